@@ -1,0 +1,50 @@
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <random>
+
+#include "app/scene_list.h"
+#include "engine/core/diagnostics.h"
+#include "engine/platform/main_loop.h"
+#include "engine/platform/window.h"
+#include "engine/runtime.h"
+
+namespace zv {
+namespace {
+
+constexpr glm::ivec2 kWindowSize{1280, 720};
+
+std::string UsualDataFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "Zelvire"), SDL_free);
+    if (!path) throw Error("No folder for the saved game could be made; name one with --data.");
+    return path.get();
+}
+
+void Play(const std::string& scene, const std::string& data) {
+    Window window(Window::Kind::OnScreen, kWindowSize, "Zelvire");
+    Runtime runtime({data.empty() ? UsualDataFolder() : data, {}, std::random_device()(), GameScenes()});
+    runtime.LoadScene(scene.empty() ? runtime.SceneList().at(0).Name : scene);
+    RunMainLoop(runtime, window);
+}
+
+}  // namespace
+}  // namespace zv
+
+int main(int argc, char** argv) {
+    CLI::App app("Zelvire: a school week of studying, scheming and stealth.");
+    std::string scene;
+    std::string data;
+    app.add_option("--scene", scene, "Start in this scene")->type_name("NAME");
+    app.add_option("--data", data, "Keep the saved game and custom files in this folder")->type_name("DIR");
+    app.set_version_flag("--version", "Zelvire " ZELVIRE_VERSION);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        zv::Play(scene, data);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <typeinfo>
+
+#include "engine/scene/object.h"
+
+namespace zv {
+
+[[noreturn]] void ThrowEmptyRef(const std::type_info& type);
+
+/// Points to a node or component, and reads as empty once that is destroyed. Using an empty one throws.
+/// `T` need only be complete where the target is used.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T& target) : handle_(target.GetHandle()) {}
+    Ref(T* target) : handle_(target ? target->GetHandle() : Handle()) {}
+    Ref(const Ref& other) noexcept : handle_(HandleTable::Remapped(other.handle_)) {}
+    template <class Derived>
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : handle_(HandleTable::Remapped(other.GetHandle())) {}
+    Ref& operator=(const Ref&) = default;
+
+    /// Null when empty.
+    T* Get() const { return static_cast<T*>(Target()); }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        T* target = Get();
+        if (!target) ThrowEmptyRef(typeid(T));
+        return *target;
+    }
+    explicit operator bool() const { return Target() != nullptr; }
+
+    Handle GetHandle() const { return handle_; }
+
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return Target() == HandleTable::Resolve(other.GetHandle());
+    }
+    bool operator==(const Object* other) const { return Target() == other; }
+    bool operator==(const Object& other) const { return Target() == &other; }
+    bool operator==(std::nullptr_t) const { return !Target(); }
+
+private:
+    Object* Target() const { return HandleTable::Resolve(handle_); }
+
+    Handle handle_;
+
+    template <class>
+    friend class Wired;
+};
+
+/// Tells the component under construction that it has a reference which the scene must set.
+void RegisterWire(const char* name, const Handle* handle);
+
+/// A reference that the scene must set; declare it with WIRED.
+template <class T>
+class Wired : public Ref<T> {
+public:
+    explicit Wired(const char* name) { RegisterWire(name, &this->handle_); }
+    Wired(const Wired&) = default;
+    Wired& operator=(const Wired&) = default;
+    Wired& operator=(const Ref<T>& target) {
+        this->handle_ = target.GetHandle();
+        return *this;
+    }
+};
+
+/// `WIRED(Label, TimeLabel);` in a component: if it is still empty when the scene has been built, that is reported.
+#define WIRED(Type, Name)          \
+    ::zv::Wired<::zv::Type> Name { \
+#Name                      \
+    }
+
+/// A member of a component that a copy of the component starts afresh, such as a library's handle.
+template <class T>
+class Transient {
+public:
+    Transient() = default;
+    Transient(const Transient&) {}
+    Transient& operator=(const Transient&) = delete;
+    Transient& operator=(T value) {
+        value_ = static_cast<T&&>(value);
+        return *this;
+    }
+
+    T& operator*() { return value_; }
+    const T& operator*() const { return value_; }
+    T* operator->() { return &value_; }
+    const T* operator->() const { return &value_; }
+
+private:
+    T value_{};
+};
+
+}  // namespace zv

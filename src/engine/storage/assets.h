@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+/// A file asked for in the background. It is done in the next frame.
+class AssetRequest {
+public:
+    AssetRequest() = default;
+    explicit AssetRequest(std::string_view path);
+
+    bool IsDone() const;
+    /// Nothing until it is done, and nothing if the file can't be read.
+    std::optional<std::string> Bytes() const;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    int64_t frame_ = 0;
+};
+
+/// The asset folder: the packaged, read-only files under the player's writable ones.
+/// Paths may begin with "file:///". One that would leave the folder names no file.
+class Assets {
+public:
+    static std::optional<std::string> Read(std::string_view path);
+    static AssetRequest ReadInBackground(std::string_view path) { return AssetRequest(path); }
+    static bool Exists(std::string_view path);
+    /// The names of the files and folders in a folder, sorted.
+    static std::vector<std::string> List(std::string_view folder);
+
+    /// Makes the folders it needs. False if the file could not be written; the old one is then untouched.
+    [[nodiscard]] static bool Write(std::string_view path, std::string_view bytes);
+    static bool MakeFolder(std::string_view path);
+    /// Only the player's own files can be deleted.
+    static bool Delete(std::string_view path);
+};
+
+}  // namespace zv

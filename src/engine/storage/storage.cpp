@@ -1,0 +1,73 @@
+#include "engine/storage/storage.h"
+
+#include <fcntl.h>
+#include <physfs.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/diagnostics.h"
+#include "engine/storage/prefs.h"
+
+namespace zv {
+namespace {
+
+std::filesystem::path data_folder;
+
+void MountAssets(std::filesystem::path packaged) {
+    if (!PHYSFS_init(nullptr)) throw Error("The game's own folder could not be found.");
+    if (packaged.empty()) packaged = std::filesystem::path(PHYSFS_getBaseDir()) / "assets";
+    const std::string overlay = Storage::OverlayFolder().string();
+    if (!PHYSFS_setWriteDir(overlay.c_str()) || !PHYSFS_mount(overlay.c_str(), nullptr, 1)) {
+        throw Error("The folder {} can't be used.", overlay);
+    }
+    if (!PHYSFS_mount(packaged.c_str(), nullptr, 1)) throw Error("The asset folder {} is missing.", packaged.string());
+}
+
+void Explain(const std::exception& error) {
+    throw Error("The saved game in {} can't be opened: {}.", data_folder.string(), error.what());
+}
+
+}  // namespace
+
+Storage::Storage(const std::filesystem::path& data, const std::filesystem::path& packaged) {
+    data_folder = data;
+    try {
+        Lock();
+        MountAssets(packaged);
+        try {
+            Prefs::Open(data_folder / "prefs.sqlite");
+        } catch (const std::exception& error) {
+            Explain(error);
+        }
+    } catch (const Error&) {
+        Close();
+        throw;
+    }
+}
+
+Storage::~Storage() {
+    Close();
+}
+
+const std::filesystem::path& Storage::DataFolder() {
+    return data_folder;
+}
+
+// The system drops the lock when the process ends, however it ends.
+void Storage::Lock() {
+    std::error_code error;
+    std::filesystem::create_directories(OverlayFolder(), error);
+    if (!error) lock_file_ = open((data_folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock_file_ < 0) throw Error("The data folder {} can't be written.", data_folder.string());
+    if (flock(lock_file_, LOCK_EX | LOCK_NB) != 0) {
+        throw Error("The game is already running with the data folder {}.", data_folder.string());
+    }
+}
+
+void Storage::Close() {
+    Prefs::Close();
+    PHYSFS_deinit();
+    if (lock_file_ >= 0) close(lock_file_);
+}
+
+}  // namespace zv

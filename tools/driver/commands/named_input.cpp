@@ -1,0 +1,63 @@
+#include "driver/registry.h"
+#include "engine/input/input_state.h"
+
+namespace zv {
+namespace {
+
+Button ReadButton(Words& words) {
+    const std::string& name = words.Text();
+    if (const auto button = ButtonNamed(name)) return *button;
+    throw ScriptError("there is no button \"{}\"", name);
+}
+
+void Set(Button button, bool down) {
+    InputState::Current().Scripted.Buttons.Set(button, down);
+}
+
+void Set(Axis axis, float value) {
+    InputState::Current().Scripted.Axes[static_cast<size_t>(axis)] = value;
+}
+
+/// Holds the control for some frames, then lets go for one.
+template <class Control, class Value>
+Action Hold(Control control, Value value, int frames) {
+    return [=](Driver& driver) {
+        Set(control, value);
+        driver.RunFrames(std::max(frames, 1));
+        Set(control, Value());
+        driver.RunFrames(1);
+    };
+}
+
+const Keyword<Action> kPress("press", [](Words& words) { return Hold(ReadButton(words), true, 1); });
+
+const Keyword<Action> kHold("hold", [](Words& words) {
+    const Button button = ReadButton(words);
+    return Hold(button, true, FramesIn(words.Seconds()));
+});
+
+const Keyword<Action> kDown("down", [](Words& words) -> Action {
+    return [button = ReadButton(words)](Driver&) { Set(button, true); };
+});
+
+const Keyword<Action> kUp("up", [](Words& words) -> Action {
+    return [button = ReadButton(words)](Driver&) { Set(button, false); };
+});
+
+const Keyword<Action> kTap("tap", [](Words& words) {
+    if (words.Take("up")) return Hold(Axis::DpadY, 1.0f, 1);
+    if (words.Take("down")) return Hold(Axis::DpadY, -1.0f, 1);
+    if (words.Take("left")) return Hold(Axis::DpadX, -1.0f, 1);
+    if (words.Take("right")) return Hold(Axis::DpadX, 1.0f, 1);
+    throw ScriptError("a tap is up, down, left or right");
+});
+
+const Keyword<Action> kAxis("axis", [](Words& words) -> Action {
+    const std::string name = words.Text();
+    const auto axis = AxisNamed(name);
+    if (!axis) throw ScriptError("there is no axis \"{}\"", name);
+    return [axis = *axis, value = words.Number()](Driver&) { Set(axis, value); };
+});
+
+}  // namespace
+}  // namespace zv

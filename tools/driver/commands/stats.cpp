@@ -1,0 +1,51 @@
+#include <unistd.h>
+
+#include <fstream>
+#include <numeric>
+
+#include "driver/registry.h"
+
+namespace zv {
+namespace {
+
+double Mean(const std::vector<double>& samples) {
+    return samples.empty() ? 0 : std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
+}
+
+double Percentile99(std::vector<double> samples) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    return samples[(samples.size() - 1) * 99 / 100];
+}
+
+double ResidentMegabytes() {
+    long total_pages = 0;
+    long resident_pages = 0;
+    std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
+    return static_cast<double>(resident_pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+const Keyword<Action> kReset("reset", [](Words& words) -> Action {
+    if (!words.Take("stats")) throw ScriptError("only stats can be reset");
+    return [](Driver& driver) { driver.Stats = {}; };
+});
+
+const Keyword<Printout> kStats("stats", [](Words&) -> Printout {
+    return [](Driver& driver) -> nlohmann::ordered_json {
+        return {
+            {"frames", driver.Stats.SimulationMs.size()},
+            {"sim_ms_mean", Mean(driver.Stats.SimulationMs)},
+            {"sim_ms_p99", Percentile99(driver.Stats.SimulationMs)},
+            {"draw_ms_mean", Mean(driver.Stats.DrawMs)},
+            {"load_ms", driver.GetRuntime().Cost().LoadMs},
+            {"rss_mb", ResidentMegabytes()},
+            {"failures", ProblemCount(Problem::Failure)},
+            {"missing", ProblemCount(Problem::Missing)},
+            {"unwired", ProblemCount(Problem::Unwired)},
+            {"pending", ProblemCount(Problem::Pending)},
+        };
+    };
+});
+
+}  // namespace
+}  // namespace zv

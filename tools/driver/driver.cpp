@@ -1,0 +1,54 @@
+#include "driver/driver.h"
+
+#include "engine/platform/window.h"
+#include "engine/scene/scene.h"
+
+namespace zv {
+
+int FramesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds * Time::kFramesPerSecond));
+}
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)), runtime_(options_.Game) {
+    if (options_.DrawEveryFrame) NeedGraphics();
+}
+
+Driver::~Driver() = default;
+
+Node& Driver::FindObject(const std::string& name) {
+    if (const Ref<Node> active = GetScene().Find(name)) return *active;
+    for (Node* root : GetScene().Roots()) {
+        if (const Ref<Node> inactive = root->FindDescendant(name)) return *inactive;
+    }
+    throw Error("there is no object \"{}\"", name);
+}
+
+void Driver::LoadScene(const std::string& name) {
+    runtime_.LoadScene(name);
+    RunFrames(1);
+}
+
+void Driver::EnsureStarted() {
+    if (runtime_.LoadCount() == 0) runtime_.LoadScene(runtime_.SceneList().at(0).Name);
+}
+
+void Driver::RunFrames(int count) {
+    EnsureStarted();
+    for (int frame = 0; frame < count; ++frame) {
+        runtime_.RunFrame(options_.DrawEveryFrame);
+        const FrameCost& cost = runtime_.Cost();
+        Stats.SimulationMs.push_back(cost.SimulationMs);
+        if (cost.Drew) Stats.DrawMs.push_back(cost.DrawMs);
+    }
+}
+
+void Driver::RunSeconds(float seconds) {
+    RunFrames(FramesIn(seconds));
+}
+
+Window& Driver::NeedGraphics() {
+    if (!window_) window_ = std::make_unique<Window>(Window::Kind::Offscreen, options_.Size);
+    return *window_;
+}
+
+}  // namespace zv

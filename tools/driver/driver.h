@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/runtime.h"
+
+namespace zv {
+
+class Window;
+
+struct DriverOptions {
+    RuntimeOptions Game;
+    glm::ivec2 Size{1280, 720};
+    bool DrawEveryFrame = false;
+};
+
+/// Real time spent since the figures were last reset.
+struct DriverStats {
+    std::vector<double> SimulationMs;
+    std::vector<double> DrawMs;
+};
+
+/// The running game, as a script's commands see it.
+class Driver {
+public:
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    Runtime& GetRuntime() { return runtime_; }
+    Scene& GetScene() { return runtime_.GetScene(); }
+    glm::ivec2 Size() const { return options_.Size; }
+    /// The node of that name, an active one if there is any. Throws if there is none.
+    Node& FindObject(const std::string& name);
+
+    /// Loads the scene and runs its first frame.
+    void LoadScene(const std::string& name);
+    /// Loads the start scene unless some scene has been loaded.
+    void EnsureStarted();
+    void RunFrames(int count);
+    void RunSeconds(float seconds);
+    /// Opens the offscreen window on first use, so that scripts without pictures need no graphics.
+    Window& NeedGraphics();
+
+    DriverStats Stats;
+
+private:
+    DriverOptions options_;
+    std::unique_ptr<Window> window_;
+    Runtime runtime_;
+};
+
+int FramesIn(float seconds);
+
+}  // namespace zv

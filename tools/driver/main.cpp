@@ -1,0 +1,112 @@
+// Runs the real game from a script, with no window and as fast as it can. See docs/driver.md.
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "app/scene_list.h"
+#include "driver/registry.h"
+#include "engine/core/text.h"
+#include "engine/storage/files.h"
+
+namespace zv {
+namespace {
+
+constexpr int kCheckFailed = 1;
+constexpr int kUnreadable = 2;
+constexpr int kLargestSide = 8192;
+
+struct Line {
+    int Number;
+    std::string Text;
+    Action Run;
+};
+
+std::vector<Line> ReadScript(std::istream& input) {
+    std::vector<Line> script;
+    std::string text;
+    for (int number = 1; std::getline(input, text); ++number) {
+        try {
+            Words words(SplitWords(text));
+            if (words.Left() == 0) continue;
+            script.push_back({number, text, Keyword<Action>::Read(words)});
+            words.ExpectEnd();
+        } catch (const Error& error) {
+            throw ScriptError("line {}: {}: {}", number, Trim(text), error.what());
+        }
+    }
+    return script;
+}
+
+std::vector<Line> ReadScript(const std::string& path) {
+    if (path == "-") return ReadScript(std::cin);
+    std::ifstream file(path);
+    if (!file || std::filesystem::is_directory(path)) throw ScriptError("the script {} can't be read", path);
+    return ReadScript(file);
+}
+
+glm::ivec2 ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    const glm::ivec2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
+    if (sides.size() != 2 || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestSide) {
+        throw ScriptError("--size takes a width and a height, such as 1280x720");
+    }
+    return size;
+}
+
+void Run(const std::vector<Line>& script, DriverOptions options) {
+    Driver driver(std::move(options));
+    for (const Line& line : script) {
+        try {
+            line.Run(driver);
+        } catch (const std::exception& error) {
+            throw Error("line {}: {}: {}", line.Number, Trim(line.Text), error.what());
+        }
+    }
+}
+
+bool NameCulprits() {
+    bool any = false;
+    for (const Problem problem : {Problem::Failure, Problem::Missing, Problem::Unwired}) {
+        for (const std::string& description : ProblemDescriptions(problem)) {
+            fmt::print(stderr, "FAILED: {} {}\n", NameOf(problem), description);
+            any = true;
+        }
+    }
+    return any;
+}
+
+}  // namespace
+}  // namespace zv
+
+int main(int argc, char** argv) {
+    using namespace zv;
+    CLI::App app("Runs Zelvire from a script.");
+    DriverOptions options;
+    std::string data;
+    std::string size = "1280x720";
+    std::string script;
+    app.add_option("--seed", options.Game.Seed, "The random seed");
+    app.add_option("--data", data, "The data folder; a fresh temporary one by default");
+    app.add_option("--size", size, "The picture's size");
+    app.add_flag("--draw", options.DrawEveryFrame, "Draw every frame");
+    app.add_option("script", script, "The script, or - for standard input")->required();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : kUnreadable;
+    }
+
+    try {
+        const TemporaryFolder temporary;
+        options.Size = ParseSize(size);
+        options.Game.DataFolder = data.empty() ? temporary.Path().string() : data;
+        options.Game.SceneList = GameScenes();
+        Run(ReadScript(script), std::move(options));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "FAILED: {}\n", error.what());
+        NameCulprits();
+        return dynamic_cast<const ScriptError*>(&error) ? kUnreadable : kCheckFailed;
+    }
+    return NameCulprits() ? kCheckFailed : 0;
+}
