@@ -1,0 +1,72 @@
+#include "state/tables/json_data.h"
+
+#include "engine/core/text.h"
+#include "engine/storage/assets.h"
+
+namespace zv::JsonData {
+
+using TFUtils::Value;
+
+namespace {
+
+/// Printing a row recurses, so absurd nesting is refused while parsing.
+constexpr int kMaxDepth = 64;
+
+std::vector<std::string> LoadParts(const Value& row, const std::string& key, size_t at_least) {
+    std::vector<std::string> parts = Split(TFUtils::LoadString(row, key), '_');
+    if (parts.size() < at_least) {
+        throw Error("'{}' has {} of the {} entries that 'ScheduleTime' needs", key, parts.size(), at_least);
+    }
+    return parts;
+}
+
+}  // namespace
+
+Value Deserialize(std::string_view filename) {
+    const std::optional<std::string> text = Assets::Read(filename);
+    if (!text) throw Error("{}: the file is missing", filename);
+    try {
+        Value rows = Value::parse(*text, [](int depth, Value::parse_event_t, Value&) {
+            if (depth > kMaxDepth) throw Error("nested too deeply");
+            return true;
+        });
+        if (!rows.is_array() || !std::ranges::all_of(rows, &Value::is_object)) throw Error("not an array of objects");
+        return rows;
+    } catch (const std::exception& error) {
+        throw Error("{}: {}", filename, error.what());
+    }
+}
+
+void ForEachRow(std::string_view filename, const std::function<bool(const Value&)>& read) {
+    int number = 0;
+    for (const Value& row : Deserialize(filename)) {
+        ++number;
+        try {
+            if (!read(row)) return;
+        } catch (const std::exception& error) {
+            throw Error("{}, row {}: {}", filename, number, error.what());
+        }
+    }
+}
+
+int LoadId(const Value& row) {
+    const int id = TFUtils::LoadInt(row, "ID");
+    if (id < 0 || id >= kStudentSlots) throw Error("'ID' is {}, outside 0 to {}", id, kStudentSlots - 1);
+    return id;
+}
+
+Array<ScheduleBlock> DeserializeScheduleBlocks(const Value& row) {
+    const std::vector<std::string> times = LoadParts(row, "ScheduleTime", 0);
+    const std::vector<std::string> destinations = LoadParts(row, "ScheduleDestination", times.size());
+    const std::vector<std::string> actions = LoadParts(row, "ScheduleAction", times.size());
+
+    Array<ScheduleBlock> blocks;
+    for (size_t i = 0; i < times.size(); ++i) {
+        const std::optional<float> time = ParseFloat(times[i]);
+        if (!time) throw Error("'ScheduleTime' holds \"{}\", which is no number", times[i]);
+        blocks.Add({*time, destinations[i], actions[i]});
+    }
+    return blocks;
+}
+
+}  // namespace zv::JsonData
