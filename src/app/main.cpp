@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/scene_list.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/diagnostics.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
@@ -23,6 +24,7 @@ std::string UsualDataFolder() {
 
 void Play(const std::string& scene, const std::string& data) {
     Window window(Window::Kind::OnScreen, kWindowSize, "Zelvire");
+    const AudioDevice speakers(AudioDevice::Kind::Speakers);
     Runtime runtime({data.empty() ? UsualDataFolder() : data, {}, std::random_device()(), GameScenes()});
     runtime.LoadScene(scene.empty() ? runtime.SceneList().at(0).Name : scene);
     RunMainLoop(runtime, window);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/stopwatch.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/devices.h"
@@ -56,6 +57,7 @@ private:
     void SetInBackground(bool in_background) {
         in_background_ = in_background;
         played_ms_ = clock_.Milliseconds();
+        AudioDevice::SetPaused(in_background);
         Prefs::Commit();
     }
 

@@ -1,0 +1,121 @@
+#include "engine/audio/audio_clip.h"
+
+#include <functional>
+
+#include "engine/audio/babble.h"
+#include "engine/audio/sample_stream.h"
+#include "engine/core/diagnostics.h"
+#include "engine/core/math.h"
+#include "engine/core/text.h"
+#include "engine/storage/assets.h"
+
+namespace zv {
+
+struct ClipData {
+    std::string Name;
+    std::function<std::unique_ptr<SampleStream>()> Open;
+    /// Negative until it has been measured.
+    float Length = -1;
+};
+
+namespace {
+
+constexpr const char* kSpeakerNames[] = {"girl",      "boy",        "protagonist", "rival",  "ravoza",   "teacher",
+                                         "counselor", "headmaster", "delinquent",  "broker", "narrator", "demon"};
+
+bool IsMusic(std::string_view name) {
+    return name.starts_with("music/");
+}
+
+std::string PathOf(std::string_view name) {
+    return IsMusic(name) ? fmt::format("{}.ogg", name) : fmt::format("sounds/{}.wav", name);
+}
+
+std::vector<int16_t> Placeholder(std::string_view name) {
+    ReportMissing("sound", name);
+    std::vector<int16_t> samples(kEffectRate / 4);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(3000 * std::sin(i * 0.1));
+    return samples;
+}
+
+// A packaged file can be overridden by a damaged one, which then counts as missing.
+std::vector<int16_t> ReadEffect(const std::string& name) {
+    try {
+        return DecodeWav(Assets::Read(PathOf(name)).value_or(""));
+    } catch (const Error&) {
+        return Placeholder(name);
+    }
+}
+
+std::unique_ptr<SampleStream> OpenNamed(const std::string& name) {
+    if (!IsMusic(name)) return StreamSamples(ReadEffect(name));
+    try {
+        return StreamOgg(std::make_shared<std::string>(Assets::Read(PathOf(name)).value_or("")));
+    } catch (const Error&) {
+        return StreamSamples(Placeholder(name));
+    }
+}
+
+}  // namespace
+
+bool AudioClip::Exists(std::string_view name) {
+    return Assets::Exists(PathOf(name));
+}
+
+AudioClip AudioClip::Named(std::string_view name) {
+    static StringMap<std::shared_ptr<ClipData>> known;
+    if (const auto found = known.find(name); found != known.end()) return AudioClip(found->second);
+
+    const std::string key(name);
+    auto data = std::make_shared<ClipData>(ClipData{key, [key] { return OpenNamed(key); }});
+    if (Exists(name)) {
+        known.emplace(key, data);
+    } else {
+        ReportMissing("sound", name);
+    }
+    return AudioClip(std::move(data));
+}
+
+AudioClip AudioClip::Speech(Speaker speaker, std::string_view line, float seconds) {
+    const std::string bank = Named(fmt::format("voice_{}", kSpeakerNames[static_cast<int>(speaker)])).Name();
+    const float length = seconds > 0 ? seconds : ReadingTime(line);
+    const auto open = [bank, length, text = std::string(line)] {
+        return StreamSamples(Babble(ReadEffect(bank), text, length));
+    };
+    return AudioClip(std::make_shared<ClipData>(ClipData{bank, open, length}));
+}
+
+AudioClip AudioClip::Load(std::string_view path, std::string& error) {
+    try {
+        auto read = Assets::Read(path);
+        if (!read) throw Error("it can't be read");
+        const auto bytes = std::make_shared<const std::string>(std::move(*read));
+        const float length = StreamOgg(bytes)->Length;
+        return AudioClip(
+            std::make_shared<ClipData>(ClipData{std::string(path), [bytes] { return StreamOgg(bytes); }, length}));
+    } catch (const Error& failure) {
+        error = fmt::format("{}: {}", path, failure.what());
+        return {};
+    }
+}
+
+ClipData& AudioClip::Data() const {
+    if (!data_) throw Error("an empty sound clip was used");
+    return *data_;
+}
+
+const std::string& AudioClip::Name() const {
+    return Data().Name;
+}
+
+float AudioClip::Length() const {
+    ClipData& data = Data();
+    if (data.Length < 0) data.Length = data.Open()->Length;
+    return data.Length;
+}
+
+std::unique_ptr<SampleStream> AudioClip::OpenStream() const {
+    return Data().Open();
+}
+
+}  // namespace zv

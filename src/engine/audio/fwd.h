@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zv {
+
+class AudioClip;
+class AudioListener;
+class AudioSource;
+
+}  // namespace zv
