@@ -1,0 +1,233 @@
+#include "engine/animation/animation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/animation/clip_library.h"
+#include "engine/core/diagnostics.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/system.h"
+
+namespace zv {
+
+/// Advances the running animations of a scene once a frame.
+class AnimationSystem : public System {
+public:
+    std::vector<Animation*> Running;
+
+    void Animate() override {
+        for (Animation* animation : Running) {
+            if (!animation->IsPlaying()) continue;
+            animation->Advance(animation->Unscaled ? Time::UnscaledDelta() : Time::Delta());
+            animation->PublishPose();
+            if (animation->AlwaysAnimate) animation->mixer_->Settle();
+        }
+    }
+};
+
+namespace {
+
+std::size_t HashOf(std::string_view name) {
+    return std::hash<std::string_view>()(name);
+}
+
+}  // namespace
+
+void Animation::OnEnable() {
+    GetScene().GetSystem<AnimationSystem>().Running.push_back(this);
+}
+
+void Animation::OnDisable() {
+    std::erase(GetScene().GetSystem<AnimationSystem>().Running, this);
+}
+
+int Animation::Known(std::string_view clip) const {
+    if (last_used_ >= 0 && states_[last_used_].name_ == clip) return last_used_;
+    const std::size_t hash = HashOf(clip);
+    for (int i = 0; i < std::ssize(name_hashes_); ++i) {
+        if (name_hashes_[i] == hash && states_[i].name_ == clip) return i;
+    }
+    return -1;
+}
+
+int Animation::IndexOf(std::string_view clip) {
+    int index = Known(clip);
+    if (index < 0) {
+        const Clip* shared = ClipLibrary::Shared().Find(clip);
+        if (!shared) throw Error("There is no clip \"{}\"", clip);
+        index = NewState(*shared, clip);
+    }
+    return last_used_ = index;
+}
+
+int Animation::NewState(const Clip& clip, std::string_view name) {
+    ClipState& state = states_.emplace_back();
+    state.name_ = name;
+    state.clip_ = &clip;
+    state.Wrap = clip.Wrap;
+    name_hashes_.push_back(HashOf(name));
+    return static_cast<int>(states_.size()) - 1;
+}
+
+ClipState& Animation::operator[](std::string_view clip) {
+    return states_[IndexOf(clip)];
+}
+
+ClipState& Animation::Begin(int index) {
+    ClipState& state = states_[index];
+    if (!state.playing_) {
+        state.playing_ = true;
+        state.Weight = 0;
+        playing_.push_back(index);
+    }
+    state.stops_after_fade_ = false;
+    return state;
+}
+
+template <class Predicate>
+void Animation::StopIf(Predicate stops) {
+    std::erase_if(playing_, [&](int index) {
+        ClipState& state = states_[index];
+        if (!stops(state)) return false;
+        state.playing_ = state.stops_after_fade_ = false;
+        state.Time = state.Weight = state.fade_rate_ = 0;
+        return true;
+    });
+}
+
+ClipState& Animation::Play(std::string_view clip) {
+    ClipState& state = Blend(clip, 1, 0);
+    StopIf([&](const ClipState& other) { return other.Layer == state.Layer && &other != &state; });
+    return state;
+}
+
+ClipState& Animation::CrossFade(std::string_view clip, float seconds) {
+    if (seconds <= 0) return Play(clip);
+    ClipState& state = Blend(clip, 1, seconds);
+    for (const int index : playing_) {
+        ClipState& other = states_[index];
+        if (other.Layer != state.Layer || &other == &state) continue;
+        other.fade_target_ = 0;
+        other.fade_rate_ = state.fade_rate_;
+        other.stops_after_fade_ = true;
+    }
+    return state;
+}
+
+ClipState& Animation::Restart(std::string_view clip, float seconds) {
+    ClipState& state = CrossFade(clip, seconds);
+    state.Time = 0;
+    return state;
+}
+
+ClipState& Animation::Stride(std::string_view clip, float metres_per_second, float seconds) {
+    ClipState& state = CrossFade(clip, seconds);
+    const float pace = state.clip_->Pace * GetNode().WorldScale().z;
+    if (pace > 0) state.Speed = metres_per_second / pace;
+    return state;
+}
+
+ClipState& Animation::Blend(std::string_view clip, float weight, float seconds) {
+    ClipState& state = Begin(IndexOf(clip));
+    state.fade_target_ = weight;
+    state.fade_rate_ = seconds > 0 ? 1 / seconds : 0;
+    if (seconds <= 0) state.Weight = weight;
+    return state;
+}
+
+ClipState& Animation::Overlay(std::string_view clip, int layer, float weight) {
+    State(clip).Layer = layer;
+    ClipState& state = Play(clip);
+    state.Weight = weight;
+    return state;
+}
+
+void Animation::Stop() {
+    StopIf([](const ClipState&) { return true; });
+}
+
+void Animation::Stop(std::string_view clip) {
+    ClipState& state = State(clip);
+    StopIf([&](const ClipState& other) { return &other == &state; });
+    state.Time = 0;
+}
+
+bool Animation::IsPlaying(std::string_view clip) const {
+    const int index = Known(clip);
+    if (index < 0 && !Has(clip)) throw Error("There is no clip \"{}\"", clip);
+    return index >= 0 && states_[index].playing_;
+}
+
+bool Animation::Has(std::string_view clip) const {
+    return Known(clip) >= 0 || ClipLibrary::Shared().Find(clip);
+}
+
+void Animation::AddClip(const Clip& clip, std::string_view name) {
+    const int index = Known(name);
+    if (index < 0) {
+        NewState(clip, name);
+        return;
+    }
+    Stop(name);
+    states_[index].clip_ = &clip;
+    states_[index].Wrap = clip.Wrap;
+}
+
+std::vector<std::string> Animation::ClipNames() {
+    const ClipLibrary& library = ClipLibrary::Shared();
+    const auto fits = [&](const Clip::Track& track) {
+        const Ref<Node> target = FindTarget(GetNode(), track);
+        return target && target != GetNode();
+    };
+    std::vector<std::string> names;
+    for (const std::string_view name : library.Names()) {
+        const std::vector<Clip::Track>& tracks = library.Find(name)->Tracks;
+        if (!tracks.empty() && fits(tracks.front())) names.emplace_back(name);
+    }
+    for (const ClipState& state : states_) {
+        if (!library.Find(state.name_)) names.push_back(state.name_);
+    }
+    return names;
+}
+
+void Animation::Advance(float seconds) {
+    bool faded_out = false;
+    for (const int index : playing_) {
+        ClipState& state = states_[index];
+        state.Time += state.Speed * seconds;
+        if (state.fade_rate_ == 0) continue;
+        state.Weight = MoveTowards(state.Weight, state.fade_target_, state.fade_rate_ * seconds);
+        if (state.Weight != state.fade_target_) continue;
+        state.fade_rate_ = 0;
+        faded_out |= state.stops_after_fade_;
+    }
+    if (faded_out) StopIf([](const ClipState& state) { return state.stops_after_fade_ && state.fade_rate_ == 0; });
+}
+
+void Animation::PublishPose() {
+    // Weights that logic eases towards 0 never quite get there.
+    constexpr float kUnseenWeight = 1e-3f;
+    bool shows_any = false;
+    for (const int index : playing_) {
+        const ClipState& state = states_[index];
+        if (!(state.Weight > kUnseenWeight)) continue;
+        // With nothing to show, a pose that nobody has looked at yet stays due.
+        if (!std::exchange(shows_any, true)) mixer_->Clear();
+        mixer_->Add(GetNode(), *state.clip_, ClipPhase(state.Time, state.Length(), state.Wrap), state.Weight,
+                    state.Layer);
+    }
+    if (shows_any) mixer_->MarkStale(GetNode());
+}
+
+void Animation::Sample() {
+    PublishPose();
+    mixer_->Settle();
+}
+
+void Animation::Rebind() {
+    mixer_->Settle();
+    mixer_->Unbind();
+}
+
+}  // namespace zv

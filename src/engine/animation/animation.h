@@ -1,0 +1,116 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/pose_mixer.h"
+#include "engine/scene/component.h"
+
+namespace zv {
+
+/// How one `Animation` plays one clip. Everything can be read and written at any time, playing or not.
+class ClipState {
+public:
+    /// Seconds. Counts on past the length (and below 0); goes back to 0 when the clip stops.
+    float Time = 0.0f;
+    float Speed = 1.0f;
+    float Weight = 0.0f;
+    /// A higher layer covers lower ones by its weight, on the nodes that its clips move.
+    int Layer = 0;
+    WrapMode Wrap = WrapMode::Once;
+
+    const std::string& Name() const { return name_; }
+    const Clip& GetClip() const { return *clip_; }
+    float Length() const { return clip_->Length; }
+    bool Finished() const { return Time >= Length(); }
+    bool IsPlaying() const { return playing_; }
+
+private:
+    friend class Animation;
+
+    std::string name_;
+    const Clip* clip_ = nullptr;
+    bool playing_ = false;
+    bool stops_after_fade_ = false;
+    float fade_target_ = 0.0f;
+    float fade_rate_ = 0.0f;  ///< Weight per second; 0 while not fading.
+};
+
+/// Plays clips of the `ClipLibrary` on the nodes below its own, which it finds by name. It keeps a state only for the
+/// clips it has been asked about, and writes a pose only when somebody looks. An unknown clip name throws.
+class Animation : public Component {
+public:
+    static constexpr float kDefaultFade = 0.3f;
+
+    /// When false the pose is written only once a moved node is drawn, read or written. That is never visible to
+    /// logic, but colliders on those nodes stay behind until then.
+    bool AlwaysAnimate = true;
+    /// Runs on real time, for what must move while the game is paused.
+    bool Unscaled = false;
+
+    Animation() = default;
+    /// Starts out playing `clip`.
+    explicit Animation(std::string_view clip) { Play(clip); }
+
+    /// The reference stays good as long as this component.
+    ClipState& operator[](std::string_view clip);
+    ClipState& State(std::string_view clip) { return (*this)[clip]; }
+
+    /// Shows the clip at full weight and stops the others of its layer. Never restarts it.
+    ClipState& Play(std::string_view clip);
+    /// Fades the clip in and the others of its layer out. Never restarts it, so it can be called every step.
+    ClipState& CrossFade(std::string_view clip, float seconds = kDefaultFade);
+    /// Cross-fades to the clip from its beginning.
+    ClipState& Restart(std::string_view clip, float seconds = kDefaultFade);
+    /// Cross-fades to a walk or run, at the speed that keeps its feet from sliding.
+    ClipState& Stride(std::string_view clip, float metres_per_second, float seconds = kDefaultFade);
+    /// Fades the clip to a weight and leaves the others alone.
+    ClipState& Blend(std::string_view clip, float weight = 1.0f, float seconds = kDefaultFade);
+    /// Puts the clip on a layer and plays it there at the given weight.
+    ClipState& Overlay(std::string_view clip, int layer, float weight = 0.0f);
+    /// Stops and rewinds the clips of every layer. The nodes stay as they are.
+    void Stop();
+    void Stop(std::string_view clip);
+
+    bool IsPlaying() const { return !playing_.empty(); }
+    /// True too for a one-shot that has finished, and for a clip at weight 0.
+    bool IsPlaying(std::string_view clip) const;
+    bool Finished(std::string_view clip) { return State(clip).Finished(); }
+
+    bool Has(std::string_view clip) const;
+    /// Gives a clip a name, with a state of its own, on this component only. `clip` must outlive it.
+    void AddClip(const Clip& clip, std::string_view name);
+    /// The library's clips that suit these nodes and then those added here, always in the same order.
+    std::vector<std::string> ClipNames();
+
+    /// Writes the pose for the present times and weights at once, without waiting for the frame's animation stage.
+    void Sample();
+    /// Looks the nodes up again, after some were added, renamed or replaced.
+    void Rebind();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class AnimationSystem;
+
+    std::deque<ClipState> states_;
+    std::vector<std::size_t> name_hashes_;  ///< Of `states_`.
+    std::vector<int> playing_;
+    int last_used_ = -1;
+    Transient<PoseMixer> mixer_;
+
+    int Known(std::string_view clip) const;
+    int IndexOf(std::string_view clip);
+    int NewState(const Clip& clip, std::string_view name);
+    ClipState& Begin(int index);
+    void Advance(float seconds);
+    void PublishPose();
+    template <class Predicate>
+    void StopIf(Predicate stops);
+};
+
+}  // namespace zv

@@ -1,0 +1,131 @@
+#include "engine/animation/animation.h"
+
+#include "engine/animation/clip_library.h"
+#include "support/engine_test.h"
+
+namespace zv {
+namespace {
+
+/// One second in which each named node's x goes from one value to another.
+NamedClip Slide(std::string name, std::vector<std::string> nodes, float from, float to) {
+    NamedClip clip{{std::move(name)}, {}};
+    clip.Motion.Length = 1;
+    const Vec4 samples[] = {{from, 0, 0, 0}, {to, 0, 0, 0}};
+    for (const std::string& node : nodes) clip.Motion.AddTrack(node, Channel::Position, samples);
+    return clip;
+}
+
+class AnimationTest : public EngineTest {
+protected:
+    Node& root = GetScene().NewNode("Puppet");
+    Node& stick = root.AddChild("Stick");
+    Node& flag = stick.AddChild("Flag");
+    Animation& animation = root.Add<Animation>();
+
+    AnimationTest() {
+        ClipLibrary::Shared().Add(Slide("test_ramp", {"Stick", "Flag"}, 0, 1));
+        ClipLibrary::Shared().Add(Slide("test_ten", {"Stick", "Flag"}, 10, 10));
+        ClipLibrary::Shared().Add(Slide("test_flag", {"Flag"}, 20, 20));
+        RunFrames();
+    }
+};
+
+TEST_F(AnimationTest, TimeCountsOnAndTheWrapModeDecidesWhatIsShown) {
+    const struct {
+        WrapMode Wrap;
+        float Speed;
+        float Shown;
+    } cases[] = {{WrapMode::Once, 1, 1},
+                 {WrapMode::Loop, 1, 0.25f},
+                 {WrapMode::PingPong, 1, 0.75f},
+                 {WrapMode::Loop, -1, 0.75f},
+                 {WrapMode::Once, 0, 0}};
+    for (const auto& [wrap, speed, shown] : cases) {
+        animation.Stop();
+        ClipState& state = animation.Play("test_ramp");
+        state.Wrap = wrap;
+        state.Speed = speed;
+        RunFrames(75);
+        EXPECT_NEAR(state.Time, 1.25f * speed, 1e-3f);
+        EXPECT_NEAR(stick.LocalPosition().x, shown, 1e-3f);
+        EXPECT_TRUE(animation.IsPlaying("test_ramp"));
+    }
+}
+
+TEST_F(AnimationTest, ARepeatedCrossFadeNeitherRestartsNorSlowsAndRewindsTheOldClip) {
+    animation.Play("test_ten");
+    animation["test_ramp"].Time = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+        animation.CrossFade("test_ramp");
+        RunFrames();
+        if (frame == 8) {
+            EXPECT_NEAR(stick.LocalPosition().x, 5.5f, 1e-3f);
+        }
+    }
+    EXPECT_NEAR(animation["test_ramp"].Time, 1 + 20 / 60.0f, 1e-3f);
+    EXPECT_FALSE(animation.IsPlaying("test_ten"));
+    EXPECT_EQ(animation["test_ten"].Time, 0);
+    EXPECT_EQ(stick.LocalPosition().x, 1);
+}
+
+TEST_F(AnimationTest, AnUpperLayerCoversOnlyItsOwnNodesByItsWeight) {
+    ClipState& overlay = animation.Overlay("test_flag", 12);
+    animation.CrossFade("test_ten");
+    flag.SetLocalScale(3);
+    RunSeconds(1);
+    EXPECT_TRUE(overlay.IsPlaying());
+    EXPECT_EQ(flag.LocalPosition().x, 10);
+
+    overlay.Weight = 0.25f;
+    RunFrames();
+    EXPECT_FLOAT_EQ(flag.LocalPosition().x, 12.5f);
+    EXPECT_EQ(stick.LocalPosition().x, 10);
+    EXPECT_EQ(flag.LocalScale().x, 3);
+
+    animation.Stop();
+    stick.SetLocalX(-1);
+    RunFrames();
+    EXPECT_FALSE(overlay.IsPlaying());
+    EXPECT_EQ(stick.LocalPosition().x, -1);
+}
+
+TEST_F(AnimationTest, ALazyPoseIsTheOneOfTheLastAnimationStage) {
+    animation.AlwaysAnimate = false;
+    animation.Play("test_ramp");
+    RunFrames(30);
+    EXPECT_TRUE(stick.GetPoseSource()->IsStale());
+    animation.Stop();
+    RunFrames(5);
+    EXPECT_NEAR(flag.Position().x, 1, 1e-3f);
+}
+
+TEST_F(AnimationTest, ACopyGoesOnFromTheSameStateWithItsOwnNodes) {
+    animation.AddClip(animation["test_ramp"].GetClip(), "alias");
+    animation.Play("alias");
+    RunFrames(15);
+    Node& copy = Instantiate(root);
+    animation["alias"].Speed = 0;
+    RunFrames(15);
+    EXPECT_NEAR(stick.LocalPosition().x, 0.25f, 1e-3f);
+    root.Destroy();
+    RunFrames(15);
+    EXPECT_NEAR(copy.Child(0).LocalPosition().x, 0.75f, 1e-3f);
+    EXPECT_EQ(copy.Get<Animation>()->ClipNames(),
+              (std::vector<std::string>{"test_ramp", "test_ten", "test_flag", "alias"}));
+}
+
+TEST_F(AnimationTest, AnUnknownNameThrows) {
+    EXPECT_FALSE(animation.Has("nonsense"));
+    EXPECT_THROW(animation.CrossFade("nonsense"), Error);
+    EXPECT_THROW(animation.IsPlaying("nonsense"), Error);
+}
+
+TEST(ClipFile, EveryTruncationIsRefused) {
+    const NamedClip clips[] = {Slide("a", {"Stick", "Flag"}, 2, 3)};
+    const std::string bytes = EncodeClips(clips);
+    EXPECT_EQ(DecodeClips(bytes).at(0).Motion.Samples, clips[0].Motion.Samples);
+    for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_THROW(DecodeClips(bytes.substr(0, size)), Error);
+}
+
+}  // namespace
+}  // namespace zv
