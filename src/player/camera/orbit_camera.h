@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/scene/behaviour.h"
+
+namespace zv {
+
+/// The third-person camera: circles a pivot on the protagonist by the look axes, and stays out of walls.
+/// It moves the node it is on. Other shots take over by switching it off.
+class OrbitCamera : public Behaviour {
+public:
+    static constexpr float kDefaultSmoothing = 0.08f;
+
+    WIRED(Node, Pivot);
+    /// The distance asked for is kept between the two limits; a wall may bring the camera closer still.
+    float Distance = 2;
+    float MinDistance = 2;
+    float MaxDistance = 2;
+    /// Degrees for each unit of the look axes.
+    float MouseSpeed = 8;
+    /// Seconds that the view takes to catch up with the look axes.
+    float MouseSmoothing = kDefaultSmoothing;
+    LayerMask Blockers = kAllLayers;
+
+    void Start() override;
+    void LateUpdate() override;
+
+    /// Takes its angles from the way the camera faces now, so that it carries on from where another shot left it.
+    void UpdateRotation();
+    /// Looks along these angles from the next placement on.
+    void SetAngles(float yaw, float pitch);
+    /// Reads the look axes and goes to its place at once, with no smoothing.
+    void Snap();
+
+private:
+    void ReadInput();
+    void Place(float blend, float seconds);
+
+    Vec2 wanted_angles_{0};
+    Vec2 angles_{0};
+    float reach_ = 0;
+    float pivot_height_ = 0;
+};
+
+}  // namespace zv
