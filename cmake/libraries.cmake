@@ -5,7 +5,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 bullet openal vorbisfile freetype2 sqlite3 physfs spdlog)
+    sdl2 SDL2_image glesv2 bullet-float64 openal vorbisfile freetype2 sqlite3 physfs spdlog)
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 # One set of flags for every file, so that one precompiled header serves them all.

@@ -25,7 +25,8 @@ class NavBarrier : public Component {
 public:
     explicit NavBarrier(Vec3 size, Vec3 center = Vec3(0)) : size_(size), center_(center) {}
 
-    Bounds WorldBounds() const;
+    /// The box in the world, with the room that movers keep from it.
+    Bounds BarredBounds() const;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
@@ -56,11 +57,11 @@ btRigidBody::btRigidBodyConstructionInfo Body::Build(ColliderSet& colliders) {
     participant_.Solids = colliders.SolidsOf(owner_);
     Vec3 center = node.Position();
     if (!participant_.Solids.empty()) {
-        Bounds all = participant_.Solids[0]->Volume.WorldBounds();
-        for (const Proxy* solid : participant_.Solids) all = Joined(all, solid->Volume.WorldBounds());
-        center = (all.Min + all.Max) / 2.0f;
+        Bounds all;
+        for (const Proxy* solid : participant_.Solids) all.Include(solid->Box);
+        center = all.Center();
     }
-    offset_ = glm::conjugate(node.Rotation()) * (center - node.Position());
+    offset_ = Inverse(node.Rotation()) * (center - node.Position());
     scale_ = node.WorldScale();
 
     const btTransform pose = ToBullet(center, node.Rotation());
@@ -86,7 +87,7 @@ Bounds Body::Reach(float seconds) const {
     btVector3 low, high;
     bullet_.getAabb(low, high);
     const Vec3 motion = FromBullet(bullet_.getLinearVelocity()) * seconds;
-    return Grown(Swept({FromBullet(low), FromBullet(high)}, motion), kContactReach);
+    return Swept({FromBullet(low), FromBullet(high)}, motion).Grown(kContactReach);
 }
 
 bool Body::IsOutdated() const {

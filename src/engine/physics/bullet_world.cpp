@@ -40,7 +40,7 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const Shape& shape, bool movin
     }
     if (!moving) return std::make_unique<btScaledBvhTriangleMeshShape>(shape.Mesh->BulletShape(), half);
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vec3 vertex : shape.Mesh->Vertices()) hull->addPoint(ToBullet(vertex) * half, false);
+    for (const Vec3& vertex : shape.Mesh->Vertices()) hull->addPoint(ToBullet(vertex) * half, false);
     hull->recalcLocalAabb();
     return Rounded(std::move(hull));
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/cast_hull.h"
 
+#include <utility>
+
 #include "engine/physics/collider_set.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
@@ -7,7 +9,7 @@
 namespace zv {
 namespace {
 
-constexpr Vec3 kHalfSize{0.9f, 1.15f, 0.9f};
+const Vec3 kHalfSize{0.9f, 1.15f, 0.9f};
 constexpr float kCenterHeight = 0.95f;
 
 }  // namespace
@@ -18,6 +20,7 @@ Shape CastHull::WorldShape() const {
 }
 
 void CastHull::OnEnable() {
+    WatchMoves();
     *proxy_ = Physics::Of(*this).Colliders().Add(*this);
 }
 

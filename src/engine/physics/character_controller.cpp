@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider_set.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/separation.h"
 #include "engine/physics/spatial.h"
@@ -38,7 +39,7 @@ class Walk {
 public:
     Walk(const CharacterController& controller, const Proxy& self, Vec3 motion)
         : self_(self), min_ground_normal_(std::cos(glm::radians(controller.SlopeLimit))) {
-        const Bounds bounds = self.Volume.WorldBounds();
+        Bounds bounds = self.Box;
         const float node_height = controller.GetNode().Position().y;
         Feet = {self.Volume.Center.x, std::min(node_height, bounds.Min.y), self.Volume.Center.z};
         const float height = bounds.Max.y - Feet.y;
@@ -46,19 +47,21 @@ public:
         const float half = (height - step_) / 2;
         const float radius = std::min(self.Volume.Half.x, half);
         body_ = Shape::Capsule(kUp * (step_ + half), radius, half - radius);
-        GatherObstacles(Grown(Swept(Joined(bounds, {Feet, Feet}), motion), step_ + glm::length(Level(motion))));
+        bounds.Include(Feet);
+        GatherObstacles(Swept(bounds, motion).Grown(step_ + Length(Flat(motion))));
     }
 
     Vec3 Feet;
     MoveContacts Contacts;
+    std::optional<Contact> LastTouch;
 
     /// People who walk into it don't shove it; they only keep it from going further into them.
     void GetClear() {
         for (const Proxy* obstacle : obstacles_) {
             const Shape body = Body();
-            if (obstacle->Character || !body.WorldBounds().Intersects(obstacle->Volume.WorldBounds())) continue;
+            if (obstacle->Character || !body.WorldBounds().Overlaps(obstacle->Box)) continue;
             const auto gap = Measure(body, obstacle->Volume);
-            if (gap && gap->Distance < 0) Slide(Level(gap->Normal) * std::min(kSkin - gap->Distance, kNudge));
+            if (gap && gap->Distance < 0) Slide(Flat(gap->Normal) * std::min(kSkin - gap->Distance, kNudge));
         }
     }
 
@@ -79,7 +82,7 @@ public:
         const auto edge = floor < Feet.y ? SweepBody(-kUp, Feet.y - floor) : std::nullopt;
         Contacts.Below = edge ? edge->Normal.y >= min_ground_normal_ : ground.has_value();
         Feet.y = edge ? Feet.y - edge->Distance : floor;
-        if (edge) Slide(Normalized(Level(edge->Normal)) * std::min(distance, kNudge));
+        if (edge) Slide(Normalized(Flat(edge->Normal)) * std::min(distance, kNudge));
     }
 
 private:
@@ -88,11 +91,15 @@ private:
         const Node& own = self_.Owner->GetNode();
         for (const Group group : {Group::Surroundings, Group::Things}) {
             self_.Set->ForEachNear(group, reach, [&](const Proxy& other) {
-                if (other.IsSolid() && self_.Set->Meet(self_, other) && !other.Owner->GetNode().IsUnder(own)) {
+                if (other.IsSolid() && self_.Set->Meet(self_, other) && !other.Owner->GetNode().IsWithin(own)) {
                     obstacles_.push_back(&other);
                 }
             });
         }
+    }
+
+    void Touch(const Proxy& obstacle, Vec3 point, Vec3 normal) {
+        LastTouch.emplace(Contact{*obstacle.Owner, point, normal});
     }
 
     Shape Body() const {
@@ -101,19 +108,21 @@ private:
         return body;
     }
 
-    std::optional<SurfaceHit> SweepBody(Vec3 direction, float distance) const {
+    std::optional<SurfaceHit> SweepBody(Vec3 direction, float distance) {
         const Shape body = Body();
         std::optional<SurfaceHit> first;
         for (const Proxy* obstacle : obstacles_) {
             if (obstacle->Character && direction.y != 0) continue;
             const auto hit = Sweep(body, direction, distance, obstacle->Volume);
-            if (hit && (!first || hit->Distance < first->Distance)) first = hit;
+            if (!hit || (first && first->Distance <= hit->Distance)) continue;
+            first = hit;
+            Touch(*obstacle, body.Center + direction * hit->Distance - hit->Normal * body.Half.x, hit->Normal);
         }
         return first;
     }
 
     static Vec3 Along(Vec3 motion, Vec3 normal) {
-        const Vec3 wall = Normalized(Level(normal));
+        const Vec3 wall = Normalized(Flat(normal));
         return motion - wall * glm::dot(motion, wall);
     }
 
@@ -154,7 +163,7 @@ private:
     }
 
     /// The highest surface between a step above `feet` and `drop` below.
-    std::optional<Ground> GroundUnder(Vec3 feet, float drop) const {
+    std::optional<Ground> GroundUnder(Vec3 feet, float drop) {
         const Vec3 origin = feet + kUp * step_;
         float reach = step_ + drop + 1e-4f;
         std::optional<Ground> ground;
@@ -163,16 +172,17 @@ private:
             if (!hit) continue;
             reach = hit->Distance;
             ground = Ground{SettledHeight(origin.y - reach), hit->Normal};
+            Touch(*obstacle, WithY(origin, ground->Height), hit->Normal);
         }
         return ground;
     }
 
     /// The ground under its middle, unless that is a gap or a drop whose edge is still under the soles.
-    std::optional<Ground> Support(float drop) const {
+    std::optional<Ground> Support(float drop) {
         std::optional<Ground> ground = GroundUnder(Feet, drop);
         if (ground && ground->Height > Feet.y - step_) return ground;
         const float least = ground ? ground->Height + step_ : -kUnlimited;
-        for (const Vec3 side : {kForward, -kForward, kRight, -kRight}) {
+        for (const Vec3& side : {kForward, -kForward, kRight, -kRight}) {
             const auto edge = GroundUnder(Feet + side * (body_.Half.x * kFootprint), drop);
             if (!edge || edge->Height < least || edge->Height > Feet.y + kSkin) continue;
             if (!ground || edge->Height > ground->Height) ground = edge;
@@ -191,13 +201,13 @@ private:
 
 /// The light move: one ray for walls, above any furniture, and one for the floor.
 Vec3 Glide(Physics& physics, Vec3 feet, Vec3 motion, float height, float step, MoveContacts& contacts) {
-    Vec3 level = Level(motion);
+    Vec3 level = Flat(motion);
     const Vec3 chest = feet + kUp * (height * kAboveFurniture);
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto wall = physics.LinecastStructure(chest, chest + level + Normalized(level) * kWallGap);
         if (!wall) break;
         contacts.Sides = true;
-        const Vec3 normal = Normalized(Level(wall->Normal));
+        const Vec3 normal = Normalized(Flat(wall->Normal));
         level = attempt == 0 ? level - normal * glm::dot(level, normal) : Vec3(0);
     }
     Vec3 end = feet + level + kUp * motion.y;
@@ -224,6 +234,7 @@ MoveContacts CharacterController::Move(Vec3 motion) {
     Node& node = GetNode();
     const Vec3 start = node.Position();
     Vec3 end;
+    std::optional<Contact> touch;
     if (PassesFurniture) {
         contacts_ = {};
         const float height = WorldBounds().Max.y - start.y;
@@ -235,13 +246,15 @@ MoveContacts CharacterController::Move(Vec3 motion) {
         walk.Contacts.Below = contacts_.Below && motion.y == 0;
         walk.GetClear();
         if (motion.y > 0) walk.Rise(motion.y);
-        walk.Cross(Level(motion), contacts_.Below && motion.y <= 0);
+        walk.Cross(Flat(motion), contacts_.Below && motion.y <= 0);
         if (motion.y < 0) walk.Fall(-motion.y);
         contacts_ = walk.Contacts;
         end = walk.Feet + above_feet;
+        if (contacts_.Any() && walk.LastTouch) touch.emplace(*walk.LastTouch);
     }
     velocity_ = Time::Delta() > 0 ? (end - start) / Time::Delta() : Vec3(0);
     if (end != start) node.SetPosition(end);
+    if (touch) node.Notify(Call::ControllerHit, [&](Behaviour& behaviour) { behaviour.OnControllerHit(*touch); });
     return contacts_;
 }
 

@@ -27,6 +27,7 @@ public:
     bool PassesFurniture = false;
 
     /// Moves as far as it can by `motion`. There is no gravity but what the caller adds. Does nothing while off.
+    /// The last thing it touched is reported to the node's `OnControllerHit`.
     MoveContacts Move(Vec3 motion);
 
     /// These describe the last move.

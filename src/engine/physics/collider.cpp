@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/cast_hull.h"
 #include "engine/physics/collider_set.h"
@@ -48,8 +49,8 @@ Collider& Collider::AsPassable() {
 Collider& Collider::AsCastOnly(Node& figure) {
     EndCastOnly();
     OnDisable();
-    CastHull* hull = figure.Get<CastHull>();
-    hull_ = hull ? hull : &figure.Add<CastHull>();
+    hull_ = figure.Get<CastHull>();
+    if (!hull_) hull_ = figure.Add<CastHull>();
     hull_->Riders.emplace_back(this);
     return *this;
 }
@@ -58,7 +59,7 @@ void Collider::EndCastOnly() {
     if (!hull_) return;
     std::erase_if(hull_->Riders, [this](const Ref<Collider>& rider) { return rider.Get() == this; });
     hull_ = nullptr;
-    if (IsLive()) OnEnable();
+    if (IsRunning()) OnEnable();
 }
 
 void Collider::SetCenter(Vec3 center) {
@@ -67,9 +68,12 @@ void Collider::SetCenter(Vec3 center) {
 }
 
 Rigidbody* Collider::AttachedBody() const {
-    for (Node* node = &GetNode(); node; node = node->Parent()) {
-        Rigidbody* body = node->Get<Rigidbody>();
-        if (body && body->Enabled()) return body;
+    // By kind, not by cast: a room's node may carry hundreds of colliders, and each of them asks.
+    const ComponentKind* kind = &KindOf<Rigidbody>();
+    for (const Node* node = &GetNode(); node; node = node->Parent()) {
+        for (Component* component : node->Components()) {
+            if (&component->Kind() == kind && component->IsEnabled()) return static_cast<Rigidbody*>(component);
+        }
     }
     return nullptr;
 }
@@ -93,7 +97,9 @@ bool Collider::Ignores(const Collider& other) const {
 }
 
 void Collider::OnEnable() {
-    if (!hull_) *proxy_ = Physics::Of(*this).Colliders().Add(*this);
+    if (hull_) return;
+    WatchMoves();
+    *proxy_ = Physics::Of(*this).Colliders().Add(*this);
 }
 
 void Collider::OnDisable() {
@@ -144,7 +150,7 @@ Shape CapsuleCollider::WorldShape() const {
     const int along = static_cast<int>(axis_);
     const float radius = std::max(radius_ * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]), kLeastHalf);
     shape.Half = {radius, std::max(height_ * scale[along] / 2 - radius, 0.0f), radius};
-    if (axis_ != Axis::Y) shape.Rotation *= axis_ == Axis::X ? Euler(0, 0, 90) : Euler(90, 0, 0);
+    if (axis_ != CapsuleAxis::Y) shape.Rotation *= axis_ == CapsuleAxis::X ? Euler(0, 0, 90) : Euler(90, 0, 0);
     return shape;
 }
 

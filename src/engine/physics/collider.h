@@ -32,6 +32,7 @@ public:
     /// For a collider on a bone of `figure` (its root node): only casts meet it, and the figure is posed for it only
     /// when one passes close by. Ends when the collider's rigid body starts to move by itself.
     Collider& AsCastOnly(Node& figure);
+    bool IsCastOnly() const { return static_cast<bool>(hull_); }
 
     Vec3 Center() const { return center_; }
     void SetCenter(Vec3 center);
@@ -89,12 +90,13 @@ private:
     Vec3 size_;
 };
 
-enum class Axis { X, Y, Z };
+enum class CapsuleAxis { X, Y, Z };
 
 /// `height` runs from tip to tip along `axis`.
 class CapsuleCollider : public Collider {
 public:
-    explicit CapsuleCollider(float radius = 0.5f, float height = 2, Vec3 center = Vec3(0), Axis axis = Axis::Y)
+    explicit CapsuleCollider(float radius = 0.5f, float height = 2, Vec3 center = Vec3(0),
+                             CapsuleAxis axis = CapsuleAxis::Y)
         : Collider(center), radius_(radius), height_(height), axis_(axis) {}
 
     float Radius() const { return radius_; }
@@ -106,7 +108,7 @@ public:
 private:
     float radius_;
     float height_;
-    Axis axis_;
+    CapsuleAxis axis_;
 };
 
 class SphereCollider : public Collider {

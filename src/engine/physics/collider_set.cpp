@@ -1,5 +1,7 @@
 #include "engine/physics/collider_set.h"
 
+#include <utility>
+
 #include "engine/core/diagnostics.h"
 #include "engine/physics/cast_hull.h"
 #include "engine/physics/character_controller.h"
@@ -17,15 +19,8 @@ constexpr float kMovingMargin = 0.4f;
 constexpr int kLeastBatch = 64;
 constexpr int kBottomUpLeaves = 4;
 
-btDbvtVolume Box(const Bounds& bounds) {
+btDbvtVolume VolumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.Min), ToBullet(bounds.Max));
-}
-
-bool IsAnimated(const Node& node) {
-    for (const Node* above = &node; above; above = above->Parent()) {
-        if (above->HasPoseSource()) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -92,13 +87,13 @@ void ColliderSet::Refresh(Proxy& proxy) {
     proxy.Volume = volume;
     NoteMoved(proxy);
 
-    const Bounds bounds = volume.WorldBounds();
+    const Bounds& bounds = proxy.Box = volume.WorldBounds();
     if (!proxy.Leaf) {
-        proxy.Leaf = TreeOf(proxy.Tree).insert(Box(Grown(bounds, kRestingMargin)), &proxy);
+        proxy.Leaf = TreeOf(proxy.Tree).insert(VolumeOf(bounds.Grown(kRestingMargin)), &proxy);
         ++inserted_[static_cast<int>(proxy.Tree)];
         proxy.Refitted = true;
-    } else if (!proxy.Leaf->volume.Contain(Box(bounds))) {
-        btDbvtVolume roomy = Box(Grown(bounds, kMovingMargin));
+    } else if (!proxy.Leaf->volume.Contain(VolumeOf(bounds))) {
+        btDbvtVolume roomy = VolumeOf(bounds.Grown(kMovingMargin));
         TreeOf(proxy.Tree).update(proxy.Leaf, roomy);
         proxy.Refitted = true;
     }
@@ -118,10 +113,6 @@ void ColliderSet::Classify(Proxy& proxy) {
     const bool surroundings = !proxy.Trigger && !proxy.Character && !body;
     proxy.Structure = surroundings && !collider.IsPassable();
     proxy.Tree = surroundings ? Group::Surroundings : collider.IsZone() ? Group::Zones : Group::Things;
-    if (!proxy.Polled && IsAnimated(collider.GetNode())) {
-        proxy.Polled = true;
-        polled_.push_back(&proxy);
-    }
 }
 
 void ColliderSet::Unlink(Proxy& proxy) {
@@ -133,17 +124,12 @@ void ColliderSet::NoteMoved(Proxy& proxy) {
     if (!std::exchange(proxy.Moved, true)) moved_.push_back(&proxy);
 }
 
-void ColliderSet::Poll() {
-    for (Proxy* proxy : polled_) proxy->MarkMoved();
-}
-
 void ColliderSet::EndStep() {
     for (Proxy* proxy : moved_) proxy->Moved = proxy->Refitted = false;
     moved_.clear();
     if (!std::exchange(any_removed_, false)) return;
     const auto removed = [](const auto& proxy) { return proxy->Removed; };
     std::erase_if(stale_, removed);
-    std::erase_if(polled_, removed);
     std::erase_if(proxies_, removed);
 }
 

@@ -36,6 +36,7 @@ struct Proxy {
     /// Counts up in order of arrival, which is what makes every ordering repeatable.
     std::uint64_t Serial = 0;
     Shape Volume;
+    Bounds Box;
     Group Tree = Group::Things;
     btDbvtNode* Leaf = nullptr;
     Ref<Rigidbody> Body;
@@ -44,8 +45,6 @@ struct Proxy {
     bool Character = false;
     /// Part of what the navigation mesh is made from.
     bool Structure = false;
-    /// On an animated node, which gives no notice of moving.
-    bool Polled = false;
     bool Removed = false;
 
     bool Stale = false;
@@ -68,8 +67,6 @@ public:
 
     /// Brings the trees up to date. Call before any search.
     void Update();
-    /// Looks again at the colliders on animated nodes.
-    void Poll();
     /// Frees removed proxies and forgets who has moved. Nobody may hold a removed proxy past this.
     void EndStep();
 
@@ -84,7 +81,8 @@ public:
     /// Calls `visit(Proxy&)` for those that may touch the box. It must not start another search.
     template <class Visit>
     void ForEachNear(Group group, const btDbvtVolume& box, Visit visit) {
-        Search(group, [&](const btDbvtVolume& volume) { return Intersect(volume, box); }, visit);
+        Descend(
+            group, [&](const btDbvtVolume& volume) { return Intersect(volume, box); }, visit);
     }
 
     template <class Visit>
@@ -109,14 +107,14 @@ public:
             }
             return enter <= exit;
         };
-        Search(group, crosses, visit);
+        Descend(group, crosses, visit);
     }
 
 private:
     friend struct Proxy;
 
     template <class Test, class Visit>
-    void Search(Group group, Test test, Visit visit) {
+    void Descend(Group group, Test test, Visit visit) {
         const btDbvtNode* node = TreeOf(group).m_root;
         if (!node) return;
         stack_.clear();
@@ -145,7 +143,6 @@ private:
     std::vector<std::unique_ptr<Proxy>> proxies_;
     std::vector<Proxy*> stale_;
     std::vector<Proxy*> moved_;
-    std::vector<Proxy*> polled_;
     std::array<btDbvt, 3> trees_;
     std::array<int, 3> inserted_{};
     std::array<LayerMask, kLayerCount> ignored_layers_{};

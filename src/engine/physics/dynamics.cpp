@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_set.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/links.h"
 #include "engine/physics/physics.h"
@@ -23,21 +24,34 @@ int Depth(const Node& node) {
     return node.Parent() ? Depth(*node.Parent()) + 1 : 0;
 }
 
-/// Two colliders that touch, the older first.
-struct Contact {
+const btManifoldPoint* TouchingPoint(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (manifold.getContactPoint(i).getDistance() < kTouchingDistance) return &manifold.getContactPoint(i);
+    }
+    return nullptr;
+}
+
+/// Two colliders that touch.
+struct Touch {
     std::pair<std::uint64_t, std::uint64_t> Serials;
     Ref<Collider> First;
     Ref<Collider> Second;
+    Vec3 Point;
+    /// Away from the second.
+    Vec3 Normal;
 };
 
-bool Lists(const std::vector<Contact>& contacts, const Contact& contact) {
-    return std::ranges::find(contacts, contact.Serials, &Contact::Serials) != contacts.end();
+bool Lists(const std::vector<Touch>& contacts, const Touch& contact) {
+    return std::ranges::find(contacts, contact.Serials, &Touch::Serials) != contacts.end();
 }
 
-void SendCollision(const Ref<Collider>& to, const Ref<Collider>& other) {
+void SendCollision(const Ref<Collider>& to, const Ref<Collider>& other, Vec3 point, Vec3 normal) {
     if (!to || !other) return;
     Rigidbody* body = to->AttachedBody();
-    SendContactCall(body ? body->GetNode() : to->GetNode(), ContactCall::CollisionEnter, *other);
+    Node& node = body ? body->GetNode() : to->GetNode();
+    node.Notify(Call::CollisionEnter, [&](Behaviour& behaviour) {
+        behaviour.OnCollisionEnter({*other, point, normal});
+    });
 }
 
 }  // namespace
@@ -88,9 +102,9 @@ public:
     }
 
     void SendCalls() {
-        for (const Contact& contact : begun_) {
-            SendCollision(contact.First, contact.Second);
-            SendCollision(contact.Second, contact.First);
+        for (const Touch& contact : begun_) {
+            SendCollision(contact.First, contact.Second, contact.Point, contact.Normal);
+            SendCollision(contact.Second, contact.First, contact.Point, -contact.Normal);
         }
         begun_.clear();
     }
@@ -124,8 +138,8 @@ private:
         // Parents come first, so that writing one bone never disturbs another that is already written.
         std::ranges::stable_sort(bodies_, {}, [](const auto& body) { return Depth(body->Owner().GetNode()); });
         for (const auto& body : bodies_) {
-            const auto* joint = body->Parent ? nullptr : body->Owner().GetNode().Get<CharacterJoint>();
-            Body* parent = joint ? Find(JointLink::ParentOf(*joint)) : nullptr;
+            const auto joint = body->Owner().GetNode().Get<CharacterJoint>();
+            Body* parent = joint && !body->Parent ? Find(JointLink::ParentOf(*joint)) : nullptr;
             if (parent) joints_.emplace_back(*joint, *body, *parent, world_);
         }
     }
@@ -145,15 +159,12 @@ private:
         btDispatcher& dispatcher = *world_->getDispatcher();
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-            bool touches = false;
-            for (int point = 0; point < manifold.getNumContacts(); ++point) {
-                touches |= manifold.getContactPoint(point).getDistance() < kTouchingDistance;
-            }
-            if (!touches) continue;
+            const btManifoldPoint* point = TouchingPoint(manifold);
+            if (!point) continue;
             const Proxy* first = Participant::Of(*manifold.getBody0()).Solids[0];
             const Proxy* second = Participant::Of(*manifold.getBody1()).Solids[0];
-            if (first->Serial > second->Serial) std::swap(first, second);
-            const Contact contact{{first->Serial, second->Serial}, first->Owner, second->Owner};
+            const Touch contact{std::minmax(first->Serial, second->Serial), first->Owner, second->Owner,
+                                FromBullet(point->getPositionWorldOnB()), FromBullet(point->m_normalWorldOnB)};
             if (Lists(touching_, contact)) continue;
             touching_.push_back(contact);
             if (!Lists(touched_before_, contact)) begun_.push_back(contact);
@@ -167,9 +178,9 @@ private:
     std::vector<std::unique_ptr<Body>> bodies_;
     std::list<JointLink> joints_;
     std::list<SpringLink> springs_;
-    std::vector<Contact> touching_;
-    std::vector<Contact> touched_before_;
-    std::vector<Contact> begun_;
+    std::vector<Touch> touching_;
+    std::vector<Touch> touched_before_;
+    std::vector<Touch> begun_;
 };
 
 Dynamics::Dynamics(Physics& physics) : physics_(physics) {}

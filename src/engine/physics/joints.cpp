@@ -15,8 +15,8 @@ void CharacterJoint::Attach(Rigidbody& parent, const JointLimits& limits) {
     const Vec3 z = Normalized(glm::cross(x, limits.Toward));
     const Quat limb = glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
     const Quat middle = glm::angleAxis(glm::radians(limits.Forward - limits.Back) / 2, z) * limb;
-    own_frame_ = glm::conjugate(GetNode().Rotation()) * limb;
-    parent_frame_ = glm::conjugate(parent.GetNode().Rotation()) * middle;
+    own_frame_ = Inverse(GetNode().Rotation()) * limb;
+    parent_frame_ = Inverse(parent.GetNode().Rotation()) * middle;
 }
 
 void SpringJoint::Connect(Rigidbody& body, Vec3 anchor) {

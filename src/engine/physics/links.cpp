@@ -37,13 +37,6 @@ Vec3 ClearOfWalls(Physics& physics, Vec3 from, Vec3 to) {
     return wall ? MoveTowards(wall->Point, from, kWallGap) : to;
 }
 
-const CharacterController* Carrier(Node& node) {
-    for (Node* above = &node; above; above = above->Parent()) {
-        if (const auto* controller = above->Get<CharacterController>()) return controller;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 JointLink::JointLink(const CharacterJoint& joint, Body& child, Body& parent, BulletWorld& world)
@@ -51,7 +44,7 @@ JointLink::JointLink(const CharacterJoint& joint, Body& child, Body& parent, Bul
     in_child_ = child.NodeFrame().getOrigin();
     const Node& parent_node = parent.Owner().GetNode();
     const Vec3 from_parent = joint.GetNode().Position() - parent_node.Position();
-    in_parent_ = parent.NodeFrame() * ToBullet(glm::conjugate(parent_node.Rotation()) * from_parent);
+    in_parent_ = parent.NodeFrame() * ToBullet(Inverse(parent_node.Rotation()) * from_parent);
     const btTransform own_frame(ToBullet(joint.own_frame_), in_child_);
     const btTransform parent_frame(ToBullet(joint.parent_frame_), in_parent_);
 
@@ -103,7 +96,7 @@ void SpringLink::Release() {
 void SpringLink::ExtendTrail(Vec3 goal) {
     // Whoever drags walks through the middle of a doorway, while the hand that pulls may swing through the frame.
     Vec3 crumb = goal;
-    if (const auto* carrier = Carrier(joint_.GetNode())) crumb = carrier->WorldShape().Center;
+    if (const auto carrier = joint_.GetNode().GetInParent<CharacterController>()) crumb = carrier->WorldShape().Center;
     const float gap = trail_.empty() ? kUnlimited : Distance(trail_.back(), crumb);
     if (gap < kCrumbSpacing) return;
     if (gap > kLongestCrumbGap) trail_.clear();
@@ -113,7 +106,7 @@ void SpringLink::ExtendTrail(Vec3 goal) {
 
 Vec3 SpringLink::Aim(Vec3 anchor, Vec3 goal, Physics& physics) const {
     if (!physics.LinecastStructure(anchor, goal)) return MoveTowards(goal, anchor, joint_.Slack);
-    for (const Vec3 crumb : std::views::reverse(trail_)) {
+    for (const Vec3& crumb : std::views::reverse(trail_)) {
         if (!physics.LinecastStructure(anchor, crumb)) return crumb;
     }
     return goal;

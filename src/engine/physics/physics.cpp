@@ -23,16 +23,16 @@ struct RayProbe {
 
     void Offer(Collider& collider, const Shape& shape, const Node* ignore = nullptr) {
         const auto hit = shape.Raycast(Origin, Direction, Reach);
-        if (!hit || (ignore && collider.GetNode().IsUnder(*ignore))) return;
+        if (!hit || (ignore && collider.GetNode().IsWithin(*ignore))) return;
         Reach = hit->Distance;
         Nearest = CastHit{&collider, &collider.GetNode(), Origin + Direction * Reach, hit->Normal, Reach};
     }
 
     void OfferRiders(const Proxy& hull, LayerMask mask, const Node* ignore) {
-        if (ignore && hull.Hull->GetNode().IsUnder(*ignore)) return;
+        if (ignore && hull.Hull->GetNode().IsWithin(*ignore)) return;
         if (!hull.Volume.Contains(Origin) && !hull.Volume.Raycast(Origin, Direction, Reach)) return;
         for (const Ref<Collider>& rider : hull.Hull->Riders) {
-            if (rider && rider->IsLive() && (mask & MaskOf(rider->GetNode().Layer()))) {
+            if (rider && rider->IsRunning() && (mask & MaskOf(rider->GetNode().Layer()))) {
                 Offer(*rider, rider->WorldShape(), ignore);
             }
         }
@@ -46,9 +46,8 @@ struct RayProbe {
 
 }  // namespace
 
-Physics::Physics(Scene& scene)
-    : System(scene),
-      colliders_(std::make_unique<ColliderSet>()),
+Physics::Physics()
+    : colliders_(std::make_unique<ColliderSet>()),
       triggers_(std::make_unique<TriggerPairs>(*colliders_)),
       dynamics_(std::make_unique<Dynamics>(*this)) {}
 
@@ -96,7 +95,7 @@ std::optional<CastHit> Physics::LinecastStructure(Vec3 from, Vec3 to) {
 std::optional<CastHit> Physics::SweepBall(Vec3 from, Vec3 to, float radius, LayerMask mask) {
     const Shape ball = Shape::Capsule(from, radius);
     const Vec3 direction = Normalized(to - from);
-    const Bounds reach = Grown(Swept(ball.WorldBounds(), to - from), kSkin);
+    const Bounds reach = Swept(ball.WorldBounds(), to - from).Grown(kSkin);
     std::optional<CastHit> nearest;
     colliders_->Update();
     colliders_->ForEachNear(Group::Surroundings, reach, [&](const Proxy& proxy) {
@@ -114,7 +113,6 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void Physics::Simulate() {
-    colliders_->Poll();
     colliders_->Update();
     dynamics_->Step(Time::Delta());
     colliders_->Update();

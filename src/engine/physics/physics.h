@@ -17,7 +17,7 @@ class Dynamics;
 class Node;
 class TriggerPairs;
 
-inline constexpr Vec3 kGravity{0, -9.81f, 0};
+inline const Vec3 kGravity{0, -9.81f, 0};
 inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
 /// The first thing that a cast met. The pointers are good until the end of the frame.
@@ -33,7 +33,7 @@ struct CastHit {
 /// colliders that contain their origin and those on or under the node `ignore`.
 class Physics : public System {
 public:
-    explicit Physics(Scene& scene);
+    Physics();
     ~Physics() override;
 
     static Physics& Of(Scene& scene);

@@ -34,24 +34,25 @@ const JointLimits kWaist{.Forward = 40, .Back = 15, .Sideways = 20, .Twist = 20}
 const JointLimits kNeck{.Forward = 35, .Back = 30, .Sideways = 25, .Twist = 45};
 
 /// The most nearly parallel of a node's own axes.
-Axis AxisAlong(Vec3 local) {
+CapsuleAxis AxisAlong(Vec3 local) {
     const Vec3 size = glm::abs(local);
-    return size.y >= std::max(size.x, size.z) ? Axis::Y : size.x >= size.z ? Axis::X : Axis::Z;
+    return size.y >= std::max(size.x, size.z) ? CapsuleAxis::Y : size.x >= size.z ? CapsuleAxis::X : CapsuleAxis::Z;
 }
 
 class RigBuilder {
 public:
     RigBuilder(Node& figure, const RagdollBones& bones)
         : figure_(figure),
-          size_(Distance(bones.Head->Position(), (bones.LeftLeg.End->Position() + bones.RightLeg.End->Position()) / 2.f) /
-                kNeckHeight) {}
+          size_(
+              Distance(bones.Head->Position(), (bones.LeftLeg.End->Position() + bones.RightLeg.End->Position()) / 2.f) /
+              kNeckHeight) {}
 
     RagdollRig Rig;
 
     void AddTrunk(Node& bone, const Node& top, float below, float mass) {
         const Vec3 start = bone.Position() - figure_.Up() * (below * size_);
         const Vec3 size(kTrunkWidth * size_, Distance(start, top.Position()), kTrunkDepth * size_);
-        const Vec3 local_size = glm::abs(glm::conjugate(bone.Rotation()) * (figure_.Rotation() * size));
+        const Vec3 local_size = glm::abs(Inverse(bone.Rotation()) * (figure_.Rotation() * size));
         const Vec3 center = bone.InverseTransformPoint((start + top.Position()) / 2.0f);
         AddPart(bone.Add<BoxCollider>(local_size / bone.WorldScale(), center), mass);
     }
@@ -60,7 +61,7 @@ public:
         AddSegment(*limb.Upper, *limb.Lower, build.UpperRadius, 0, build.UpperMass);
         Join(trunk, limb.Lower->Position() - limb.Upper->Position(), build.Upper);
         AddSegment(*limb.Lower, *limb.End, build.LowerRadius, build.EndLength, build.LowerMass);
-        Join(Rig.Bodies.Count() - 2, limb.End->Position() - limb.Lower->Position(),
+        Join(Rig.Bodies.Size() - 2, limb.End->Position() - limb.Lower->Position(),
              {.Forward = std::max(build.Bend, 0.0f), .Back = std::max(-build.Bend, 0.0f), .Sideways = 0});
         Rig.Limbs.Add(limb.End);
         Rig.LimbBodies.Add(Newest());
@@ -81,7 +82,7 @@ public:
     }
 
 private:
-    Ref<Rigidbody> Newest() const { return Rig.Bodies[Rig.Bodies.Count() - 1]; }
+    Ref<Rigidbody> Newest() const { return Rig.Bodies[Rig.Bodies.Size() - 1]; }
 
     void AddSegment(Node& bone, const Node& next, float radius, float beyond, float mass) {
         const float scale = size_ / bone.WorldScale().y;
@@ -107,7 +108,7 @@ private:
 }  // namespace
 
 void RagdollRig::SetLimp(bool limp) const {
-    for (int i = 0; i < Bodies.Count(); ++i) {
+    for (int i = 0; i < Bodies.Size(); ++i) {
         Bodies[i]->SetKinematic(!limp);
         Colliders[i]->SetEnabled(limp);
         Colliders[i]->SetTrigger(false);
@@ -126,12 +127,12 @@ RagdollRig RigRagdoll(Node& figure, const RagdollBones& bones) {
     builder.AddHead(*bones.Head);
     builder.Join(kRagdollChest, figure.Up(), kNeck);
 
-    // Limbs start inside the trunk's corners in many poses, and would be flung out of them.
-    RagdollRig& rig = builder.Rig;
+    // A seated figure's thighs start inside the chest's corners.
+    RagdollRig rig = builder.Rig;
     rig.Colliders[kRagdollLeftThigh]->IgnoreCollision(*rig.Colliders[kRagdollChest]);
     rig.Colliders[kRagdollRightThigh]->IgnoreCollision(*rig.Colliders[kRagdollChest]);
     rig.LimbAnchors.Add(Vec3(0));
-    return std::move(rig);
+    return rig;
 }
 
 }  // namespace zv

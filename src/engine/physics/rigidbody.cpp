@@ -1,21 +1,24 @@
 #include "engine/physics/rigidbody.h"
 
+#include <utility>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/dynamics.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 namespace zv {
 
 void Rigidbody::SetKinematic(bool kinematic) {
     kinematic_ = kinematic;
-    Refresh(IsLive());
+    Reconsider(IsRunning());
 }
 
 void Rigidbody::SetConstraints(Freeze constraints) {
     constraints_ = constraints;
     pushed_ = true;
-    Refresh(IsLive());
+    Reconsider(IsRunning());
 }
 
 void Rigidbody::Hold() {
@@ -52,19 +55,19 @@ void Rigidbody::SetVelocity(Vec3 velocity) {
 
 void Rigidbody::OnEnable() {
     NotifyColliders();
-    Refresh(true);
+    Reconsider(true);
 }
 
 void Rigidbody::OnDisable() {
-    Refresh(false);
-    NotifyColliders();
+    Reconsider(false);
+    if (!GetScene().IsClosing()) NotifyColliders();
 }
 
 void Rigidbody::NotifyColliders() {
-    for (Collider* collider : GetNode().GetAllInChildren<Collider>(true)) collider->Changed();
+    for (Collider* collider : GetNode().GetAllInChildren<Collider>(Search::All)) collider->Changed();
 }
 
-void Rigidbody::Refresh(bool live) {
+void Rigidbody::Reconsider(bool live) {
     const bool simulated = live && !kinematic_ && constraints_ != Freeze::All;
     if (std::exchange(*simulated_, simulated) == simulated) return;
     asleep_ = false;

@@ -28,7 +28,7 @@ constexpr Freeze operator|(Freeze a, Freeze b) {
 /// Moves its node by gravity, forces and contacts. Its shape is the solid colliders on and under the node; with none
 /// it flies through everything. Writing the node's position teleports it. While kinematic or frozen in all axes it
 /// only follows its node, and costs nothing.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     explicit Rigidbody(bool kinematic = false) : kinematic_(kinematic) {}
 
@@ -68,7 +68,7 @@ private:
     friend class Body;
     friend class ColliderSet;
 
-    void Refresh(bool live);
+    void Reconsider(bool live);
     void NotifyColliders();
     void ShapeChanged() { shape_changed_ = true; }
 

@@ -107,8 +107,9 @@ std::optional<SurfaceHit> Advance(Convex mover, Vec3 direction, float distance, 
 bool Overlaps(const Shape& a, const Shape& b) {
     const Bounds a_bounds = a.WorldBounds();
     const Bounds b_bounds = b.WorldBounds();
-    if (!a_bounds.Intersects(b_bounds)) return false;
-    if ((b.Type != Shape::Kind::Mesh && a.Contains(b.Center)) || (a.Type != Shape::Kind::Mesh && b.Contains(a.Center))) {
+    if (!a_bounds.Overlaps(b_bounds)) return false;
+    if ((b.Type != Shape::Kind::Mesh && a.Contains(b.Center)) ||
+        (a.Type != Shape::Kind::Mesh && b.Contains(a.Center))) {
         return true;
     }
     bool overlaps = false;
@@ -133,8 +134,8 @@ std::optional<Separation> Measure(const Shape& shape, const Shape& other) {
 }
 
 std::optional<SurfaceHit> Sweep(const Shape& shape, Vec3 direction, float distance, const Shape& obstacle) {
-    const Bounds reach = Grown(Swept(shape.WorldBounds(), direction * distance), kSkin);
-    if (!reach.Intersects(obstacle.WorldBounds())) return std::nullopt;
+    const Bounds reach = Swept(shape.WorldBounds(), direction * distance).Grown(kSkin);
+    if (!reach.Overlaps(obstacle.WorldBounds())) return std::nullopt;
     const Convex mover(shape);
     std::optional<SurfaceHit> first;
     ForEachConvex(obstacle, reach, [&](const Convex& piece) {

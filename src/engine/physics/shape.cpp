@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
-#include "engine/physics/spatial.h"
 #include "engine/physics/triangle_mesh.h"
 
 namespace zv {
@@ -62,7 +60,7 @@ MaybeHit RayBox(Vec3 origin, Vec3 direction, Vec3 half) {
 
 MaybeHit RayCylinder(Vec3 origin, Vec3 direction, Vec3 half) {
     Passage passage;
-    passage.Round(Level(origin), Level(direction), half.x);
+    passage.Round(Flat(origin), Flat(direction), half.x);
     passage.Slab(origin, direction, 1, half.y);
     return passage.Hit();
 }
@@ -86,7 +84,7 @@ bool ContainsLocal(const Shape& shape, Vec3 point) {
         case Shape::Kind::Capsule:
             return glm::length(point - kUp * std::clamp(point.y, -half.y, half.y)) <= half.x;
         case Shape::Kind::Cylinder:
-            return std::abs(point.y) <= half.y && glm::length(Level(point)) <= half.x;
+            return std::abs(point.y) <= half.y && glm::length(Flat(point)) <= half.x;
         case Shape::Kind::Mesh:
             break;
     }
@@ -99,7 +97,7 @@ std::vector<Vec3> Outline(const Shape& shape) {
     if (shape.Type == Shape::Kind::Box) {
         return {{-half.x, 0, -half.z}, {half.x, 0, -half.z}, {half.x, 0, half.z}, {-half.x, 0, half.z}};
     }
-    constexpr float kSideAngle = 2 * std::numbers::pi_v<float> / kPrismSides;
+    constexpr float kSideAngle = 2 * kPi / kPrismSides;
     const float radius = half.x / std::cos(kSideAngle / 2);
     std::vector<Vec3> rim;
     for (int i = 0; i < kPrismSides; ++i) {
@@ -123,8 +121,8 @@ Bounds Shape::WorldBounds() const {
     Vec3 half = Half;
     if (Type == Kind::Mesh) {
         const Bounds& local = Mesh->LocalBounds();
-        center += Rotation * (Half * (local.Min + local.Max) / 2.0f);
-        half = glm::abs(Half) * (local.Max - local.Min) / 2.0f;
+        center += Rotation * (Half * local.Center());
+        half = glm::abs(Half) * local.Extents();
     }
     const glm::mat3 axes = glm::mat3_cast(Rotation);
     const Vec3 reach = glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
@@ -132,13 +130,13 @@ Bounds Shape::WorldBounds() const {
 }
 
 bool Shape::Contains(Vec3 point) const {
-    return ContainsLocal(*this, glm::conjugate(Rotation) * (point - Center));
+    return ContainsLocal(*this, Inverse(Rotation) * (point - Center));
 }
 
 std::optional<SurfaceHit> Shape::Raycast(Vec3 origin, Vec3 direction, float max_distance) const {
     if (Type == Kind::Mesh) return Mesh->Raycast(*this, origin, direction, max_distance);
 
-    const Quat to_local = glm::conjugate(Rotation);
+    const Quat to_local = Inverse(Rotation);
     origin = to_local * (origin - Center);
     direction = to_local * direction;
     if (ContainsLocal(*this, origin)) return std::nullopt;
@@ -152,7 +150,7 @@ std::optional<SurfaceHit> Shape::Raycast(Vec3 origin, Vec3 direction, float max_
 std::vector<Vec3> Shape::Triangles() const {
     std::vector<Vec3> corners;
     if (Type == Kind::Mesh) {
-        Mesh->ForEachTriangle(*this, Grown(WorldBounds(), 1), [&](const Triangle& triangle) {
+        Mesh->ForEachTriangle(*this, WorldBounds().Grown(1), [&](const Triangle& triangle) {
             corners.insert(corners.end(), triangle.begin(), triangle.end());
         });
         return corners;

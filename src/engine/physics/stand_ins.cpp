@@ -1,5 +1,7 @@
 #include "engine/physics/stand_ins.h"
 
+#include <utility>
+
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider_set.h"
 #include "engine/physics/rigidbody.h"

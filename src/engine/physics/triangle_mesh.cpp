@@ -4,13 +4,12 @@
 
 #include "engine/core/diagnostics.h"
 #include "engine/physics/bullet_math.h"
-#include "engine/physics/spatial.h"
 
 namespace zv {
 namespace {
 
 Vec3 ToLocal(const Shape& placed, Vec3 point) {
-    return glm::conjugate(placed.Rotation) * (point - placed.Center) / placed.Half;
+    return Inverse(placed.Rotation) * (point - placed.Center) / placed.Half;
 }
 
 struct NearestTriangle : btTriangleRaycastCallback {
@@ -55,8 +54,7 @@ TriangleMesh::TriangleMesh(const std::vector<Vec3>& vertices, const std::vector<
         triangles_.addTriangle(ToBullet(vertices[indices[i]]), ToBullet(vertices[indices[i + 1]]),
                                ToBullet(vertices[indices[i + 2]]));
     }
-    bounds_ = {vertices[0], vertices[0]};
-    for (const Vec3 vertex : vertices) bounds_ = Joined(bounds_, {vertex, vertex});
+    for (const Vec3& vertex : vertices) bounds_.Include(vertex);
     shape_ = std::make_unique<btBvhTriangleMeshShape>(&triangles_, true);
 }
 
@@ -76,7 +74,7 @@ std::optional<SurfaceHit> TriangleMesh::Raycast(const Shape& placed, Vec3 origin
 
 void TriangleMesh::ForEachTriangle(const Shape& placed, const Bounds& near,
                                    const std::function<void(const Triangle&)>& visit) const {
-    const Vec3 center = ToLocal(placed, (near.Min + near.Max) / 2.0f);
+    const Vec3 center = ToLocal(placed, near.Center());
     const Vec3 reach = glm::distance(near.Min, near.Max) / 2 / glm::abs(placed.Half);
     TriangleVisitor visitor(placed, visit);
     shape_->processAllTriangles(&visitor, ToBullet(center - reach), ToBullet(center + reach));

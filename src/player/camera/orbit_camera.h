@@ -18,7 +18,7 @@ public:
     float MinDistance = 2;
     float MaxDistance = 2;
     /// Degrees for each unit of the look axes.
-    float MouseSpeed = 8;
+    float MouseSpeed = 2.5f;
     /// Seconds that the view takes to catch up with the look axes.
     float MouseSmoothing = kDefaultSmoothing;
     LayerMask Blockers = kAllLayers;
@@ -35,12 +35,17 @@ public:
 
 private:
     void ReadInput();
-    void Place(float blend, float seconds);
+    /// Catches up for that long; an endless time puts it straight in its place.
+    void Place(float seconds);
+    Vec3 FindFocus(float seconds);
+    /// `to`, or as near to it as the camera gets from `from`.
+    Vec3 Reach(Vec3 from, Vec3 to) const;
 
+    /// Pitch and yaw.
     Vec2 wanted_angles_{0};
     Vec2 angles_{0};
     float reach_ = 0;
-    float pivot_height_ = 0;
+    float focus_height_ = 0;
 };
 
 }  // namespace zv
