@@ -9,12 +9,15 @@
 #include "engine/core/diagnostics.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/screen.h"
 #include "engine/runtime.h"
 
 namespace zv {
 namespace {
 
 constexpr glm::ivec2 kWindowSize{1280, 720};
+constexpr int kSamplesWithGraphicsCard = 4;
 
 std::string UsualDataFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "Zelvire"), SDL_free);
@@ -26,6 +29,10 @@ void Play(const std::string& scene, const std::string& data) {
     Window window(Window::Kind::OnScreen, kWindowSize, "Zelvire");
     const AudioDevice speakers(AudioDevice::Kind::Speakers);
     Runtime runtime({data.empty() ? UsualDataFolder() : data, {}, std::random_device()(), GameScenes()});
+    ScenePainter painter(ScenePainter::Output::Window);
+    runtime.SetPainter(&painter);
+    Screen::SetSize(window.Size());
+    if (!painter.IsSoftware()) Screen::SetAntiAliasing(kSamplesWithGraphicsCard);
     runtime.LoadScene(scene.empty() ? runtime.SceneList().at(0).Name : scene);
     RunMainLoop(runtime, window);
 }

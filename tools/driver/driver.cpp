@@ -1,6 +1,8 @@
 #include "driver/driver.h"
 
 #include "engine/platform/window.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 
 namespace zv {
@@ -10,6 +12,9 @@ int FramesIn(float seconds) {
 }
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), runtime_(options_.Game) {
+    Screen::SetSize(options_.Size);
+    painter_ = std::make_unique<ScenePainter>(ScenePainter::Output::Memory, [this] { NeedGraphics(); });
+    runtime_.SetPainter(painter_.get());
     if (options_.DrawEveryFrame) NeedGraphics();
 }
 

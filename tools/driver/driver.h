@@ -8,6 +8,7 @@
 
 namespace zv {
 
+class ScenePainter;
 class Window;
 
 struct DriverOptions {
@@ -42,12 +43,14 @@ public:
     void RunSeconds(float seconds);
     /// Opens the offscreen window on first use, so that scripts without pictures need no graphics.
     Window& NeedGraphics();
+    ScenePainter& GetPainter() { return *painter_; }
 
     DriverStats Stats;
 
 private:
     DriverOptions options_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<ScenePainter> painter_;
     Runtime runtime_;
 };
 

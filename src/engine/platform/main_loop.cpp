@@ -7,6 +7,7 @@
 #include "engine/input/input_state.h"
 #include "engine/platform/devices.h"
 #include "engine/platform/window.h"
+#include "engine/render/screen.h"
 #include "engine/runtime.h"
 #include "engine/storage/prefs.h"
 
@@ -65,11 +66,14 @@ private:
         const double now = clock_.Milliseconds();
         played_ms_ = std::max(played_ms_, now - kMostFramesPerPicture * kFrameMs);
         const int due = static_cast<int>((now + kEarlyMs - played_ms_) / kFrameMs);
-        if (due == 0) {
+        // Under a frame-rate cap, each picture waits for several frames.
+        const int cap = Screen::TargetFrameRate();
+        if (due < std::clamp(cap > 0 ? Time::kFramesPerSecond / cap : 1, 1, kMostFramesPerPicture)) {
             SDL_Delay(1);
             return;
         }
         played_ms_ += due * kFrameMs;
+        Screen::SetSize(window_.Size());
         for (int frame = 1; frame <= due && !runtime_.QuitRequested(); ++frame) runtime_.RunFrame(frame == due);
         if (runtime_.Cost().Drew) window_.Present();
         window_.SetCursorLocked(InputState::Current().CursorLocked());

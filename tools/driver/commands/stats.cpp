@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "driver/registry.h"
+#include "engine/render/scene_painter.h"
 
 namespace zv {
 namespace {
@@ -37,6 +38,9 @@ const Keyword<Printout> kStats("stats", [](Words&) -> Printout {
             {"sim_ms_mean", Mean(driver.Stats.SimulationMs)},
             {"sim_ms_p99", Percentile99(driver.Stats.SimulationMs)},
             {"draw_ms_mean", Mean(driver.Stats.DrawMs)},
+            {"draw_calls", driver.GetPainter().Stats().Calls},
+            {"triangles", driver.GetPainter().Stats().Triangles},
+            {"shadow_triangles", driver.GetPainter().Stats().ShadowTriangles},
             {"load_ms", driver.GetRuntime().Cost().LoadMs},
             {"rss_mb", ResidentMegabytes()},
             {"failures", ProblemCount(Problem::Failure)},

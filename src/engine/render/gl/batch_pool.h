@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/renderer_cache.h"
+
+namespace zv {
+
+/// One large buffer of vertices that are already placed in the world and tinted. Any selection of the meshes in it
+/// can be drawn in one call, so batching takes nothing from culling, hiding or sorting.
+class BatchPool {
+public:
+    /// Starts afresh if it ran out of room, since that is how the space of destroyed renderers comes back.
+    void BeginPicture();
+    /// Copies the slot in unless it is there and current. Gives what to add to the mesh's indices, or nothing if there
+    /// is no room.
+    std::optional<uint32_t> Hold(RendererCache& cache, const Mesh& mesh, int slot, const Material& material,
+                                 const IndoorSpace& indoors);
+
+    void Queue(std::span<const uint32_t> indices, uint32_t offset, bool mirrored);
+    void DrawQueued();
+
+private:
+    void Fill(const RendererCache& cache, const RendererCache::Pooled& pooled, const IndoorSpace& indoors);
+
+    VertexBuffers buffers_;
+    int generation_ = 0;
+    uint32_t used_ = 0;
+    bool overflowed_ = false;
+    std::vector<PackedVertex> placed_;
+    std::vector<uint32_t> queued_;
+};
+
+}  // namespace zv

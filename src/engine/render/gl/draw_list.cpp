@@ -1,0 +1,145 @@
+#include "engine/render/gl/draw_list.h"
+
+#include <tuple>
+
+#include "engine/render/transforms.h"
+#include "engine/render/volumes.h"
+
+namespace zv {
+namespace {
+
+/// Radii on the screen, in pixels.
+constexpr float kSmallestDrawn = 2.5f;
+constexpr float kSmallestOccluder = 10;
+/// Ink is drawn while a metre covers this share of the view's height.
+constexpr float kInkedFrom = 0.085f;
+/// Placing more vertices than this anew in every picture costs more than a call of their own.
+constexpr size_t kMostMovingVertices = 500;
+/// How far a body reaches beyond its bones, as a share of its size.
+constexpr float kFleshShare = 0.35f;
+
+auto BatchKey(const Material& material) {
+    const Shader shader = material.Shader == Shader::ToonOutline ? Shader::Toon : material.Shader;
+    const bool overlaid = material.OverlayTex && material.BlendAmount > 0;
+    return std::tuple(shader, material.MainTexture.get(), overlaid ? material.OverlayTex.get() : nullptr,
+                      overlaid ? material.BlendAmount : 0, material.TwoSided, material.Cutoff, material.TearReveal);
+}
+
+/// Works out the matrices of the bones that the mesh uses, and gives the box around the posed mesh.
+Bounds Pose(const SkinnedMeshRenderer& renderer, const Mesh& mesh, RendererCache& cache) {
+    const std::vector<Mat4>& bind_poses = mesh.BindPoses.empty() ? renderer.GetMesh()->BindPoses : mesh.BindPoses;
+    const std::vector<uint8_t>& used = GpuMesh::Of(mesh).UsedBones;
+    cache.BoneMatrices.resize(used.empty() ? 1 : used.back() + 1);
+    Bounds joints;
+    for (const uint8_t index : used) {
+        const Node* bone =
+            renderer.Bones.HasIndex(index) && index < bind_poses.size() ? renderer.Bones[index].Get() : nullptr;
+        cache.BoneMatrices[index] =
+            glm::mat3x4(glm::transpose(bone ? bone->WorldMatrix() * bind_poses[index] : cache.ToWorld));
+        joints.Include(bone ? bone->Position() : cache.WorldBounds.Center());
+    }
+    // Few bones say little about where the mesh is.
+    constexpr size_t kBonesOfABody = 10;
+    return joints.Grown(cache.Radius * (used.size() < kBonesOfABody ? 2 : kFleshShare));
+}
+
+}  // namespace
+
+bool BatchTogether(const Material& a, const Material& b) {
+    return BatchKey(a) == BatchKey(b);
+}
+
+void DrawList::BeginPicture(Scene& scene) {
+    indoors_.Refresh(scene);
+    pool_.BeginPicture();
+}
+
+void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling) {
+    occlusion_.Begin(view);
+    bool walls_wanted = occlusion_culling;
+    found_.clear();
+    for (Renderer* renderer : scene.GetSystem<RenderSystem>().All<Renderer>()) {
+        if (!renderer->GetMesh() || !view.Shows(renderer->GetNode().Layer())) continue;
+        if (std::exchange(walls_wanted, false)) DrawOccluders(scene, view);
+        RendererCache& cache = CacheOf(*renderer);
+        if (const auto distance = Admit(*renderer, cache, view, true)) Add(*renderer, cache, *distance, found_);
+    }
+
+    for (DrawItems* list : {&Opaque, &Inked, &Blended}) list->clear();
+    for (const DrawItem& item : found_) (item.Look->IsBlended() ? Blended : Opaque).push_back(item);
+    SortForFewCalls(Opaque);
+    for (const DrawItem& item : Opaque) {
+        const bool near = view.PixelsPerMetreAt(item.Distance) > kInkedFrom * view.PixelSize.y;
+        if (near && item.Look->Shader == Shader::ToonOutline) Inked.push_back(item);
+    }
+    // Decals lie on surfaces, so they come first, in the order in which they were made.
+    std::ranges::sort(Blended, {}, [](const DrawItem& item) {
+        const bool decal = item.Look->Shader == Shader::Decal;
+        return std::tuple(!decal, decal ? 0 : -item.Distance, item.Owner->Serial(), item.Slot);
+    });
+}
+
+void DrawList::SortForFewCalls(DrawItems& items) {
+    // Near things first, so that what they cover is never shaded; a room's shell comes after what stands in it.
+    const auto order = [](const DrawItem& item) {
+        return std::tuple(item.Distance + item.Cache->Radius, item.Owner->Serial(), item.Slot);
+    };
+    std::ranges::sort(items, [&](const DrawItem& a, const DrawItem& b) {
+        if (a.BatchOffset.has_value() != b.BatchOffset.has_value()) return b.BatchOffset.has_value();
+        if (a.BatchOffset && !BatchTogether(*a.Look, *b.Look)) return BatchKey(*a.Look) < BatchKey(*b.Look);
+        return order(a) < order(b);
+    });
+}
+
+void DrawList::AddUnoccluded(Renderer& renderer, const View& view, DrawItems& items) {
+    if (!renderer.IsRunning() || !renderer.GetMesh() || !view.Shows(renderer.GetNode().Layer())) return;
+    RendererCache& cache = CacheOf(renderer);
+    if (const auto distance = Admit(renderer, cache, view, false)) Add(renderer, cache, *distance, items);
+}
+
+void DrawList::DrawOccluders(Scene& scene, const View& view) {
+    for (const Occluder* occluder : scene.GetSystem<RenderSystem>().All<Occluder>()) {
+        const Node& node = occluder->GetNode();
+        const Bounds bounds = occluder->Box.Transformed(node.WorldMatrix());
+        if (!view.Shows(node.Layer()) || !view.Volume.Intersects(bounds)) continue;
+        if (RadiusOf(bounds) * view.PixelsPerMetreAt(DistanceTo(bounds, view.Position)) < kSmallestOccluder) continue;
+        occlusion_.AddBox(node.WorldMatrix(), occluder->Box);
+    }
+}
+
+std::optional<float> DrawList::Admit(Renderer& renderer, RendererCache& cache, const View& view, bool mind_walls) {
+    const bool skinned = renderer.IsSkinned();
+    Bounds bounds = skinned ? renderer.WorldBounds() : cache.WorldBounds;
+    if (!view.Volume.Intersects(bounds)) return std::nullopt;
+
+    // A figure's loose bounds only pick its level of detail when it has been carried away from its node.
+    const float distance = std::min(DistanceTo(cache.WorldBounds, view.Position),
+                                    DistanceTo(bounds, view.Position) + (skinned ? 2 * cache.Radius : 0));
+    if (distance > renderer.CullDistance || cache.Radius * view.PixelsPerMetreAt(distance) < kSmallestDrawn) {
+        return std::nullopt;
+    }
+    if (mind_walls && occlusion_.Hides(bounds)) return std::nullopt;
+    if (skinned) {
+        bounds = Pose(static_cast<SkinnedMeshRenderer&>(renderer), renderer.GetMesh()->LodAt(distance), cache);
+        cache.Indoors = indoors_.Near(bounds.Center());
+        if (!view.Volume.Intersects(bounds) || (mind_walls && occlusion_.Hides(bounds))) return std::nullopt;
+    }
+    return distance;
+}
+
+void DrawList::Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items) {
+    const Mesh& mesh = renderer.GetMesh()->LodAt(distance);
+    const bool shaped = !mesh.BlendShapes.empty() && !renderer.BlendShapeWeights().empty();
+    const bool batched =
+        !renderer.IsSkinned() && !shaped && (mesh.Vertices.size() <= kMostMovingVertices || !cache.MovedLately());
+
+    for (int slot = 0; slot < std::min<int>(mesh.Submeshes.size(), renderer.Materials.Size()); ++slot) {
+        const Material& material = renderer.Materials[slot];
+        const bool unseen = material.IsBlended() && (material.Tint.a <= 0 || material.TearReveal <= 0);
+        if (unseen || mesh.Submeshes[slot].Indices.empty()) continue;
+        items.push_back({&renderer, &cache, &mesh, slot, &material, distance,
+                         batched ? pool_.Hold(cache, mesh, slot, material, indoors_) : std::nullopt});
+    }
+}
+
+}  // namespace zv

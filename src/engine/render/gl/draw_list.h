@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl/batch_pool.h"
+#include "engine/render/occlusion_buffer.h"
+
+namespace zv {
+
+/// One slot of one renderer, at the level of detail chosen for it.
+struct DrawItem {
+    Renderer* Owner;
+    RendererCache* Cache;
+    const Mesh* Shape;
+    int Slot;
+    const Material* Look;
+    float Distance;
+    /// What to add to its indices in the batch pool; nothing if it is drawn by itself.
+    std::optional<uint32_t> BatchOffset;
+};
+using DrawItems = std::vector<DrawItem>;
+
+/// Whether batched slots with these materials can share a call.
+bool BatchTogether(const Material& a, const Material& b);
+
+/// Finds what a view shows, in the order to draw it.
+class DrawList {
+public:
+    void BeginPicture(Scene& scene);
+    /// Fills the three lists. It clears the occlusion picture, and draws it anew if asked.
+    void Gather(Scene& scene, const View& view, bool occlusion_culling);
+    /// Adds the renderer's slots, if the view would show them but for walls.
+    void AddUnoccluded(Renderer& renderer, const View& view, DrawItems& items);
+    void Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items);
+    static void SortForFewCalls(DrawItems& items);
+
+    RendererCache& CacheOf(Renderer& renderer) const { return RendererCache::Of(renderer, indoors_); }
+    bool IsHidden(const Bounds& bounds) const { return occlusion_.Hides(bounds); }
+    BatchPool& Pool() { return pool_; }
+
+    DrawItems Opaque, Inked, Blended;
+
+private:
+    /// The distance to it, if the view shows it.
+    std::optional<float> Admit(Renderer& renderer, RendererCache& cache, const View& view, bool mind_walls);
+    void DrawOccluders(Scene& scene, const View& view);
+
+    IndoorSpace indoors_;
+    OcclusionBuffer occlusion_;
+    BatchPool pool_;
+    DrawItems found_;
+};
+
+}  // namespace zv

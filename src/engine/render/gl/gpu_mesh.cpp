@@ -1,0 +1,142 @@
+#include "engine/render/gl/gpu_mesh.h"
+
+#include <bitset>
+#include <cstddef>
+#include <unordered_map>
+
+#include "engine/render/transforms.h"
+
+namespace zv {
+namespace {
+
+constexpr float kFullShapeWeight = 100;
+
+/// For each vertex, the mean normal of all that share its place, so that an outline does not split at hard edges.
+std::vector<Vec3> HullDirections(const std::vector<Vertex>& vertices) {
+    constexpr float kStepsPerMetre = 4096;
+    const auto place = [](const Vertex& vertex) {
+        const glm::i64vec3 steps(glm::floor(vertex.Position * kStepsPerMetre + 0.5f));
+        return (static_cast<uint64_t>(steps.x) << 42) + (static_cast<uint64_t>(steps.y) << 21) + steps.z;
+    };
+    std::unordered_map<uint64_t, Vec3> sums(vertices.size());
+    for (const Vertex& vertex : vertices) sums[place(vertex)] += vertex.Normal;
+    std::vector<Vec3> directions;
+    for (const Vertex& vertex : vertices) directions.push_back(Direction(sums[place(vertex)]));
+    return directions;
+}
+
+PackedVertex Pack(const Vertex& vertex, Vec3 hull) {
+    const auto& weights = vertex.Skin.Weights;
+    PackedVertex packed{vertex.Position,     PackSigned(vertex.Normal, vertex.Glow),
+                        PackSigned(hull, 0), Pixel::From(vertex.Tint),
+                        vertex.Uv,           {},
+                        {255, 0, 0, 0}};
+    // The first bone takes what the others leave, so that the weights add up exactly.
+    const float total = std::max(weights[0] + weights[1] + weights[2] + weights[3], 1e-6f);
+    for (size_t i = 0; i < weights.size(); ++i) {
+        packed.Bones[i] = std::min<uint8_t>(vertex.Skin.Bones[i], Mesh::kMaxBones - 1);
+        if (i == 0) continue;
+        packed.Weights[i] = std::min(static_cast<uint8_t>(Clamp01(weights[i] / total) * 255), packed.Weights[0]);
+        packed.Weights[0] -= packed.Weights[i];
+    }
+    return packed;
+}
+
+}  // namespace
+
+glm::i8vec4 PackSigned(Vec3 direction, float extra) {
+    return glm::i8vec4(glm::clamp(Vec4(direction, extra), -1.0f, 1.0f) * 127.0f);
+}
+
+void VertexBuffers::Bind() {
+    const bool fresh = !Exists();
+    if (fresh) {
+        array_ = GlObject(GlObject::kVertexArray);
+        vertices_ = GlObject(GlObject::kBuffer);
+        indices_ = GlObject(GlObject::kBuffer);
+    }
+    glBindVertexArray(array_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.Id());
+    if (!fresh) return;
+
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Id());
+    GLuint location = 0;
+    const auto attribute = [&](int count, GLenum type, bool normalized, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type, normalized, sizeof(PackedVertex),
+                              reinterpret_cast<void*>(offset));
+    };
+    attribute(3, GL_FLOAT, false, offsetof(PackedVertex, Position));
+    attribute(4, GL_BYTE, true, offsetof(PackedVertex, NormalAndGlow));
+    attribute(4, GL_BYTE, true, offsetof(PackedVertex, HullAndIndoors));
+    attribute(4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, Tint));
+    attribute(2, GL_FLOAT, false, offsetof(PackedVertex, Uv));
+    attribute(4, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, Bones));
+    attribute(4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, Weights));
+}
+
+GpuMesh& GpuMesh::Of(const Mesh& mesh) {
+    if (mesh.derived_.Gpu) return *mesh.derived_.Gpu;
+    auto made = std::make_shared<GpuMesh>();
+    GpuMesh& gpu = *made;
+
+    constexpr uint32_t kUnused = ~0u;
+    const std::vector<Vec3> hull = HullDirections(mesh.Vertices);
+    for (const Submesh& submesh : mesh.Submeshes) {
+        const auto first_vertex = static_cast<uint32_t>(gpu.Vertices.size());
+        const auto first_index = static_cast<uint32_t>(gpu.Indices.size());
+        std::vector<uint32_t> renumbered(mesh.Vertices.size(), kUnused);
+        for (const uint32_t index : submesh.Indices) {
+            if (renumbered.at(index) == kUnused) {
+                renumbered[index] = static_cast<uint32_t>(gpu.Vertices.size());
+                gpu.Vertices.push_back(Pack(mesh.Vertices[index], hull[index]));
+                gpu.sources_.push_back(index);
+            }
+            gpu.Indices.push_back(renumbered[index]);
+        }
+        gpu.Slots.push_back({first_vertex, static_cast<uint32_t>(gpu.Vertices.size()) - first_vertex, first_index,
+                             static_cast<uint32_t>(submesh.Indices.size())});
+    }
+
+    std::bitset<Mesh::kMaxBones> used;
+    for (const PackedVertex& vertex : gpu.Vertices) {
+        for (size_t i = 0; i < vertex.Bones.size(); ++i) {
+            if (vertex.Weights[i] > 0) used.set(vertex.Bones[i]);
+        }
+        gpu.NeedsFourBones |= vertex.Weights[2] > 0 || vertex.Weights[3] > 0;
+    }
+    for (size_t bone = 0; bone < used.size(); ++bone) {
+        if (used[bone]) gpu.UsedBones.push_back(static_cast<uint8_t>(bone));
+    }
+    mesh.derived_.Gpu = std::move(made);
+    return gpu;
+}
+
+void GpuMesh::Bind() {
+    if (buffers_.Exists()) {
+        buffers_.Bind();
+    } else {
+        Upload(Vertices, buffers_);
+    }
+}
+
+void GpuMesh::UploadShaped(const Mesh& mesh, std::span<const float> weights, VertexBuffers& buffers) const {
+    static std::vector<PackedVertex> shaped;
+    shaped = Vertices;
+    for (size_t shape = 0; shape < std::min(weights.size(), mesh.BlendShapes.size()); ++shape) {
+        const std::vector<Vec3>& offsets = mesh.BlendShapes[shape].Offsets;
+        const float share = Clamp01(weights[shape] / kFullShapeWeight);
+        for (size_t i = 0; i < shaped.size() && share > 0; ++i) {
+            if (sources_[i] < offsets.size()) shaped[i].Position += offsets[sources_[i]] * share;
+        }
+    }
+    Upload(shaped, buffers);
+}
+
+void GpuMesh::Upload(std::span<const PackedVertex> vertices, VertexBuffers& buffers) const {
+    buffers.Bind();
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(Indices).size_bytes(), Indices.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace zv

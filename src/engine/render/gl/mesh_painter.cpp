@@ -1,0 +1,219 @@
+#include "engine/render/gl/mesh_painter.h"
+
+#include "engine/render/gl/gpu_texture.h"
+#include "engine/render/projector.h"
+#include "engine/render/transforms.h"
+
+namespace zv {
+namespace {
+
+enum Feature : uint32_t {
+    kBatched = 1 << 0,
+    kSkinned = 1 << 1,
+    kFourBones = 1 << 2,
+    kTextured = 1 << 3,
+    kOverlay = 1 << 4,
+    kCutoff = 1 << 5,
+    kBlended = 1 << 6,
+    kReveal = 1 << 7,
+    kLit = 1 << 8,
+    kShadows = 1 << 9,
+    kLamps = 1 << 10,
+    kFog = 1 << 11,
+    kSolid = 1 << 12,
+    kHull = 1 << 13,
+    kStain = 1 << 14,
+    kProjected = 1 << 15,
+};
+constexpr std::array kFeatureNames{"BATCHED", "SKINNED", "FOUR_BONES", "TEXTURED", "OVERLAY", "CUTOFF",
+                                   "BLENDED", "REVEAL",  "LIT",        "SHADOWS",  "LAMPS",   "FOG",
+                                   "SOLID",   "HULL",    "STAIN",      "PROJECTED"};
+
+constexpr int kTextureUnit = 0, kOverlayUnit = 1, kShadowUnit = 2;
+constexpr float kShadowOffsetTexels = 1.5f;
+
+std::string DefinesOf(uint32_t features) {
+    std::string defines;
+    for (size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
+        if (features >> bit & 1) defines += std::string("#define ") + kFeatureNames[bit] + "\n";
+    }
+    return defines;
+}
+
+bool IsLit(Shader shader) {
+    return shader != Shader::Unlit && shader != Shader::UnlitTransparent && shader != Shader::Additive;
+}
+
+/// Whether `next` can be drawn in the call that `last` is in.
+bool Continues(const DrawItem& last, const DrawItem& next, bool any_material) {
+    if (last.BatchOffset && next.BatchOffset) return any_material || BatchTogether(*last.Look, *next.Look);
+    if (last.BatchOffset || next.BatchOffset || last.Owner != next.Owner) return false;
+    const auto& slots = GpuMesh::Of(*last.Shape).Slots;
+    return slots[last.Slot].FirstIndex + slots[last.Slot].IndexCount == slots[next.Slot].FirstIndex &&
+           (any_material || *last.Look == *next.Look);
+}
+
+}  // namespace
+
+void MeshPainter::Begin(const View& view, const Lighting& lighting, const ShadowLookup& shadows) {
+    view_ = view;
+    lighting_ = lighting;
+    shadows_ = shadows;
+    ++view_count_;
+}
+
+void MeshPainter::DrawSurfaces(std::span<const DrawItem> items) {
+    Draw(items, nullptr);
+}
+
+void MeshPainter::DrawSolid(std::span<const DrawItem> items, const Color& color) {
+    const Override solid{kSolid, {.Shader = color.a < 1 ? Shader::UnlitTransparent : Shader::Unlit, .Tint = color}};
+    Draw(items, &solid);
+}
+
+void MeshPainter::DrawHulls(std::span<const DrawItem> items, const Color& color, float width, float most) {
+    const Override hull{kSolid | kHull, {.Shader = Shader::Unlit, .Tint = color}, {width, most}};
+    glCullFace(GL_FRONT);
+    Draw(items, &hull);
+    glCullFace(GL_BACK);
+}
+
+void MeshPainter::DrawProjected(std::span<const DrawItem> items, const Projector& projector) {
+    const Vec3 size = glm::max(projector.Size, 1e-3f);
+    const Node& node = projector.GetNode();
+    const Override picture{projector.Target ? kStain : kProjected,
+                           {.Shader = Shader::Decal, .Tint = projector.Tint, .MainTexture = projector.MainTexture},
+                           {},
+                           glm::inverse(projector.Target ? Compose(kZero, kNoRotation, size)
+                                                         : Compose(node.Position(), node.Rotation(), size))};
+    Draw(items, &picture);
+}
+
+void MeshPainter::Draw(std::span<const DrawItem> items, const Override* instead) {
+    while (!items.empty()) {
+        size_t count = 1;
+        while (count < items.size() && Continues(items[count - 1], items[count], instead)) ++count;
+        const auto run = items.first(count);
+        items = items.subspan(count);
+
+        const Material& material = instead ? instead->Look : *run[0].Look;
+        const uint32_t features = FeaturesOf(run[0], material, instead);
+        Program& program = Use(features);
+        SetMaterial(program, features, material);
+        if (instead) {
+            program.Set("u_solid", material.Tint.Rgba());
+            program.Set("u_hullWidth", instead->HullWidth);
+            program.Set("u_toProjector", instead->ToProjector);
+        }
+        glFrontFace(!run[0].BatchOffset && run[0].Cache->Mirrored ? GL_CCW : GL_CW);
+        if (!run[0].BatchOffset) {
+            DrawAlone(program, run, material);
+            continue;
+        }
+        for (const DrawItem& item : run) {
+            const GpuMesh& mesh = GpuMesh::Of(*item.Shape);
+            const GpuMesh::Slot& slot = mesh.Slots[item.Slot];
+            pool_.Queue(std::span(mesh.Indices).subspan(slot.FirstIndex, slot.IndexCount), *item.BatchOffset,
+                        item.Cache->Mirrored);
+        }
+        pool_.DrawQueued();
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+uint32_t MeshPainter::FeaturesOf(const DrawItem& item, const Material& material, const Override* instead) const {
+    uint32_t features = instead ? instead->Features : 0;
+    const auto add = [&](Feature feature, bool wanted) { features |= wanted ? feature : 0u; };
+    const bool lit = IsLit(material.Shader);
+    add(kBatched, item.BatchOffset.has_value());
+    add(kSkinned, item.Owner->IsSkinned());
+    add(kFourBones, item.Owner->IsSkinned() && GpuMesh::Of(*item.Shape).NeedsFourBones);
+    add(kTextured, material.MainTexture != nullptr);
+    add(kOverlay, material.OverlayTex && material.BlendAmount > 0);
+    add(kCutoff, material.Shader == Shader::ToonCutoff);
+    add(kBlended, material.IsBlended());
+    add(kReveal, material.IsBlended() && material.TearReveal < 1);
+    add(kLit, lit);
+    add(kShadows, lit && shadows_.Texture && material.Shader != Shader::Transparent);
+    add(kLamps, lit && lighting_.LampCount > 0);
+    add(kFog, lighting_.FogRates != Vec2(0));
+    return features;
+}
+
+Program& MeshPainter::Use(uint32_t features) {
+    auto found = variants_.find(features);
+    if (found == variants_.end()) {
+        found = variants_.emplace(features, Variant{Program("mesh.vert", "mesh.frag", DefinesOf(features))}).first;
+    }
+    Program& program = found->second.Shader;
+    program.Use();
+    if (std::exchange(found->second.PreparedFor, view_count_) == view_count_) return program;
+
+    program.Set("u_worldToClip", view_.WorldToClip);
+    program.Set("u_pixelSize", 2.0f / view_.PixelSize);
+    program.Set("u_worldToShadow", shadows_.FromWorld);
+    program.Set("u_shadowOffset", shadows_.TexelSize * kShadowOffsetTexels);
+    program.SetTexture("u_shadowMap", kShadowUnit, shadows_.Texture);
+    program.Set("u_toSun", lighting_.ToSun);
+    program.Set("u_shade", lighting_.Shade);
+    program.Set("u_sunlight", lighting_.Sunlight);
+    program.Set("u_roomShade", lighting_.RoomShade);
+    program.Set("u_roomLight", lighting_.RoomLight);
+    program.Set("u_sunPatch", lighting_.SunPatch);
+    program.SetArray("u_lampPlaces", lighting_.LampPlaces);
+    program.SetArray("u_lampColors", lighting_.LampColors);
+    program.Set("u_haze", lighting_.Haze);
+    program.Set("u_fogColor", lighting_.FogColor);
+    program.Set("u_fog", lighting_.FogRates);
+    return program;
+}
+
+void MeshPainter::SetMaterial(Program& program, uint32_t features, const Material& material) {
+    const auto bind = [&](std::string_view name, int unit, const Texture& texture) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        program.SetTexture(name, unit, GpuTexture::IdOf(texture));
+    };
+    if (features & kTextured) bind("u_texture", kTextureUnit, *material.MainTexture);
+    if (features & kOverlay) bind("u_overlay", kOverlayUnit, *material.OverlayTex);
+    program.Set("u_surface", Vec4(Clamp01(material.BlendAmount), material.Cutoff, 1 - material.TearReveal,
+                                  material.Shader == Shader::Additive ? 0 : 1));
+
+    SetCapability(GL_CULL_FACE, !material.TwoSided);
+    SetCapability(GL_BLEND, material.IsBlended());
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetCapability(GL_POLYGON_OFFSET_FILL, material.Shader == Shader::Decal);
+    glPolygonOffset(-1, -4);
+}
+
+void MeshPainter::DrawAlone(Program& program, std::span<const DrawItem> slots, const Material& material) {
+    const DrawItem& item = slots.front();
+    RendererCache& cache = *item.Cache;
+    program.Set("u_tint", material.Tint.Rgba());
+    program.Set("u_uvTransform", UvTransformOf(material));
+    program.Set("u_indoors", cache.Indoors);
+    if (item.Owner->IsSkinned()) {
+        static std::array<glm::mat3x4, Mesh::kMaxBones> matrices;
+        std::ranges::copy(cache.BoneMatrices, matrices.begin());
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, bones_.Id());
+        glBufferData(GL_UNIFORM_BUFFER, sizeof matrices, matrices.data(), GL_STREAM_DRAW);
+    } else {
+        program.Set("u_toWorld", cache.ToWorld);
+        program.Set("u_normalToWorld", NormalMatrix(cache.ToWorld));
+    }
+
+    GpuMesh& mesh = GpuMesh::Of(*item.Shape);
+    const std::vector<float>& weights = item.Owner->BlendShapeWeights();
+    if (weights.empty() || item.Shape->BlendShapes.empty()) {
+        mesh.Bind();
+    } else if (cache.ShapedBuffers.Exists() && cache.ShapedMesh == item.Shape && cache.ShapedWeights == weights) {
+        cache.ShapedBuffers.Bind();
+    } else {
+        mesh.UploadShaped(*item.Shape, weights, cache.ShapedBuffers);
+        cache.ShapedMesh = item.Shape;
+        cache.ShapedWeights = weights;
+    }
+    const GpuMesh::Slot &first = mesh.Slots[item.Slot], &last = mesh.Slots[slots.back().Slot];
+    DrawIndexed(first.FirstIndex, last.FirstIndex + last.IndexCount - first.FirstIndex);
+}
+
+}  // namespace zv

@@ -1,0 +1,59 @@
+#include "engine/render/render_system.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/behaviour.h"
+
+namespace zv {
+
+void RenderSystem::AddRenderer(Renderer& renderer) {
+    Enlist(renderer);
+    const Node& node = renderer.GetNode();
+    if (node.Takes(Call::BecameVisible) || node.Takes(Call::BecameInvisible)) watched_.push_back(&renderer);
+}
+
+void RenderSystem::RemoveRenderer(Renderer& renderer) {
+    if (renderer.GetScene().IsClosing()) return;
+    Delist(renderer);
+    std::erase(watched_, &renderer);
+    Announce(renderer, false);
+}
+
+bool RenderSystem::InAnyView(const Bounds& bounds, int layer) const {
+    return std::ranges::any_of(views_,
+                               [&](const View& view) { return view.Shows(layer) && view.Volume.Intersects(bounds); });
+}
+
+void RenderSystem::UpdateVisibility() {
+    for (ParticleSystem* particles : All<ParticleSystem>()) particles->Advance(Time::Delta());
+    for (TrailRenderer* trail : All<TrailRenderer>()) trail->Advance(Time::Delta());
+
+    views_.clear();
+    for (const Camera* camera : All<Camera>()) {
+        if (camera->HasArea()) views_.push_back(camera->GetView());
+    }
+    SendVisibilityCalls();
+}
+
+void RenderSystem::SendVisibilityCalls() {
+    // The calls may enable, disable or move renderers, so those that are due one are found first.
+    changed_.clear();
+    for (Renderer* renderer : watched_) {
+        if (renderer->IsVisible() != *renderer->announced_visible_) changed_.emplace_back(renderer);
+    }
+    for (const Ref<Renderer>& renderer : changed_) {
+        if (renderer) Announce(*renderer, renderer->IsVisible());
+    }
+}
+
+void RenderSystem::Announce(Renderer& renderer, bool visible) {
+    if (std::exchange(*renderer.announced_visible_, visible) == visible) return;
+    renderer.GetNode().Notify(visible ? Call::BecameVisible : Call::BecameInvisible, [&](Behaviour& behaviour) {
+        visible ? behaviour.OnBecameVisible() : behaviour.OnBecameInvisible();
+    });
+}
+
+}  // namespace zv

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/view.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/system.h"
+
+namespace zv {
+
+class Camera;
+class CameraLayer;
+class ContactShadow;
+class Highlighter;
+class IndoorVolume;
+class Light;
+class Occluder;
+class ParticleSystem;
+class Projector;
+class Renderer;
+class ScreenLayer;
+class TrailRenderer;
+class ViewLayer;
+
+/// Lists what a scene has to draw, and runs the parts of drawing that the logic can notice: visibility, particles
+/// and trails. It never touches the graphics device.
+class RenderSystem : public System {
+public:
+    template <class T>
+    const std::vector<T*>& All() const {
+        return std::get<std::vector<T*>>(lists_);
+    }
+    template <class T>
+    void Enlist(T& item) {
+        List<T>().push_back(&item);
+    }
+    template <class T>
+    void Delist(T& item) {
+        std::erase(List<T>(), &item);
+    }
+
+    void Add(ScreenLayer& layer) { Enlist(layer); }
+    void Add(CameraLayer& layer) { Enlist(layer); }
+    void Add(ViewLayer& layer) { Enlist(layer); }
+    void Remove(ScreenLayer& layer) { Delist(layer); }
+    void Remove(CameraLayer& layer) { Delist(layer); }
+    void Remove(ViewLayer& layer) { Delist(layer); }
+
+    void AddRenderer(Renderer& renderer);
+    void RemoveRenderer(Renderer& renderer);
+
+    /// Whether any camera had that box in its frustum at the last visibility stage.
+    bool InAnyView(const Bounds& bounds, int layer) const;
+
+    void UpdateVisibility() override;
+
+    /// Set by development tools: this view is drawn in place of the main camera's. The logic does not notice.
+    struct FreeLook {
+        Vec3 Position{};
+        Quat Rotation{1, 0, 0, 0};
+    };
+    std::optional<FreeLook> Look;
+    /// Asset paths that this frame's picture is to be written to.
+    std::vector<std::string> Captures;
+
+private:
+    template <class T>
+    std::vector<T*>& List() {
+        return std::get<std::vector<T*>>(lists_);
+    }
+    void SendVisibilityCalls();
+    static void Announce(Renderer& renderer, bool visible);
+
+    template <class... T>
+    using Lists = std::tuple<std::vector<T*>...>;
+    Lists<Camera, CameraLayer, ContactShadow, Highlighter, IndoorVolume, Light, Occluder, ParticleSystem, Projector,
+          Renderer, ScreenLayer, TrailRenderer, ViewLayer>
+        lists_;
+    std::vector<View> views_;
+    /// The renderers whose nodes ask for visibility calls, and scratch space for those that are due one.
+    std::vector<Renderer*> watched_;
+    std::vector<Ref<Renderer>> changed_;
+};
+
+}  // namespace zv

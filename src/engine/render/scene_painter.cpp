@@ -1,0 +1,184 @@
+#include "engine/render/scene_painter.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_hooks.h"
+#include "engine/render/gl/effects_painter.h"
+#include "engine/render/gl/view_painter.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/screen.h"
+#include "engine/storage/assets.h"
+
+namespace zv {
+namespace {
+
+constexpr auto kColorAndDepth = RenderTarget::Buffers::ColorAndDepth;
+
+PixelRect AreaOf(const Camera& camera) {
+    const glm::ivec2 min = glm::round(camera.PixelArea().Min()), max = glm::round(camera.PixelArea().Max());
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+bool ClearsColor(const Camera& camera) {
+    return camera.Clear == ClearMode::Skybox || camera.Clear == ClearMode::SolidColor;
+}
+
+EffectPlan PlanOf(const Camera& camera) {
+    EffectPlan plan;
+    for (const Component* component : camera.GetNode().Components()) {
+        const auto* effect = dynamic_cast<const ImageEffect*>(component);
+        if (effect && effect->IsRunning()) effect->AddTo(plan);
+    }
+    if (camera.Orthographic) plan.FocalRange = plan.Obscurance = 0;
+    return plan;
+}
+
+}  // namespace
+
+/// Everything that lives on the graphics device.
+class ScenePainter::Device {
+public:
+    void Paint(Scene& scene) {
+        RenderSystem& system = scene.GetSystem<RenderSystem>();
+        Picture.Prepare(Screen::Width(), Screen::Height(), kColorAndDepth);
+        Picture.Bind(Picture.Whole());
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        world_.BeginPicture(scene);
+        std::erase_if(effects_, [](const auto& entry) { return !entry.first; });
+
+        // Textures are drawn before anything that may show them.
+        cameras_ = system.All<Camera>();
+        std::ranges::sort(cameras_, {}, [](const Camera* c) { return std::tuple(!c->Target, c->Depth, c->Serial()); });
+        layers_ = system.All<ScreenLayer>();
+        std::ranges::stable_sort(layers_, {}, &ScreenLayer::ScreenDepth);
+
+        auto layer = layers_.begin();
+        for (const Camera* camera : cameras_) {
+            while (!camera->Target && layer != layers_.end() && (*layer)->ScreenDepth() < camera->Depth)
+                PaintLayer(**layer++);
+            if (camera->HasArea()) PaintCamera(scene, *camera);
+        }
+        while (layer != layers_.end()) PaintLayer(**layer++);
+    }
+
+    RenderTarget Picture;
+
+private:
+    void PaintLayer(ScreenLayer& layer) {
+        Picture.Bind(Picture.Whole());
+        flat_.Begin(Picture.Whole());
+        layer.DrawOnScreen(flat_);
+        flat_.Flush();
+    }
+
+    void PaintCamera(Scene& scene, const Camera& camera) {
+        const RenderSystem& system = scene.GetSystem<RenderSystem>();
+        const bool freed = system.Look && &camera == Camera::Main(scene);
+        const View view = freed ? camera.ViewFrom(system.Look->Position, system.Look->Rotation) : camera.GetView();
+        const RenderTarget& target = camera.Target ? GpuTexture::TargetOf(*camera.Target) : Picture;
+        const PixelRect area = AreaOf(camera);
+        const EffectPlan plan = PlanOf(camera);
+
+        const bool shows_meshes = world_.Prepare(camera, view);
+        const int samples = shows_meshes && ClearsColor(camera) && !camera.Target ? SampleCount() : 0;
+        if (samples > 0) multisampled_.Prepare(Screen::Width(), Screen::Height(), kColorAndDepth, samples);
+        (samples > 0 ? multisampled_ : target).Bind(area);
+        world_.Draw(camera, area);
+        if (samples > 0)
+            multisampled_.CopyTo(target, area, GL_COLOR_BUFFER_BIT | (plan.NeedsDepth() ? GL_DEPTH_BUFFER_BIT : 0));
+
+        if (!plan.IsNeutral()) EffectsOf(camera).Apply(plan, view, target, area, effect_programs_);
+        target.Bind(area);
+        if (plan.Highlights) world_.DrawHighlights();
+        for (CameraLayer* layer : system.All<CameraLayer>()) {
+            flat_.Begin(area);
+            layer->DrawOverCamera(camera, flat_);
+            flat_.Flush();
+        }
+    }
+
+    static int SampleCount() {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        return std::min(Screen::AntiAliasing(), most);
+    }
+
+    EffectsPainter& EffectsOf(const Camera& camera) {
+        for (auto& [owner, effects] : effects_) {
+            if (owner == camera) return effects;
+        }
+        return effects_.emplace_back(camera, EffectsPainter()).second;
+    }
+
+    GlFlatPainter flat_;
+    ViewPainter world_{flat_};
+    RenderTarget multisampled_;
+    EffectsPainter::Programs effect_programs_;
+    std::vector<std::pair<Ref<const Camera>, EffectsPainter>> effects_;
+    std::vector<Camera*> cameras_;
+    std::vector<ScreenLayer*> layers_;
+};
+
+ScenePainter::ScenePainter(Output output, std::function<void()> open_graphics)
+    : output_(output), open_graphics_(std::move(open_graphics)) {}
+
+ScenePainter::~ScenePainter() {
+    device_.reset();
+    GlObject::AbandonAll();
+}
+
+ScenePainter::Device& ScenePainter::GetDevice() {
+    if (!device_) {
+        if (open_graphics_) open_graphics_();
+        device_ = std::make_unique<Device>();
+    }
+    return *device_;
+}
+
+void ScenePainter::Paint(Scene& scene) {
+    Device& device = GetDevice();
+    CurrentDrawStats() = {};
+    try {
+        device.Paint(scene);
+    } catch (const std::exception& error) {
+        Report(Problem::Failure, fmt::format("in drawing: {}", error.what()));
+    }
+    stats_ = CurrentDrawStats();
+    WriteCaptures(scene);
+
+    if (output_ == Output::Window) {
+        device.Picture.CopyToWindow();
+    } else {
+        // With no swap to wait for it, a picture's time would not include its pixels.
+        glFinish();
+    }
+    if (const GLenum error = glGetError())
+        Report(Problem::Failure, fmt::format("in drawing: OpenGL error {:#x}", error));
+}
+
+bool ScenePainter::NeedsPicture(Scene& scene) {
+    return !scene.GetSystem<RenderSystem>().Captures.empty();
+}
+
+Image ScenePainter::ReadPicture() {
+    return GetDevice().Picture.Read();
+}
+
+bool ScenePainter::IsSoftware() {
+    GetDevice();
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+void ScenePainter::WriteCaptures(Scene& scene) {
+    const std::vector<std::string> paths = std::exchange(scene.GetSystem<RenderSystem>().Captures, {});
+    if (paths.empty()) return;
+    const std::string png = ReadPicture().EncodePng();
+    for (const std::string& path : paths) {
+        if (!Assets::Write(path, png)) LogError("The picture {} could not be saved.", path);
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/draw_stats.h"
+#include "engine/render/image.h"
+#include "engine/runtime.h"
+
+namespace zv {
+
+/// Draws a scene's cameras and screen layers with OpenGL ES, at `Screen::Size()`. There is one at a time, and it must
+/// go before its window does.
+class ScenePainter final : public Painter {
+public:
+    enum class Output { Window, Memory };
+
+    /// `open_graphics` is called before the first picture, for an owner that makes the context only when needed.
+    explicit ScenePainter(Output output, std::function<void()> open_graphics = {});
+    ~ScenePainter() override;
+
+    void Paint(Scene& scene) override;
+    bool NeedsPicture(Scene& scene) override;
+
+    /// Of the last picture.
+    Image ReadPicture();
+    const DrawStats& Stats() const { return stats_; }
+    /// Whether the processor is doing a graphics card's work.
+    bool IsSoftware();
+
+private:
+    class Device;
+
+    Device& GetDevice();
+    void WriteCaptures(Scene& scene);
+
+    Output output_;
+    std::function<void()> open_graphics_;
+    std::unique_ptr<Device> device_;
+    DrawStats stats_;
+};
+
+}  // namespace zv
