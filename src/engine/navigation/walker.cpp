@@ -1,5 +1,7 @@
 #include "engine/navigation/walker.h"
 
+#include <array>
+
 #include "engine/navigation/mover.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
@@ -15,6 +17,7 @@ constexpr float kLongestNudge = 0.5f;
 /// A goal this little further away than the mesh is, is walked to directly.
 constexpr float kDirectSlack = 0.1f;
 constexpr int kMostLegsInAStep = 6;
+constexpr int kMostPolygonsInAMove = 16;
 constexpr int kCornersAhead = 4;
 constexpr int kStepsBetweenShortCuts = 25;
 constexpr int kStepsBetweenCornerChecks = 5;
@@ -65,8 +68,8 @@ void Walker::Step(float seconds, int& search_budget) {
     Node& node = mover_.GetNode();
     const Vec3 start = node.Position();
     if (start != placed_) NoticeDisplacement(start);
-    if (planned_revision_ != mesh_.Revision() && mover_.CanSearch) leg_ = Leg::NoPlan;
-    const Vec3 goal = mover_.Target->Position();
+    if (planned_revision_ != mesh_.Revision()) leg_ = Leg::NoPlan;
+    const Vec3 goal = mover_.CanSearch ? mover_.Target->Position() : planned_goal_;
     if (NeedsSearch(goal)) {
         if (mover_.Target != planned_target_) leg_ = Leg::NoPlan;
         if (search_budget > 0) search_budget -= Search(goal);
@@ -109,7 +112,7 @@ void Walker::NoticeDisplacement(Vec3 here) {
 }
 
 bool Walker::NeedsSearch(Vec3 goal) const {
-    if (!mover_.CanSearch) return false;
+    if (!mover_.CanSearch) return leg_ == Leg::NoPlan && planned_target_;
     if (leg_ == Leg::NoPlan || mover_.Target != planned_target_) return true;
     const bool due = seconds_since_search_ >= mover_.RepathRate || (leg_ == Leg::Arrived && goal_reachable_);
     return due && goal != planned_goal_;
@@ -164,7 +167,6 @@ float Walker::Follow(float distance) {
         FindCorner(false);
     }
 
-    const Vec3 start = position_;
     const float gap = FlatDistance(position_, corner_);
     if (gap > kSamePlace) heading_ = Flat(corner_ - position_) / gap;
     const float freedom = corner_is_end_ ? Clamp01(gap / kFinalApproach) : 1;
@@ -174,7 +176,7 @@ float Walker::Follow(float distance) {
         if (TryMove(bent * stride, kLeastProgress * stride)) return 0;
         lean_ = 0;
         FindCorner(false);
-        return distance - FlatDistance(start, position_);
+        return distance;
     }
 
     const float reach = std::min(stride, gap);
@@ -182,9 +184,9 @@ float Walker::Follow(float distance) {
     if (gap > kSamePlace && !TryMove(offset, kLeastProgress * reach)) {
         const Vec3 blocked_corner = corner_;
         FindCorner(false);
-        if (corner_ != blocked_corner) return distance - FlatDistance(start, position_);
+        if (corner_ != blocked_corner) return distance;
         // The straight way to a corner is on the mesh, so only rounding can block it: take it, and plan from there.
-        position_ = start + offset;
+        position_ += offset; if (getenv("DBG")) fprintf(stderr,"lost %f %f %f\n",position_.x,position_.y,position_.z);
         leg_ = Leg::NoPlan;
         return 0;
     }
@@ -198,11 +200,20 @@ float Walker::Follow(float distance) {
 }
 
 bool Walker::TryMove(Vec3 offset, float least_progress) {
-    const Vec3 wanted = CorridorPosition() + offset;
-    const Vec3 before = position_;
+    // Tried first, because where two tiles share only part of an edge Detour may answer with a far-off wall.
+    const Vec3 from = CorridorPosition();
+    const Vec3 wanted = from + offset;
+    Vec3 reached;
+    std::array<dtPolyRef, kMostPolygonsInAMove> visited;
+    int count = 0;
+    mesh_.Query()->moveAlongSurface(corridor_.getFirstPoly(), &from.x, &wanted.x, mesh_.Filter(), &reached.x,
+                                    visited.data(), &count, kMostPolygonsInAMove);
+    const Vec3 moved = Flat(reached - from);
+    if (glm::dot(moved, heading_) < least_progress || Length(moved) > Length(offset) + kSamePlace) return false;
+
     corridor_.movePosition(&wanted.x, mesh_.Query(), mesh_.Filter());
     position_ = WithY(CorridorPosition(), position_.y);
-    return glm::dot(position_ - before, heading_) >= least_progress;
+    return true;
 }
 
 void Walker::FindCorner(bool look_for_short_cut) {

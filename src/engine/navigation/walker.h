@@ -39,7 +39,7 @@ private:
     /// These two walk up to `distance`, and return how much of it is left.
     float WalkStraight(Vec3 to, float distance, Leg next);
     float Follow(float distance);
-    /// Moves along the mesh. False if that gained too little ground.
+    /// Moves along the mesh. False, without moving, if that would gain too little ground.
     bool TryMove(Vec3 offset, float least_progress);
     void FindCorner(bool look_for_short_cut);
     void EndCorridor();

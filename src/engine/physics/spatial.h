@@ -7,7 +7,7 @@ namespace zv {
 
 /// A height that a ray found, rid of rounding noise, so that a floor at 4 reads as exactly 4.
 inline float SettledHeight(float height) {
-    constexpr float kGrid = 8192;
+    constexpr float kGrid = 10000;
     return std::round(height * kGrid) / kGrid + 0.0f;
 }
 

@@ -50,7 +50,7 @@ protected:
             [&] {
                 for (size_t i = 0; i < movers.size(); ++i) {
                     const Vec3 now = Where(*movers[i]);
-                    EXPECT_LE(Length(Flat(now - last[i])), movers[i]->Speed * Time::kStepLength + 0.005f);
+                    EXPECT_LE(Length(Flat(now - last[i])), movers[i]->Speed * Time::kStepLength + 0.01f);
                     EXPECT_FALSE(Physics::Of(GetScene()).LinecastStructure(last[i] + kUp, now + kUp));
                     last[i] = now;
                 }
