@@ -77,7 +77,7 @@ void Walker::Step(float seconds, int& search_budget) {
 
     lean_ = Lerp(lean_, wanted_lean_, kLeanRate * seconds);
     float distance = mover_.Speed * seconds;
-    for (int i = 0; i < kMostLegsInAStep && distance > 0; ++i) {
+    for (int i = 0; i < kMostLegsInAStep && distance > kSamePlace; ++i) {
         if (leg_ == Leg::Joining) {
             distance = WalkStraight(CorridorPosition(), distance, Leg::Following);
         } else if (leg_ == Leg::Following) {
@@ -181,12 +181,15 @@ float Walker::Follow(float distance) {
 
     const float reach = std::min(stride, gap);
     const Vec3 offset = heading_ * reach;
-    if (gap > kSamePlace && !TryMove(offset, kLeastProgress * reach)) {
+    // Detour finds a point that is exactly on an edge in neither polygon, so a blocked move is tried just beside it.
+    const Vec3 beside = glm::cross(kUp, heading_) * (kSamePlace / 4);
+    const auto moves = [&](Vec3 shift) { return TryMove(offset + shift, kLeastProgress * reach); };
+    if (gap > kSamePlace && !moves(kZero) && !moves(beside) && !moves(-beside)) {
         const Vec3 blocked_corner = corner_;
         FindCorner(false);
         if (corner_ != blocked_corner) return distance;
         // The straight way to a corner is on the mesh, so only rounding can block it: take it, and plan from there.
-        position_ += offset; if (getenv("DBG")) fprintf(stderr,"lost %f %f %f\n",position_.x,position_.y,position_.z);
+        position_ += offset;
         leg_ = Leg::NoPlan;
         return 0;
     }
@@ -200,7 +203,7 @@ float Walker::Follow(float distance) {
 }
 
 bool Walker::TryMove(Vec3 offset, float least_progress) {
-    // Tried first, because where two tiles share only part of an edge Detour may answer with a far-off wall.
+    // Tried first, because Detour answers a move that it can't place with the nearest wall, however far that is.
     const Vec3 from = CorridorPosition();
     const Vec3 wanted = from + offset;
     Vec3 reached;
@@ -242,7 +245,9 @@ void Walker::EndCorridor() {
 }
 
 void Walker::FindFloor(bool on_mesh) {
-    const Vec3 about = on_mesh ? WithY(position_, CorridorPosition().y) : position_;
+    // The corridor's own height goes stale along the mesh's border.
+    Vec3 about = position_;
+    if (on_mesh) mesh_.Query()->closestPointOnPoly(corridor_.getFirstPoly(), &position_.x, &about.x, nullptr);
     const float above = on_mesh ? kFloorAbove : kFloorAboveOffMesh;
     if (const auto floor = physics_.LinecastStructure(about + kUp * above, about - kUp * kFloorBelow)) {
         position_.y = SettledHeight(floor->Point.y);

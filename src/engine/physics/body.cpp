@@ -147,6 +147,7 @@ void Body::StopAtSurfaces(Physics& physics) {
 }
 
 void Body::Teleport(Vec3 center_of_mass, const btVector3& velocity) {
+    step_start_ = center_of_mass;
     bullet_.setLinearVelocity(velocity);
     bullet_.setCenterOfMassTransform(btTransform(bullet_.getWorldTransform().getBasis(), ToBullet(center_of_mass)));
 }

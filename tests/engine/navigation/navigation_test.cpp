@@ -51,7 +51,8 @@ protected:
                 for (size_t i = 0; i < movers.size(); ++i) {
                     const Vec3 now = Where(*movers[i]);
                     EXPECT_LE(Length(Flat(now - last[i])), movers[i]->Speed * Time::kStepLength + 0.01f);
-                    EXPECT_FALSE(Physics::Of(GetScene()).LinecastStructure(last[i] + kUp, now + kUp));
+                    EXPECT_FALSE(Physics::Of(GetScene()).LinecastStructure(last[i] + kUp, now + kUp))
+                        << "through a wall to " << now.x << ", " << now.y << ", " << now.z;
                     last[i] = now;
                 }
                 return HasFailure() || std::ranges::all_of(movers, Arrived);
