@@ -5,17 +5,16 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_path(MPLUS_DIR Mplus2-Medium.otf PATHS /usr/share/fonts /usr/local/share/fonts
           PATH_SUFFIXES opentype/mplus mplus OTF REQUIRED)
 
-set(art_sources ${CMAKE_SOURCE_DIR}/assets/art)
-set(art_package ${CMAKE_BINARY_DIR}/assets)
+set(art_sources ${ASSET_SOURCES}/art)
 set(art_work ${CMAKE_BINARY_DIR}/art)
 set(art_baker ${CMAKE_SOURCE_DIR}/tools/bake/art.sh)
 set(art_outputs)
 
 foreach(font Mplus2-Medium Mplus2-Bold Mplus2-Black Mplus1Code-Medium)
-    add_custom_command(OUTPUT ${art_package}/fonts/${font}.otf
-        COMMAND ${CMAKE_COMMAND} -E copy ${MPLUS_DIR}/${font}.otf ${art_package}/fonts/${font}.otf
+    add_custom_command(OUTPUT ${PACKAGED}/fonts/${font}.otf
+        COMMAND ${CMAKE_COMMAND} -E copy ${MPLUS_DIR}/${font}.otf ${PACKAGED}/fonts/${font}.otf
         DEPENDS ${MPLUS_DIR}/${font}.otf)
-    list(APPEND art_outputs ${art_package}/fonts/${font}.otf)
+    list(APPEND art_outputs ${PACKAGED}/fonts/${font}.otf)
 endforeach()
 
 # Text in a drawing sees no font but ours, so it comes out the same on every machine.
@@ -29,7 +28,7 @@ file(CONFIGURE OUTPUT ${art_work}/fonts.conf CONTENT [[<fontconfig>
 file(GLOB_RECURSE drawings RELATIVE ${art_sources} CONFIGURE_DEPENDS ${art_sources}/*.svg)
 set(sprite_pictures)
 foreach(drawing ${drawings})
-    string(REGEX REPLACE "svg$" "png" picture ${art_package}/art/${drawing})
+    string(REGEX REPLACE "svg$" "png" picture ${PACKAGED}/art/${drawing})
     add_custom_command(OUTPUT ${picture}
         COMMAND ${CMAKE_COMMAND} -E env FONTCONFIG_FILE=${art_work}/fonts.conf
                 sh ${art_baker} picture ${art_sources}/${drawing} ${picture}
@@ -43,9 +42,9 @@ endforeach()
 
 # The list of names is a file of its own, so that removing a sprite also renews the index.
 file(CONFIGURE OUTPUT ${art_work}/sprite-names.txt CONTENT "${sprite_pictures}")
-add_custom_command(OUTPUT ${art_package}/art/ui/sprites.txt
-    COMMAND sh ${art_baker} index ${art_sources}/ui ${art_package}/art/ui/sprites.txt
+add_custom_command(OUTPUT ${PACKAGED}/art/ui/sprites.txt
+    COMMAND sh ${art_baker} index ${art_sources}/ui ${PACKAGED}/art/ui/sprites.txt
     DEPENDS ${sprite_pictures} ${art_work}/sprite-names.txt ${art_baker}
     COMMENT "Listing the sprites")
 
-add_custom_target(bake-art ALL DEPENDS ${art_outputs} ${art_package}/art/ui/sprites.txt)
+zelvire_baked(art ${art_outputs} ${PACKAGED}/art/ui/sprites.txt)

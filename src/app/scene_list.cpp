@@ -1,9 +1,13 @@
 #include "app/scene_list.h"
 
+#include "content/ui/sample_scene.h"
+
 namespace zv {
 
 std::vector<SceneEntry> GameScenes() {
-    return {};
+    return {
+        {"InterfaceSampleScene", BuildInterfaceSampleScene},
+    };
 }
 
 }  // namespace zv

@@ -49,7 +49,7 @@ void InputState::ResolveButtons() {
     on_screen_.Buttons.BeginFrame();
     for (const auto& [name, pad, first, second] : kButtonBindings) {
         // Let go and struck again between two frames is a new press.
-        if (!typing_ && (keys_.Pressed(first) || keys_.Pressed(second))) buttons_.Set(name, false);
+        if (!keys_taken_ && (keys_.Pressed(first) || keys_.Pressed(second))) buttons_.Set(name, false);
         if (pad_buttons_.Pressed(pad)) buttons_.Set(name, false);
         buttons_.Set(name, KeyFeeds(first) || KeyFeeds(second) || pad_buttons_.Held(pad) ||
                                on_screen_.Buttons.Held(name) || Scripted.Buttons.Held(name));

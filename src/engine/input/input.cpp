@@ -89,8 +89,9 @@ const std::string& Input::TypedText() {
     return State().typed_;
 }
 
-void Input::SetTyping(bool typing) {
+void Input::SetTyping(bool typing, bool takes_keys) {
     State().typing_ = typing;
+    State().keys_taken_ = typing && takes_keys;
 }
 
 void Input::SetOnScreen(Button button, bool held) {

@@ -79,8 +79,8 @@ public:
 
     /// The UTF-8 text typed since the last frame.
     static const std::string& TypedText();
-    /// While a text field has the keyboard, keys feed no named button or axis.
-    static void SetTyping(bool typing);
+    /// Text arrives only while typing. If a field takes the keys, they feed no named button or axis meanwhile.
+    static void SetTyping(bool typing, bool takes_keys = true);
 
     /// On-screen controls hold these until they write them again; a scene load releases them.
     static void SetOnScreen(Button button, bool held);

@@ -96,7 +96,7 @@ void InputState::EndStep() {
 void InputState::ForgetScene() {
     on_screen_ = {};
     cursor_locked_ = false;
-    typing_ = false;
+    typing_ = keys_taken_ = false;
 }
 
 }  // namespace zv

@@ -71,7 +71,7 @@ private:
 
     void ResolveButtons();
     void ResolveAxes();
-    bool KeyFeeds(Key key) const { return !typing_ && keys_.Held(key); }
+    bool KeyFeeds(Key key) const { return !keys_taken_ && keys_.Held(key); }
     Vec2 Stick(PadAxis x, PadAxis y) const;
 
     Switches<Key, kKeyCount> keys_;
@@ -91,6 +91,7 @@ private:
     InputDevice last_device_ = InputDevice::Keyboard;
     bool cursor_locked_ = false;
     bool typing_ = false;
+    bool keys_taken_ = false;
 };
 
 }  // namespace zv

@@ -95,6 +95,14 @@ Image& Texture::Edit() {
     return image_;
 }
 
+void Texture::Paste(const Image& part, int left, int top) {
+    Read();
+    for (int y = 0; y < part.Height(); ++y) {
+        for (int x = 0; x < part.Width(); ++x) image_.At(left + x, top + y) = part.At(x, y);
+    }
+    if (gpu_) pasted_.emplace_back(left, top, part.Width(), part.Height());
+}
+
 bool Texture::Reload(std::string_view asset_path, std::string* error) {
     auto image = Image::Load(asset_path, error);
     if (image) Replace(std::move(*image));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -37,6 +38,8 @@ public:
     void Replace(Image image);
     /// The pixels, to be changed now; they are sent to the device again when next drawn.
     Image& Edit();
+    /// Overwrites a part of the picture, and sends only that part to the device.
+    void Paste(const Image& part, int left, int top);
     /// Replaces the picture with a file of the asset folder, or keeps it and answers false.
     bool Reload(std::string_view asset_path, std::string* error = nullptr);
 
@@ -53,6 +56,8 @@ private:
     mutable bool undecoded_ = false;
     mutable Image image_;
     mutable std::shared_ptr<GpuTexture> gpu_;
+    /// The parts pasted since the device last had the picture: left, top, width, height.
+    mutable std::vector<glm::ivec4> pasted_;
 };
 
 }  // namespace zv

@@ -33,6 +33,11 @@ GlObject Upload(const Image& image, bool repeat, bool mipmaps) {
     return texture;
 }
 
+void UploadPart(const Image& image, int left, int top, int width, int height) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, image.Height() - top - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    PremultipliedBottomUp(image.Cropped(left, top, width, height)).data());
+}
+
 }  // namespace
 
 GpuTexture& GpuTexture::Of(const Texture& texture) {
@@ -43,7 +48,14 @@ GpuTexture& GpuTexture::Of(const Texture& texture) {
 GLuint GpuTexture::IdOf(const Texture& texture) {
     GpuTexture& gpu = Of(texture);
     if (gpu.target_.ColorTexture()) return gpu.target_.ColorTexture();
-    if (!gpu.uploaded_.Id()) gpu.uploaded_ = Upload(texture.Source(), texture.Repeat, texture.Mipmaps);
+    if (!gpu.uploaded_.Id()) {
+        gpu.uploaded_ = Upload(texture.Source(), texture.Repeat, texture.Mipmaps);
+    } else if (!texture.pasted_.empty()) {
+        glBindTexture(GL_TEXTURE_2D, gpu.uploaded_.Id());
+        for (const glm::ivec4& part : texture.pasted_) UploadPart(texture.Source(), part.x, part.y, part.z, part.w);
+        if (texture.Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    texture.pasted_.clear();
     return gpu.uploaded_.Id();
 }
 

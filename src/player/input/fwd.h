@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zv {
+
+class InputDeviceScript;
+class InputManagerScript;
+
+}  // namespace zv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zv {
+
+class PhonePromptBarScript;
+class PromptBarScript;
+class PromptSwapScript;
+
+}  // namespace zv
