@@ -66,7 +66,7 @@ void Storage::Lock() {
 
 void Storage::Close() {
     Prefs::Close();
-    PHYSFS_deinit();
+    if (PHYSFS_isInit()) PHYSFS_deinit();
     if (lock_file_ >= 0) close(lock_file_);
 }
 

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/storage/assets.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/storage.h"
+#include "engine/storage/user_files.h"
+#include "support/engine_test.h"
+
+namespace zv {
+namespace {
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, ValuesKeepTheirTypesAcrossARestart) {
+    Prefs::SetInt("erased", 1);
+    RunFrames();
+    Prefs::DeleteAll();
+    Prefs::SetInt("int", -5);
+    Prefs::SetFloat("whole float", 3);
+    Prefs::SetFloat("float", 0.1f);
+    Prefs::SetString("'; DROP TABLE prefs; --", "12");
+    Restart();
+
+    EXPECT_EQ(Prefs::Keys().size(), 4);
+    EXPECT_EQ(Prefs::GetInt("int"), -5);
+    EXPECT_EQ(Prefs::GetFloat("whole float"), 3);
+    EXPECT_EQ(Prefs::GetInt("whole float", 9), 9);
+    EXPECT_EQ(Prefs::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Prefs::GetString("'; DROP TABLE prefs; --"), "12");
+}
+
+TEST_F(StorageTest, NoPathLeavesTheAssetFolder) {
+    UserFiles::Write("secret.txt", "secret");
+    ASSERT_TRUE(Assets::Write("Photographs/a.txt", "mine"));
+    for (const char* path : {"Photographs/a.txt", "file:///Photographs/a.txt", "File:///./Photographs//a.txt"}) {
+        EXPECT_EQ(Assets::Read(path), "mine") << path;
+    }
+    const std::string absolute = DataFolder() / "secret.txt";
+    for (const std::string& path : {std::string("../secret.txt"), std::string("Photographs\\..\\..\\secret.txt"),
+                                    absolute, "file://" + absolute}) {
+        EXPECT_FALSE(Assets::Read(path)) << path;
+        EXPECT_FALSE(Assets::Delete(path)) << path;
+        std::ignore = Assets::Write(path, "overwritten");
+    }
+    EXPECT_EQ(UserFiles::Read("secret.txt"), "secret");
+    EXPECT_THROW(UserFiles::Write("../beside.txt", ""), Error);
+}
+
+TEST_F(StorageTest, ThePlayersFilesCoverThePackagedOnes) {
+    const auto packaged = Assets::Read("sounds/thud.wav");
+    ASSERT_TRUE(packaged);
+    ASSERT_TRUE(Assets::Write("sounds/thud.wav", "custom"));
+    const AssetRequest request = Assets::ReadInBackground("file:///sounds/thud.wav");
+    EXPECT_FALSE(request.IsDone());
+    RunFrames();
+    EXPECT_EQ(request.Bytes(), "custom");
+    EXPECT_TRUE(Assets::Delete("sounds/thud.wav"));
+    EXPECT_EQ(Assets::Read("sounds/thud.wav"), packaged);
+}
+
+TEST(StoreFileTest, ADamagedStoreIsSetAside) {
+    const TemporaryFolder data;
+    const std::string rubbish(5000, 'x');
+    WriteFile(data.Path() / "prefs.sqlite", rubbish);
+    {
+        const Storage storage(data.Path(), {});
+        Prefs::SetInt("fresh", 1);
+    }
+    const Storage storage(data.Path(), {});
+    EXPECT_THAT(Prefs::Keys(), testing::ElementsAre("fresh"));
+    EXPECT_EQ(ReadFile(data.Path() / "prefs.sqlite.damaged"), rubbish);
+}
+
+constexpr int kKeysPerFrame = 200;
+
+[[noreturn]] void WriteFramesForEver(const std::filesystem::path& data, int ready_pipe) {
+    Runtime runtime({data});
+    for (int frames = 0;; ++frames) {
+        const int next = Prefs::GetInt("0") + 1;
+        Prefs::DeleteAll();
+        for (int key = 0; key < kKeysPerFrame; ++key) Prefs::SetInt(std::to_string(key), next);
+        runtime.RunFrame();
+        if (frames == 0) close(ready_pipe);
+    }
+}
+
+TEST(StoreFileTest, AKilledProcessLeavesTheStateOfSomeFramesEnd) {
+    const TemporaryFolder data;
+    int last = 0;
+    for (int round = 0; round < 12; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t writer = fork();
+        if (writer == 0) WriteFramesForEver(data.Path(), ready[1]);
+        close(ready[1]);
+        char ignored;
+        EXPECT_EQ(read(ready[0], &ignored, 1), 0);
+        close(ready[0]);
+        EXPECT_THROW(Storage(data.Path(), {}), Error) << "a second instance must be refused";
+        usleep(round * 731);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const Storage storage(data.Path(), {});
+        EXPECT_GT(Prefs::GetInt("0"), last);
+        last = Prefs::GetInt("0");
+        for (int key = 0; key < kKeysPerFrame; ++key) ASSERT_EQ(Prefs::GetInt(std::to_string(key)), last);
+    }
+}
+
+}  // namespace
+}  // namespace zv
