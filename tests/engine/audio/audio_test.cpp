@@ -12,7 +12,8 @@ protected:
     /// A second of a steady 1000 Hz.
     static AudioClip Tone() {
         std::vector<int16_t> samples(kEffectRate);
-        for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(16000 * std::sin(2 * kPi * (i % 32) / 32));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<int16_t>(16000 * std::sin(2 * kPi * (i % 32) / 32));
         EXPECT_TRUE(Assets::Write("sounds/test_tone.wav", EncodeWav(samples)));
         return "test_tone";
     }
@@ -97,7 +98,8 @@ TEST_F(AudioTest, ADamagedOggFileIsAFailedLoadWithAText) {
     const std::string whole = *Assets::Read(AnyMusic());
     std::string scrambled = whole;
     std::fill_n(scrambled.begin() + 30, 200, 'x');
-    for (const std::string& bytes : {std::string(), std::string("OggS"), whole.substr(0, 3000), whole.substr(0, whole.size() / 2), scrambled}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("OggS"), whole.substr(0, 3000), whole.substr(0, whole.size() / 2), scrambled}) {
         ASSERT_TRUE(Assets::Write("Music/track1.ogg", bytes));
         std::string error;
         EXPECT_FALSE(AudioClip::Load("file:///Music/track1.ogg", error)) << bytes.size();

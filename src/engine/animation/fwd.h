@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zv {
+
+class Animation;
+class ClipState;
+
+}  // namespace zv

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <string>
+
+#include "crime/fwd.h"
+#include "engine/animation/fwd.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/fwd.h"
+#include "engine/core/array.h"
+#include "engine/core/math.h"
+#include "engine/physics/fwd.h"
+#include "engine/render/fwd.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/fwd.h"
+#include "player/fwd.h"
+#include "player/zelvire/stance.h"
+#include "school/fwd.h"
+#include "school/student/student_enums.h"
+#include "social/fwd.h"
+
+namespace zv {
+
+class OrbitCamera;
+class PauseScreenScript;
+enum class RagdollDumpType;
+enum class ZelvireInteractionType;
+
+enum class SanityType { High, Medium, Low };
+
+/// Above the first her sanity is high, and above the second medium.
+inline constexpr float kHighSanity = 66.66666f;
+inline constexpr float kLowSanity = 33.33333f;
+/// The weapon slot of a weapon too large for a pocket.
+inline constexpr int kLargeWeaponSlot = 3;
+
+/// The protagonist. Whoever starts one of her actions sets its flag and clears `CanMove`; she plays it out and ends it.
+class ZelvireScript : public Behaviour {
+public:
+    // The school around her.
+    Ref<StudentManagerScript> StudentManager;
+    Ref<NotificationManagerScript> NotificationManager;
+    Ref<SubtitleScript> Subtitle;
+    Ref<PoliceScript> Police;
+    Ref<JukeboxScript> Jukebox;
+    Ref<LoveManagerScript> LoveManager;
+    Ref<AttackManagerScript> AttackManager;
+    Ref<WeaponManagerScript> WeaponManager;
+    Ref<InventoryScript> Inventory;
+    Ref<IncineratorScript> Incinerator;
+    Ref<WoodChipperScript> WoodChipper;
+    Ref<TranqCaseScript> TranqCase;
+    Ref<TallLockerScript> MyLocker;
+    Ref<InputDeviceScript> InputDevice;
+    Ref<Node> Homeroom;
+    /// Ravoza, or whoever has caught her.
+    Ref<Node> Ravoza;
+
+    // Cameras and the screen.
+    Ref<Camera> MainCamera, HeartCamera, Smartphone;
+    Ref<zv::OrbitCamera> OrbitCamera;
+    Ref<ShoulderCameraScript> ShoulderCamera;
+    Ref<CameraEffectsScript> CameraEffects;
+    Ref<SplashCameraScript> SplashCamera;
+    Ref<ShutterScript> Shutter;
+    Ref<zv::ColorCorrection> ColorCorrection, ZelvireColorCorrection;
+    Ref<SelectiveGrayscale> SelectGrayscale;
+    Ref<HighlightEffect> HighlightingR;
+    Ref<AmbientObscurance> Obscurance;
+    Ref<zv::DepthOfField> DepthOfField;
+    Ref<zv::Vignette> Vignette;
+    Ref<ScreenBlur> Blur;
+    Ref<Panel> HUD, DetectionPanel;
+    Ref<HeartRateMonitor> HeartRate;
+    Ref<PauseScreenScript> PauseScreen;
+    Ref<PromptBarScript> PromptBar;
+    Ref<PhonePromptBarScript> PhonePromptBar;
+    Ref<WeaponMenuScript> WeaponMenu;
+    Ref<StruggleBarScript> StruggleBar;
+    Ref<LocationScript> Location;
+    Ref<MusicCreditScript> MusicCredit;
+    Ref<Node> CinematicCamera, HandCamera, ProgressBar, EasterEggMenu;
+
+    // Her figure.
+    Ref<Node> Character;
+    Ref<Animation> CharacterAnimation;
+    Ref<SkinnedMeshRenderer> MyRenderer;
+    Ref<CharacterController> MyController;
+    Ref<AudioSource> MyAudio, HeartBeat;
+    Ref<Projector> MyProjector;
+    Ref<OutlineScript> Outline;
+    Ref<ObstacleDetectorScript> ObstacleDetector;
+    Ref<FootprintSpawnerScript> LeftFootprintSpawner, RightFootprintSpawner;
+    Ref<SpringJoint> RagdollDragger;
+    Ref<Node> Eyes, Head, Hips, PelvisRoot, LeftHand, RightHand, ItemParent, LeftItemParent, Backpack, LeftEye,
+        RightEye;
+    Ref<Node> CameraTarget, CameraFocus, CameraPOV, DismemberSpot, DigSpot;
+    Ref<Node> Phone, FloatingShovel, Hearts, Arc, Barcode, Headset;
+    Array<Ref<Node>> Spine, Arm, Poisons, Shoes, WashSteam, Accessories, Hairstyles, ClubAccessories;
+    // Templates.
+    Ref<Node> GiggleDisc, AlarmDisc, ShoePair, Trail;
+
+    // What she holds, wears and has to do with just now.
+    /// Slot 0 stays empty; 1 and 2 are her pockets.
+    Array<Ref<WeaponScript>> Weapon = Array<Ref<WeaponScript>>(kLargeWeaponSlot + 1);
+    int Equipped = 0;
+    Ref<PickUpScript> PickUp;
+    Ref<GloveScript> Gloves;
+    Ref<MaskScript> Mask;
+    Ref<MopScript> Mop;
+    Ref<BucketScript> Bucket;
+    Ref<ContainerScript> Container;
+    Ref<DumpsterHandleScript> DumpsterHandle;
+    Ref<RummageSpotScript> RummageSpot;
+    Ref<PromptScript> NearestPrompt;
+    Ref<StudentScript> TargetStudent, Follower, Pursuer;
+    Ref<RagdollScript> CurrentRagdoll;
+    /// The body she drags or carries.
+    Ref<Node> Ragdoll;
+    Ref<Node> HidingSpot, ExitSpot, PoisonSpot, DropSpot, Stool, Match, NewTrail;
+
+    zv::Stance Stance;
+    SchoolwearType Schoolwear = SchoolwearType::Uniform, PreviousSchoolwear = SchoolwearType::Uniform;
+    ZelvireInteractionType Interaction{};
+    int StrugglePhase = 0, AttackPhase = 0, DigPhase = 0, CarryAnimID = 0, PoisonType = 0;
+    int NearBodies = 0, Followers = 0, Alerts = 0, Hairstyle = 1, AccessoryID = 0;
+
+    float WalkSpeed = 1.5f, RunSpeed = 5, CrouchWalkSpeed = 0.9f, CrouchRunSpeed = 2.4f, CrawlSpeed = 0.5f;
+    float RummageTimer = 0, ZelvireTimer = 0, AttackTimer = 0, CaughtTimer = 0, CrawlTimer = 0, GloveTimer = 0;
+    float LaughTimer = 0, TheftTimer = 0, DumpTimer = 0, ExitTimer = 0, TalkTimer = 0, CinematicTimer = 0;
+    Array<float> DropTimer = Array<float>(kLargeWeaponSlot);
+    float LaughIntensity = 0, TimeSkipHeight = 0, PourDistance = 0, PourTime = 0, Numbness = 1, PreviousSanity = 100;
+    float TwitchTimer = 0, NextTwitch = 0, TargetHeight = 0, Height = 0, Slouch = 0, Bend = 0, EyeShrink = 0;
+    float ZelvireFade = 0, ZelvireTint = 0, RavozaFade = 0, RavozaTint = 0, GreyTarget = 0;
+    Vec3 Twitch, LeftEyeOrigin, RightEyeOrigin;
+
+    bool CanMove = true;
+    // Actions that take control away.
+    bool DumpsterGrabbing = false, BucketDropping = false, TranquilHiding = false, Pickpocketing = false;
+    bool Dismembering = false, TimeSkipping = false, Struggling = false, Attacking = false, Degloving = false;
+    bool Poisoning = false, Rummaging = false, ChangingClothes = false, Chipping = false, Dropping = false;
+    bool Flicking = false, Laughing = false, Tripping = false, Bathing = false, Burying = false, Digging = false;
+    bool Dipping = false, Dumping = false, Exiting = false, Lifting = false, Pouring = false, Talking = false;
+    bool Hiding = false, ClubActivity = false, Attacked = false, Shoved = false;
+    // Her state.
+    bool Aiming = false, Mopping = false, Carrying = false, Dragging = false, HeavyWeight = false, Cauterizing = false;
+    bool Trespassing = false, Eavesdropping = false, Snooping = false, NearRavoza = false, ZelvireVision = false;
+    bool Noticed = false, Chased = false, Caught = false, Collapse = false, InClass = false, Won = false, Lost = false;
+    bool SanityBased = true, CanTranq = false, RoofPush = false, Drown = false, FollowHips = false;
+    bool Casual = true, ClubAttire = false, Paint = false, Gloved = false, RivalPhone = false, Egg = false,
+         NoDebug = false;
+    bool BloodyWarning = false, CorpseWarning = false, SanityWarning = false, WeaponWarning = false;
+    bool CrouchButtonDown = false, CameFromCrouch = false, UsingController = false;
+
+    std::string IdleAnim = "f02_idleShort_00", WalkAnim = "f02_newWalk_00", RunAnim = "f02_newSprint_00";
+    std::string OriginalIdleAnim, OriginalWalkAnim, OriginalRunAnim;
+    std::string DrownAnim, LaughAnim, HideAnim, PourHeight;
+    Array<std::string> ArmedAnims, CarryAnims;
+    AudioClip LaughClip;
+
+    float Sanity() const { return sanity_; }
+    void SetSanity(float sanity);
+    float Bloodiness() const { return bloodiness_; }
+    void SetBloodiness(float bloodiness);
+    /// Blood under the art club's paint doesn't show.
+    bool IsVisiblyBloody() const { return bloodiness_ > 0 && !Paint; }
+    zv::SanityType SanityType() const;
+    static std::string GetSanityString(zv::SanityType type);
+    Ref<WeaponScript> EquippedWeapon() const { return Weapon[Equipped]; }
+    bool Armed() const { return static_cast<bool>(Weapon[Equipped]); }
+    Vec3 Position() const;
+    /// The point that students look at.
+    Vec3 HeadPosition() const;
+
+    void Crouch();
+    void Uncrouch();
+    void EmptyHands();
+    void StopCarrying();
+    void Unequip();
+    void DropWeapon(int pocket);
+    void StainWeapon();
+    void MoveTowardsTarget(const Vec3& target);
+    void DumpRagdoll(RagdollDumpType type);
+    void StopLaughing();
+    void StopAiming();
+    void FixCamera();
+    void StopArmedAnim();
+    void UpdateNumbness();
+    void ResetZelvireEffects();
+    void ResetRavozaEffects();
+
+    void UpdateAccessory();
+    void UpdateHair();
+    void DisableHairAndAccessories();
+    void ClubAccessory();
+    void SetUniform();
+    void WearGloves();
+    void ChangeSchoolwear();
+    void ChangeClubwear();
+
+    /// Her actions with bodies and crime, while she can't move.
+    void UpdateCrimeActions();
+    void UpdateAttacking();
+
+private:
+    float sanity_ = 100;
+    float bloodiness_ = 0;
+};
+
+}  // namespace zv

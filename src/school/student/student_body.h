@@ -1,0 +1,58 @@
+#pragma once
+
+#include "crime/fwd.h"
+#include "engine/animation/fwd.h"
+#include "engine/audio/fwd.h"
+#include "engine/core/array.h"
+#include "engine/navigation/fwd.h"
+#include "engine/physics/fwd.h"
+#include "engine/render/fwd.h"
+#include "engine/scene/fwd.h"
+#include "engine/scene/ref.h"
+#include "player/fwd.h"
+#include "school/fwd.h"
+
+namespace zv {
+
+/// The parts of a student's own figure, as its template wires them.
+struct StudentBody {
+    WIRED(Node, Character);
+    WIRED(Animation, CharacterAnimation);
+    WIRED(SkinnedMeshRenderer, MyRenderer);
+    WIRED(CosmeticScript, Cosmetic);
+    WIRED(Mover, Pathfinding);
+    WIRED(NavObstacle, Obstacle);
+    WIRED(CharacterController, MyController);
+    WIRED(AudioSource, MyAudio);
+    WIRED(PromptScript, Prompt);
+    WIRED(ShoeRemovalScript, ShoeRemoval);
+    Ref<RagdollScript> Ragdoll;
+    /// Only a slave keeps it.
+    Ref<BrokenScript> Broken;
+    Array<Ref<OutlineScript>> Outlines;
+
+    // Bones and points.
+    Ref<Node> Eyes, Head, Neck, Hips, LeftEye, RightEye, LeftHand, RightHand, ItemParent, LeftItemParent;
+    Ref<Node> LeftHairLock, RightHairLock, LeftDrill, RightDrill, DefaultTarget, GushTarget, WitnessPOV;
+    Ref<Node> RinakaHair, RinakaHairL, RinakaHairR;
+    Array<Ref<Node>> Arm;
+
+    Ref<Collider> HipCollider, DiaryCollider, SatchelCollider, FaceCollider, NotFaceCollider;
+
+    // Props.
+    Ref<Node> SmartPhone, Phone, OccultBook, EventBook, Scrubber, Eraser, Bento, Lid, Pen, Note, Cigarette, Lighter;
+    Ref<Node> Armband, Weapon, LeftEmptyEye, RightEmptyEye, RiggedAccessory;
+    Array<Ref<Node>> Chopsticks, Bones;
+
+    // Effects.
+    Ref<ParticleSystem> SpeechLines, Hearts, ChalkDust, VomitEmitter, BloodFountain;
+    Array<Ref<ParticleSystem>> LiquidEmitters, FireEmitters;
+    Array<Ref<Node>> ElectroSteam, WashSteam;
+    Ref<Projector> LiquidProjector;
+    Ref<Node> BloodSpray, BloodSprayCollider;
+
+    // Templates.
+    Ref<Node> Paper, Marker, AlarmDisc, BloodEffect, StabBloodEffect, BloodyScream;
+};
+
+}  // namespace zv

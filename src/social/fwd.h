@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zv {
+
+class ClubManagerScript;
+class DialogueWheelScript;
+class NotificationManagerScript;
+class RummageSpotScript;
+class SubtitleScript;
+class TalkingScript;
+
+}  // namespace zv
