@@ -41,6 +41,8 @@ struct Material {
     float TearReveal = 1;
     float Cutoff = 0.5f;
     bool TwoSided = false;
+    /// If set, turns `Tint` into the colour that is drawn, while the logic still reads back what it wrote.
+    Color (*Dye)(const Color&) = nullptr;
 
     /// A material showing the baked picture of that name.
     static Material Textured(std::string_view texture, zv::Shader shader = zv::Shader::Toon);
@@ -51,6 +53,7 @@ struct Material {
     Color& ColorNamed(std::string_view name);
     TexturePtr& TextureNamed(std::string_view name);
 
+    Color DrawnTint() const { return Dye ? Dye(Tint) : Tint; }
     bool IsBlended() const;
     bool operator==(const Material&) const = default;
 };

@@ -42,10 +42,10 @@ std::optional<uint32_t> BatchPool::Hold(RendererCache& cache, const Mesh& mesh, 
         *pooled = {&mesh, slot, generation_, used_};
         used_ += range.VertexCount;
     }
-    if (pooled->Placement != cache.Placement || pooled->Tint != material.Tint ||
+    if (pooled->Placement != cache.Placement || pooled->Tint != material.DrawnTint() ||
         pooled->UvTransform != UvTransformOf(material)) {
         pooled->Placement = cache.Placement;
-        pooled->Tint = material.Tint;
+        pooled->Tint = material.DrawnTint();
         pooled->UvTransform = UvTransformOf(material);
         Fill(cache, *pooled, indoors);
     }

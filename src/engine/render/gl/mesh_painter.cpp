@@ -188,7 +188,7 @@ void MeshPainter::SetMaterial(Program& program, uint32_t features, const Materia
 void MeshPainter::DrawAlone(Program& program, std::span<const DrawItem> slots, const Material& material) {
     const DrawItem& item = slots.front();
     RendererCache& cache = *item.Cache;
-    program.Set("u_tint", material.Tint.Rgba());
+    program.Set("u_tint", material.DrawnTint().Rgba());
     program.Set("u_uvTransform", UvTransformOf(material));
     program.Set("u_indoors", cache.Indoors);
     if (item.Owner->IsSkinned()) {
