@@ -23,7 +23,7 @@ Gait PlainGait(float speed) {
     gait.Speed = speed;
     gait.Contact = runs ? 0.0f : 0.58f;
     gait.Lift = runs ? 30.0f : 6.0f;
-    gait.Bounce = runs ? 3.0f : 1.2f;
+    gait.Bounce = runs ? 3.0f : 1.0f;
     gait.Sway = runs ? 0.7f : 1.5f;
     gait.Twist = runs ? 9.0f : 5.0f;
     gait.Roll = runs ? 50.0f : 38.0f;
@@ -41,7 +41,7 @@ Footfall Step(const Gait& gait, float stride, float contact, float lift, float p
     const bool runs = contact < 0.5f;
     const float travel = stride * contact;
     // The heel rises behind the body, so a leg reaches further back than forward.
-    const float front = travel * (gait.Speed > 0 ? 0.42f : 0.55f);
+    const float front = travel * (gait.Speed < 0 ? 0.55f : runs ? 0.42f : 0.46f);
     const float heel_strike = -gait.Roll * (runs ? 0.1f : 0.42f);
     const float lands = gait.Speed > 0 ? heel_strike : gait.Roll * 0.6f;
     const float leaves = gait.Speed > 0 ? gait.Roll : heel_strike * 0.5f;

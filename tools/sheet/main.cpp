@@ -1,0 +1,34 @@
+// Draws contact sheets with the game's own renderer. See docs/animation.md.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "sheet/clip_sheet.h"
+#include "sheet/stand_ins.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("Draws a contact sheet of clips, one row for each.");
+    zv::ClipSheetOptions options;
+    app.add_option("clips", options.Clips, "Clip names, PREFIX* or FILE.clips")->required();
+    app.add_option("-o,--output", options.Output, "The PNG file to write");
+    app.add_option("--frames", options.Frames, "Pictures of each clip")->check(CLI::Range(1, 60));
+    app.add_option("--times", options.Times, "The moments to show, in seconds")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    app.add_option("--columns", options.Columns, "Pictures in a row, to put several clips side by side");
+    app.add_option("--size", options.Size, "A picture's height in pixels")->check(CLI::Range(64, 2048));
+    app.add_option("--yaw", options.Yaw, "0 looks from the front, 90 from the figure's right");
+    app.add_option("--pitch", options.Pitch, "How far the camera looks down");
+    app.add_flag("--close", options.CloseUp, "Shows only the head and chest");
+    app.add_option("--show", options.Shown, "Stand-ins (l.NAME for the left hand): " + zv::StandInNames())
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    CLI11_PARSE(app, argc, argv);
+    try {
+        zv::DrawClipSheet(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
