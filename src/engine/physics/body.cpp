@@ -79,8 +79,8 @@ Vec3 Body::CenterOfMass() const {
     return FromBullet(bullet_.getCenterOfMassPosition());
 }
 
-btTransform Body::NodeFrame() const {
-    return btTransform(btQuaternion::getIdentity(), ToBullet(-offset_));
+btVector3 Body::FromNodeSpace(Vec3 point) const {
+    return ToBullet(point * scale_ - offset_);
 }
 
 Bounds Body::Reach(float seconds) const {

@@ -24,8 +24,8 @@ public:
     Rigidbody& Owner() const { return owner_; }
     btRigidBody& Bullet() { return bullet_; }
     Vec3 CenterOfMass() const;
-    /// Where the node is in the Bullet body's space, whose origin is the centre of mass.
-    btTransform NodeFrame() const;
+    /// A point of the node in the Bullet body's space, whose origin is the centre of mass.
+    btVector3 FromNodeSpace(Vec3 point) const;
     Body& Root() { return Parent ? Parent->Root() : *this; }
     Bounds Reach(float seconds) const;
 

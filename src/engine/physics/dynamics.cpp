@@ -140,7 +140,7 @@ private:
         for (const auto& body : bodies_) {
             const auto joint = body->Owner().GetNode().Get<CharacterJoint>();
             Body* parent = joint && !body->Parent ? Find(JointLink::ParentOf(*joint)) : nullptr;
-            if (parent) joints_.emplace_back(*joint, *body, *parent, world_);
+            if (parent) joints_.emplace_back(*joint, *body, *parent, Find(JointLink::TetheredOf(*joint)), world_);
         }
     }
 

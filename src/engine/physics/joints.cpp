@@ -19,6 +19,13 @@ void CharacterJoint::Attach(Rigidbody& parent, const JointLimits& limits) {
     parent_frame_ = Inverse(parent.GetNode().Rotation()) * middle;
 }
 
+void CharacterJoint::Tether(Rigidbody& other, Vec3 point, float play) {
+    tethered_ = other;
+    tether_in_own_ = GetNode().InverseTransformPoint(point);
+    tether_in_other_ = other.GetNode().InverseTransformPoint(point);
+    tether_play_ = play;
+}
+
 void SpringJoint::Connect(Rigidbody& body, Vec3 anchor) {
     connected_ = &body;
     ConnectedAnchor = anchor;

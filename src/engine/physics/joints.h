@@ -25,6 +25,8 @@ class CharacterJoint : public Component {
 public:
     /// The present pose of the two nodes becomes the one that the limits are measured from.
     void Attach(Rigidbody& parent, const JointLimits& limits);
+    /// Also keeps a point of this body (given in the world) within about `play` metres of where it now is on `other`.
+    void Tether(Rigidbody& other, Vec3 point, float play);
 
 private:
     friend class JointLink;
@@ -34,6 +36,11 @@ private:
     /// The middle of the range of motion in the parent's axes, and the limb in its own.
     Quat parent_frame_{1, 0, 0, 0};
     Quat own_frame_{1, 0, 0, 0};
+
+    Ref<Rigidbody> tethered_;
+    Vec3 tether_in_own_;
+    Vec3 tether_in_other_;
+    float tether_play_ = 0;
 };
 
 /// Pulls a point of a rigid body, with all that is jointed to it, after this node. The node needs no body itself.

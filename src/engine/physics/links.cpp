@@ -15,6 +15,7 @@ namespace zv {
 namespace {
 
 constexpr btScalar kLimitBias = 0.1;
+constexpr btScalar kTetherBias = 0.03;
 constexpr float kWidestJointGap = 0.15f;
 constexpr float kWallGap = 0.04f;
 
@@ -39,12 +40,10 @@ Vec3 ClearOfWalls(Physics& physics, Vec3 from, Vec3 to) {
 
 }  // namespace
 
-JointLink::JointLink(const CharacterJoint& joint, Body& child, Body& parent, BulletWorld& world)
-    : child_(child), parent_(parent), world_(world) {
-    in_child_ = child.NodeFrame().getOrigin();
-    const Node& parent_node = parent.Owner().GetNode();
-    const Vec3 from_parent = joint.GetNode().Position() - parent_node.Position();
-    in_parent_ = parent.NodeFrame() * ToBullet(Inverse(parent_node.Rotation()) * from_parent);
+JointLink::JointLink(const CharacterJoint& joint, Body& child, Body& parent, Body* tethered, BulletWorld& world)
+    : child_(child), parent_(parent), tethered_(tethered), world_(world) {
+    in_child_ = child.FromNodeSpace(kZero);
+    in_parent_ = parent.FromNodeSpace(parent.Owner().GetNode().InverseTransformPoint(joint.GetNode().Position()));
     const btTransform own_frame(ToBullet(joint.own_frame_), in_child_);
     const btTransform parent_frame(ToBullet(joint.parent_frame_), in_parent_);
 
@@ -63,11 +62,28 @@ JointLink::JointLink(const CharacterJoint& joint, Body& child, Body& parent, Bul
     child.Parent = &parent;
     child.MarkJointed();
     parent.MarkJointed();
+    if (tethered) AddTether(joint);
+}
+
+void JointLink::AddTether(const CharacterJoint& joint) {
+    const btTransform own(btQuaternion::getIdentity(), child_.FromNodeSpace(joint.tether_in_own_));
+    const btTransform other(btQuaternion::getIdentity(), tethered_->FromNodeSpace(joint.tether_in_other_));
+    tether_ = std::make_unique<btGeneric6DofConstraint>(child_.Bullet(), tethered_->Bullet(), own, other, true);
+    const btVector3 play = ToBullet(Vec3(joint.tether_play_));
+    tether_->setLinearLowerLimit(-play);
+    tether_->setLinearUpperLimit(play);
+    for (int axis = 0; axis < 3; ++axis) tether_->setParam(BT_CONSTRAINT_STOP_ERP, kTetherBias, axis);
+    world_->addConstraint(tether_.get());
 }
 
 JointLink::~JointLink() {
     world_->removeConstraint(constraint_.get());
+    if (tether_) world_->removeConstraint(tether_.get());
     child_.Parent = nullptr;
+}
+
+Rigidbody* JointLink::TetheredOf(const CharacterJoint& joint) {
+    return joint.tethered_.Get();
 }
 
 Rigidbody* JointLink::ParentOf(const CharacterJoint& joint) {
@@ -114,7 +130,7 @@ Vec3 SpringLink::Aim(Vec3 anchor, Vec3 goal, Physics& physics) const {
 
 void SpringLink::Pull(Body& body, const std::vector<std::unique_ptr<Body>>& bodies, Physics& physics, float seconds) {
     btRigidBody& bullet = body.Bullet();
-    const btVector3 grip = body.NodeFrame() * ToBullet(joint_.ConnectedAnchor * body.Owner().GetNode().WorldScale());
+    const btVector3 grip = body.FromNodeSpace(joint_.ConnectedAnchor);
     if (!Holds(body)) {
         Release();
         held_ = &body;

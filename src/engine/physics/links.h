@@ -13,22 +13,27 @@ class Body;
 /// A character joint at work between two simulated bodies.
 class JointLink {
 public:
-    JointLink(const CharacterJoint& joint, Body& child, Body& parent, BulletWorld& world);
+    JointLink(const CharacterJoint& joint, Body& child, Body& parent, Body* tethered, BulletWorld& world);
     ~JointLink();
 
     static Rigidbody* ParentOf(const CharacterJoint& joint);
-    bool Holds(const Body& body) const { return &body == &child_ || &body == &parent_; }
+    static Rigidbody* TetheredOf(const CharacterJoint& joint);
+    bool Holds(const Body& body) const { return &body == &child_ || &body == &parent_ || &body == tethered_; }
 
     /// Brings back a limb that has been torn loose or has ended up on the far side of a wall.
     void Mend(Physics& physics);
 
 private:
+    void AddTether(const CharacterJoint& joint);
+
     Body& child_;
     Body& parent_;
+    Body* tethered_;
     BulletWorld& world_;
     btVector3 in_child_;
     btVector3 in_parent_;
     std::unique_ptr<btTypedConstraint> constraint_;
+    std::unique_ptr<btGeneric6DofConstraint> tether_;
 };
 
 /// A spring joint, with the way that its node has come.

@@ -14,6 +14,8 @@ constexpr float kTrunkWidth = 0.25f;
 constexpr float kTrunkDepth = 0.19f;
 constexpr float kSeatDepth = 0.07f;
 constexpr float kHeadRadius = 0.125f;
+/// The legs stay together, as a skirt to the knee would keep them.
+constexpr float kKneePlay = 0.08f;
 constexpr float kAngularDrag = 4;
 
 struct LimbBuild {
@@ -28,7 +30,7 @@ struct LimbBuild {
     float Bend;
 };
 
-const LimbBuild kLeg{0.06f, 0.055f, 0.06f, 1.2f, 1, {.Forward = 95, .Back = 25, .Sideways = 35, .Twist = 20}, -130};
+const LimbBuild kLeg{0.06f, 0.055f, 0.06f, 1.2f, 1, {.Forward = 95, .Back = 25, .Sideways = 25, .Twist = 20}, -100};
 const LimbBuild kArm{0.04f, 0.04f, 0.1f, 0.7f, 0.7f, {.Forward = 150, .Back = 50, .Sideways = 85, .Twist = 45}, 135};
 const JointLimits kWaist{.Forward = 40, .Back = 15, .Sideways = 20, .Twist = 20};
 const JointLimits kNeck{.Forward = 35, .Back = 30, .Sideways = 25, .Twist = 45};
@@ -127,8 +129,9 @@ RagdollRig RigRagdoll(Node& figure, const RagdollBones& bones) {
     builder.AddHead(*bones.Head);
     builder.Join(kRagdollChest, figure.Up(), kNeck);
 
-    // A seated figure's thighs start inside the chest's corners.
     RagdollRig rig = builder.Rig;
+    bones.RightLeg.Upper->Get<CharacterJoint>()->Tether(*rig.Bodies[kRagdollLeftThigh], bones.RightLeg.Lower->Position(), kKneePlay);
+    // A seated figure's thighs start inside the chest's corners.
     rig.Colliders[kRagdollLeftThigh]->IgnoreCollision(*rig.Colliders[kRagdollChest]);
     rig.Colliders[kRagdollRightThigh]->IgnoreCollision(*rig.Colliders[kRagdollChest]);
     rig.LimbAnchors.Add(Vec3(0));

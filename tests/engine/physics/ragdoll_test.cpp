@@ -46,7 +46,9 @@ protected:
         RunSeconds(5);
         const Bounds lying = Spread();
         EXPECT_GT(lying.Min.y, floor);
-        EXPECT_LT(lying.Max.y, floor + 0.75f);
+        EXPECT_LT(lying.Max.y, floor + 0.5f);
+        EXPECT_LT(At(Bone::Hips).Position().y, floor + 0.3f) << "low enough to bleed on the floor";
+        EXPECT_LT(At(Bone::LeftLeg).DistanceTo(At(Bone::RightLeg)), 0.3f);
         RunSeconds(3);
         EXPECT_LT(Distance(Spread().Center(), lying.Center()), 0.03f);
         EXPECT_TRUE(rig_.Bodies[kRagdollHips]->IsResting());
@@ -78,6 +80,7 @@ TEST_F(RagdollTest, ComesToRestOnTheFloorFromAnyPoseWithItsKneesTheRightWay) {
 TEST_F(RagdollTest, StaysWholeAndAboveAThinFloorAfterAFallOrABlast) {
     yard::Block(GetScene(), {-90, 3.95f, -90}, {90, 4, 90});
     Die({0, 16, 0});
+    RunSeconds(2);
     ExpectLyingStill(4);
 
     for (const Vec3& blow : {Vec3(1000, 5000, 0), Vec3(0, -100000, 0)}) {
