@@ -130,7 +130,8 @@ RagdollRig RigRagdoll(Node& figure, const RagdollBones& bones) {
     builder.Join(kRagdollChest, figure.Up(), kNeck);
 
     RagdollRig rig = builder.Rig;
-    bones.RightLeg.Upper->Get<CharacterJoint>()->Tether(*rig.Bodies[kRagdollLeftThigh], bones.RightLeg.Lower->Position(), kKneePlay);
+    bones.RightLeg.Upper->Get<CharacterJoint>()->Tether(*rig.Bodies[kRagdollLeftThigh],
+                                                        bones.RightLeg.Lower->Position(), kKneePlay);
     // A seated figure's thighs start inside the chest's corners.
     rig.Colliders[kRagdollLeftThigh]->IgnoreCollision(*rig.Colliders[kRagdollChest]);
     rig.Colliders[kRagdollRightThigh]->IgnoreCollision(*rig.Colliders[kRagdollChest]);
