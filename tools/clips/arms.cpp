@@ -10,6 +10,7 @@ using namespace body;
 
 constexpr float kHandRadius = 0.025f;
 constexpr float kLowestHand = 0.015f;
+constexpr float kLowestElbow = 0.03f;
 constexpr float kWidestTwist = 125.0f;
 constexpr float kWidestWristBend = 78.0f;
 
@@ -60,6 +61,16 @@ private:
 
     Bone Own(Bone right) const { return On(side_, right); }
 
+    Frame HangingSpace() const {
+        constexpr float kGravityShare = 0.85f;
+        const Quat heading = Normalized(Quat(chest_.Rotation.w, 0, chest_.Rotation.y, 0));
+        // An arm cannot hang through the body or the floor, so it follows only a forward bend.
+        const float bends_forward = Clamp01(-8 * (chest_.Rotation * kForward).y);
+        const Quat turn = Slerp(chest_.Rotation, heading, kGravityShare * bends_forward);
+        const Vec3 shoulder = RestOf(Own(Bone::RightArm)).Position;
+        return {chest_ * shoulder - turn * shoulder, turn};
+    }
+
     Frame Space(const Key& key) const {
         const Anchor& anchor = key.Hands[side_];
         switch (anchor.From) {
@@ -67,6 +78,8 @@ private:
                 return Placement(moment_.Numbers);
             case Anchor::Carried:
                 return rig_.Carry(anchor.To);
+            case Anchor::Hanging:
+                return HangingSpace();
             case Anchor::Beside:
                 return {rig_.World(anchor.To).Position, Placement(moment_.Numbers).Rotation};
             case Anchor::OtherHand:
@@ -146,7 +159,7 @@ private:
 
     void Reach(Vec3 target, float fore_length) {
         constexpr float kSwivelStep = 1.0f;
-        constexpr float kWidestSwivel = 70.0f;
+        constexpr float kWidestSwivel = 80.0f;
         const Vec3 shoulder = rig_.World(Own(Bone::RightArm)).Position;
         const Vec3 along = glm::normalize(target - shoulder + Vec3(0, -1e-5f, 0));
         const Vec3 pole = AngleAxis(sign_ * moment_.Numbers.At(Dial::Elbow, side_).x, along) * Pole(along);
@@ -154,12 +167,14 @@ private:
             return Limb(shoulder, target, kUpperArmLength, fore_length, AngleAxis(sign_ * degrees, along) * pole);
         };
         // The elbow swings out until it is clear of the ribs and the floor.
-        float swivel = 0.0f;
-        for (Vec3 flat; swivel < kWidestSwivel; swivel += kSwivelStep) {
-            const Vec3 elbow = swivelled(swivel).Joint;
-            if (TorsoDistance(elbow, 0.6f * kArmRadius, flat) >= 1 && elbow.y >= 0.75f * kArmRadius) break;
+        Limb arm = swivelled(0);
+        const bool grounded = arm.Joint.y < kLowestElbow;
+        const float step = grounded && swivelled(-kSwivelStep).Joint.y > arm.Joint.y ? -kSwivelStep : kSwivelStep;
+        Vec3 flat;
+        for (float swivel = step; std::abs(swivel) <= kWidestSwivel; swivel += step) {
+            if (grounded ? arm.Joint.y >= kLowestElbow : TorsoDistance(arm.Joint, 0.6f * kArmRadius, flat) >= 1) break;
+            arm = swivelled(swivel);
         }
-        const Limb arm = swivelled(swivel);
 
         // The shoulder takes only half of the upper arm's twist, so that the sleeve does not wring.
         const Quat upper = AlongArm(arm.Upper, arm.Hinge);

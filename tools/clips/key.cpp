@@ -40,6 +40,7 @@ Key::Key() {
         Numbers.At(Dial::Curl, side) = {25, 30, 36};
         Numbers.At(Dial::Foot, side) = {8.5f * Sign(side), 0, 0};
         Numbers.At(Dial::Toe, side) = {0, 6, 0};
+        Hands[side].From = Anchor::Hanging;
         Feet[side].From = Anchor::Standing;
     }
 }

@@ -56,6 +56,7 @@ struct Anchor {
         Floor,      ///< The clip's own space.
         Standing,   ///< The floor under the figure, wherever `place` and `facing` put it.
         Carried,    ///< As on the figure at rest, and then carried along by `To`.
+        Hanging,    ///< As on the figure at rest, hanging from the shoulder however the body bends.
         Beside,     ///< An offset from `To` along the figure's axes.
         OtherHand,  ///< An offset along the axes of what the other hand holds.
         Partner,    ///< An offset along the axes of the partner's bone `To`.

@@ -27,6 +27,7 @@ const std::pair<std::string_view, Anchor> kAnchors[] = {{"at", {Anchor::Floor}},
                                                         {"chest", {Anchor::Carried, Bone::Spine3}},
                                                         {"head", {Anchor::Carried, Bone::Head}},
                                                         {"hips", {Anchor::Carried, Bone::Hips}},
+                                                        {"hanging", {Anchor::Hanging}},
                                                         {"knee", {Anchor::Beside, Bone::RightLeg}},
                                                         {"other", {Anchor::OtherHand}}};
 

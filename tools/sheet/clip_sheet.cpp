@@ -1,14 +1,13 @@
 #include "sheet/clip_sheet.h"
 
-#include <set>
-
 #include "clips/baker.h"
+#include "content/figures/student_figure.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/clip_library.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
-#include "sheet/model.h"
+#include "school/looks/cosmetic_script.h"
 #include "sheet/stand_ins.h"
 #include "sheet/studio.h"
 
@@ -18,6 +17,8 @@ namespace {
 using clips::Script;
 
 constexpr const char* kUnderOverlays = "idleShort_00";
+constexpr int kHairstyle = 2;
+const Color kHairColor{0.5f, 0.25f, 0, 1};
 constexpr float kPictureAspect = 0.8f;
 
 bool Matches(const clips::Block& clip, std::string_view wanted) {
@@ -70,11 +71,11 @@ public:
     Stage(Scene& scene, const clips::Source& source, const Script& script, const std::vector<std::string>& shown)
         : source_(source), root_(scene.NewNode("Stage")) {
         root_.Add<MeshRenderer>(MeshBuilder().Paint(0xDDD3BC).Disc(kZero, 1.1f).Build());
-        Node& lead = AddFigure(script);
+        const StudentFigure lead = AddFigure(script);
         for (const std::string& name : shown) AddStandIn(lead, name);
         if (script.With) {
             AddFigure(ReadScript(source, *source.FindClip(script.With->Clip)))
-                .SetLocalPose(script.With->Position, Euler(0, script.With->Yaw, 0));
+                .Root->SetLocalPose(script.With->Position, Euler(0, script.With->Yaw, 0));
         }
     }
     ~Stage() { root_.SetActive(false).Destroy(); }
@@ -105,12 +106,13 @@ private:
     Node& root_;
     std::vector<std::pair<Animation*, ClipState*>> players_;
 
-    Node& AddFigure(const Script& script) {
-        const std::string& name = script.Names[0];
-        Node& figure = root_.AddChild("Figure");
-        BuildModel(figure, name.starts_with("f02_"));
+    StudentFigure AddFigure(const Script& script) {
+        const bool male = !script.Names[0].starts_with("f02_");
+        const StudentFigure figure = BuildStudentFigure(root_.AddChild("Figure"), male);
+        figure.Cosmetic->SetEnabled(false);
+        AddHair(figure, (male ? BoysHairdos() : GirlsHairdos())[kHairstyle], kHairColor);
         for (const std::string& thing : script.Shown) AddStandIn(figure, thing);
-        Animation& animation = figure.Add<Animation>();
+        Animation& animation = *figure.CharacterAnimation;
         animation.Play(kUnderOverlays).Speed = 0;
         animation.AddClip(ClipLibrary::Shared().Add(Bake(source_, script)), "Shown");
         ClipState& state = animation.Overlay("Shown", 1, 1);

@@ -4,6 +4,7 @@
 #include "engine/core/diagnostics.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/node.h"
 
 namespace zv {
 namespace {
@@ -21,16 +22,8 @@ struct StandIn {
 
 const StandIn kStandIns[] = {
     {"knife", true, {{{0, 0, 0.08f}, {0.012f, 0.03f, 0.28f}}}},
-    {"bat", true, {{{0, 0, 0.27f}, {0.045f, 0.045f, 0.8f}}}},
     {"mop", true, {{{0, 0, -0.27f}, {0.025f, 0.025f, 1.35f}}, {{0, 0, -0.92f}, {0.2f, 0.2f, 0.08f}}}},
     {"bucket", true, {{{0, -0.24f, 0}, {0.22f, 0.26f, 0.22f}}, {{0, -0.06f, 0}, {0.01f, 0.12f, 0.2f}}}},
-    {"pen", true, {{{0, -0.03f, 0}, {0.01f, 0.01f, 0.14f}}}},
-    {"chopsticks", true, {{{0, -0.02f, 0.05f}, {0.012f, 0.012f, 0.2f}}}},
-    {"phone", true, {{{0, -0.02f, 0}, {0.012f, 0.13f, 0.065f}}}},
-    {"paper", true, {{{0, -0.04f, 0}, {0.005f, 0.14f, 0.1f}}}},
-    {"book", true, {{{0, -0.02f, -0.04f}, {0.025f, 0.2f, 0.16f}}}},
-    {"bento", true, {{kZero, {0.05f, 0.15f, 0.11f}}}},
-    {"sponge", true, {{kZero, {0.04f, 0.11f, 0.07f}}}},
     {"box", false, {{{0, 1.05f, 0.3f}, {0.26f, 0.2f, 0.24f}}}},
     {"chair",
      false,
@@ -41,23 +34,41 @@ const StandIn kStandIns[] = {
     {"lockers", false, {{{-0.2f, 0.75f, 0.6f}, {0.02f, 1.5f, 0.3f}}}},
 };
 
+const std::pair<std::string_view, Ref<Node> StudentFigure::*> kOwnProps[] = {{"phone", &StudentFigure::SmartPhone},
+                                                                             {"book", &StudentFigure::OccultBook},
+                                                                             {"pen", &StudentFigure::Pen},
+                                                                             {"bento", &StudentFigure::Bento},
+                                                                             {"sponge", &StudentFigure::Scrubber},
+                                                                             {"eraser", &StudentFigure::Eraser},
+                                                                             {"paper", &StudentFigure::Note},
+                                                                             {"bat", &StudentFigure::Weapon},
+                                                                             {"cigarette", &StudentFigure::Cigarette},
+                                                                             {"lighter", &StudentFigure::Lighter}};
+
 }  // namespace
 
-void AddStandIn(Node& figure, std::string_view name) {
+void AddStandIn(const StudentFigure& figure, std::string_view name) {
+    for (const auto& [known, prop] : kOwnProps) {
+        if (known == name) return void((figure.*prop)->SetActive(true));
+    }
+    if (name == "chopsticks") {
+        for (const Ref<Node>& stick : figure.Chopsticks) stick->SetActive(true);
+        return;
+    }
     const bool left = name.starts_with("l.");
     const auto thing = std::ranges::find(kStandIns, name.substr(left ? 2 : 0), &StandIn::Name);
     if (thing == std::end(kStandIns)) throw Error("There is no stand-in \"{}\"; there are {}", name, StandInNames());
     MeshBuilder builder;
     builder.Paint(thing->Held ? palette::kVermilion : palette::kWood);
     for (const Box& box : thing->Boxes) builder.Box(box.Centre, box.Size);
-    Node& holder =
-        thing->Held ? *figure.FindDescendant(RestOf(left ? Bone::LeftItemParent : Bone::ItemParent).Name) : figure;
+    Node& holder = thing->Held ? figure[left ? Bone::LeftItemParent : Bone::ItemParent] : *figure.Root;
     holder.AddChild(name).Add<MeshRenderer>(builder.Build());
 }
 
 std::string StandInNames() {
-    std::string names;
-    for (const StandIn& thing : kStandIns) names += fmt::format("{}{}", names.empty() ? "" : ", ", thing.Name);
+    std::string names = "chopsticks";
+    for (const auto& prop : kOwnProps) names += fmt::format(", {}", prop.first);
+    for (const StandIn& thing : kStandIns) names += fmt::format(", {}", thing.Name);
     return names;
 }
 

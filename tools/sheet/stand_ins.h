@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/node.h"
+#include "content/figures/student_figure.h"
 
 namespace zv {
 
-/// Puts a rough prop in the figure's right hand (the left after "l."), or furniture where clips expect it.
-void AddStandIn(Node& figure, std::string_view name);
+/// Shows one of a student's own props, or else adds a rough one to the right hand, or furniture where clips expect it.
+void AddStandIn(const StudentFigure& figure, std::string_view name);
 std::string StandInNames();
 
 }  // namespace zv

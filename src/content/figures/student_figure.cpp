@@ -34,7 +34,7 @@ void AddHandProps(StudentFigure& figure) {
     figure.Pen = AddProp(right, Prop::Pen);
     figure.Chopsticks = {AddProp(right, Prop::Chopstick), AddProp(right, Prop::Chopstick, {0, 0, -0.012f}, {-4, 0, 0})};
     figure.Scrubber = AddProp(right, Prop::Scrubber);
-    figure.Eraser = AddProp(right, Prop::Eraser);
+    figure.Eraser = AddProp(figure[Bone::LeftItemParent], Prop::Eraser);
     figure.Note = AddProp(right, Prop::Note);
     figure.Cigarette = AddProp(right, Prop::Cigarette);
     figure.Weapon = AddProp(right, Prop::Bat);
