@@ -25,8 +25,10 @@ float Luma(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
+// The curves are read at the colour's brightness, not channel by channel, which would make flat bright colours garish.
 vec3 Curves(vec3 color, vec4 square, vec4 linear, vec4 constant) {
-    color = clamp((square.rgb * color + linear.rgb) * color + constant.rgb, 0.0, 1.0);
+    float grey = Luma(color);
+    color = clamp(color - grey + (square.rgb * grey + linear.rgb) * grey + constant.rgb, 0.0, 1.0);
     return mix(vec3(Luma(color)), color, square.a);
 }
 
@@ -61,7 +63,7 @@ void main() {
     keep = soft.a;
     glow = clamp((soft.rgb - u_bloom.y) * u_bloom.x, 0.0, 1.0);
 #endif
-    float dark = clamp(1.0 - edge * u_darkening * (0.22 + 0.1 * edge), 0.0, 1.0);
+    float dark = clamp(1.0 - edge * u_darkening * (0.13 + 0.16 * edge), 0.0, 1.0);
 
 #ifndef SHARP
     // Blended as: result + picture * alpha.

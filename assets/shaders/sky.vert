@@ -9,7 +9,6 @@ uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 uniform vec3 u_cloud;
-uniform vec3 u_skyTint;
 uniform vec4 u_veil;
 
 out vec2 v_uv;
@@ -25,6 +24,6 @@ void main() {
     vec3 air = height < 0.0 ? mix(u_horizon, u_ground, min(-height * 6.0, 1.0))
                             : mix(u_zenith, u_horizon, pow(1.0 - min(height, 0.999), 4.0));
     vec3 cloud = mix(air, u_cloud * a_tint.rgb, min(0.5 + height * 3.0, 0.96));
-    v_tint = vec4(mix(mix(air, cloud, a_uv.x) * u_skyTint, u_veil.rgb, u_veil.a), 1.0);
+    v_tint = vec4(mix(mix(air, cloud, a_uv.x), u_veil.rgb, u_veil.a), 1.0);
     v_uv = a_uv;
 }

@@ -17,8 +17,11 @@ struct Sky {
     float CloudCover = 0.55f;
     /// How far things fade towards the horizon's colour with each 100 m.
     float Haze = 0.16f;
-    /// Multiplies everything; the middle grey changes nothing.
+    /// The middle grey changes nothing, a darker one dims the sky, and a colour floods it from the horizon up.
     Color Tint{0.5f, 0.5f, 0.5f, 1};
+
+    /// The colours as they are seen, with the tint worked in.
+    Sky Tinted() const;
 
     static Sky Night();
     static Sky Storm();

@@ -19,12 +19,16 @@ constexpr float kLampStrength = 0.6f;
 
 /// Ambient light is made less extreme than asked: dusk keeps some cool in its shade, and a dim room can be read.
 Vec3 AmbientFactor(const Color& ambient) {
-    constexpr float kGreyShare = 0.45f, kContrast = 0.65f;
+    constexpr float kGreyShare = 0.58f, kContrast = 0.65f;
     const Vec3 asked = glm::max(ambient.Rgb() / Environment::kDaylight, 0.0f);
     return glm::pow(glm::mix(asked, Vec3((asked.r + asked.g + asked.b) / 3), kGreyShare), Vec3(kContrast));
 }
 
 }  // namespace
+
+float Lighting::Clearness(float distance) const {
+    return FogRates == Vec2(0) ? 1 : std::exp2(-distance * FogRates.x) * Clamp01(1 - distance * FogRates.y);
+}
 
 Lighting::Lighting(Scene& scene, const View& view, bool under_sky) {
     static std::vector<std::pair<float, const Light*>> lamps;
@@ -56,7 +60,7 @@ Lighting::Lighting(Scene& scene, const View& view, bool under_sky) {
     SunPatch = kSunPatch * sun;
 
     const Sky& sky = environment.Skybox;
-    Haze = {sky.Horizon.Rgb() * sky.Tint.Rgb() * 2.0f, under_sky ? sky.Haze / 100 : 0};
+    Haze = {sky.Tinted().Horizon.Rgb(), under_sky ? sky.Haze / 100 : 0};
     FogColor = environment.FogColor.Rgb();
     if (!environment.Fog) return;
     if (environment.FogMode == FogMode::Linear) {

@@ -16,6 +16,9 @@ struct Lighting {
     Lighting() = default;
     Lighting(Scene& scene, const View& view, bool under_sky);
 
+    /// How much of a thing that far away shows through the fog.
+    float Clearness(float distance) const;
+
     /// Null if the scene has none; things are then lit by a white one from behind the left shoulder.
     const Light* Sun = nullptr;
     Vec3 ToSun;

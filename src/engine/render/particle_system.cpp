@@ -61,12 +61,17 @@ void ParticleSystem::Play() {
     owed_ = 0;
 }
 
+int ParticleSystem::ParticleCount() const {
+    const int imminent = starting_ && EmissionEnabled ? std::max(Burst, EmissionRate > 0 ? 1 : 0) : 0;
+    return static_cast<int>(particles_.size()) + imminent;
+}
+
 void ParticleSystem::Emit(int count) {
     Spawn(count, 0);
 }
 
 void ParticleSystem::Spawn(int count, float over_last_seconds) {
-    count = std::min(count, MaxParticles - ParticleCount());
+    count = std::min(count, MaxParticles - static_cast<int>(particles_.size()));
     if (count <= 0) return;
     const Vec3 position = GetNode().Position();
     const Quat rotation = GetNode().Rotation();
@@ -111,7 +116,7 @@ void ParticleSystem::Advance(float seconds) {
     }
     if (EmissionEnabled) {
         owed_ += std::max(EmissionRate, 0.0f) * seconds;
-        // The first comes at once, so that an effect that has just started is never taken for a spent one.
+        // Rounding up lets the first go at once.
         const float due = std::ceil(owed_);
         owed_ -= due;
         Spawn(static_cast<int>(std::min(due, static_cast<float>(MaxParticles))), seconds);
@@ -135,9 +140,9 @@ Bounds ParticleSystem::WorldBounds() const {
     return {bounds.Min + glm::min(fall, 0.0f) - margin, bounds.Max + glm::max(fall, 0.0f) + margin};
 }
 
-void ParticleSystem::Draw(const View& view, Vec3 light, FlatPainter& painter) const {
+void ParticleSystem::Draw(const View& view, const Lighting& light, FlatPainter& painter) const {
     const Texture& texture = MainTexture ? *MainTexture : SoftDot();
-    const Vec4 lighting(Lit ? light : Vec3(1), 1);
+    const Vec4 lighting(Lit ? light.Shade + light.Sunlight : Vec3(1), 1);
     painter.SetBlend(Blend);
     for (const Particle& particle : particles_) {
         const auto age = static_cast<float>(clock_ - particle.Born);
@@ -166,7 +171,7 @@ void ParticleSystem::Draw(const View& view, Vec3 light, FlatPainter& painter) co
         const Vec3 y = (view.Right * up.x + view.Up * up.y) * (height / 2);
 
         Color tint = ToColor(particle.Tint.Rgba() * glm::mix(Vec4(1), EndTint.Rgba(), life) * lighting);
-        tint.a *= Ramp(life, FadeIn) * Ramp(1 - life, FadeOut) * Ramp(distance, kNearFade);
+        tint.a *= Ramp(life, FadeIn) * Ramp(1 - life, FadeOut) * Ramp(distance, kNearFade) * light.Clearness(distance);
         painter.Quad({FlatVertex{centre - x - y, {0, 0}, tint}, FlatVertex{centre - x + y, {0, 1}, tint},
                       FlatVertex{centre + x + y, {1, 1}, tint}, FlatVertex{centre + x - y, {1, 0}, tint}},
                      &texture);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/flat_painter.h"
+#include "engine/render/lighting.h"
 #include "engine/render/listed.h"
 #include "engine/render/material.h"
 
@@ -78,12 +79,13 @@ public:
 
     /// From `Play` until `Stop`, or until the frame after one that does not loop has lost its last particle.
     bool IsPlaying() const { return emitting_ || running_out_; }
-    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    /// Those that `Play` is about to let go count already, so a new effect is never taken for a spent one.
+    int ParticleCount() const;
 
     void Advance(float seconds);
     /// Holds every live particle.
     Bounds WorldBounds() const;
-    void Draw(const View& view, Vec3 light, FlatPainter& painter) const;
+    void Draw(const View& view, const Lighting& light, FlatPainter& painter) const;
 
 protected:
     void OnEnable() override;

@@ -14,6 +14,13 @@ namespace {
 
 constexpr auto kColorAndDepth = RenderTarget::Buffers::ColorAndDepth;
 
+/// What is kept for one camera between pictures.
+struct CameraMemory {
+    Ref<const Camera> Owner;
+    EffectsPainter Effects;
+    int Coarseness = 0;
+};
+
 PixelRect AreaOf(const Camera& camera) {
     const glm::ivec2 min = glm::round(camera.PixelArea().Min()), max = glm::round(camera.PixelArea().Max());
     return {min.x, min.y, max.x - min.x, max.y - min.y};
@@ -46,7 +53,7 @@ public:
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         world_.BeginPicture(scene);
-        std::erase_if(effects_, [](const auto& entry) { return !entry.first; });
+        std::erase_if(memories_, [](const CameraMemory& memory) { return !memory.Owner; });
 
         // Textures are drawn before anything that may show them.
         cameras_ = system.All<Camera>();
@@ -81,7 +88,8 @@ private:
         const PixelRect area = AreaOf(camera);
         const EffectPlan plan = PlanOf(camera);
 
-        const bool shows_meshes = world_.Prepare(camera, view);
+        CameraMemory& memory = MemoryOf(camera);
+        const bool shows_meshes = world_.Prepare(camera, view, memory.Coarseness);
         const int samples = shows_meshes && ClearsColor(camera) && !camera.Target ? SampleCount() : 0;
         if (samples > 0) multisampled_.Prepare(Screen::Width(), Screen::Height(), kColorAndDepth, samples);
         (samples > 0 ? multisampled_ : target).Bind(area);
@@ -89,7 +97,7 @@ private:
         if (samples > 0)
             multisampled_.CopyTo(target, area, GL_COLOR_BUFFER_BIT | (plan.NeedsDepth() ? GL_DEPTH_BUFFER_BIT : 0));
 
-        if (!plan.IsNeutral()) EffectsOf(camera).Apply(plan, view, target, area, effect_programs_);
+        if (!plan.IsNeutral()) memory.Effects.Apply(plan, view, target, area, effect_programs_);
         target.Bind(area);
         if (plan.Highlights) world_.DrawHighlights();
         for (CameraLayer* layer : system.All<CameraLayer>()) {
@@ -105,18 +113,18 @@ private:
         return std::min(Screen::AntiAliasing(), most);
     }
 
-    EffectsPainter& EffectsOf(const Camera& camera) {
-        for (auto& [owner, effects] : effects_) {
-            if (owner == camera) return effects;
+    CameraMemory& MemoryOf(const Camera& camera) {
+        for (CameraMemory& memory : memories_) {
+            if (memory.Owner == camera) return memory;
         }
-        return effects_.emplace_back(camera, EffectsPainter()).second;
+        return memories_.emplace_back(CameraMemory{camera});
     }
 
     GlFlatPainter flat_;
     ViewPainter world_{flat_};
     RenderTarget multisampled_;
     EffectsPainter::Programs effect_programs_;
-    std::vector<std::pair<Ref<const Camera>, EffectsPainter>> effects_;
+    std::vector<CameraMemory> memories_;
     std::vector<Camera*> cameras_;
     std::vector<ScreenLayer*> layers_;
 };

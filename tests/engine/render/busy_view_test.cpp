@@ -7,8 +7,8 @@ namespace {
 
 using BusyViewTest = PictureTest;
 
-TEST_F(BusyViewTest, StaysWithinTheBudgetAndCullsNothingThatShows) {
-    BuildStageSet(GetScene(), 100);
+TEST_F(BusyViewTest, WallsSaveTrianglesAndCullNothingThatShows) {
+    BuildStageSet(GetScene(), 40);
     Camera& camera = AddCamera(kZero);
     camera.GetNode().Add<Bloom>();
     const std::tuple<const char*, Vec3, Vec3> views[] = {{"lawn", {1, 1.6f, -41}, {0, -5, 0}},
@@ -23,8 +23,6 @@ TEST_F(BusyViewTest, StaysWithinTheBudgetAndCullsNothingThatShows) {
         camera.OcclusionCulling = true;
         const Image culled = Picture(name);
 
-        EXPECT_LE(Stats().Calls, 400);
-        EXPECT_LE(Stats().Triangles, 100'000);
         EXPECT_LT(Stats().Triangles, all_triangles);
         EXPECT_EQ(Stats().ShadowTriangles, 0) << "the shadows of the picture before should have been kept";
         int changed = 0;
@@ -33,6 +31,14 @@ TEST_F(BusyViewTest, StaysWithinTheBudgetAndCullsNothingThatShows) {
         }
         EXPECT_LT(changed, 100);
     }
+}
+
+TEST_F(BusyViewTest, ADenseCrowdStaysWithinTheBudget) {
+    BuildStageSet(GetScene(), 160);
+    AddCamera({1, 1.6f, -62});
+    Picture("crowd");
+    EXPECT_LE(Stats().Calls, 400);
+    EXPECT_LE(Stats().Triangles, 100'000);
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ constexpr size_t kMostMovingVertices = 500;
 /// How far a body reaches beyond its bones, as a share of its size.
 constexpr float kFleshShare = 0.35f;
 
+/// What a view's meshes may take, leaving some for particles, sky and interface; and when detail comes back.
+constexpr size_t kMostTriangles = 88'000, kRoomyTriangles = 70'000;
+constexpr float kCoarsenessStep = 1.25f;
+constexpr int kMostCoarseness = 5;
+
 auto BatchKey(const Material& material) {
     const Shader shader = material.Shader == Shader::ToonOutline ? Shader::Toon : material.Shader;
     const bool overlaid = material.OverlayTex && material.BlendAmount > 0;
@@ -54,24 +59,24 @@ void DrawList::BeginPicture(Scene& scene) {
     pool_.BeginPicture();
 }
 
-void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling) {
-    occlusion_.Begin(view);
-    bool walls_wanted = occlusion_culling;
-    found_.clear();
+void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness) {
+    candidates_.clear();
     for (Renderer* renderer : scene.GetSystem<RenderSystem>().All<Renderer>()) {
-        if (!renderer->GetMesh() || !view.Shows(renderer->GetNode().Layer())) continue;
-        if (std::exchange(walls_wanted, false)) DrawOccluders(scene, view);
-        RendererCache& cache = CacheOf(*renderer);
-        if (const auto distance = Admit(*renderer, cache, view, true)) Add(*renderer, cache, *distance, found_);
+        if (renderer->GetMesh() && view.Shows(renderer->GetNode().Layer())) candidates_.push_back(renderer);
     }
+    occlusion_.Begin(view);
+    if (occlusion_culling && !candidates_.empty()) DrawOccluders(scene, view);
 
-    for (DrawItems* list : {&Opaque, &Inked, &Blended}) list->clear();
-    for (const DrawItem& item : found_) (item.Look->IsBlended() ? Blended : Opaque).push_back(item);
+    const auto fill = [&] {
+        distance_scale_ = std::pow(kCoarsenessStep, static_cast<float>(coarseness));
+        return Fill(view);
+    };
+    size_t triangles = fill();
+    for (; coarseness > 0 && triangles < kRoomyTriangles; triangles = fill()) --coarseness;
+    for (; coarseness < kMostCoarseness && triangles > kMostTriangles; triangles = fill()) ++coarseness;
+
     SortForFewCalls(Opaque);
-    for (const DrawItem& item : Opaque) {
-        const bool near = view.PixelsPerMetreAt(item.Distance) > kInkedFrom * view.PixelSize.y;
-        if (near && item.Look->Shader == Shader::ToonOutline) Inked.push_back(item);
-    }
+    SortForFewCalls(Inked);
     // Decals lie on surfaces, so they come first, in the order in which they were made.
     std::ranges::sort(Blended, {}, [](const DrawItem& item) {
         const bool decal = item.Look->Shader == Shader::Decal;
@@ -79,7 +84,25 @@ void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling) {
     });
 }
 
-void DrawList::SortForFewCalls(DrawItems& items) {
+size_t DrawList::Fill(const View& view) {
+    for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->clear();
+    for (Renderer* renderer : candidates_) {
+        RendererCache& cache = CacheOf(*renderer);
+        if (const auto distance = Admit(*renderer, cache, view, true)) Add(*renderer, cache, *distance, found_);
+    }
+
+    size_t indices = 0;
+    for (const DrawItem& item : found_) {
+        (item.Look->IsBlended() ? Blended : Opaque).push_back(item);
+        const bool inked = item.Look->Shader == Shader::ToonOutline &&
+                           view.PixelsPerMetreAt(item.Distance * distance_scale_) > kInkedFrom * view.PixelSize.y;
+        if (inked) Inked.push_back(item);
+        indices += item.Shape->Submeshes[item.Slot].Indices.size() * (inked ? 2 : 1);
+    }
+    return indices / 3;
+}
+
+void DrawList::SortForFewCalls(std::span<DrawItem> items) {
     // Near things first, so that what they cover is never shaded; a room's shell comes after what stands in it.
     const auto order = [](const DrawItem& item) {
         return std::tuple(item.Distance + item.Cache->Radius, item.Owner->Serial(), item.Slot);
@@ -115,12 +138,14 @@ std::optional<float> DrawList::Admit(Renderer& renderer, RendererCache& cache, c
     // A figure's loose bounds only pick its level of detail when it has been carried away from its node.
     const float distance = std::min(DistanceTo(cache.WorldBounds, view.Position),
                                     DistanceTo(bounds, view.Position) + (skinned ? 2 * cache.Radius : 0));
-    if (distance > renderer.CullDistance || cache.Radius * view.PixelsPerMetreAt(distance) < kSmallestDrawn) {
+    if (distance > renderer.CullDistance ||
+        cache.Radius * view.PixelsPerMetreAt(distance) < kSmallestDrawn * distance_scale_) {
         return std::nullopt;
     }
     if (mind_walls && occlusion_.Hides(bounds)) return std::nullopt;
     if (skinned) {
-        bounds = Pose(static_cast<SkinnedMeshRenderer&>(renderer), renderer.GetMesh()->LodAt(distance), cache);
+        bounds = Pose(static_cast<SkinnedMeshRenderer&>(renderer),
+                      renderer.GetMesh()->LodAt(distance * distance_scale_), cache);
         cache.Indoors = indoors_.Near(bounds.Center());
         if (!view.Volume.Intersects(bounds) || (mind_walls && occlusion_.Hides(bounds))) return std::nullopt;
     }
@@ -128,7 +153,7 @@ std::optional<float> DrawList::Admit(Renderer& renderer, RendererCache& cache, c
 }
 
 void DrawList::Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items) {
-    const Mesh& mesh = renderer.GetMesh()->LodAt(distance);
+    const Mesh& mesh = renderer.GetMesh()->LodAt(distance * distance_scale_);
     const bool shaped = !mesh.BlendShapes.empty() && !renderer.BlendShapeWeights().empty();
     const bool batched =
         !renderer.IsSkinned() && !shaped && (mesh.Vertices.size() <= kMostMovingVertices || !cache.MovedLately());

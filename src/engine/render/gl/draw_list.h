@@ -28,12 +28,13 @@ bool BatchTogether(const Material& a, const Material& b);
 class DrawList {
 public:
     void BeginPicture(Scene& scene);
-    /// Fills the three lists. It clears the occlusion picture, and draws it anew if asked.
-    void Gather(Scene& scene, const View& view, bool occlusion_culling);
+    /// Fills the three lists. A view with too many triangles treats things as farther away than they are, by a number
+    /// of steps that its camera keeps in `coarseness` from one picture to the next.
+    void Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness);
     /// Adds the renderer's slots, if the view would show them but for walls.
     void AddUnoccluded(Renderer& renderer, const View& view, DrawItems& items);
     void Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items);
-    static void SortForFewCalls(DrawItems& items);
+    static void SortForFewCalls(std::span<DrawItem> items);
 
     RendererCache& CacheOf(Renderer& renderer) const { return RendererCache::Of(renderer, indoors_); }
     bool IsHidden(const Bounds& bounds) const { return occlusion_.Hides(bounds); }
@@ -45,11 +46,15 @@ private:
     /// The distance to it, if the view shows it.
     std::optional<float> Admit(Renderer& renderer, RendererCache& cache, const View& view, bool mind_walls);
     void DrawOccluders(Scene& scene, const View& view);
+    /// Gives the number of triangles.
+    size_t Fill(const View& view);
 
     IndoorSpace indoors_;
     OcclusionBuffer occlusion_;
     BatchPool pool_;
+    std::vector<Renderer*> candidates_;
     DrawItems found_;
+    float distance_scale_ = 1;
 };
 
 }  // namespace zv

@@ -13,8 +13,8 @@ constexpr size_t kMostGrades = 8;
 /// A remembered picture older than this many frames belongs to an earlier use of the effect.
 constexpr int kOldestMemory = 10;
 constexpr float kAberrationScale = 0.0011f;
-constexpr float kGrainScale = 0.07f;
-constexpr float kObscuranceScale = 0.2f;
+constexpr float kGrainScale = 0.045f;
+constexpr float kObscuranceScale = 0.11f;
 constexpr auto kColorOnly = RenderTarget::Buffers::Color;
 
 std::string DefinesOf(const EffectPlan& plan, bool persists) {

@@ -87,7 +87,6 @@ void SkyPainter::Draw(const Sky& sky, const View& view, const Lighting& lighting
     program_.Set("u_horizon", sky.Horizon.Rgb());
     program_.Set("u_ground", sky.Ground.Rgb());
     program_.Set("u_cloud", sky.Cloud.Rgb());
-    program_.Set("u_skyTint", sky.Tint.Rgb() * 2.0f);
     program_.Set("u_veil", Vec4(lighting.FogColor, 1 - std::exp2(-lighting.FogRates.x * kFogDistance)));
 
     glDisable(GL_CULL_FACE);

@@ -18,6 +18,9 @@ constexpr float kInkMetres = 0.009f;
 constexpr float kWidestInk = 0.0024f;
 constexpr float kHighlightWidth = 0.004f;
 constexpr float kHighlightFill = 0.18f;
+/// Beyond this an outline would be mostly rim, so the shape is simply filled, in half the calls.
+constexpr float kRimDistance = 14;
+constexpr float kFarHighlightFill = 0.7f;
 
 template <class T>
 const std::vector<T*>& All(Scene* scene) {
@@ -41,10 +44,10 @@ void ViewPainter::BeginPicture(Scene& scene) {
     list_.BeginPicture(scene);
 }
 
-bool ViewPainter::Prepare(const Camera& camera, const View& view) {
+bool ViewPainter::Prepare(const Camera& camera, const View& view, int& coarseness) {
     view_ = view;
     lighting_ = Lighting(*scene_, view, camera.Clear == ClearMode::Skybox);
-    list_.Gather(*scene_, view, camera.OcclusionCulling);
+    list_.Gather(*scene_, view, camera.OcclusionCulling, coarseness);
     if (list_.Opaque.empty() && list_.Blended.empty()) return false;
 
     // All cameras share one map, which follows the main camera, or else the first to need it.
@@ -64,7 +67,7 @@ void ViewPainter::Draw(const Camera& camera, const PixelRect& area) {
     glDepthMask(GL_TRUE);
     meshes_.DrawSurfaces(list_.Opaque);
     meshes_.DrawHulls(list_.Inked, palette::kInk, kInkMetres * view_.PixelsPerMetre, kWidestInk * view_.PixelSize.y);
-    if (camera.Clear == ClearMode::Skybox) sky_.Draw(Environment::Of(*scene_).Skybox, view_, lighting_);
+    if (camera.Clear == ClearMode::Skybox) sky_.Draw(Environment::Of(*scene_).Skybox.Tinted(), view_, lighting_);
 
     glDepthMask(GL_FALSE);
     DrawProjectors();
@@ -108,7 +111,7 @@ void ViewPainter::DrawParticlesAndLayers(const PixelRect& area) {
         if (particles->ParticleCount() == 0 || !view_.Shows(particles->GetNode().Layer())) continue;
         const Bounds bounds = particles->WorldBounds();
         if (!view_.Volume.Intersects(bounds) || list_.IsHidden(bounds)) continue;
-        particles->Draw(view_, lighting_.Shade + lighting_.Sunlight, flat_);
+        particles->Draw(view_, lighting_, flat_);
     }
     flat_.Flush();
 
@@ -130,14 +133,19 @@ void ViewPainter::CollectHighlighted(const Node& node) {
 }
 
 void ViewPainter::DrawHighlights() {
-    static std::vector<std::pair<Color, std::pair<size_t, size_t>>> groups;
+    struct Group {
+        Color Tint;
+        size_t First, Count;
+    };
+    static std::vector<Group> groups;
     groups.clear();
     chosen_.clear();
     for (const Highlighter* highlighter : All<Highlighter>(scene_)) {
         if (!highlighter->IsShown()) continue;
         const size_t first = chosen_.size();
         CollectHighlighted(highlighter->GetNode());
-        groups.push_back({highlighter->ShownColor(), {first, chosen_.size() - first}});
+        DrawList::SortForFewCalls(std::span(chosen_).subspan(first));
+        if (chosen_.size() > first) groups.push_back({highlighter->ShownColor(), first, chosen_.size() - first});
     }
     if (chosen_.empty()) return;
 
@@ -150,13 +158,11 @@ void ViewPainter::DrawHighlights() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     const float width = std::max(kHighlightWidth * view_.PixelSize.y, 1.0f);
     for (const bool rim : {false, true}) {
-        for (const auto& [color, range] : groups) {
-            const auto items = std::span(chosen_).subspan(range.first, range.second);
-            if (rim) {
-                meshes_.DrawHulls(items, color, width * view_.FarClip, width);
-            } else {
-                meshes_.DrawSolid(items, color.WithAlpha(kHighlightFill));
-            }
+        for (const Group& group : groups) {
+            const auto items = std::span(chosen_).subspan(group.First, group.Count);
+            const bool near = items[0].Distance < kRimDistance;
+            if (!rim) meshes_.DrawSolid(items, group.Tint.WithAlpha(near ? kHighlightFill : kFarHighlightFill));
+            if (rim && near) meshes_.DrawHulls(items, group.Tint, width * view_.FarClip, width);
         }
     }
     glDisable(GL_STENCIL_TEST);

@@ -15,7 +15,7 @@ public:
 
     void BeginPicture(Scene& scene);
     /// Finds what the view shows and brings the shadows up to date. False if it shows no mesh.
-    bool Prepare(const Camera& camera, const View& view);
+    bool Prepare(const Camera& camera, const View& view, int& coarseness);
     /// Clears and draws into that area of the bound target.
     void Draw(const Camera& camera, const PixelRect& area);
     void DrawHighlights();

@@ -1,0 +1,213 @@
+#include "engine/render/environment.h"
+#include "engine/render/highlighter.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/projector.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/render/volumes.h"
+#include "engine/storage/assets.h"
+#include "support/picture_test.h"
+
+namespace zv {
+namespace {
+
+constexpr Color kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+/// A black, square view along z. At z 0 it spans -1..1, so a world x is at (x + 1) / 2 in the picture.
+class DrawingTest : public PictureTest {
+protected:
+    DrawingTest() {
+        Screen::SetSize({200, 200});
+        camera_.FieldOfView = 90;
+        camera_.Clear = ClearMode::SolidColor;
+    }
+
+    MeshRenderer& AddSquare(Vec3 position, float side, const Color& color, Shader shader = Shader::Unlit) {
+        return GetScene()
+            .NewNode("Square", position)
+            .Add<MeshRenderer>(MeshBuilder().Panel(kZero, Vec2(side)).Build(),
+                               Material{.Shader = shader, .Tint = color});
+    }
+    Color At(float x, float y) { return ColorAt(Picture(), (x + 1) / 2, (y + 1) / 2); }
+
+    Camera& camera_ = AddCamera({0, 0, -1});
+};
+
+TEST_F(DrawingTest, BatchedMeshesShareACallAndStayTheirOwn) {
+    MeshRenderer& left = AddSquare({-0.5f, 0, 0}, 0.4f, kRed);
+    MeshRenderer& right = AddSquare({0.5f, 0, 0}, 0.4f, kGreen);
+    EXPECT_TRUE(Resembles(At(-0.5f, 0), kRed));
+    EXPECT_EQ(Stats().Calls, 1);
+
+    left.GetNode().SetLocalScale({-1, 1, 1}).SetLocalY(0.6f);
+    left.GetMaterial().Tint = kBlue;
+    EXPECT_TRUE(Resembles(At(-0.5f, 0), kBlack));
+    EXPECT_TRUE(Resembles(At(-0.5f, 0.6f), kBlue));
+    EXPECT_TRUE(Resembles(At(0.5f, 0), kGreen));
+    right.SetEnabled(false);
+    EXPECT_TRUE(Resembles(At(0.5f, 0), kBlack));
+}
+
+TEST_F(DrawingTest, TexturesAreUprightAndTakeOverlaysAndReloads) {
+    Image halves(1, 8, Pixel::From(kRed));
+    for (int y = 4; y < 8; ++y) halves.At(0, y) = Pixel::From(kBlue);
+    Material& material = AddSquare(kZero, 2, kWhite).GetMaterial();
+    material.MainTexture = Texture::From(halves);
+    EXPECT_TRUE(Resembles(At(0, 0.5f), kRed));
+    material.TextureOffset = {0, 0.5f};
+    EXPECT_TRUE(Resembles(At(0, 0.5f), kBlue));
+    material.TextureNamed("_OverlayTex") = Texture::Solid(kGreen);
+    material.FloatNamed("_BlendAmount") = 0.5f;
+    EXPECT_TRUE(Resembles(At(0, 0.5f), {0, 0.5f, 0.5f}));
+
+    material.BlendAmount = 0;
+    material.MainTexture->Replace(Image(2, 2));
+    EXPECT_TRUE(Resembles(At(0, 0.5f), kWhite)) << "a clear texture must not make an opaque surface see-through";
+}
+
+TEST_F(DrawingTest, GlassBlendsFromBackToFrontAndTearsRunDown) {
+    Material& front = AddSquare(kZero, 2, kRed.WithAlpha(0.5f), Shader::UnlitTransparent).GetMaterial();
+    AddSquare({0, 0, 1}, 4, kGreen.WithAlpha(0.5f), Shader::UnlitTransparent);
+    EXPECT_TRUE(Resembles(At(0, 0), {0.5f, 0.25f, 0}));
+    front.TearReveal = 0.5f;
+    EXPECT_TRUE(Resembles(At(0, 0.5f), {0.5f, 0.25f, 0}));
+    EXPECT_TRUE(Resembles(At(0, -0.5f), {0, 0.5f, 0}));
+}
+
+TEST_F(DrawingTest, BonesAndBlendShapesMoveVerticesAndStainsFollow) {
+    auto mesh = MeshBuilder().Use({.Shader = Shader::Unlit}).Bone(1).Panel(kZero, Vec2(0.4f)).Build();
+    mesh->BindPoses = {Mat4(1), Mat4(1)};
+    mesh->BlendShapes.push_back({"Up", std::vector(4, kUp)});
+    Node& figure = GetScene().NewNode("Figure");
+    Node& bone = figure.AddChild("Bone", {0.6f, 0, 0});
+    auto& body = figure.Add<SkinnedMeshRenderer>(mesh, Array<Ref<Node>>{figure, bone});
+    EXPECT_TRUE(Resembles(At(0, 0), kBlack));
+    EXPECT_TRUE(Resembles(At(0.6f, 0), kWhite));
+    body.SetBlendShapeWeight(0, 50);
+    EXPECT_TRUE(Resembles(At(0.6f, 0.5f), kWhite));
+
+    AddSquare({-0.5f, 0, 0}, 0.4f, kWhite);
+    figure.Add<Projector>(Texture::Solid(kRed), figure);
+    EXPECT_TRUE(Resembles(At(0.6f, 0.5f), kRed, 0.1f));
+    EXPECT_TRUE(Resembles(At(-0.5f, 0), kWhite));
+
+    figure.SetPosition({0, 0, -50});
+    bone.SetPosition(kZero);
+    EXPECT_TRUE(Resembles(At(0, 0.5f), kRed, 0.1f)) << "a body dragged from its node still shows";
+}
+
+TEST_F(DrawingTest, AProjectorPaintsOnlyInsideItsBox) {
+    AddSquare(kZero, 2, kWhite);
+    Projector& projector = GetScene().NewNode("Projector", {0.5f, 0, 0}).Add<Projector>(Texture::Solid(kRed));
+    EXPECT_TRUE(Resembles(At(0.5f, 0), kRed, 0.1f));
+    EXPECT_TRUE(Resembles(At(-0.5f, 0), kWhite));
+    projector.IgnoreLayers = 1;
+    EXPECT_TRUE(Resembles(At(0.5f, 0), kWhite));
+}
+
+TEST_F(DrawingTest, ShadeIsCoolRoomsAreBrightAndShadowsFollowTheirCasters) {
+    AddSquare(kZero, 2, kWhite, Shader::Toon);
+    Light& sun = GetScene().NewNode("Sun").Add<Light>();
+    MeshRenderer& roof = AddSquare({2, 0, -5}, 4, kWhite);
+    const Color lit = At(-0.5f, 0), shade = At(0.5f, 0);
+    EXPECT_GT(lit.r, 0.95f);
+    EXPECT_LT(shade.r, 0.8f);
+    EXPECT_GT(shade.b, shade.r + 0.1f);
+
+    auto& room = GetScene().NewNode("Room").Add<IndoorVolume>(Bounds{Vec3(-2), Vec3(2)});
+    EXPECT_GT(At(0.5f, 0).r, 0.9f);
+    room.SetEnabled(false);
+    sun.Shadows = false;
+    EXPECT_TRUE(Resembles(At(0.5f, 0), lit));
+    sun.Shadows = true;
+    roof.SetEnabled(false);
+    EXPECT_TRUE(Resembles(At(0.5f, 0), lit));
+
+    Environment::Of(GetScene()).AmbientLight = sun.Tint = kBlack;
+    GetScene().NewNode("Lamp", {0, 0, -0.5f}).Add<Light>(LightType::Point).Tint = kRed;
+    EXPECT_TRUE(Resembles(At(0, 0), {0.6f, 0, 0}));
+}
+
+TEST_F(DrawingTest, BothFogsThickenWithDistance) {
+    AddSquare({0, 0, 9}, 30, kBlack);
+    Environment& environment = Environment::Of(GetScene());
+    environment.Fog = true;
+    environment.FogDensity = 0.1f;
+    EXPECT_NEAR(At(0, 0).r, 1 - std::exp(-1), 0.01f);
+    environment.FogMode = FogMode::Linear;
+    environment.FogEndDistance = 40;
+    EXPECT_NEAR(At(0, 0).r, 0.25f, 0.01f);
+}
+
+TEST_F(DrawingTest, WallsCullWhatTheyHideButHighlightsShowThrough) {
+    AddSquare(kZero, 3, kBlue).GetNode().Add<Occluder>(Bounds{{-1.5f, -1.5f, 0}, {1.5f, 1.5f, 0.1f}});
+    Node& hidden = GetScene().NewNode("Hidden", {0, 0, 2});
+    hidden.AddChild("Ball").Add<MeshRenderer>(MeshBuilder().Sphere(kZero, 1, 24).Build());
+    class Outline : public Behaviour {
+    public:
+        void Update() override { GetNode().Get<Highlighter>()->ShowThisFrame(kGreen); }
+    };
+    hidden.Add<Highlighter>();
+    hidden.Add<Outline>();
+    const auto rim = [&] { return std::ranges::count(Picture().Pixels(), Pixel::From(kGreen)); };
+    EXPECT_EQ(rim(), 0);
+    EXPECT_EQ(Stats().Triangles, 2);
+    camera_.GetNode().Add<HighlightEffect>();
+    EXPECT_GT(rim(), 100);
+    EXPECT_LT(rim(), 400);
+    hidden.Get<Outline>()->SetEnabled(false);
+    EXPECT_EQ(rim(), 0);
+}
+
+TEST_F(DrawingTest, CamerasStackByDepthAndDrawIntoTextures) {
+    Material& screen = AddSquare(kZero, 2, kWhite).GetMaterial();
+    AddSquare({0, 0.5f, 0}, 1, kRed).GetNode().SetLayer(5);
+    camera_.ShowLayer(5, false);
+    Camera& inset = GetScene().NewNode("Inset", {0, 0, -1}).Add<Camera>();
+    inset.Orthographic = true;
+    inset.OrthographicSize = 1;
+    inset.CullingMask = 1 << 5;
+    inset.Clear = ClearMode::SolidColor;
+    inset.BackgroundColor = kBlue;
+    inset.Viewport = {0.5f, 0, 0.5f, 0.5f};
+    EXPECT_TRUE(Resembles(At(0.5f, -0.25f), kRed));
+    EXPECT_TRUE(Resembles(At(0.5f, -0.75f), kBlue));
+    EXPECT_TRUE(Resembles(At(-0.5f, 0.5f), kWhite));
+    inset.Clear = ClearMode::DepthOnly;
+    EXPECT_TRUE(Resembles(At(0.5f, -0.75f), kWhite));
+    inset.Depth = -1;
+    EXPECT_TRUE(Resembles(At(0.5f, -0.25f), kWhite));
+
+    inset.Viewport = {0, 0, 1, 1};
+    screen.MainTexture = inset.Target = Texture::RenderTarget(32, 32);
+    EXPECT_TRUE(Resembles(At(0, 0.5f), kRed));
+    EXPECT_TRUE(Resembles(ColorAt(inset.Target->Read(), 0.5f, 0.75f), kRed));
+}
+
+TEST_F(DrawingTest, ATrailStaysBehindItsNodeAndFades) {
+    TrailRenderer& trail = GetScene().NewNode("Pellet", {-0.8f, 0, 0}).Add<TrailRenderer>();
+    trail.Tint = kRed;
+    RunFrames();
+    trail.GetNode().SetLocalX(0.8f);
+    EXPECT_TRUE(Resembles(At(0, 0), kRed));
+    RunSeconds(1);
+    EXPECT_TRUE(Resembles(At(0, 0), kBlack));
+}
+
+TEST_F(DrawingTest, ACaptureIsWrittenAtTheEndOfItsFrameAndMultisamplingSoftensEdges) {
+    AddSquare(kZero, 1, kWhite).GetNode().SetLocalRoll(20);
+    for (const int samples : {0, 4}) {
+        Screen::SetAntiAliasing(samples);
+        Screen::Capture("Photographs/Photo_1.png");
+        RunFrames();
+        const Image photo = Image::Load("Photographs/Photo_1.png").value();
+        EXPECT_TRUE(Resembles(ColorAt(photo, 0.5f, 0.5f), kWhite));
+        EXPECT_EQ(std::ranges::any_of(photo.Pixels(), [](Pixel p) { return p.r % 255 != 0; }), samples > 0);
+    }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,103 @@
+// What the logic reads back from the drawing code, none of which may need a graphics device.
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace zv {
+namespace {
+
+using RenderSimulationTest = EngineTest;
+
+class Watcher : public Behaviour {
+public:
+    explicit Watcher(std::string* log) : log_(log) {}
+    void OnBecameVisible() override { *log_ += '+'; }
+    void OnBecameInvisible() override { *log_ += '-'; }
+
+private:
+    std::string* log_;
+};
+
+TEST_F(RenderSimulationTest, VisibilityCallsFollowCamerasLayersAndLifetime) {
+    std::string log;
+    Camera& camera = GetScene().NewNode("Camera").Add<Camera>();
+    Node& thing = GetScene().NewNode("Thing", {0, 0, 5});
+    thing.Add<MeshRenderer>();
+    thing.Add<Watcher>(&log).SetEnabled(false);
+    const std::pair<std::function<void()>, const char*> changes[] = {
+        {[] {}, "+"},
+        {[] {}, ""},
+        {[&] { camera.GetNode().SetLocalYaw(90); }, "-"},
+        {[&] {
+             thing.SetPosition({5, 0, 0});
+         },
+         "+"},
+        {[&] { camera.FarClip = 4; }, "-"},
+        {[&] { camera.FarClip = 40; }, "+"},
+        {[&] { camera.ShowLayer(0, false); }, "-"},
+        {[&] { thing.SetLayer(3); }, "+"},
+        {[&] { thing.SetActive(false).SetActive(true); }, "-+"},
+        {[&] { camera.SetEnabled(false); }, "-"},
+        {[&] { camera.SetEnabled(true); }, "+"},
+        {[&] { thing.Destroy(); }, "-"},
+    };
+    for (const auto& change : changes) {
+        change.first();
+        RunFrames();
+        EXPECT_EQ(std::exchange(log, ""), change.second) << "change " << &change - changes;
+    }
+}
+
+TEST_F(RenderSimulationTest, PointsConvertBothWays) {
+    Camera& camera = GetScene().NewNode("Camera", {1, 2, 3}, {0, 90, 0}).Add<Camera>();
+    camera.FieldOfView = 90;
+    camera.Viewport = {0.5f, 0, 0.5f, 1};
+    EXPECT_LT(Distance(camera.WorldToScreen({5, 4, 1}), {960 + 180, 360 + 180, 4}), 0.01f);
+    EXPECT_LT(camera.WorldToViewport({-1, 2, 3}).z, 0);
+
+    for (const bool flat : {false, true}) {
+        camera.Orthographic = flat;
+        const Vec3 point(7, 1, 4), screen = camera.WorldToScreen(point);
+        EXPECT_LT(Distance(camera.ScreenToWorld(screen), point), 1e-4f);
+        const Ray ray = camera.ScreenRay(screen);
+        EXPECT_LT(Distance(ray.At(Distance(ray.Origin, point)), point), 1e-3f);
+    }
+}
+
+TEST_F(RenderSimulationTest, ParticlesCountInGameTime) {
+    auto& stream =
+        GetScene().NewNode("Stream").Add<ParticleSystem>(ParticleSettings{.EmissionRate = 100, .Lifetime = 2});
+    RunSeconds(3);
+    EXPECT_NEAR(stream.ParticleCount(), 200, 3);
+    stream.EmissionEnabled = false;
+    Time::SetScale(0.5f);
+    RunSeconds(2);
+    EXPECT_NEAR(stream.ParticleCount(), 100, 3);
+    EXPECT_TRUE(stream.IsPlaying());
+    stream.Stop();
+    EXPECT_FALSE(stream.IsPlaying());
+}
+
+TEST_F(RenderSimulationTest, AOneShotIsSeenPlayingAndEmptyOnlyWhenSpent) {
+    class Sweeper : public Behaviour {
+    public:
+        void LateUpdate() override {
+            const auto particles = GetNode().Get<ParticleSystem>();
+            if (particles->IsPlaying() && particles->ParticleCount() == 0) GetNode().Destroy();
+        }
+    };
+    Node& original = GetScene().NewTemplate("Burst");
+    original.Add<ParticleSystem>(ParticleSettings{.Loop = false, .Duration = 0, .Burst = 9});
+    original.Add<Sweeper>();
+    RunFrames();
+    const Ref<Node> burst = Instantiate(original);
+    RunSeconds(0.9f);
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->Get<ParticleSystem>()->ParticleCount(), 9);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(burst);
+}
+
+}  // namespace
+}  // namespace zv
