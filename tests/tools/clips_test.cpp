@@ -114,6 +114,9 @@ TEST_F(ClipsTest, ClipsOutlastTheLogicThatWaitsOnThem) {
         {"keepNote_00", 14},
         {"f02_insertNote_00", 9},
         {"f02_idle_00", 11},
+        {"f02_electrocution_00", 5.95f},
+        {"f02_counterB_00", 6.67f},
+        {"f02_vomit_00", 13},
     };
     for (const auto& [name, seconds] : waits) EXPECT_GT(animation[name].Length(), seconds) << name;
 }

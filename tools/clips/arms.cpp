@@ -11,6 +11,8 @@ using namespace body;
 constexpr float kHandRadius = 0.025f;
 constexpr float kLowestHand = 0.015f;
 constexpr float kLowestElbow = 0.03f;
+constexpr float kForeArmTwistShare = 0.6f;
+constexpr float kFastestTwist = 600.0f;
 constexpr float kWidestTwist = 125.0f;
 constexpr float kWidestWristBend = 78.0f;
 
@@ -222,7 +224,8 @@ private:
         const Wrist after = WristFor(moment_.After());
         const float u = moment_.Eased();
         const Wrist wrist{glm::mix(before.Twist, after.Twist, u), glm::mix(before.Bend, after.Bend, u)};
-        const Quat roll = AngleAxis(0.6f * wrist.Twist, kRight);
+        const Quat roll = AngleAxis(kForeArmTwistShare * wrist.Twist, kRight);
+        rig_.Twist[side_] = wrist.Twist;
         rig_.Local(Own(Bone::RightForeArmRoll)).Rotation = roll;
         rig_.Local(Own(Bone::RightHand)).Rotation = Inverse(roll) * wrist.Rotation();
     }
@@ -236,6 +239,25 @@ void SolveArms(const Moment& moment, const Rig* partner, Rig& rig) {
     const Side first = right_follows ? kLeftSide : kRightSide;
     Arm(moment, first, partner, rig).Solve();
     Arm(moment, Other(first), partner, rig).Solve();
+}
+
+void SmoothTwists(std::vector<Rig>& frames, float frame_seconds) {
+    const float step = kFastestTwist * frame_seconds;
+    for (const Side side : kSides) {
+        // The mean of following it forwards and backwards in time neither lags nor leads.
+        std::vector<float> forwards;
+        float twist = frames.front().Twist[side];
+        for (const Rig& rig : frames) forwards.push_back(twist = MoveTowards(twist, rig.Twist[side], step));
+        twist = frames.back().Twist[side];
+        for (std::size_t i = frames.size(); i-- > 0;) {
+            Rig& rig = frames[i];
+            twist = MoveTowards(twist, rig.Twist[side], step);
+            const float change = (forwards[i] + twist) / 2 - rig.Twist[side];
+            Quat& hand = rig.Local(On(side, Bone::RightHand)).Rotation;
+            hand = AngleAxis((1 - kForeArmTwistShare) * change, kRight) * hand;
+            rig.Local(On(side, Bone::RightForeArmRoll)).Rotation *= AngleAxis(kForeArmTwistShare * change, kRight);
+        }
+    }
 }
 
 }  // namespace zv::clips

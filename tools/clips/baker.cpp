@@ -82,6 +82,7 @@ void AddFigure(const Source& source, const Script& script, const std::vector<flo
         }
         frames.push_back(Solve(MomentAt(script, time), script.Walk.has_value(), partner ? &*partner : nullptr));
     }
+    SmoothTwists(frames, times[1]);
     for (const Bone bone : BonesFromRoot()) {
         if (script.Keyed[Index(bone)]) AddBone(clip, bone, frames);
     }

@@ -24,9 +24,9 @@ std::map<std::string_view, Bones> MakeGroups() {
         {"brows", Span(LeftEyebrow, RightEyebrow)},
         {"mouth", Span(Jaw, RightLip)},
         {"face", Span(LeftEyelid, RightLip)},
-        {"lfingers", Span(LeftHandPinky1, LeftHandThumb3)},
-        {"rfingers", Span(RightHandPinky1, RightHandThumb3)},
-        {"fingers", Span(LeftHandPinky1, RightHandThumb3)},
+        {"lfingers", Span(LeftHandPinky1, LeftHandThumb3) | Span(LeftItemParent, LeftItemParent)},
+        {"rfingers", Span(RightHandPinky1, RightHandThumb3) | Span(ItemParent, ItemParent)},
+        {"fingers", Span(LeftHandPinky1, RightHandThumb3) | Span(ItemParent, LeftItemParent)},
     };
     groups["larm"] = Span(LeftShoulder, LeftHand) | groups["lfingers"];
     groups["rarm"] = Span(RightShoulder, RightHand) | groups["rfingers"];

@@ -23,6 +23,7 @@ const DialWord kDialWords[] = {
     {Dial::Shoulder, "shoulder", "shoulders", 1, 2, kSame},
     {Dial::Grip, "grip", "grips", 1, 3, kSame},
     {Dial::Curl, "curl", "curls", 1, 3, kSame},
+    {Dial::Spin, "spin", "spins", 1, 3, kAsTurn},
     {Dial::Foot, "foot", "feet", 3, 3, kAsPoint},
     {Dial::Toe, "toe", "toes", 1, 2, kSame},
     {Dial::Knee, "knee", "knees", 1, 1, kSame},

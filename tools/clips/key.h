@@ -31,7 +31,7 @@ inline Bone On(Side side, Bone right) {
 // clang-format off
 enum class Dial {
     Place, Facing, Hips, Pelvis, Spine, Head, Look, Looking, Brows, Eyes, Mouth,
-    Hand, Elbow, Shoulder, Grip, Curl, Foot, Toe, Knee,
+    Hand, Elbow, Shoulder, Grip, Curl, Spin, Foot, Toe, Knee,
 };
 // clang-format on
 inline constexpr int kDialCount = static_cast<int>(Dial::Knee) + 1;

@@ -133,7 +133,7 @@ private:
             // A named pose means the same wherever it is used, so it does not inherit how the hand was turned.
             if (is_hand && depth_ > 0) {
                 key_.Turns[side] = {};
-                key_.Numbers.At(Dial::Elbow, side) = {};
+                key_.Numbers.At(Dial::Elbow, side) = key_.Numbers.At(Dial::Spin, side) = {};
             }
         });
     }

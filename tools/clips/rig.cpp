@@ -54,6 +54,7 @@ void SolveFingers(const Dials& numbers, Side side, Rig& rig) {
     const Vec3 curl = numbers.At(Dial::Curl, side) * kPercent;
     const float curls[] = {curl.z, curl.y, curl.x, grip.y};
     const float sign = Sign(side);
+    rig.Local(On(side, Bone::ItemParent)).Rotation *= Turned(numbers.At(Dial::Spin, side));
     for (int joint = 0; joint < 3; ++joint) {
         for (int finger = 0; finger < 4; ++finger) {
             const float fan = joint == 0 ? kFan * grip.z * (1.7f - static_cast<float>(finger)) : 0.0f;
@@ -92,9 +93,9 @@ Rig Solve(const Moment& moment, bool walking, const Rig* partner) {
     SolveTrunk(moment.Numbers, rig);
     SolveLegs(moment, walking, rig);
     SolveHead(moment.Numbers, rig);
+    for (const Side side : kSides) SolveFingers(moment.Numbers, side, rig);
     SolveArms(moment, partner, rig);
     SolveFace(moment.Numbers, rig);
-    for (const Side side : kSides) SolveFingers(moment.Numbers, side, rig);
     return rig;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "clips/moment.h"
 
@@ -31,6 +32,8 @@ public:
 
     Frame Origin;
     float EyeOpening = 1.0f;
+    /// Degrees by which each hand is turned about its forearm.
+    std::array<float, 2> Twist{};
 
 private:
     std::array<Frame, kBoneCount> local_;
@@ -38,6 +41,9 @@ private:
 
 /// Poses the skeleton as the moment asks. `partner` is the other figure of a paired clip, if any.
 Rig Solve(const Moment& moment, bool walking, const Rig* partner);
+
+/// A wrist that is asked to turn further than it can flips to its other limit; this spreads that over some frames.
+void SmoothTwists(std::vector<Rig>& frames, float frame_seconds);
 
 // The stages of `Solve`, and what they share.
 void SolveLegs(const Moment& moment, bool walking, Rig& rig);
