@@ -1,0 +1,55 @@
+#include "content/props/set_piece.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+
+namespace zv {
+
+SetPiece& SetPiece::Solid() {
+    Solids.push_back(Model->GetBounds());
+    return *this;
+}
+
+SetPiece& SetPiece::Solid(Vec3 size, Vec3 foot) {
+    const Vec3 half{size.x / 2, 0, size.z / 2};
+    Solids.push_back({foot - half, foot + half + kUp * size.y});
+    return *this;
+}
+
+SetPiece& SetPiece::Seating(int count, float spacing) {
+    for (int i = 0; i < count; ++i) Seats.push_back({(i - (count - 1) / 2.0f) * spacing, 0, 0});
+    return *this;
+}
+
+SetPiece& SetPiece::Within(float distance) {
+    SeenWithin = distance;
+    return *this;
+}
+
+SetPiece Finish(MeshBuilder& builder, std::string name) {
+    return {builder.Build(std::move(name))};
+}
+
+Node& PlaceProp(Node& parent, const SetPiece& prop, Vec3 position, float yaw) {
+    Node& node = parent.AddChild(prop.Model->Name, position, {0, yaw, 0});
+    node.Add<MeshRenderer>(prop.Model).CullDistance = prop.SeenWithin;
+    for (const Bounds& solid : prop.Solids)
+        node.Add<BoxCollider>(solid.Max - solid.Min, (solid.Min + solid.Max) / 2.0f);
+    return node;
+}
+
+void Pictured(MeshBuilder& builder, std::string_view picture, const MeshBuilder::Shapes& shapes) {
+    builder.Push().Use(Material::Textured("school/" + std::string(picture))).Paint(0xFFFFFF);
+    shapes();
+    builder.Pop();
+}
+
+float Scatter(int n) {
+    uint32_t bits = static_cast<uint32_t>(n) * 0x9E3779B1u + 0x7F4A7C15u;
+    bits = (bits ^ (bits >> 15)) * 0x85EBCA6Bu;
+    bits = (bits ^ (bits >> 13)) * 0xC2B2AE35u;
+    return static_cast<float>((bits ^ (bits >> 16)) & 0xFFFF) / 0xFFFF;
+}
+
+}  // namespace zv

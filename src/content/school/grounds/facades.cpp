@@ -1,0 +1,82 @@
+#include "content/school/grounds/outside.h"
+
+namespace zv::school {
+namespace {
+
+using namespace paint;
+using namespace props;
+
+/// A gabled roof over a plot, with its ridge along x.
+void PitchedRoof(Site& site, const Plot& plot, float eaves, float rise, uint32_t tiles, uint32_t gable) {
+    const Vec3 half = plot.Between(0, 0).Extents();
+    const float reach = half.z + 0.7f, drop = -rise * 0.7f / half.z;
+    MeshBuilder b;
+    b.Push(plot.Middle(eaves), {0, 90, 0});
+    b.Paint(gable).Extrude({{-half.z - kHalfWall, 0}, {0, rise}, {half.z + kHalfWall, 0}}, -half.x - kHalfWall,
+                           half.x + kHalfWall);
+    b.Paint(tiles).MirrorX([&] {
+        b.Extrude({{0, rise}, {0, rise + 0.3f}, {reach, drop + 0.3f}, {reach, drop + 0.05f}}, -half.x - 0.6f,
+                  half.x + 0.6f);
+    });
+    site.Draw(b.Pop(), "Pitched Roof");
+}
+
+void Porch(Site site) {
+    MeshBuilder b;
+    b.Paint(kVermilion)
+        .Extrude({{-3.7f, 3.3f}, {-3.7f, 3.5f}, {0, 4.6f}, {3.7f, 3.5f}, {3.7f, 3.3f}, {0, 4.35f}}, -2.5f, -0.1f);
+    b.Paint(kPaper).Extrude({{-3.3f, 3.2f}, {-3.3f, 3.42f}, {0, 4.36f}, {3.3f, 3.42f}, {3.3f, 3.2f}}, -2.3f, -0.1f);
+    for (const float x : {-2.9f, 2.9f}) {
+        b.Paint(kPaper).Lathe({x, 0, -2}, {{0.24f, 0}, {0.24f, 0.4f}, {0.16f, 0.45f}, {0.14f, 3.2f}}, 8);
+        site.Solid(Bounds::Around({x, 1.6f, -2}, {0.36f, 3.2f, 0.36f}));
+    }
+    site.Draw(b, "Porch");
+    site.Put(Picture("crest", {0.85f, 0.85f}).Within(100), {0, 3.72, -2.3}, 180);
+}
+
+/// The clock stands on the roof's south edge, where it is seen from the gate.
+void ClockGable(Site site) {
+    MeshBuilder b;
+    b.Paint(0xF7EBD3).Extrude({{-2.6f, -0.4f}, {-2.6f, 2.8f}, {0, 4.4f}, {2.6f, 2.8f}, {2.6f, -0.4f}}, -0.5f, -0.1f);
+    b.Paint(kVermilion).MirrorX([&] { b.Extrude({{0, 4.4f}, {0, 4.75f}, {3.1f, 2.8f}, {3.1f, 2.5f}}, -0.8f, 0.2f); });
+    b.Paint(kTeal).Cylinder({0, 1.9f, -0.5f}, {0, 1.9f, -0.6f}, 1.45f, 24);
+    Pictured(b, "dial", [&] { b.Glow(0.3f).Disc({0, 1.9f, -0.63f}, 1.3f, -kForward, 24); });
+    site.Draw(b, "Clock Gable");
+    site.Solid({{-2.6f, 0, -0.5f}, {2.6f, 2.8f, -0.1f}});
+    // Seen from the front, a positive turn about their z is clockwise.
+    Site dial = site.Within("Dial", {0, 1.9, -0.67}, 180);
+    const auto hand = [&](const char* name, float length, float width, float z) {
+        b.Paint(kInk).Extrude({{-width, -0.2f}, {0, length}, {width, -0.2f}}, z, z + 0.02f);
+        site.Name(name, dial.Draw(b, name));
+    };
+    hand("TowerHourHand", 0.75f, 0.11f, 0);
+    hand("TowerMinuteHand", 1.15f, 0.08f, 0.03f);
+}
+
+}  // namespace
+
+void BuildFacades(Site site) {
+    Porch(site.Within("Porch", {0, -32}));
+    ClockGable(site.Within("Clock Gable", {0, kRoofY, -32}));
+    PitchedRoof(site, {43, 2, 59, 14}, kStorey, 3, kNavy, 0xF7EBD3);
+    for (const RoomPlan& room : Rooms()) {
+        const float eaves = room.Y() + room.Height;
+        if (room.Kind == RoomKind::Gym) PitchedRoof(site, room.Ground, eaves, 3.5f, kTeal, 0xF7EBD3);
+        if (room.Kind == RoomKind::Shed) PitchedRoof(site, room.Ground, eaves, 1.4f, kVermilion, kWood);
+        if (room.Kind == RoomKind::Stairs && room.Floor == kRoofFloor) {
+            MeshBuilder b;
+            b.Flat().Paint(kVermilion).Push(room.Ground.Middle(eaves), {}, {3.8f, 1, 5.8f});
+            b.Radial(4, [&] {
+                 b.Triangle({-1, 0.01f, -1}, {0, 3.4f, 0}, {1, 0.01f, -1});
+             }).Panel({0, 0.01f, 0}, {2, 2}, -kUp);
+            site.Draw(b.Pop(), "Tower Roof");
+        }
+    }
+    const SetPiece crest = Picture("crest", {3, 3}).Within(200);
+    for (const float side : {-1.0f, 1.0f}) site.Put(crest, {side * 36.12f, 9.8, 0}, side * 90);
+    MeshBuilder b;
+    b.Paint(0xCE8F6E).Box({57, 6, 11}, {1, 5, 1}).Paint(kSlate).Box({57, 8.55f, 11}, {1.25f, 0.2f, 1.25f});
+    site.Draw(b, "Chimney");
+}
+
+}  // namespace zv::school
