@@ -8,11 +8,20 @@
 #include "engine/scene/behaviour.h"
 
 namespace zv {
+namespace {
+
+/// How often to look for behaviours that were added to a node after its renderer.
+constexpr int kFramesBetweenSearches = 30;
+
+bool IsWatched(const Renderer* renderer) {
+    return renderer->GetNode().Takes(Call::BecameVisible) || renderer->GetNode().Takes(Call::BecameInvisible);
+}
+
+}  // namespace
 
 void RenderSystem::AddRenderer(Renderer& renderer) {
     Enlist(renderer);
-    const Node& node = renderer.GetNode();
-    if (node.Takes(Call::BecameVisible) || node.Takes(Call::BecameInvisible)) watched_.push_back(&renderer);
+    if (IsWatched(&renderer)) watched_.push_back(&renderer);
 }
 
 void RenderSystem::RemoveRenderer(Renderer& renderer) {
@@ -39,6 +48,10 @@ void RenderSystem::UpdateVisibility() {
 }
 
 void RenderSystem::SendVisibilityCalls() {
+    if (Time::Frame() % kFramesBetweenSearches == 0) {
+        watched_.clear();
+        std::ranges::copy_if(All<Renderer>(), std::back_inserter(watched_), IsWatched);
+    }
     // The calls may enable, disable or move renderers, so those that are due one are found first.
     changed_.clear();
     for (Renderer* renderer : watched_) {
@@ -51,6 +64,11 @@ void RenderSystem::SendVisibilityCalls() {
 
 void RenderSystem::Announce(Renderer& renderer, bool visible) {
     if (std::exchange(*renderer.announced_visible_, visible) == visible) return;
+    // A node with several renderers is visible while any of them is.
+    for (const Component* component : renderer.GetNode().Components()) {
+        const auto* other = dynamic_cast<const Renderer*>(component);
+        if (other && other != &renderer && *other->announced_visible_) return;
+    }
     renderer.GetNode().Notify(visible ? Call::BecameVisible : Call::BecameInvisible, [&](Behaviour& behaviour) {
         visible ? behaviour.OnBecameVisible() : behaviour.OnBecameInvisible();
     });

@@ -86,6 +86,7 @@ TEST_F(DrawingTest, BonesAndBlendShapesMoveVerticesAndStainsFollow) {
     auto& body = figure.Add<SkinnedMeshRenderer>(mesh, Array<Ref<Node>>{figure, bone});
     EXPECT_TRUE(Resembles(At(0, 0), kBlack));
     EXPECT_TRUE(Resembles(At(0.6f, 0), kWhite));
+    // Until now it was small enough to be skinned into the batch; a blend shape makes the device do it.
     body.SetBlendShapeWeight(0, 50);
     EXPECT_TRUE(Resembles(At(0.6f, 0.5f), kWhite));
 

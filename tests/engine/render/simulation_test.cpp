@@ -40,6 +40,8 @@ TEST_F(RenderSimulationTest, VisibilityCallsFollowCamerasLayersAndLifetime) {
         {[&] { thing.SetActive(false).SetActive(true); }, "-+"},
         {[&] { camera.SetEnabled(false); }, "-"},
         {[&] { camera.SetEnabled(true); }, "+"},
+        {[&] { thing.Add<MeshRenderer>(); }, ""},
+        {[&] { thing.Get<MeshRenderer>()->SetEnabled(false); }, ""},
         {[&] { thing.Destroy(); }, "-"},
     };
     for (const auto& change : changes) {

@@ -17,6 +17,15 @@ void Turn(glm::i8vec4& packed, const Mat3& matrix) {
     packed = {glm::i8vec3(Direction(matrix * Vec3(packed)) * 127.0f), packed.w};
 }
 
+/// The mean of the matrices of the vertex's bones.
+Mat4 SkinOf(const PackedVertex& vertex, const std::vector<glm::mat3x4>& bones) {
+    glm::mat3x4 rows(0);
+    for (size_t i = 0; i < vertex.Bones.size(); ++i) {
+        if (vertex.Weights[i] > 0) rows += bones[vertex.Bones[i]] * (vertex.Weights[i] / 255.0f);
+    }
+    return Mat4(glm::transpose(rows));
+}
+
 }  // namespace
 
 void BatchPool::BeginPicture() {
@@ -58,10 +67,15 @@ void BatchPool::Fill(const RendererCache& cache, const RendererCache::Pooled& po
     const auto source = std::span(mesh.Vertices).subspan(range.FirstVertex, range.VertexCount);
     placed_.assign(source.begin(), source.end());
 
-    const Mat3 turn = NormalMatrix(cache.ToWorld);
+    Mat4 to_world = cache.ToWorld;
+    Mat3 turn = NormalMatrix(to_world);
     const int8_t room_light = PackSigned(kZero, cache.Indoors).w;
     for (PackedVertex& vertex : placed_) {
-        vertex.Position = TransformPoint(cache.ToWorld, vertex.Position);
+        if (!cache.BoneMatrices.empty()) {
+            to_world = SkinOf(vertex, cache.BoneMatrices);
+            turn = Mat3(to_world);
+        }
+        vertex.Position = TransformPoint(to_world, vertex.Position);
         Turn(vertex.NormalAndGlow, turn);
         Turn(vertex.HullAndIndoors, turn);
         vertex.HullAndIndoors.w = room_light;

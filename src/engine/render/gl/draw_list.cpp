@@ -75,8 +75,9 @@ void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, in
     for (; coarseness > 0 && triangles < kRoomyTriangles; triangles = fill()) --coarseness;
     for (; coarseness < kMostCoarseness && triangles > kMostTriangles; triangles = fill()) ++coarseness;
 
-    SortForFewCalls(Opaque);
-    SortForFewCalls(Inked);
+    BatchAndSort(Opaque);
+    BatchAndSort(Inked);
+    Batch(Blended);
     // Decals lie on surfaces, so they come first, in the order in which they were made.
     std::ranges::sort(Blended, {}, [](const DrawItem& item) {
         const bool decal = item.Look->Shader == Shader::Decal;
@@ -102,7 +103,8 @@ size_t DrawList::Fill(const View& view) {
     return indices / 3;
 }
 
-void DrawList::SortForFewCalls(std::span<DrawItem> items) {
+void DrawList::BatchAndSort(std::span<DrawItem> items) {
+    Batch(items);
     // Near things first, so that what they cover is never shaded; a room's shell comes after what stands in it.
     const auto order = [](const DrawItem& item) {
         return std::tuple(item.Distance + item.Cache->Radius, item.Owner->Serial(), item.Slot);
@@ -154,16 +156,21 @@ std::optional<float> DrawList::Admit(Renderer& renderer, RendererCache& cache, c
 
 void DrawList::Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items) {
     const Mesh& mesh = renderer.GetMesh()->LodAt(distance * distance_scale_);
-    const bool shaped = !mesh.BlendShapes.empty() && !renderer.BlendShapeWeights().empty();
-    const bool batched =
-        !renderer.IsSkinned() && !shaped && (mesh.Vertices.size() <= kMostMovingVertices || !cache.MovedLately());
-
     for (int slot = 0; slot < std::min<int>(mesh.Submeshes.size(), renderer.Materials.Size()); ++slot) {
         const Material& material = renderer.Materials[slot];
         const bool unseen = material.IsBlended() && (material.Tint.a <= 0 || material.TearReveal <= 0);
         if (unseen || mesh.Submeshes[slot].Indices.empty()) continue;
-        items.push_back({&renderer, &cache, &mesh, slot, &material, distance,
-                         batched ? pool_.Hold(cache, mesh, slot, material, indoors_) : std::nullopt});
+        items.push_back({&renderer, &cache, &mesh, slot, &material, distance, std::nullopt});
+    }
+}
+
+void DrawList::Batch(std::span<DrawItem> items) {
+    for (DrawItem& item : items) {
+        const Mesh& mesh = *item.Shape;
+        const bool shaped = !mesh.BlendShapes.empty() && !item.Owner->BlendShapeWeights().empty();
+        const bool moving = item.Owner->IsSkinned() || item.Cache->MovedLately();
+        if (shaped || (moving && mesh.Vertices.size() > kMostMovingVertices)) continue;
+        item.BatchOffset = pool_.Hold(*item.Cache, mesh, item.Slot, *item.Look, indoors_);
     }
 }
 

@@ -34,7 +34,8 @@ public:
     /// Adds the renderer's slots, if the view would show them but for walls.
     void AddUnoccluded(Renderer& renderer, const View& view, DrawItems& items);
     void Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items);
-    static void SortForFewCalls(std::span<DrawItem> items);
+    /// Puts what it can into the batch pool, and sorts for the fewest calls.
+    void BatchAndSort(std::span<DrawItem> items);
 
     RendererCache& CacheOf(Renderer& renderer) const { return RendererCache::Of(renderer, indoors_); }
     bool IsHidden(const Bounds& bounds) const { return occlusion_.Hides(bounds); }
@@ -48,6 +49,7 @@ private:
     void DrawOccluders(Scene& scene, const View& view);
     /// Gives the number of triangles.
     size_t Fill(const View& view);
+    void Batch(std::span<DrawItem> items);
 
     IndoorSpace indoors_;
     OcclusionBuffer occlusion_;

@@ -126,8 +126,9 @@ uint32_t MeshPainter::FeaturesOf(const DrawItem& item, const Material& material,
     const auto add = [&](Feature feature, bool wanted) { features |= wanted ? feature : 0u; };
     const bool lit = IsLit(material.Shader);
     add(kBatched, item.BatchOffset.has_value());
-    add(kSkinned, item.Owner->IsSkinned());
-    add(kFourBones, item.Owner->IsSkinned() && GpuMesh::Of(*item.Shape).NeedsFourBones);
+    const bool skinned = item.Owner->IsSkinned() && !item.BatchOffset;
+    add(kSkinned, skinned);
+    add(kFourBones, skinned && GpuMesh::Of(*item.Shape).NeedsFourBones);
     add(kTextured, material.MainTexture != nullptr);
     add(kOverlay, material.OverlayTex && material.BlendAmount > 0);
     add(kCutoff, material.Shader == Shader::ToonCutoff);

@@ -61,6 +61,7 @@ bool RendererCache::MovedLately() const {
 
 void RendererCache::Place(const Renderer& renderer, const IndoorSpace& indoors) {
     ++Placement;
+    if (!renderer.IsSkinned()) BoneMatrices.clear();
     indoors_version_ = indoors.Version;
     ToWorld = renderer.GetNode().WorldMatrix();
     Mirrored = Mirrors(ToWorld);

@@ -79,7 +79,7 @@ void ShadowMap::Draw(DrawList& list, MeshPainter& painter) {
         if (view.Volume.Intersects(cache.WorldBounds)) list.Add(*caster, cache, 0, items_);
     }
     std::erase_if(items_, [](const DrawItem& item) { return item.Look->IsBlended(); });
-    DrawList::SortForFewCalls(items_);
+    list.BatchAndSort(items_);
 
     const DrawStats before = CurrentDrawStats();
     Bind();

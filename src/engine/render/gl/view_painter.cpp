@@ -144,7 +144,7 @@ void ViewPainter::DrawHighlights() {
         if (!highlighter->IsShown()) continue;
         const size_t first = chosen_.size();
         CollectHighlighted(highlighter->GetNode());
-        DrawList::SortForFewCalls(std::span(chosen_).subspan(first));
+        list_.BatchAndSort(std::span(chosen_).subspan(first));
         if (chosen_.size() > first) groups.push_back({highlighter->ShownColor(), first, chosen_.size() - first});
     }
     if (chosen_.empty()) return;
