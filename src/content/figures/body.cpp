@@ -32,11 +32,11 @@ void AddTop(MeshBuilder& b, const Cut& cut, Detail detail) {
     Use(b, Patch::Top).Loft(rings, detail == Detail::Near, false);
 }
 
-/// A skirt follows each leg on its own side, and both along its middle.
+/// A skirt follows each leg on its own side, and both along its middle. Its hem folds over a bent knee.
 BoneWeights SkirtWeights(Vec3 at) {
     const auto leg = [&](float side) {
         return WeightsAlong(
-            at.y, {{kKnee - 0.16f, OnSide(Bone::RightLeg, side)}, {kKnee - 0.02f, OnSide(Bone::RightUpLeg, side)}});
+            at.y, {{kKnee - 0.075f, OnSide(Bone::RightLeg, side)}, {kKnee + 0.04f, OnSide(Bone::RightUpLeg, side)}});
     };
     const BoneWeights legs = Mix(leg(-1), leg(1), SmoothStep(-0.07f, 0.07f, at.x));
     return Mix(TrunkWeights(at.y), legs, SmoothStep(0.9f, 0.68f, at.y));
@@ -50,7 +50,8 @@ void AddSkirt(MeshBuilder& b, const Cut& cut, Detail detail) {
 
     std::vector<float> heights = {top};
     if (detail != Detail::Far) heights.push_back(0.72f);
-    if (cut.SkirtHem < kKnee - 0.05f) heights.push_back(kKnee);
+    if (cut.SkirtHem < kKnee - 0.05f && (detail != Detail::Far || cut.SkirtHem < kKnee - 0.1f))
+        heights.push_back(kKnee + 0.02f);
     heights.push_back(cut.SkirtHem);
 
     std::vector<LoftRing> rings;
