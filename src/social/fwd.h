@@ -5,6 +5,7 @@ namespace zv {
 class ClubManagerScript;
 class DialogueWheelScript;
 class NotificationManagerScript;
+class RivalPhoneScript;
 class RummageSpotScript;
 class SubtitleScript;
 class TalkingScript;

@@ -151,6 +151,7 @@ private:
     void UpdatePortraitStudio();
     void UpdateWitnesses();
     void UpdatePinDown();
+    bool HasSeat(const StudentJson& row) const;
 
     /// By class code, then by seat number.
     Array<Array<bool>> seats_taken_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "crime/fwd.h"
 #include "engine/animation/fwd.h"
 #include "engine/audio/fwd.h"
@@ -13,6 +15,8 @@
 #include "school/fwd.h"
 
 namespace zv {
+
+struct StudentWardrobe;
 
 /// The parts of a student's own figure, as its template wires them.
 struct StudentBody {
@@ -30,6 +34,7 @@ struct StudentBody {
     /// Only a slave keeps it.
     Ref<BrokenScript> Broken;
     Array<Ref<OutlineScript>> Outlines;
+    std::shared_ptr<const StudentWardrobe> Wardrobe;
 
     // Bones and points.
     Ref<Node> Eyes, Head, Neck, Hips, LeftEye, RightEye, LeftHand, RightHand, ItemParent, LeftItemParent;
