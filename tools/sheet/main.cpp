@@ -5,10 +5,13 @@
 #include <CLI/CLI.hpp>
 
 #include "sheet/clip_sheet.h"
+#include "sheet/people_sheet.h"
 #include "sheet/stand_ins.h"
 
 int main(int argc, char** argv) {
-    CLI::App app("Draws a contact sheet of clips, one row for each.");
+    if (argc > 1 && std::string_view(argv[1]) == "people") return zv::RunPeopleSheet(argc - 1, argv + 1);
+
+    CLI::App app("Draws a contact sheet of clips, one row for each. \"zelvire-sheet people\" draws people.");
     zv::ClipSheetOptions options;
     app.add_option("clips", options.Clips, "Clip names, PREFIX* or FILE.clips")->required();
     app.add_option("-o,--output", options.Output, "The PNG file to write");

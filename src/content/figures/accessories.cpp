@@ -50,17 +50,17 @@ void Glasses(MeshBuilder& b, Lens lens, Color frame, float rim = 0.003f, std::op
 /// An arch over the head from ear to ear.
 void Arch(MeshBuilder& b, float z, float radius) {
     b.Tube(SmoothPath({{-0.126f, 1.47f, z - 0.02f},
-                       {-0.108f, 1.59f, z},
-                       {0, 1.648f, z},
-                       {0.108f, 1.59f, z},
+                       {-0.113f, 1.595f, z},
+                       {0, 1.656f, z},
+                       {0.113f, 1.595f, z},
                        {0.126f, 1.47f, z - 0.02f}},
                       2),
            radius, 4);
 }
 
 void BrowBand(MeshBuilder& b, Color color) {
-    b.Paint(color).Loft({LoftRing::Ellipse({0, 1.525f, -0.006f}, {0.136f, 0.141f}),
-                         LoftRing::Ellipse({0, 1.555f, -0.006f}, {0.131f, 0.136f})});
+    b.Paint(color).Loft({LoftRing::Ellipse({0, 1.525f, -0.006f}, {0.141f, 0.146f}),
+                         LoftRing::Ellipse({0, 1.555f, -0.006f}, {0.137f, 0.142f})});
     b.MirrorX([&] {
         b.Tube({{0, 1.54f, -0.142f}, {0.025f, 1.5f, -0.165f}, {0.035f, 1.44f, -0.16f}}, {0.009f, 0.016f, 0}, 4);
     });
@@ -88,7 +88,7 @@ void Beret(MeshBuilder& b, Color color) {
 }
 
 void Cap(MeshBuilder& b, Color color) {
-    b.Paint(color).Lathe({0, 1.555f, -0.008f}, {{0.138f, 0}, {0.122f, 0.055f}, {0.07f, 0.096f}, {0, 0.106f}});
+    b.Paint(color).Lathe({0, 1.555f, -0.008f}, {{0.145f, 0}, {0.128f, 0.055f}, {0.075f, 0.1f}, {0, 0.112f}});
     b.Paint(color.Shaded(0.75f)).Ellipsoid({0, 1.562f, 0.13f}, {0.09f, 0.008f, 0.085f}, 8);
 }
 
@@ -104,7 +104,7 @@ void Plaster(MeshBuilder& b) {
 }
 
 void Eyepatch(MeshBuilder& b, float side = 1) {
-    b.Paint(kPaper).At({side * 0.047f, 1.461f, 0.099f}, {0, side * 14, 0}, [&] {
+    b.Paint(kInk).At({side * 0.047f, 1.461f, 0.099f}, {0, side * 14, 0}, [&] {
         b.BevelBox({}, {0.06f, 0.054f, 0.008f}, 0.003f);
     });
     b.Tube({{side * 0.107f, 1.455f, 0.02f},
@@ -143,7 +143,7 @@ void Whistle(MeshBuilder& b) {
 }
 
 void NurseCap(MeshBuilder& b) {
-    b.At({0, 1.652f, 0.035f}, {-18, 0, 0}, [&] {
+    b.At({0, 1.66f, 0.035f}, {-18, 0, 0}, [&] {
         b.Paint(kWhite).Extrude({{-0.07f, -0.035f}, {-0.085f, 0.025f}, {0, 0.04f}, {0.085f, 0.025f}, {0.07f, -0.035f}},
                                 -0.05f, 0.035f);
         b.Paint(kLeaf)
@@ -165,11 +165,11 @@ void Ring(MeshBuilder& b) {
 
 void ChefsHat(MeshBuilder& b) {
     b.Paint(kWhite).Lathe({0, 1.61f, -0.02f},
-                          {{0.075f, 0}, {0.075f, 0.06f}, {0.105f, 0.085f}, {0.09f, 0.125f}, {0, 0.135f}}, 10);
+                          {{0.07f, 0}, {0.07f, 0.055f}, {0.092f, 0.072f}, {0.08f, 0.1f}, {0, 0.11f}}, 10);
 }
 
 void Mask(MeshBuilder& b) {
-    b.At({-0.112f, 1.585f, 0.04f}, {-25, -68, 0}, [&] {
+    b.At({-0.12f, 1.585f, 0.045f}, {-25, -68, 0}, [&] {
         b.Paint(kPaper).Ellipsoid({}, {0.042f, 0.054f, 0.018f}, 8);
         b.Paint(kInk).MirrorX([&] { b.Box({0.016f, 0.012f, 0.016f}, {0.016f, 0.006f, 0.004f}); });
         b.Paint(kVermilion).Box({0, -0.022f, 0.016f}, {0.026f, 0.007f, 0.004f});
@@ -199,8 +199,8 @@ void NeckCamera(MeshBuilder& b) {
 }
 
 void Goggles(MeshBuilder& b, Color color) {
-    b.Paint(kInk).Loft({LoftRing::Ellipse({0, 1.568f, -0.006f}, {0.125f, 0.13f}),
-                        LoftRing::Ellipse({0, 1.584f, -0.006f}, {0.118f, 0.123f})});
+    b.Paint(kInk).Loft({LoftRing::Ellipse({0, 1.568f, -0.006f}, {0.133f, 0.137f}),
+                        LoftRing::Ellipse({0, 1.584f, -0.006f}, {0.127f, 0.131f})});
     b.Paint(color).MirrorX([&] { b.Cylinder({0.036f, 1.578f, 0.1f}, {0.042f, 1.592f, 0.132f}, 0.028f, 8); });
 }
 
@@ -298,7 +298,7 @@ Ref<Node> AddAccessory(const Figure& figure, const Accessory& accessory) {
     const auto build = [&]() -> MeshPtr {
         MeshBuilder b;
         b.Push(ring ? Mat4(1) : glm::inverse(RestMatrix(accessory.Bone)));
-        accessory.Model(b);
+        accessory.Model(b.Use({.Shader = Shader::ToonOutline}));
         return b.Pop().Build(std::string(accessory.Name));
     };
     Node& node = figure[accessory.Bone].AddChild(accessory.Name, ring ? Vec3(-0.012f, 0, 0) : kZero);

@@ -112,6 +112,10 @@ void Barber::Hanging(Vec3 root, Patch patch, const MeshBuilder::Shapes& shapes) 
     b_.Modify(shapes, [&](Vertex& vertex) {
         const Bone chain = std::abs(root.x) < 0.05f ? Bone::BackHair1 : OnSide(Bone::RightHair1, vertex.Position.x);
         vertex.Skin = root.z > 0.03f ? BoneWeights::One(Index(Bone::Head)) : DownChain(chain, vertex.Position.y);
+        // All but a ponytail come to rest on the shoulders, whichever way the head turns.
+        if (chain != Bone::BackHair1 || root.y < kDomeCentre.y)
+            vertex.Skin = Mix(vertex.Skin, BoneWeights::One(Index(Bone::Spine3)),
+                              0.85f * SmoothStep(1.42f, 1.18f, vertex.Position.y));
         vertex.Uv = UvOf(patch, {0, 0});
     });
 }
@@ -130,14 +134,14 @@ void Barber::AddCap() {
     std::vector<LoftRing> rings;
     for (const float distance : distances) {
         LoftRing& ring = rings.emplace_back();
-        ring.Tint = Grey(backing ? 0.72f : 0.9f);
+        ring.Tint = Grey(backing ? 0.8f : 0.9f);
         for (const float turn : turns) {
             const float end = DistanceTo(EndAt(turn));
             const float shortened = end > kRim && backing ? end - 0.025f : end;
             ring.Points.push_back(Falling(turn, std::min(distance, shortened), end, lift, end > kRim ? flare : 0));
         }
     }
-    LoftRing inside{std::vector(turns.size(), Vec3(0, 1.47f, -0.03f))};
+    LoftRing inside{std::vector(turns.size(), Vec3(0, 1.55f, -0.03f))};
     inside.Tint = Grey(0.4f);
     rings.push_back(inside);
     OnScalp(Hang::Loose, Patch::Hair, [&] { b_.Loft(rings, false, false); });
@@ -145,7 +149,7 @@ void Barber::AddCap() {
 
 void Barber::AddLock(const Lock& lock, Hang hang, Patch patch) {
     const float end = DistanceTo(lock.End);
-    const float start = detail_ == Detail::Near ? 0.025f : 0.09f;
+    const float start = detail_ == Detail::Near ? 0 : 0.09f;
     const int pieces = detail_ != Detail::Near ? 2 : end > 0.34f ? 7 : 5;
     const float shade = 0.9f + 0.1f * Vary();
 
@@ -153,16 +157,21 @@ void Barber::AddLock(const Lock& lock, Hang hang, Patch patch) {
     for (int i = 0; i <= pieces; ++i) {
         const float t = static_cast<float>(i) / pieces;
         // A long lock spends its first rings on the curve of the head.
-        const float distance = Lerp(start, end, end > 0.34f && pieces > 2 ? std::pow(t, 1.25f) : t);
+        const float distance = Lerp(start, end, end > 0.34f && pieces > 2 ? std::pow(t, 1.3f) : std::pow(t, 1.1f));
         const float turn = Lerp(lock.FromTurn, lock.ToTurn, t * t);
         const float taper = i == pieces                                    ? (lock.Blunt ? 0.8f : 0)
                             : i == pieces - 1 && !lock.Blunt && pieces > 2 ? 0.72f
                                                                            : 1;
         const float half = lock.Width / 2 * taper * std::sin(std::min(distance / kRim, 1.0f) * kPi / 2);
-        const auto at = [&](float lift) { return Falling(turn, distance, end, lock.Lift + lift, lock.Flare); };
-        const Vec3 across = Outward(turn + 90) * half;
+        const auto at = [&](float lift) {
+            return Falling(turn, distance, end, lock.Lift + lift - (i == pieces ? lock.Dive : 0), lock.Flare);
+        };
+        const Vec3 across = Outward(turn * (hang == Hang::Sidelock ? Lerp(1, 0.6f, t) : 1) + 90) * half;
+        // Over the crown its edges lie buried, so that ink lines part the locks only towards their ends.
+        const Vec3 edge =
+            at(-0.002f - (lock.Lift + 0.005f) * SmoothStep(0.2f, 0.13f, distance) * (patch == Patch::Hair));
         LoftRing& ring = rings.emplace_back(
-            LoftRing{{at(-0.002f) - across, at(i == 0 ? 0 : 0.011f * taper - 0.002f), at(-0.002f) + across}});
+            LoftRing{{edge - across, at(i == 0 ? -0.002f : 0.011f * taper - 0.002f), edge + across}});
         ring.Tint = Grey(shade * Lerp(1, 0.88f, SmoothStep(0.17f, 0.34f, distance)));
     }
     OnScalp(hang, patch, [&] { b_.Loft(rings, false, lock.Blunt); });
@@ -205,7 +214,7 @@ void Barber::AddFringe() {
                 break;
             case Fringe::Curtain:
                 lock.ToTurn += across > 0 ? -4 : -8;
-                lock.End = across > 0 ? 1.415f : 1.49f;
+                lock.End = across > 0 ? 1.39f : 1.49f;
                 lock.Width = 0.054f;
                 break;
             case Fringe::Short:
@@ -213,7 +222,8 @@ void Barber::AddFringe() {
                 lock.Flare = 0;
                 break;
             default:
-                lock.End = kHairline - 0.012f - 0.03f * out * out;
+                lock.End = kHairline - 0.014f - 0.035f * out * out;
+                lock.Dive = 0.026f;
                 lock.Flare = 0;
                 lock.Blunt = true;
                 lock.Lift += 0.004f;
@@ -270,15 +280,21 @@ void Barber::Tail(const std::vector<Vec3>& path, float radius) {
 
 void Barber::Braid(const std::vector<Vec3>& path, float radius) {
     if (detail_ != Detail::Near) return Tail(path, radius * 0.9f);
-    constexpr int kPieces = 12;
-    std::vector<Vec3> points = Resampled(path, kPieces);
-    std::vector<float> radii;
-    for (int i = 0; i <= kPieces; ++i) {
-        radii.push_back(i == kPieces ? 0 : radius * (i % 2 ? 1 : 0.62f) * (1 - 0.02f * i));
-        if (i % 2) points[i].x += radius * (i % 4 == 1 ? 0.25f : -0.25f);
+    constexpr int kPlaits = 9;
+    const std::vector<Vec3> points = Resampled(path, kPlaits + 1);
+    for (int i = 0; i <= kPlaits; ++i) {
+        const Vec3 step = points[i + 1] - points[i];
+        const float girth = radius * (1 - 0.035f * i);
+        // Each plait slants across the last, and the final one is the loose tip.
+        const Vec3 slant = kRight * girth * (i == kPlaits ? 0 : i % 2 ? 0.55f : -0.55f);
+        Hanging(path[0], Patch::Hair, [&] {
+            b_.Paint(Grey(i % 2 ? 1 : 0.86f))
+                .Tube({points[i] - step * 0.45f + slant, points[i] + step * 0.2f + slant * 0.5f,
+                       points[i] + step * 0.8f - slant * 0.3f, points[i + 1] + step * 0.45f - slant},
+                      {0, girth * 0.85f, girth * 0.75f, 0}, 5);
+        });
     }
-    Hanging(path[0], Patch::Hair, [&] { b_.Paint(Grey(0.93f)).Tube(points, radii, 5); });
-    Hanging(path[0], Patch::Ribbon, [&] { b_.Paint(Grey(1)).Sphere(points[kPieces - 2], radius * 0.72f, 5); });
+    Hanging(path[0], Patch::Ribbon, [&] { b_.Paint(Grey(1)).Sphere(points[kPlaits], radius * 0.65f, 5); });
 }
 
 void Barber::Drill(Vec3 root, float length, float radius) {
@@ -331,7 +347,7 @@ void Barber::Curls(int count, float from_turn, float to_turn, float y, float rad
         const Vec3 centre =
             Scalp(Lerp(from_turn, to_turn, static_cast<float>(i) / (count - 1)), y + 0.015f * Vary(), -0.004f);
         OnScalp(Hang::FromHead, Patch::Hair,
-                [&] { b_.Paint(Grey(0.86f + 0.14f * Vary())).Sphere(centre, radius, ByDetail(detail_, 6, 4, 3)); });
+                [&] { b_.Paint(Grey(0.86f + 0.14f * Vary())).Sphere(centre, radius, ByDetail(detail_, 7, 4, 3)); });
     }
 }
 
@@ -348,10 +364,13 @@ void Barber::Bow(Vec3 at, float size, Patch patch) {
     Tie(at, size * 0.25f, patch);
     Hanging(at, patch, [&] {
         for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 end = at + Vec3(side, 0.45f, 0) * size;
-            const Vec3 up = Vec3(-0.2f * side, 0.5f, 0) * size, back(0, 0, size * 0.22f), in = (at - end) * 0.2f;
-            b_.Paint(Grey(1)).Loft(
-                {LoftRing{std::vector(4, at)}, LoftRing{{end + up, end + in + back, end - up, end + in - back}}});
+            b_.Paint(Grey(1)).At(at, {0, 0, side * 20}, [&] {
+                const auto loop = [&](float along, float girth) {
+                    return LoftRing::Around({side * along * size, 0, 0}, kRight, girth * size,
+                                            ByDetail(detail_, 6, 4, 3));
+                };
+                b_.Push({}, {}, {1, 1, 0.45f}).Loft({loop(0, 0), loop(0.7f, 0.42f), loop(1, 0.32f)}).Pop();
+            });
         }
     });
 }

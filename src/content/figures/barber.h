@@ -42,6 +42,7 @@ private:
         float Lift = 0.004f;
         float Flare = 0;
         bool Blunt = false;
+        float Dive = 0;  ///< How far its end turns into the scalp.
     };
     enum class Hang { FromHead, Fringe, Sidelock, Loose };
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Section kTrunk[] = {
     {0.76f, 0.166f, 0.108f, -0.114f}, {0.88f, 0.15f, 0.102f, -0.107f},  {1.0f, 0.126f, 0.094f, -0.094f},
-    {1.12f, 0.126f, 0.094f, -0.095f}, {1.21f, 0.131f, 0.086f, -0.093f}, {1.268f, 0.136f, 0.064f, -0.076f},
+    {1.12f, 0.126f, 0.094f, -0.095f}, {1.21f, 0.131f, 0.086f, -0.093f}, {1.275f, 0.136f, 0.064f, -0.076f},
     {1.3f, 0.07f, 0.044f, -0.056f},   {1.312f, 0.04f, 0.034f, -0.044f},
 };
 constexpr float kWaist = 0.93f;
@@ -19,8 +19,8 @@ constexpr float kKnee = 0.45f;
 
 void AddTop(MeshBuilder& b, const Cut& cut, Detail detail) {
     using Heights = std::vector<float>;
-    const Heights heights = ByDetail(detail, Heights{1.0f, 1.12f, 1.21f, 1.268f, 1.3f, kNeckline},
-                                     Heights{1.0f, 1.21f, 1.268f, kNeckline}, Heights{1.255f, kNeckline});
+    const Heights heights = ByDetail(detail, Heights{1.0f, 1.12f, 1.21f, 1.275f, 1.302f, kNeckline},
+                                     Heights{1.0f, 1.21f, 1.275f, kNeckline}, Heights{1.255f, kNeckline});
     const int sides = ByDetail(detail, 14, 8, 6);
     std::vector<LoftRing> rings = {Trunk().Ring(cut.TopHem, sides, 0.007f)};
     for (const float y : heights) rings.push_back(Trunk().Ring(y, sides));
@@ -32,11 +32,12 @@ void AddTop(MeshBuilder& b, const Cut& cut, Detail detail) {
     Use(b, Patch::Top).Loft(rings, detail == Detail::Near, false);
 }
 
-/// A skirt follows each leg on its own side, and both along its middle. Its hem folds over a bent knee.
+/// A skirt follows each leg on its own side, and both along its middle. Its hem follows the shins, and so
+/// drapes over bent knees.
 BoneWeights SkirtWeights(Vec3 at) {
     const auto leg = [&](float side) {
         return WeightsAlong(
-            at.y, {{kKnee - 0.075f, OnSide(Bone::RightLeg, side)}, {kKnee + 0.04f, OnSide(Bone::RightUpLeg, side)}});
+            at.y, {{kKnee - 0.1f, OnSide(Bone::RightLeg, side)}, {kKnee + 0.06f, OnSide(Bone::RightUpLeg, side)}});
     };
     const BoneWeights legs = Mix(leg(-1), leg(1), SmoothStep(-0.07f, 0.07f, at.x));
     return Mix(TrunkWeights(at.y), legs, SmoothStep(0.9f, 0.68f, at.y));
@@ -50,8 +51,8 @@ void AddSkirt(MeshBuilder& b, const Cut& cut, Detail detail) {
 
     std::vector<float> heights = {top};
     if (detail != Detail::Far) heights.push_back(0.72f);
-    if (cut.SkirtHem < kKnee - 0.05f && (detail != Detail::Far || cut.SkirtHem < kKnee - 0.1f))
-        heights.push_back(kKnee + 0.02f);
+    if (detail != Detail::Far && cut.SkirtHem < kKnee) heights.push_back(kKnee + 0.05f);
+    if (cut.SkirtHem < kKnee - 0.1f) heights.push_back(kKnee - 0.08f);
     heights.push_back(cut.SkirtHem);
 
     std::vector<LoftRing> rings;
@@ -59,7 +60,7 @@ void AddSkirt(MeshBuilder& b, const Cut& cut, Detail detail) {
         const float fall = std::min((top - y) / (top - kKnee), 1.1f);
         LoftRing ring = y == top ? Trunk().Ring(y, sides, -0.004f)
                                  : LoftRing::Ellipse({0, y, -0.003f},
-                                                     Vec2(0.168f, 0.112f) + flare * fall * Vec2(0.07f, 0.048f), sides);
+                                                     Vec2(0.168f, 0.112f) + flare * fall * Vec2(0.06f, 0.026f), sides);
         for (int i = 1; pleated && i < sides; i += 2) ring.Points[i] *= Vec3(1 - 0.09f * fall, 1, 1 - 0.09f * fall);
         ring.V = (y - cut.SkirtHem) / (top - cut.SkirtHem);
         rings.push_back(ring);

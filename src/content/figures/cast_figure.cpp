@@ -8,24 +8,24 @@
 #include "engine/scene/node.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/rainbow_script.h"
+#include "school/student/student_ids.h"
 
 namespace zv {
 namespace {
 
-constexpr int kRavoza = 1;
 constexpr int kRavozasTone = 3;
 constexpr int kScrunchie = 6;
 constexpr int kCoachTone = 6;
 constexpr int kNurseTone = 1;
 constexpr Color kBlackHair{0.5f, 0.5f, 0.5f, 1};
 
-/// Skin tones, dealt out by student id. The occult club's leader is pale, and student 32 tanned.
+/// Skin tones, dealt out by student id. The occult club's leader is pale, and the smoker tanned.
 Array<int> Complexions() {
     constexpr int kRound[] = {0, 2, 1, 3, 0, 4, 2, 1, 5, 0, 3, 2, 6};
     Array<int> tones;
     for (int id = 0; id < kStudentSlots; ++id) tones.Add(kRound[id % std::size(kRound)]);
-    tones[26] = 7;
-    tones[32] = 6;
+    tones[kOccultLeaderID] = 7;
+    tones[kSmokerID] = 6;
     return tones;
 }
 
@@ -136,7 +136,7 @@ Figure BuildCastFigure(Node& root, bool male) {
 Figure BuildRavozaFigure(Node& root) {
     Figure figure = BuildCastFigure(root, true);
     CosmeticScript& looks = *figure.Cosmetic;
-    looks.StudentID = kRavoza;
+    looks.StudentID = kRavozaID;
     looks.MaleHair[1]->SetActive(true);
     figure.HairRenderer = looks.MaleHair[1]->Get<SkinnedMeshRenderer>();
     figure.HairRenderer->SetTint(kBlackHair);

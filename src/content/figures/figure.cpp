@@ -13,6 +13,8 @@ namespace zv {
 namespace {
 
 constexpr float kShadowRadius = 0.34f;
+/// Farther than the whites are drawn, or there would be a stretch of blank stares.
+constexpr float kIrisDistance = kMiddleDistance + 3;
 
 SkinnedMeshRenderer& AddSkinned(const Figure& figure, Node& node, MeshPtr mesh, std::span<const Bone> bones) {
     auto& renderer = node.Add<SkinnedMeshRenderer>(std::move(mesh));
@@ -34,7 +36,10 @@ void AddBody(Figure& figure, const Look& look) {
 
 MeshRenderer& AddEyePart(const Figure& figure, Bone eye, EyePart part, std::string_view name) {
     Node& node = figure[eye].AddChild(fmt::format("{}{}", eye == Bone::LeftEye ? "Left" : "Right", name));
-    return AddWornMesh(node.SetActive(part != EyePart::Empty), EyeMesh(part, eye, figure.Male), kMiddleDistance);
+    MeshRenderer& renderer =
+        AddWornMesh(node.SetActive(part != EyePart::Empty), EyeMesh(part, eye, figure.Male), kIrisDistance);
+    renderer.CullBySize = part == EyePart::Light;
+    return renderer;
 }
 
 void AddFace(Figure& figure, const Look& look) {

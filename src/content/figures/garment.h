@@ -16,7 +16,7 @@ struct Cut {
     zv::Collar Collar = Collar::Standing;
     zv::Neckwear Neckwear = Neckwear::None;
     float TopHem = 0.83f;  ///< Heights above the floor.
-    float SkirtHem = 0.39f;
+    float SkirtHem = 0.405f;
     int Buttons = 0;
     bool Pockets = false;
     bool Belt = false;

@@ -28,12 +28,12 @@ void SideTail(Barber& b, float side, float y, float end, float radius) {
 }
 
 void Cowlick(Barber& b) {
-    b.Strand({{0, 1.63f, 0.0f}, {0.005f, 1.68f, 0.015f}, {0.02f, 1.695f, 0.055f}, {0.03f, 1.675f, 0.085f}}, 0.009f);
+    b.Strand({{0, 1.635f, 0}, {-0.006f, 1.675f, 0.005f}, {0.022f, 1.692f, 0.015f}, {0.058f, 1.675f, 0.025f}}, 0.008f);
 }
 
 void ProtagonistsTail(Barber& b) {
     Ponytail(b, 1.57f, 1.27f, 0.046f);
-    b.Bow(b.Scalp(180, 1.6f, 0.024f), 0.095f);
+    b.Bow(b.Scalp(180, 1.605f, 0.024f), 0.105f);
     b.Streak(-8, -30, 1.478f);
 }
 
@@ -75,7 +75,7 @@ void LongBraids(Barber& b) {
     b.BothSides([&] {
         b.Braid({{0.1f, 1.56f, -0.05f}, {0.165f, 1.5f, -0.08f}, {0.18f, 1.3f, -0.11f}, {0.19f, 0.98f, -0.13f}}, 0.038f);
     });
-    Cowlick(b);
+    b.Bow(b.Scalp(40, 1.61f, 0.02f), 0.05f, Patch::Band);
 }
 
 void Loops(Barber& b) {
@@ -90,9 +90,9 @@ void Loops(Barber& b) {
 }
 
 void Curly(Barber& b, bool long_hair) {
-    b.Curls(5, 0, 288, 1.6f, 0.046f);
-    b.Curls(6, 62, 298, 1.52f, 0.045f);
-    if (long_hair) b.Curls(6, 80, 280, 1.42f, 0.046f);
+    b.Curls(5, 0, 288, 1.61f, 0.05f);
+    b.Curls(6, 62, 298, 1.53f, 0.048f);
+    if (long_hair) b.Curls(5, 85, 275, 1.44f, 0.05f);
 }
 
 void Wild(Barber& b) {
@@ -114,7 +114,7 @@ void LowBun(Barber& b) {
     b.Bun({0, 1.46f, -0.145f}, 0.055f);
 }
 void TopBun(Barber& b) {
-    b.Bun({0, 1.665f, -0.045f}, 0.056f), b.Tie({0, 1.638f, -0.005f}, 0.018f, Patch::Bead);
+    b.Bun({0, 1.672f, -0.045f}, 0.056f), b.Tie({0, 1.638f, -0.005f}, 0.018f, Patch::Bead);
 }
 void HighTail(Barber& b) {
     Ponytail(b, 1.615f, 1.33f, 0.042f), b.Tie(b.Scalp(180, 1.618f, 0.014f), 0.027f);
@@ -143,10 +143,10 @@ constexpr Hairdo kGirls[] = {
     {"Wild", Spiky, 1.39f, 1.33f, 0.04f, Wild},
     {"Flipped", SweptLeft, 1.4f, 1.35f, 0.06f},
     {"LowTails", Wisps, 1.42f, kGathered, 0, LowTails},
-    {"Curls", Short, 0, 1.4f, 0, [](Barber& b) { Curly(b, true); }},
+    {"Curls", Short, 0, kGathered, 0, [](Barber& b) { Curly(b, true); }},
     {"Veil", Curtain, 1.27f, 1.2f, 0.02f, Cowlick, 0.005f},
     {"HalfUp", Parted, 1.37f, 1.22f, 0.02f, [](Barber& b) { b.Bow(b.Scalp(180, 1.56f, 0.02f), 0.07f, Patch::Bead); }},
-    {"LongBraids", Spiky, 1.39f, kGathered, 0, LongBraids},
+    {"LongBraids", SweptRight, 1.39f, kGathered, 0, LongBraids},
     {"Loops", Short, 1.42f, kGathered, 0, Loops},
     {"Puffs", Back, 0, kGathered, 0, [](Barber& b) { b.BothSides([&] { b.Bun(b.Scalp(105, 1.58f, 0.04f), 0.068f); }); }},
     {"Shaggy", Spiky, 1.37f, 1.3f, 0.03f, Tousled},
@@ -163,7 +163,7 @@ constexpr Hairdo kBoys[] = {
     {"Crop", Short, 0, 1.43f, -0.026f},
     {"Tousled", Spiky, 1.44f, 1.4f, 0, Tousled},
     {"Curtains", Parted, 1.43f, 1.4f, -0.016f},
-    {"Curly", Short, 0, 1.43f, -0.02f, [](Barber& b) { Curly(b, false); }},
+    {"Curly", Short, 0, kGathered, 0, [](Barber& b) { Curly(b, false); }},
     {"Quiff", Back, 0, 1.42f, -0.024f, [](Barber& b) { b.Spikes(4, -32, 32, 1.585f, 0.06f, {0.2f, 0.6f, 0.1f}); }},
     {"Shoulder", Parted, 1.37f, 1.33f, 0.015f},
     {"Veil", Curtain, 1.41f, 1.395f, 0.005f},

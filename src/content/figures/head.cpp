@@ -20,7 +20,7 @@ constexpr uint32_t kLash = 0x35232E;
 /// How far the drawn parts stand off the skin. The iris needs room to turn without sinking into the white.
 constexpr float kSkinLift = 0.0012f, kIrisLift = 0.0042f, kLashLift = 0.0056f;
 /// Faces keep some light in the shade, where they would otherwise go muddy.
-constexpr float kFaceGlow = 0.25f;
+constexpr float kFaceGlow = 0.38f;
 
 struct Features {
     float Upper;       ///< How far the lid arches above the eye's centre.
@@ -101,12 +101,21 @@ void DrawEye(MeshBuilder& b, const Features& face, float side, bool male) {
     const float weight = (male ? 0.0052f : 0.0068f) + std::max(0.0f, 0.0165f - face.Upper);
     const auto lift = [](float t) { return Lerp(kSkinLift + 0.001f, kLashLift, Arch(t, 0.5f)); };
     b.Paint(kLash).Glow(0);
-    Between(
-        b, 7, [&](float t) { return at(upper(t), lift(t)); },
-        [&](float t) {
-            return at(upper(t) + Vec2(-std::cos(kPi * t) * 0.0035f * t, weight * Lerp(0.15f, 1, Arch(t * 0.8f))),
-                      lift(t));
-        });
+    const auto lash = [&] {
+        Between(
+            b, 7, [&](float t) { return at(upper(t), lift(t)); },
+            [&](float t) {
+                return at(upper(t) + Vec2(-std::cos(kPi * t) * 0.0035f * t, weight * Lerp(0.15f, 1, Arch(t * 0.8f))),
+                          lift(t));
+            });
+    };
+    // Its top edge does not quite follow the lid down, so a shut eye is still a firm line.
+    b.Modify(lash, [&](Vertex& vertex) {
+        for (int i = 0; i <= 7; ++i) {
+            if (Distance(vertex.Position, at(upper(i / 7.0f), lift(i / 7.0f))) < 1e-5f) return;
+        }
+        vertex.Skin = Mix(vertex.Skin, BoneWeights::One(Index(Bone::Head)), 0.18f);
+    });
     if (!male)
         Strip(b, {at(upper(0.72f), 0.004f), at(upper(0.97f), 0.003f)},
               std::vector(2, at(upper(0.86f) + Vec2(0.0115f, 0.005f), 0.004f)));

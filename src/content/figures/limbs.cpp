@@ -191,7 +191,7 @@ void AddLegs(MeshBuilder& b, const Cut& cut, Detail detail) {
                      {0.31f, 0.047f, Middle},
                      {0.41f, 0.046f},
                      {0.45f, 0.047f, Middle},
-                     {0.52f, 0.052f * thick, Far}},
+                     {0.56f, 0.052f * thick, Far}},
                     detail);
         }
         if (cut.Lower != Lower::Trousers && cut.Lower != Lower::Shorts) return;

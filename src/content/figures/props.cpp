@@ -12,6 +12,7 @@ namespace {
 
 using namespace palette;
 const Color kLeather = Color::Hex(0x8A5636);
+constexpr Vec3 kSatchelCentre(0, -0.075f, -0.138f), kSatchelSize(0.25f, 0.19f, 0.085f);
 
 MeshBuilder& Cover(MeshBuilder& b, Color color) {
     return b.Slot(0, {.MainTexture = Texture::Solid(color)}).Paint(kWhite);
@@ -50,7 +51,7 @@ void Bento(MeshBuilder& b) {
 
 /// In the space of the upper spine's bone, as is the diary.
 void Satchel(MeshBuilder& b) {
-    b.Paint(kLeather).BevelBox({0, -0.075f, -0.138f}, {0.25f, 0.19f, 0.085f}, 0.018f);
+    b.Use({.Shader = Shader::ToonOutline}).Paint(kLeather).BevelBox(kSatchelCentre, kSatchelSize, 0.018f);
     b.Paint(kLeather.Shaded(0.8f))
         .Extrude({{-0.118f, 0.008f},
                   {0.118f, 0.008f},
@@ -160,7 +161,10 @@ MeshPtr PropMesh(Prop prop) {
         const PropModel& model = kProps[static_cast<int>(prop)];
         MeshBuilder b;
         model.Model(b);
-        return b.Build(std::string(model.Name));
+        std::shared_ptr<Mesh> mesh = b.Build(std::string(model.Name));
+        if (prop == Prop::Satchel)
+            mesh->AddLod(kMiddleDistance, b.Paint(kLeather).Box(kSatchelCentre, kSatchelSize).Build());
+        return mesh;
     };
     return Memo(build, prop);
 }

@@ -7,12 +7,12 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "school/layers.h"
 #include "school/looks/rigged_accessory_attacher.h"
 
 namespace zv {
 namespace {
 
-constexpr int kPhotographLayer = 16;
 constexpr int kPaleSkin = 7;
 
 struct Place {

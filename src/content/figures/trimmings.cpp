@@ -64,11 +64,11 @@ public:
             case Collar::Vee:
                 ShirtFront(1.17f);
                 SewPair(Patch::Collar, 5,
-                        {{kThroat, 0.042f, 0.06f}, {1.268f, 0.04f, 0.06f}, {1.17f, 0, 0.016f}, {1.148f, 0, 0}});
+                        {{kThroat, 0.042f, 0.06f}, {1.275f, 0.04f, 0.06f}, {1.17f, 0, 0.016f}, {1.148f, 0, 0}});
                 break;
             case Collar::Sailor:
-                SewPair(Patch::Collar, 2, {{kThroat, 0.032f, 0.07f}, {1.268f, 0.035f, 0.118f}, {1.17f, 0, 0.02f}});
-                SewPair(Patch::Collar, 2, {{kThroat, 0, 0.06f}, {1.268f, 0, 0.105f}, {1.17f, 0, 0.1f}}, true);
+                SewPair(Patch::Collar, 2, {{kThroat, 0.032f, 0.07f}, {1.275f, 0.035f, 0.118f}, {1.17f, 0, 0.02f}});
+                SewPair(Patch::Collar, 2, {{kThroat, 0, 0.06f}, {1.275f, 0, 0.105f}, {1.17f, 0, 0.1f}}, true);
                 break;
             case Collar::Wrap:
                 ShirtFront(1.2f);
@@ -105,7 +105,7 @@ public:
             case Neckwear::Tie:
                 Sew(Patch::Tie, 4,
                     {{1.3f, -0.014f, 0.014f},
-                     {1.268f, -0.007f, 0.007f},
+                     {1.275f, -0.007f, 0.007f},
                      {tip + 0.05f, -0.018f, 0.018f},
                      {tip + 0.02f, 0, 0}});
                 break;
@@ -178,7 +178,7 @@ private:
 void AddTrimmings(MeshBuilder& b, const Cut& cut, Detail detail) {
     Tailor tailor(b, detail);
     const auto sew = [&] {
-        if (cut.Bib) tailor.Sew(Patch::Trim, 2, {{1.22f, -0.07f, 0.07f}, {cut.TopHem, -0.105f, 0.105f}});
+        if (cut.Bib) tailor.SewPair(Patch::Trim, 3, {{1.22f, 0, 0.07f}, {0.96f, 0, 0.095f}});
         if (detail == Detail::Far) {
             if (cut.Neckwear != Neckwear::None) tailor.Sew(Patch::Tie, 2, {{1.27f, -0.035f, 0.035f}, {1.2f, 0, 0}});
             return;

@@ -10,14 +10,16 @@ namespace {
 constexpr int kLongHair = 3;
 constexpr float kNoCulling = 1e9f;
 
-Renderer& AddPiece(const Figure& figure, HairPiece piece, const Vec3& root) {
+}  // namespace
+
+Renderer& AddHairPiece(const Figure& figure, HairPiece piece) {
+    const Vec3 root =
+        piece == HairPiece::Drills ? kZero : Vec3(piece == HairPiece::RightPigtail ? 0.1f : -0.1f, 0.2f, -0.035f);
     const Hairdo& hairdo = HairdoOf(piece);
     Node& holder = figure[Bone::Head].AddChild(fmt::format("{}Holder", hairdo.Name), root);
     Node& node = holder.AddChild("Offset", -root).AddChild(hairdo.Name).SetActive(false);
     return AddWornMesh(node, HairMesh(hairdo), kNoCulling);
 }
-
-}  // namespace
 
 ZelvireFigure BuildZelvireFigure(Node& root) {
     const Hairdo& own = GirlsHairdos()[1];
@@ -37,9 +39,9 @@ ZelvireFigure BuildZelvireFigure(Node& root) {
     }
     figure.LongHairRenderer = figure.Hairstyles[kLongHair]->Get<Renderer>();
 
-    figure.PigtailR = AddPiece(figure, HairPiece::RightPigtail, {0.1f, 0.2f, -0.035f});
-    figure.PigtailL = AddPiece(figure, HairPiece::LeftPigtail, {-0.1f, 0.2f, -0.035f});
-    figure.Drills = AddPiece(figure, HairPiece::Drills, kZero);
+    figure.PigtailR = AddHairPiece(figure, HairPiece::RightPigtail);
+    figure.PigtailL = AddHairPiece(figure, HairPiece::LeftPigtail);
+    figure.Drills = AddHairPiece(figure, HairPiece::Drills);
     figure.Ponytail = figure[Bone::BackHair1];
     figure.HairR = figure[Bone::RightHairLock];
     figure.HairL = figure[Bone::LeftHairLock];

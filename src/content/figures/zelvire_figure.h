@@ -22,4 +22,7 @@ struct ZelvireFigure : Figure {
 
 ZelvireFigure BuildZelvireFigure(Node& root);
 
+/// Adds one of her pigtails or her drills, hidden, to any figure.
+Renderer& AddHairPiece(const Figure& figure, HairPiece piece);
+
 }  // namespace zv

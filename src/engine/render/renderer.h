@@ -20,6 +20,8 @@ public:
     Array<Material> Materials;
     /// It is not drawn from farther away than this, nor ever when it would be only a few pixels across.
     float CullDistance = 1e9f;
+    /// Off for a speck that would be missed, such as an iris.
+    bool CullBySize = true;
     /// Only large things that stand still cast the sun's shadow; give the others a `ContactShadow`.
     bool CastShadows = true;
 

@@ -3,13 +3,13 @@
 #include "engine/scripting.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/pieces.h"
+#include "school/student/student_ids.h"
 #include "state/globals/ravoza_globals.h"
 #include "state/globals/student_globals.h"
 
 namespace zv {
 namespace {
 
-constexpr int kRavoza = 1, kOccultLeader = 26, kGanguro = 32;
 constexpr int kTannedSkin = 6;
 
 void SetTextures(Renderer& body, const Array<TexturePtr>& textures) {
@@ -32,9 +32,9 @@ std::optional<MaleUniformSlots> SlotsOfMaleUniform(int number) {
 
 void CosmeticScript::SetFemaleUniform() {
     const int number = UniformNumber(StudentGlobals::FemaleUniform, FemaleUniforms, SchoolUniform);
-    const UniformTextureSet& set = StudentID == kGanguro        ? Stock->GanguroUniforms
-                                   : StudentID == kOccultLeader ? Stock->OccultUniforms
-                                                                : Stock->Uniforms;
+    const UniformTextureSet& set = StudentID == kSmokerID         ? Stock->GanguroUniforms
+                                   : StudentID == kOccultLeaderID ? Stock->OccultUniforms
+                                                                  : Stock->Uniforms;
     TakeUniform(FemaleUniforms[number], set, number);
 
     const TexturePtr& clothes = Cutscene || Kidnapped || IsIndoors() ? UniformTexture : CasualTexture;
@@ -44,11 +44,11 @@ void CosmeticScript::SetFemaleUniform() {
 
 void CosmeticScript::SetMaleUniform() {
     const bool tanned = IsCustomSuitor() && StudentGlobals::CustomSuitorTan;
-    const int wanted_skin = StudentID == kRavoza ? RavozaGlobals::RavozaSkinColor.Get()
-                            : tanned             ? kTannedSkin
-                                                 : SkinColor;
+    const int wanted_skin = StudentID == kRavozaID ? RavozaGlobals::RavozaSkinColor.Get()
+                            : tanned               ? kTannedSkin
+                                                   : SkinColor;
     if (SkinTextures.HasIndex(wanted_skin)) SkinColor = wanted_skin;
-    const bool custom_face = CustomHair && HairRenderer && StudentID != kRavoza && !tanned;
+    const bool custom_face = CustomHair && HairRenderer && StudentID != kRavozaID && !tanned;
     FaceTexture = custom_face ? HairRenderer->GetMaterial().MainTexture : FaceTextures[SkinColor];
 
     const int number = UniformNumber(StudentGlobals::MaleUniform, MaleUniforms, SchoolUniform);

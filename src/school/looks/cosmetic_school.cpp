@@ -1,15 +1,23 @@
-#include "engine/core/diagnostics.h"
+#include "engine/scripting.h"
 #include "school/looks/cosmetic_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/student_script.h"
+#include "state/globals/mission_mode_globals.h"
 
 namespace zv {
 
 bool CosmeticScript::IsIndoors() const {
-    if (Student) Pending("StudentScript::Indoors");
-    return false;
+    return Student && Student->Indoors;
 }
 
-void CosmeticScript::DrawName(StudentJson&) {
-    if (StudentManager) Pending("StudentManagerScript::FirstNames");
+void CosmeticScript::DrawName(StudentJson& row) {
+    const StudentManagerScript* pools = StudentManager.Get();
+    if (!pools) return;
+    const std::string& first_name = Random::Pick(Male ? pools->MaleNames : pools->FirstNames);
+    row.Name = first_name + " " + Random::Pick(pools->LastNames);
+    if (MissionModeGlobals::MissionMode && MissionModeGlobals::MissionTarget == StudentID)
+        row.Name = MissionModeGlobals::MissionTargetName.Get();
+    if (Student) Student->Name = row.Name;
 }
 
 void CosmeticScript::AddLoveTarget() {
@@ -17,7 +25,7 @@ void CosmeticScript::AddLoveTarget() {
 }
 
 void CosmeticScript::ApplyGiantMode() {
-    if (Student) Pending("StudentScript::AttackOnTitan");
+    if (Student && Student->AoT) Pending("StudentScript::AttackOnTitan");
 }
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include "engine/scripting.h"
 #include "school/looks/pieces.h"
 #include "school/looks/rainbow_script.h"
+#include "school/student/student_ids.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/ravoza_globals.h"
@@ -17,8 +18,7 @@
 namespace zv {
 namespace {
 
-constexpr int kRavoza = 1, kFirstFriend = 2, kRival = 7, kSuitor = 13, kBandanaOwner = 15, kRingOwner = 17,
-              kRainbowEyed = 20, kOccultLeader = 26, kGanguro = 32, kRinaka = 33;
+constexpr int kFirstFriend = 2, kBandanaOwner = 15, kRainbowEyed = 20;
 constexpr int kBandana = 1, kShinyGlasses = 2, kPiercings = 3;
 constexpr int kRing = 3, kScrunchie = 6;
 constexpr int kTaskGoalReached = 2;
@@ -117,7 +117,7 @@ void CosmeticScript::PickRandomLook() {
 }
 
 bool CosmeticScript::IsCustomSuitor() const {
-    return StudentID == kSuitor && StudentGlobals::CustomSuitor;
+    return StudentID == kSuitorID && StudentGlobals::CustomSuitor;
 }
 
 void CosmeticScript::PrepareBoy() {
@@ -136,7 +136,7 @@ void CosmeticScript::PrepareBoy() {
 void CosmeticScript::PrepareGirl() {
     RightHairLock->SetLocalScale(HairVolume);
     LeftHairLock->SetLocalScale(HairVolume);
-    if (StudentID == kGanguro && !Kidnapped && InPortraitStudio(GetScene())) {
+    if (StudentID == kSmokerID && !Kidnapped && InPortraitStudio(GetScene())) {
         GetAnimation().Play("f02_socialCameraPose_00");
         GetNode().Translate({0, 0.05f, 0}, Space::World);
     }
@@ -158,7 +158,7 @@ void CosmeticScript::ChooseStaffBody() {
 
 void CosmeticScript::ApplyChosenLooks() {
     if (IsCustomSuitor()) Show(Numbered(Eyewear, StudentGlobals::CustomSuitorEyewear));
-    if (StudentID != kRavoza || Zelvire || !RavozaGlobals::CustomRavoza) return;
+    if (StudentID != kRavozaID || Zelvire || !RavozaGlobals::CustomRavoza) return;
     Show(Numbered(Eyewear, RavozaGlobals::RavozaEyeWear));
     FacialHairstyle = RavozaGlobals::RavozaFacialHair;
     HairColor = RavozaGlobals::RavozaHairColor;
@@ -185,7 +185,7 @@ void CosmeticScript::ShowHairAndBody() {
 
 void CosmeticScript::ShowAccessories() {
     Show(Numbered(Male ? MaleAccessories : Teacher ? TeacherAccessories : FemaleAccessories, Accessory));
-    if (Club <= ClubType::Gardening && !ClubGlobals::GetClubClosed(Club) && StudentID != kOccultLeader) {
+    if (Club <= ClubType::Gardening && !ClubGlobals::GetClubClosed(Club) && StudentID != kOccultLeaderID) {
         Show(Numbered(ClubAccessories, static_cast<int>(Club)));
     }
 }
@@ -230,8 +230,8 @@ void CosmeticScript::FinishColors() {
 }
 
 void CosmeticScript::ApplySpecialCases() {
-    if (StudentID >= kFirstFriend && StudentID <= kRival &&
-        StudentGlobals::GetStudentReputation(kRival) >= kShamedBelow) {
+    if (StudentID >= kFirstFriend && StudentID <= kVivedaID &&
+        StudentGlobals::GetStudentReputation(kVivedaID) >= kShamedBelow) {
         Show(Numbered(FemaleAccessories, kScrunchie));
     }
     // Portraits are taken at the origin.
@@ -241,7 +241,7 @@ void CosmeticScript::ApplySpecialCases() {
             if (const auto rainbow = eye->GetNode().Get<RainbowScript>()) rainbow->SetEnabled(true);
         }
     }
-    if (StudentID == kRingOwner && SchemeGlobals::GetSchemeStage(kRingScheme) == kRingStolen)
+    if (StudentID == kRingOwnerID && SchemeGlobals::GetSchemeStage(kRingScheme) == kRingStolen)
         Show(Numbered(FemaleAccessories, kRing), false);
     ApplyGiantMode();
     if (HomeScene) {
@@ -252,9 +252,9 @@ void CosmeticScript::ApplySpecialCases() {
 }
 
 void CosmeticScript::TaskCheck() {
-    if (StudentID != kRinaka && StudentID != kBandanaOwner) return;
+    if (StudentID != kRinakaID && StudentID != kBandanaOwner) return;
     if (TaskGlobals::GetTaskStatus(StudentID) > kTaskGoalReached) return;
-    if (StudentID == kRinaka) Show(Charm);
+    if (StudentID == kRinakaID) Show(Charm);
     if (StudentID == kBandanaOwner && !TakingPortrait) Show(Numbered(MaleAccessories, kBandana), false);
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
+#include "school/student/student_ids.h"
 
 namespace zv {
 
 void RiggedAccessoryAttacher::Start() {
-    constexpr int kOccultLeader = 26;
-    if (Gentle || ID == kOccultLeader) {
+    if (Gentle || ID == kOccultLeaderID) {
         Accessory = GetScene().Find(Gentle ? "GentleEyes" : "OccultBlazer");
         AccessoryMaterials = Gentle ? DefaultMaterials : OccultMaterials;
     }

@@ -20,5 +20,6 @@ void ForEachRow(std::string_view filename, const std::function<bool(const TFUtil
 int LoadId(const TFUtils::Value& row);
 
 Array<ScheduleBlock> DeserializeScheduleBlocks(const TFUtils::Value& row);
+StudentJson DeserializeStudent(const TFUtils::Value& row);
 
 }  // namespace zv::JsonData

@@ -16,26 +16,7 @@ constexpr int kBrokerSlots[] = {0, 90};
 constexpr int kSecretCrush = 99;
 
 StudentJson ReadStudent(const Value& row) {
-    StudentJson student{
-        .Name = LoadString(row, "Name"),
-        .Gender = LoadInt(row, "Gender"),
-        .Class = LoadInt(row, "Class"),
-        .Seat = LoadInt(row, "Seat"),
-        .Club = static_cast<ClubType>(LoadInt(row, "Club")),
-        .Persona = static_cast<PersonaType>(LoadInt(row, "Persona")),
-        .Crush = LoadInt(row, "Crush"),
-        .HairVolume = LoadFloat(row, "HairVolume"),
-        .Strength = LoadInt(row, "Strength"),
-        .Hairstyle = LoadString(row, "Hairstyle"),
-        .Color = LoadString(row, "Color"),
-        .Eyes = LoadString(row, "Eyes"),
-        .EyeType = LoadString(row, "EyeType"),
-        .Stockings = LoadString(row, "Stockings"),
-        .Accessory = LoadString(row, "Accessory"),
-        .Daro = LoadString(row, "Daro"),
-        .ScheduleBlocks = JsonData::DeserializeScheduleBlocks(row),
-        .Success = true,
-    };
+    StudentJson student = JsonData::DeserializeStudent(row);
     if (GameGlobals::LoveSick && student.Name == "Zuv Zazor") student.Name = "Zuv Vizozazirur";
     if (OptionGlobals::HighPopulation && student.Name == "Unknown") student.Name = "Random";
     return student;
@@ -59,6 +40,29 @@ void FillById(Array<Row>& slots, std::string_view path, Row (*read)(const Value&
 }
 
 }  // namespace
+
+StudentJson JsonData::DeserializeStudent(const Value& row) {
+    return {
+        .Name = LoadString(row, "Name"),
+        .Gender = LoadInt(row, "Gender"),
+        .Class = LoadInt(row, "Class"),
+        .Seat = LoadInt(row, "Seat"),
+        .Club = static_cast<ClubType>(LoadInt(row, "Club")),
+        .Persona = static_cast<PersonaType>(LoadInt(row, "Persona")),
+        .Crush = LoadInt(row, "Crush"),
+        .HairVolume = LoadFloat(row, "HairVolume"),
+        .Strength = LoadInt(row, "Strength"),
+        .Hairstyle = LoadString(row, "Hairstyle"),
+        .Color = LoadString(row, "Color"),
+        .Eyes = LoadString(row, "Eyes"),
+        .EyeType = LoadString(row, "EyeType"),
+        .Stockings = LoadString(row, "Stockings"),
+        .Accessory = LoadString(row, "Accessory"),
+        .Daro = LoadString(row, "Daro"),
+        .ScheduleBlocks = JsonData::DeserializeScheduleBlocks(row),
+        .Success = true,
+    };
+}
 
 Array<StudentJson> StudentJson::LoadFromJson(std::string_view path) {
     Array<StudentJson> students(kStudentSlots);

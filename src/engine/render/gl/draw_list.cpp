@@ -141,7 +141,7 @@ std::optional<float> DrawList::Admit(Renderer& renderer, RendererCache& cache, c
     const float distance = std::min(DistanceTo(cache.WorldBounds, view.Position),
                                     DistanceTo(bounds, view.Position) + (skinned ? 2 * cache.Radius : 0));
     if (distance > renderer.CullDistance ||
-        cache.Radius * view.PixelsPerMetreAt(distance) < kSmallestDrawn * distance_scale_) {
+        (renderer.CullBySize && cache.Radius * view.PixelsPerMetreAt(distance) < kSmallestDrawn * distance_scale_)) {
         return std::nullopt;
     }
     if (mind_walls && occlusion_.Hides(bounds)) return std::nullopt;
