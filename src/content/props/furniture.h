@@ -19,7 +19,7 @@ SetPiece RoundTable(float radius, uint32_t top = paint::kPaleWood, float height 
 /// A worktop over cupboards.
 SetPiece Counter(float width, float depth, uint32_t body, uint32_t top = paint::kChalk, float height = kCounterHeight);
 
-SetPiece Chair(uint32_t seat = paint::kPaleWood);
+SetPiece Chair(uint32_t seat = 0xF3D9A8);
 SetPiece OfficeChair(uint32_t cloth = paint::kNavy);
 SetPiece Stool(uint32_t seat = paint::kWood, float height = kSeatHeight);
 SetPiece Bench(int seats, float height = kSeatHeight);

@@ -10,6 +10,8 @@ namespace zv::props {
 SetPiece CherryTree(int variant = 0);
 SetPiece LeafyTree(int variant = 0);
 SetPiece PineTree();
+SetPiece FallenPetals();
+SetPiece Wildflowers(int variant = 0);
 SetPiece Bush(uint32_t flowers = 0);
 SetPiece Hedge(float length, float height = 1.1f);
 SetPiece FlowerBed(float width, float depth, int variant = 0);

@@ -10,14 +10,15 @@ namespace {
 
 constexpr float kFar = 400;
 constexpr uint32_t kBark = 0x6B4A3E;
-const Color kUnderside{0.78f, 0.76f, 0.86f, 1};
+const Color kUnderside{0.88f, 0.82f, 0.86f, 1};
 const Color kSunlit{1, 1, 1, 1};
 
 /// Clouds of foliage on forked branches. `detail` 2 is the full tree, 0 a few facets.
 std::shared_ptr<Mesh> Tree(int variant, int detail, uint32_t light, uint32_t dark, const char* name) {
     MeshBuilder b;
     b.Paint(kBark).Lathe({}, {{0.36f, 0}, {0.23f, 0.5f}, {0.17f, 3.4f}}, 3 + detail * 2);
-    b.Flat().Gradient(kUnderside, kSunlit, [&] {
+    // Leaves let light through, so their shaded side is never dark.
+    b.Flat().Glow(0.4f).Gradient(kUnderside, kSunlit, [&] {
         b.Paint(light);
         if (detail == 0) {
             b.Ellipsoid({0, 4.2f, 0}, {3, 1.9f, 3}, 6);
@@ -29,7 +30,9 @@ std::shared_ptr<Mesh> Tree(int variant, int detail, uint32_t light, uint32_t dar
             const Vec3 centre{0, 3.5f + Scatter(variant * 7 + i + 40) * 0.9f, 1.85f};
             b.At({}, {0, i * 72.0f + variant * 25, 0}, [&] {
                 b.Paint(i % 2 ? light : dark).Ellipsoid(centre, {size, size * 0.72f, size}, 3 + detail * 2);
-                if (detail == 2) b.Paint(kBark).Cone({0, 1.7f + i * 0.15f, 0}, centre, 0.12f, 0.05f, 4);
+                if (detail < 2) return;
+                b.Paint(i % 2 ? dark : light).Sphere(centre + Vec3(1.05f, 0.55f - i % 2 * 0.8f, 0.55f), 0.62f, 6);
+                b.Push().Glow(0).Paint(kBark).Cone({0, 1.7f + i * 0.15f, 0}, centre, 0.12f, 0.05f, 4).Pop();
             });
         }
     });
@@ -65,6 +68,26 @@ SetPiece Bed(const char* name, float width, float depth, uint32_t from_afar,
 }
 
 }  // namespace
+
+SetPiece FallenPetals() {
+    MeshBuilder b;
+    for (int n = 0; n < 48; ++n) {
+        const Vec3 centre = Euler(0, n * 137.5f, 0) * kForward * (0.6f + Scatter(n) * 3.4f);
+        b.Paint(n % 2 ? 0xFAD0DAu : 0xF2AFC2u).Disc(centre, 0.05f + Scatter(n + 90) * 0.06f, kUp, 4);
+    }
+    return Finish(b, "Fallen Petals");
+}
+
+SetPiece Wildflowers(int variant) {
+    MeshBuilder b;
+    for (int n = 0; n < 7; ++n) {
+        b.At(Euler(0, n * 137.5f, 0) * kForward * (0.2f + Scatter(variant * 7 + n) * 1.1f), [&] {
+            b.Paint(0x6FAE5C).Lathe({}, {{0.09f, -0.03f}, {0, 0.2f}}, 3);
+            if (n % 3) b.Paint(variant % 2 ? kGold : kChalk).Disc({0, 0.2f, 0}, 0.055f, kUp, 5);
+        });
+    }
+    return Finish(b, "Wildflowers");
+}
 
 SetPiece CherryTree(int variant) {
     return Tree(variant, 0xFAD0DA, 0xF2AFC2, "Cherry Tree");

@@ -6,14 +6,24 @@
 
 namespace zv {
 
+namespace {
+
+constexpr float kShadowSeenWithin = 20;
+
+}  // namespace
+
 SetPiece& SetPiece::Solid() {
-    Solids.push_back(Model->GetBounds());
-    return *this;
+    const Bounds& box = Model->GetBounds();
+    return Solid(WithY(box.Size(), box.Max.y), Flat(box.Center()));
 }
 
 SetPiece& SetPiece::Solid(Vec3 size, Vec3 foot) {
     const Vec3 half{size.x / 2, 0, size.z / 2};
     Solids.push_back({foot - half, foot + half + kUp * size.y});
+    MeshBuilder b;
+    for (const Bounds& solid : Solids)
+        b.FloorShadow(Flat(solid.Center()), Vec2(solid.Size().x, solid.Size().z) + 0.08f);
+    Shadow = b.Build("Shadow");
     return *this;
 }
 
@@ -34,8 +44,8 @@ SetPiece Finish(MeshBuilder& builder, std::string name) {
 Node& PlaceProp(Node& parent, const SetPiece& prop, Vec3 position, float yaw) {
     Node& node = parent.AddChild(prop.Model->Name, position, {0, yaw, 0});
     node.Add<MeshRenderer>(prop.Model).CullDistance = prop.SeenWithin;
-    for (const Bounds& solid : prop.Solids)
-        node.Add<BoxCollider>(solid.Max - solid.Min, (solid.Min + solid.Max) / 2.0f);
+    for (const Bounds& solid : prop.Solids) node.Add<BoxCollider>(solid.Size(), solid.Center());
+    if (prop.Shadow) node.Add<MeshRenderer>(prop.Shadow).CullDistance = kShadowSeenWithin;
     return node;
 }
 

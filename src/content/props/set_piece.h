@@ -20,6 +20,8 @@ struct SetPiece {
     std::vector<Vec3> Seats{};
     /// It is not drawn from farther away than this.
     float SeenWithin = 30;
+    /// The dark patch under what is solid.
+    MeshPtr Shadow{};
 
     /// Makes everything the model covers solid.
     SetPiece& Solid();

@@ -18,7 +18,7 @@ void Top(MeshBuilder& b, float width, float depth, float height) {
 
 SetPiece SchoolDesk() {
     MeshBuilder b;
-    Top(b.Paint(kPaleWood), 0.72f, 0.48f, 0.77f);
+    Top(b.Paint(0xF3D9A8), 0.72f, 0.48f, 0.77f);
     b.Paint(kSlate).Box({0, 0.68f, -0.04f}, {0.6f, 0.1f, 0.34f});
     Legs(b.Paint(kTeal), 0.32f, 0.2f, 0.73f, 0.03f);
     return Finish(b, "Desk").Solid();

@@ -16,8 +16,8 @@ constexpr Surface Tiles(uint32_t paint, float repeat = 2) {
 constexpr Surface Carpet(uint32_t paint) {
     return {"carpet", 1, paint};
 }
-constexpr Surface kTatami{"tatami", 4, 0xD9D79A};
-constexpr uint32_t kHoney = 0xE2B47C;
+constexpr Surface kTatami{"tatami", 4, 0xD6D5A6};
+constexpr uint32_t kHoney = 0xCF9F6C;
 constexpr uint32_t kCream = 0xF8EED8;
 
 }  // namespace
@@ -28,7 +28,7 @@ Finishes FinishesOf(RoomKind kind) {
         case Corridor:
         case Alcove:
         case Lounge:
-            return {Boards(0xDDB283), kPaper, 0x6FAAA6};
+            return {Boards(0xD4A878), kPaper, 0x6FAAA6};
         case Entrance:
         case Lobby:
             return {Tiles(0xE6D8C2), kPaper, 0x6FAAA6};
@@ -39,7 +39,7 @@ Finishes FinishesOf(RoomKind kind) {
         case Stairs:
             return {Tiles(0xE6D8C2), 0xF4E6C8, 0xF4E6C8, Glazing::High};
         case Classroom:
-            return {Boards(kHoney), kCream, 0xCFA373};
+            return {Boards(kHoney), kCream, 0x9DBFA4};
         case Toilets:
         case Washroom:
             return {Tiles(0xCFE2E4, 1), kChalk, 0x9CCBD2, Glazing::Frosted};

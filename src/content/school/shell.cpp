@@ -84,7 +84,7 @@ void BuildFloorAndCeiling(Site& site, const RoomPlan& room) {
     if (room.IsRoof()) return;
 
     const float ceiling = room.Y() + room.Height - kSlab;
-    b.Glow(0.45f).Inverted([&] { Sheet(b, room, ceiling, finishes.Wall, 0.84f); });
+    b.Glow(room.Kind == RoomKind::Toilets ? 0 : 0.45f).Inverted([&] { Sheet(b, room, ceiling, finishes.Wall, 0.84f); });
     AddLamps(b, room, ceiling);
     site.Draw(b, "Ceiling", seen_within).Get<Renderer>()->CastShadows = false;
     if (room.IsOutbuilding()) site.Opaque(room.Ground.Between(ceiling, ceiling + kSlab));

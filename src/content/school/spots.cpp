@@ -99,7 +99,7 @@ void LunchSpots(ListBuilder list) {
     list.Seat({20, 34, 40}, "CourtyardSeat");
     list.Set(16, {12, kRoofY, -21}, 0);
     list.Set(32, {26, kRoofY, 27}, 60);
-    list.Set(39, {35.6, -28.6}, 60);
+    list.Set(39, {41.2, -29}, 45);
 
     std::vector<Ref<Node>> free(world.Places("CafeteriaSeat").begin() + 12, world.Places("CafeteriaSeat").end());
     for (const char* places : {"RoofSeat", "AlcoveSeat"})
@@ -133,7 +133,7 @@ void Patrols(ListBuilder list) {
                         {{-10, kRoofY, -20, 0}, {20, kRoofY, -8, -90}, {6, kRoofY, 20, 180}, {-20, kRoofY, 8, 90}}));
     list.Set(36, round_floor(4, 1));
     list.Set(41, round_floor(8, -1));
-    list.Set(39, list.Route("YardRoute", {{35.6, 0, -29.5, 40}, {39.5, 0, -8, 90}, {34, 0, 20, -90}, {20, 0, -20, 0}}));
+    list.Set(39, list.Route("YardRoute", {{41.2, 0, -29, 45}, {39.5, 0, -8, 90}, {34, 0, 20, -90}, {20, 0, -20, 0}}));
     list.Seat({kNurse}, "NurseRoute");
     list.Seat({kCoach}, "CoachRoute");
     list.Fill(round_floor(0, -1));

@@ -61,8 +61,9 @@ Vec2 WindowHeights(const RoomPlan& room, Glazing glazing) {
 std::vector<Gap> GapsIn(const WallRun& run) {
     std::vector<Gap> gaps = DoorwaysIn(run);
     const RoomPlan& room = *run.Room;
-    const bool holds_blackboard = room.Kind == RoomKind::Classroom && run.Towards == room.Outward;
-    if (!run.Beyond && !holds_blackboard && run.Length > 2) {
+    const bool holds_board =
+        (room.Kind == RoomKind::Classroom || room.Kind == RoomKind::Entrance) && run.Towards == room.Outward;
+    if (!run.Beyond && !holds_board && run.Length > 2) {
         const Glazing glazing = FinishesOf(room.Kind).Windows;
         const Vec2 heights = WindowHeights(room, glazing);
         const int bays = std::max(1, static_cast<int>(std::lround(run.Length / kBayWidth)));
@@ -130,6 +131,8 @@ std::vector<Band> OutsideBands(const RoomPlan& room) {
 void DrawInside(Site& site, const WallRun& run, const std::vector<Gap>& pieces) {
     const std::vector<Band> bands = InsideBands(*run.Room);
     MeshBuilder b;
+    // A little glow keeps pale walls warm, except where the light can be switched off.
+    b.Glow(run.Room->Kind == RoomKind::Toilets ? 0 : 0.3f);
     for (Gap piece : pieces) {
         // Corners are darker; a hall's wall may end at no corner.
         const bool has_room = !run.Room->IsHall() && piece.Right - piece.Left > 2 * kCornerReach;
@@ -146,6 +149,19 @@ void DrawInside(Site& site, const WallRun& run, const std::vector<Gap>& pieces) 
     site.Draw(b, "Inside", run.Room->IsHall() ? 80 : kInsideSeenWithin).Get<Renderer>()->CastShadows = false;
 }
 
+/// Half a post, on the wall's outer (1) or inner (-1) `side`. It stops short of showing in a closed room's corner.
+void DrawPost(MeshBuilder& b, const Site& wall, const RoomPlan& room, float x, float side) {
+    constexpr float kProud = 0.17f, kSunk = 0.09f;
+    const auto reach = [&](float way) {
+        const RoomPlan* there = RoomAt(room.Floor, wall.Root().TransformPoint({x + way * 0.5f, 0, side * 0.5f}));
+        return there && !there->IsHall() && !there->IsRoof() ? kSunk : kProud;
+    };
+    const float left = x - reach(-1), right = x + reach(1), middle = room.Height / 2;
+    b.Panel({(left + right) / 2, middle, side * kProud}, {right - left, room.Height}, kForward * side);
+    b.Panel({left, middle, side * kProud / 2}, {kProud, room.Height}, -kRight);
+    b.Panel({right, middle, side * kProud / 2}, {kProud, room.Height}, kRight);
+}
+
 /// The wall's outer face, if it has one, and the posts that hide its joints.
 void DrawOutside(Site& site, const WallRun& run, const std::vector<Gap>& pieces) {
     const RoomPlan& room = *run.Room;
@@ -158,7 +174,8 @@ void DrawOutside(Site& site, const WallRun& run, const std::vector<Gap>& pieces)
     }
     b.Paint(room.Kind == RoomKind::Shed ? kDarkWood : 0xE9D6B4);
     for (const float x : {0.0f, run.Length}) {
-        b.At({x, room.Height / 2, 0}, [&] { b.Radial(4, [&] { b.Panel({0, 0, -0.17f}, {0.34f, room.Height}); }); });
+        if (run.IsOutside()) DrawPost(b, site, room, x, 1);
+        if (room.IsHall()) DrawPost(b, site, room, x, -1);
     }
     site.Draw(b, "Outside", run.IsOutside() ? 500 : kInsideSeenWithin);
 }

@@ -18,8 +18,6 @@ public:
     float Intensity = 1;
     /// How far a point light reaches.
     float Range = 6;
-    /// A point light is left out for a camera that is farther away than this.
-    float CullDistance = 1e9f;
     /// The sun's only.
     bool Shadows = true;
     /// How far from the camera the sun's shadows reach. Less makes them crisper.

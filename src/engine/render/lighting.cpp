@@ -38,7 +38,6 @@ Lighting::Lighting(Scene& scene, const View& view, bool under_sky) {
         if (light->Type == LightType::Directional) {
             if (!Sun) Sun = light;
         } else if (light->Intensity > 0 && light->Range > 0 &&
-                   Distance(position, view.Position) < light->CullDistance &&
                    view.Volume.Intersects(Bounds{position, position}.Grown(light->Range))) {
             lamps.emplace_back(Distance(position, view.Position), light);
         }

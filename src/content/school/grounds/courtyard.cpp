@@ -23,7 +23,8 @@ void BuildCourtyard(Site site) {
     site.World().Spots.FountainSpot = site.Within("FountainSpot", {0, 2.55}, 180).Root();
     site.Mark("DrownSplashes", {0, 0.4, 1.7});
 
-    site.Put(ParkBench(2, 0.5f), {8, -kBenchZ});
+    site.Name("LunchBoxBench", site.Put(ParkBench(2, 0.5f), {8, -kBenchZ}));
+    site.Mark("BenchCorner", {19, -3}, 90);
     site.PutSeats("ReadingSeat", ParkBench(2), {-8, kBenchZ}, 180);
     site.PutSeats("CourtyardSeat", ParkBench(2), {8, kBenchZ}, 180);
     site.PutSeats("CourtyardSeat", ParkBench(2), {-8, -kBenchZ});
@@ -32,9 +33,11 @@ void BuildCourtyard(Site site) {
         Plant(quarter, CherryTree(corner), {14.2, 14.2});
         quarter.Put(FlowerBed(7, 0.6f, corner), {8, 17.5});
         quarter.Put(FlowerBed(7, 0.6f, corner + 2), {-8, 17.5});
+        for (const At& at : {At(5, 14.5), At(14.6, 7), At(10.5, 4.6), At(5, 7.5)})
+            quarter.Put(Wildflowers(corner), at, at.x * 40);
         quarter.PutRow(LampPost(), {-3.1, 17.4}, {6.2, 0}, 2);
     }
-    site.Mark("PlazaBlossoms", {0, 9, 0});
+    site.Mark("PlazaBlossoms", {0, 6, 0});
 }
 
 }  // namespace zv::school

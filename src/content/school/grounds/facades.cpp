@@ -31,6 +31,14 @@ void Porch(Site site) {
         site.Solid(Bounds::Around({x, 1.6f, -2}, {0.36f, 3.2f, 0.36f}));
     }
     site.Draw(b, "Porch");
+    for (const float side : {-1.0f, 1.0f}) {
+        site.Put(Picture("corkboard", {6.6f, 1.9f}, kTeal).Within(100), {side * 5.5f, 2, -kHalfWall}, 180);
+        for (int n = 0; n < 4; ++n)
+            site.Put(Poster((n + (side > 0) * 4) % 7).Within(100), {side * (4 + n * 1.3f), 2.48, -0.14}, 180)
+                .SetLocalScale({0.8f, 0.8f, 1});
+    }
+    // The posters' own units are tiny: 31,300 of them span the lower half of both boards.
+    site.Mark("MissingPosters", {0, 0.65, -0.16}).SetLocalScale(0.00055f);
     site.Put(Picture("crest", {0.85f, 0.85f}).Within(100), {0, 3.72, -2.3}, 180);
 }
 
@@ -42,6 +50,7 @@ void ClockGable(Site site) {
     b.Paint(kTeal).Cylinder({0, 1.9f, -0.5f}, {0, 1.9f, -0.6f}, 1.45f, 24);
     Pictured(b, "dial", [&] { b.Glow(0.3f).Disc({0, 1.9f, -0.63f}, 1.3f, -kForward, 24); });
     site.Draw(b, "Clock Gable");
+    site.Put(SheetPicture("paintings", 0, {4.2f, 2.3f}, kTeal).Within(100), {0, 1.55, -0.1});
     site.Solid({{-2.6f, 0, -0.5f}, {2.6f, 2.8f, -0.1f}});
     // Seen from the front, a positive turn about their z is clockwise.
     Site dial = site.Within("Dial", {0, 1.9, -0.67}, 180);
@@ -74,8 +83,11 @@ void BuildFacades(Site site) {
     }
     const SetPiece crest = Picture("crest", {3, 3}).Within(200);
     for (const float side : {-1.0f, 1.0f}) site.Put(crest, {side * 36.12f, 9.8, 0}, side * 90);
+    site.Put(SheetPicture("signs", 6, {1.8f, 1.8f}).Within(100), {42.88, 5.1, 8}, -90);
+    for (const auto& [at, yaw] : {std::pair{At(-57, 3.5, 37.88), 180}, {At(-41.88, 3.3, 48), 90}})
+        site.Put(SheetPicture("signs", 7, {1.2f, 1.2f}).Within(100), at, yaw);
     MeshBuilder b;
-    b.Paint(0xCE8F6E).Box({57, 6, 11}, {1, 5, 1}).Paint(kSlate).Box({57, 8.55f, 11}, {1.25f, 0.2f, 1.25f});
+    b.Paint(0xCE8F6E).Box({57, 6.5f, 11}, {1, 4, 1}).Paint(kSlate).Box({57, 8.55f, 11}, {1.25f, 0.2f, 1.25f});
     site.Draw(b, "Chimney");
 }
 

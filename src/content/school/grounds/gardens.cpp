@@ -52,6 +52,8 @@ void BuildGardens(Site site) {
     Pond(site);
 
     Pave(site, {"grass", 2, 0x94704E}, kGravePlot);
+    site.PutRow(Wildflowers(1), {-56.5, -15}, {3, 0}, 4);
+    site.Put(VegetableBed(11, 1), {-52, -5.6});
     site.Zone("GardenArea", kGravePlot.Between(-0.5f, 2));
     for (int n = 0; n < 3; ++n) site.Mark("Grave", {n * 3.6f - 55.6f, -9});
     site.Mark("GardeningLeader", {-66, 0});

@@ -65,6 +65,7 @@ void Gateway(Site gate) {
 
 void Street(Site& site) {
     Pave(site, kPaving, kStreet);
+    Pave(site, kBrickPaving, {-2, kBrowZ, 2, kGateZ}, -0.002f);
     for (const float x : {kStreet.West, kStreet.East}) {
         site.Put(Hedge(kGateZ - kBrowZ, 1.6f), {x, (kGateZ + kBrowZ) / 2}, 90);
         for (const float z : {-84.0f, -91.0f, -98.0f}) Plant(site, CherryTree(z), {x * 1.2f, z});
@@ -99,7 +100,7 @@ void BuildGate(Site site) {
     Pave(site, kPaving, {6, kGateZ, 14, -77});
     Pave(site, kPaving, {-17, -54, 17, -32});
     Pave(site, kBrickPaving, {-2, kGateZ, 2, -32}, -0.002f);
-    site.Mark("AvenueBlossoms", {0, 7, -64});
+    site.Mark("AvenueBlossoms", {0, 6, -64});
     for (const float side : {-1.0f, 1.0f}) {
         for (const float z : {-73.0f, -65.0f, -57.0f}) {
             Plant(site, CherryTree(z + side), {side * 8.5f, z}, 1.1f);

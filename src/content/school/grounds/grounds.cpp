@@ -69,9 +69,10 @@ void Hill(Site site) {
         }
         b.Panel({0, kHilltop.y + 0.004f, -6.5f}, {2.4f, 6}, kUp);
     });
-    b.Paint(0xF7D3DC).Disc({0, kHilltop.y + 0.008f, 0.5f}, 4.6f, kUp, 14);
+    Covered(b, kEarth, [&] { b.Disc({0, kHilltop.y + 0.007f, 0.5f}, 4.6f, kUp, 18); });
     site.Draw(b, "Hill Path");
     site.Name("MythTree", site.Put(CherryTree(), {0, kHilltop.y, 1})).SetLocalScale(2.1f);
+    site.Put(FallenPetals(), {0, kHilltop.y + 0.012f, 1}).SetLocalScale({2, 1, 2});
     site.Mark("MythHill", {0, kHilltop.y, 0});
     site.Mark("MythBlossoms", {0, kHilltop.y + 7, 0});
     site.PutRow(StoneLantern(), {-2.2, kHilltop.y, -8.4}, {4.4, 0}, 2);
@@ -89,11 +90,12 @@ void Grove(Site grove, float side) {
     MeshBuilder b;
     Covered(b, kBrickPaving, [&] { b.Disc({0, kPathY, 0}, 4.2f, kUp, 20); });
     grove.Draw(b, "Paving");
-    grove.Mark("GroveBlossoms", {0, 6, 0});
+    grove.Mark("GroveBlossoms", {0, 5, 0});
     Plant(grove, CherryTree(1), {side * 1, 6.5});
     Plant(grove, CherryTree(2), {side * 2, -6.5});
     grove.Name("GroveTree", grove.Put(CherryTree(3), {side * 11.5f, 2.4}));
     grove.PutSeats("GroveSeat", ParkBench(2), {0, 3.6}, 180);
+    for (const float z : {-4.9f, 4.9f}) grove.Put(FlowerBed(3, 0.9f, 2), {side * 4.4f, z});
     grove.Put(Bush(kBlossom), {side * 13.6f, 0.6});
 }
 
@@ -110,6 +112,25 @@ void IncineratorYard(Site& site) {
     site.Reserve("WoodChipper", {-52, 27}, 180, {1.4f, 2, 2.6f});
     site.Mark("Dumpster", {-31.3, 22}, -90);
     site.World().Reserved.push_back({{-32.3f, 0, 19}, {-30, 2, 28}});
+}
+
+/// Flowers and shrubs, strewn over lawns that nothing else uses.
+void Meadows(Site& site) {
+    constexpr Plot kMeadows[] = {{-80, -70, -11, -57}, {11, -68, 70, -57}, {-80, -38, -44, -20}, {46, -34, 70, -2},
+                                 {-36, 34, -25, 47},   {25, 34, 36, 47},   {-80, 62, -30, 114},  {30, 54, 70, 104},
+                                 {5, 35, 15, 46},      {-15, 39, -5, 46}};
+    constexpr float kAreaEach = 45;
+    const SetPiece flowers[] = {Wildflowers(0), Wildflowers(1)};
+    const SetPiece shrubs[] = {Bush(kBlossom), Rock(1), Bush(kChalk), Bush()};
+    int n = 0;
+    for (const Plot& meadow : kMeadows) {
+        const Bounds box = meadow.Between(0, 0);
+        for (int left = box.Size().x * box.Size().z / kAreaEach; left > 0; --left, ++n) {
+            const Vec3 at = box.Min + box.Size() * Vec3(Scatter(2 * n), 0, Scatter(2 * n + 1));
+            const bool is_shrub = n % 6 == 0 && std::abs(at.x) > 34;
+            site.Put(is_shrub ? shrubs[n / 6 % std::size(shrubs)] : flowers[n % 2], at, n * 50);
+        }
+    }
 }
 
 void Woods(Site& site) {
@@ -142,6 +163,7 @@ void BuildGrounds(Site site) {
     Hill(site.Within("Hill", Flat(kHilltop)));
     IncineratorYard(site);
     Woods(site);
+    Meadows(site);
     for (const float side : {-1.0f, 1.0f}) Grove(site.Within("Grove", {side * 45.5f, -44}), side);
     SchoolSpots& spots = site.World().Spots;
     spots.SuitorSpot = site.Within("SuitorSpot", {45, -44}, 90).Root();
@@ -150,8 +172,8 @@ void BuildGrounds(Site site) {
 
     site.Reserve("Shrine", {66, 112}, -135, {2.4f, 2.6f, 2});
     site.PutRow(StoneLantern(), {62.4, 111.6}, {3.2, -3.2}, 2);
-    site.Mark("Kitten", {36.8, -28}, -90);
-    site.Put(Cartons(), {37.2, -26.8}, 70);
+    site.Mark("Kitten", {42.2, -28}, -90);
+    site.Put(Cartons(), {42.6, -26.8}, 70);
 
     // Only the floor: whoever brings her here furnishes the place.
     Site realm = site.Within("Demon Realm", {0, 2000, 0});

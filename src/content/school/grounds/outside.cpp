@@ -51,6 +51,7 @@ void Railing(Site& site, Vec3 from, Vec3 to, float height) {
 
 Node& Plant(Site& site, const SetPiece& tree, At at, float scale) {
     const int n = static_cast<int>(at.x * 13 + at.z * 7);
+    site.Put(tree.Model->Name == "Cherry Tree" ? props::FallenPetals() : props::Wildflowers(n & 1), at);
     return site.Put(tree, at, std::floor(Scatter(n) * 360)).SetLocalScale(scale * (0.92f + Scatter(n + 1) * 0.25f));
 }
 

@@ -74,6 +74,9 @@ void Occult(RoomSite& room) {
         room.PutSeats("OccultSeat", chair, {n < 4 ? 5.1 : -4.4, n < 4 ? n * 1.4f - 1.5f : n * 1.6f - 6},
                       n < 4 ? -90 : 90);
     room.Put(RoundTable(0.5f, kPlum), {3.6, 3.7});
+    room.Put(ModelSkeleton(), {-3.4, 4.3}, 160);
+    room.Against(Right, Drape(0x8C2F39, 1.2f, 3.2f), {-1.4f, 2.6f}, 3.4f);
+    for (const At& at : {At(-1.7, 4.3), At(1.6, 4.4), At(5.3, -2.8), At(-4.9, 1.2)}) room.Put(BookPile(at.x + 9), at);
     room.Draw(b.Glow().Paint(0xC7A6F2).Sphere({3.6f, kTableHeight + 0.15f, 3.7f}, 0.16f), "Crystal Ball", 30);
     Curtains(room, 0x2E2540);
     ClubPlaces(room, {-1.8, 3.2}, 160);
@@ -109,6 +112,7 @@ void Music(RoomSite& room) {
     room.PutRow(Microphone(), {2, 0}, {0, 2}, 2, -90);
     room.Against(Right, Poster(kConcert), {0.4f, 1.6f}, 2.2f);
     room.Against(Right, Bunting(9), 0, 3.4f);
+    for (int n = 0; n < 4; ++n) room.Put(Chair(kGold), {n % 2 * 0.3f - 1.9f, n * 0.9f - 0.9f}, 90);
     room.Name("Piano", room.Against(Left, Piano(), 2.4f));
     room.Put(Bench(1), {-4.8, 2.4}, -90);
     room.Against(Left, Blackboard("chalk_music", 3), -0.8f, 1.8f);
@@ -156,6 +160,12 @@ void Photography(RoomSite& room) {
                          2 - n % 2 * 0.08f);
     }
     room.Against(Far, Sofa(3, kGold), -2.4f);
+    room.Put(Rug(3.4f, 2.8f, 0xE3C9A0, kClay), {-2.4, 2.4});
+    room.Put(Table(1.4f, 0.6f, kWood, 0.4f), {-2.4, 2});
+    room.Put(BookPile(1), {-2.8, 0.4, 2});
+    room.Put(Papers(4), {-2.1, 0.4, 2});
+    room.Against(Far, PottedPlant(), -4.4f);
+    room.Against(Far, CostumeRack(), 1);
     room.Against(Door, Shelves(40, kSlate), 5.2f);
     ClubPlaces(room, {0.6, 1.8}, 200);
 }
@@ -165,7 +175,12 @@ void Newspaper(RoomSite& room) {
     for (int n = -1; n <= 1; ++n)
         desk.Put(Computer(3 - n * n * 3), {n * 0.7f, kTableHeight, 0.65f - n * n * 0.1f}, 180 + n * 25);
     desk.Mark("Broker", kZero);
-    room.Against(Left, NoticeBoard(), {-1.4f, 1.4f}, kHung);
+    room.Against(Right, NoticeBoard(), {-1.3f, 1.4f}, 2.2f);
+    room.Against(Door, Shelves(42, kInk), {2.2f, 3.9f});
+    room.Against(Left, Cartons(), {-2.6f, 2.4f});
+    room.Put(Rug(4, 3, 0x8C2F39, kInk), {0, 2});
+    room.Put(Telescope(), {3, 3}, 10);
+    room.Put(TripodCamera(), {-2.6, 3.2});
     room.Against(Right, FilingCabinet(), {-1, -0.45f, 0.1f, 0.65f});
     room.Against(Right, Cartons(), 2.4f);
     room.Put(Table(1.8f, 0.9f, kDarkWood), {-3, 0});
@@ -195,10 +210,11 @@ void Science(RoomSite& room) {
 
 void Tea(RoomSite& room) {
     const SetPiece cushion = Cushion(kVermilion);
-    for (const float x : {-2.0f, 2.4f}) {
-        Site group = room.Within("Tea Table", {x, 1.2});
+    for (const At& at : {At(-2.6, 2), At(2.2, 2.4), At(1.4, -1.6)}) {
+        Site group = room.Within("Tea Table", at);
+        group.Put(Rug(3.2f, 3.2f, 0xE9C6B4, 0x9A6E4A), kZero);
         group.Put(RoundTable(0.65f, kDarkWood, 0.32f), kZero);
-        group.Put(TeaSet(), {0, 0.32, 0}, x * 20);
+        group.Put(TeaSet(), {0, 0.32, 0}, at.x * 20);
         for (int n = 0; n < 4; ++n) group.Put(cushion, Euler(0, n * 90.0f, 0) * kForward * 1.15f);
     }
     room.Against(Right, Counter(3, 0.8f, kDarkWood, kWood, 0.35f), 1.2f);
@@ -208,6 +224,8 @@ void Tea(RoomSite& room) {
     room.Against(Door, FoldingScreen(kPaper), 3.4f);
     room.Against(Door, Cubbies(4), 0);
     room.Put(StoneLantern(), {5.2, 4.2});
+    room.Put(CherryTree(), {5.5, 0.35, 0.4}).SetLocalScale(0.12f);
+    Curtains(room, 0xB9C79A);
     room.Against(Far, PottedPlant(), -2);
 }
 

@@ -15,13 +15,17 @@ void AddFlight(Site site, float width, float run, float rise) {
     for (int step = 0; step <= steps; ++step) {
         const float y = step * rise / steps, from = std::max(0.0f, (step - 0.5f) * tread),
                     to = std::min(run, (step + 0.5f) * tread);
-        b.Paint(kPaleWood).Panel({0, y, (from + to) / 2}, {width, to - from}, kUp);
-        if (step > 0) b.Paint(0x6FAAA6).Panel({0, y - rise / steps / 2, from}, {width, rise / steps});
+        b.Paint(0xD4A878).Panel({0, y, (from + to) / 2}, {width, to - from}, kUp);
+        if (step > 0) b.Paint(kWood).Panel({0, y - 0.02f, from - 0.005f}, {width, 0.04f});
+        if (step > 0) b.Paint(kPaper).Panel({0, y - rise / steps / 2, from}, {width, rise / steps});
     }
     b.Paint(kPaper).Quad({x, -kSlab, 0}, {x, rise - kSlab, run}, {-x, rise - kSlab, run}, {-x, -kSlab, 0});
     b.Paint(kDarkWood).MirrorX([&] {
         b.Beam({x, -0.1f, 0}, {x, rise - 0.1f, run}, {0.08f, 0.6f})
             .Beam({x - 0.05f, 0.9f, 0}, {x - 0.05f, rise + 0.9f, run}, {0.06f, 0.06f});
+    });
+    b.Paint(0x6FAAA6).MirrorX([&] {
+        b.Quad({x - 0.01f, rise, run}, {x - 0.01f, rise + 0.9f, run}, {x - 0.01f, 0.9f, 0}, {x - 0.01f, 0, 0});
     });
     site.Draw(b, "Flight", 110);
     site.Ramp(kZero, {0, rise, run}, width);
@@ -137,6 +141,10 @@ void Stairs(RoomSite& room) {
         return;
     }
     room.Against(Right, Extinguisher(), -4.4f);
+    room.Against(Right, Poster(floor * 2), -3.6f, kHung);
+    room.Put(PottedPlant(), {2.5, kHalfway, 4.5});
+    room.Put(Painting(floor * 2), {-0.1, 2.9, 0}, -90);
+    if (floor + 1 < kRoofFloor) room.Put(Painting(floor * 2 + 1), {0.1, 4.9, 0}, 90);
     Landing(room, {-3, kWell, 3, 5}, kHalfway);
     AddFlight(room.Within("Up", {-1.5, -kWell}), kWidth, 2 * kWell, kHalfway);
     AddFlight(room.Within("Back", {1.5, kHalfway, kWell}, 180), kWidth, 2 * kWell, kHalfway);
@@ -153,10 +161,9 @@ void Entrance(RoomSite& room) {
     }
     room.Against(Left, NoticeBoard(), -2, kHung);
     room.Against(Left, Poster(kFestival), 2, kHung);
-    room.Against(Right, Picture("corkboard", {6, 1.5f}, kWood), -1, 1.8f);
+    room.Against(Right, Painting(0, 2.4f), -1, 2.1f);
+    room.Against(Far, Picture("calligraphy", {3.6f, 0.9f}), {-5.2f, 5.2f}, 2.4f);
     room.Against(Right, WallClock(0.3f), 3.4f, 2.6f);
-    // The posters' own units are tiny: 31,300 of them span the board.
-    hall.Mark("MissingPosters", {-8.85, 1.5, -26}, -90).SetLocalScale(0.00018f);
 }
 
 void Lobby(RoomSite& room) {

@@ -106,7 +106,8 @@ void Sewing(RoomSite& room) {
     const SetPiece table = Table(1.3f, 0.72f), chair = Chair(kBlossom), machine = SewingMachine();
     for (int n = 0; n < 6; ++n) {
         Site place = Workplace(room, table, chair, {n / 2 * 2.6f - 1.4f, n % 2 ? 3 : 0.2}, -90);
-        Node& placed = place.Within("Machine Base", {0, kTableHeight, 0.55}, 180).Put(machine, kZero);
+        Node& placed =
+            place.On(*place.Root().Find("Table")).Within("Machine Base", {0, kTableHeight, 0.05}).Put(machine, kZero);
         if (n != 0) continue;
         room.Name("SewingMachine", placed);
         room.Name("SewingChair", *place.Root().Find("Chair"));
@@ -183,7 +184,7 @@ void Calligraphy(RoomSite& room) {
 
 void Audiovisual(RoomSite& room) {
     MeshBuilder b;
-    b.Glow(0.8f).Append(*Painting(1, 3.4f).Model);
+    b.Append(*Painting(1, 3.4f).Model);
     for (Vertex& vertex : b.Vertices()) vertex.Glow = 0.9f;
     room.Against(Right, Finish(b, "Screen"), 0, 2.1f);
     room.Against(Right, Loudspeaker(), {-2.6f, 2.6f});

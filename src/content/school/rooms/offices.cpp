@@ -56,6 +56,10 @@ void Faculty(RoomSite& room) {
     room.Against(Left, NoticeBoard(), -1.2f, 1.9f);
     room.Against(Left, Sofa(3, kLeaf), 2.4f);
     room.Against(Far, Counter(2.4f, 0.5f, kSteel), 0);
+    room.Put(Rug(2.4f, 3.4f, 0xE3C9A0, kClay), {-4.6, 2.4});
+    room.Put(Table(1.3f, 0.55f, kWood, 0.4f), {-4.2, 2.4}, 90);
+    room.Put(Dishes(1), {-4.2, 0.4, 2.4});
+    room.Against(Right, Cartons(), -3.7f);
     room.Mark("AnswerSheetShelf", {0, kCounterHeight, 4.6});
     room.Against(Far, PottedPlant(), {-2, 5.3f});
     room.Reserve("Safe", {5.5, -2.6}, -90, {0.8f, 1, 0.7f});
@@ -66,7 +70,7 @@ void Counselor(RoomSite& room) {
     Site desk = BusyDesk(room, {1.6, 1.9}, 180, 1, OfficeDesk(kWood, kDarkWood, 1.9f));
     desk.Put(Computer(0), {0.4, kTableHeight, 0.55}, 205);
     desk.Mark("Counselor", kZero);
-    room.PutSeats("CounselorVisitor", Chair(kBlossom), {0.3, -0.3}, 25);
+    room.PutSeats("CounselorVisitor", OfficeChair(0xC9788A), {0.3, -0.3}, 25);
     room.Put(Rug(4.4f, 4.4f, 0xE9C6B4, 0xB9796B), {1.6, 0.8});
     SofaCorner(room, {-4.2, 1.3}, 0, 0xC9788A);
     room.Against(Right, Bookcase(), {-0.2f, 1.7f});
@@ -84,7 +88,7 @@ void Infirmary(RoomSite& room) {
     const SetPiece bed = Bed();
     for (const float z : {-1.4f, 0.7f, 2.8f}) {
         room.Name("InfirmaryBed", room.Against(Left, bed, z));
-        if (z < 2) room.Put(Drape(0xF3D3D8, 2, 2.1f), {-5.35, 2.5, z + 1});
+        if (z < 2) room.Put(Drape(0xF3D3D8, 2, 3.2f), {-5.35, 3.6, z + 1});
     }
     BusyDesk(room, {5.3, 2.2}, 90, 1, OfficeDesk(kChalk));
     room.World().Seats[1] = {room.Root(), {nullptr, room.Within("Seat", {4.2, 2.2}, -120).Root()}};
@@ -99,6 +103,9 @@ void Infirmary(RoomSite& room) {
     room.Put(Flasks(4), {0.6, kCounterHeight, 3.6});
     room.Put(FlowerVase(kGold), {-0.7, kCounterHeight, 3.6});
     room.Against(Far, Stool(kChalk), 2.6f);
+    room.Against(Far, FoldingScreen(kMint), -3);
+    room.Against(Door, Bench(3), 1);
+    room.Put(Rug(5, 3.2f, 0xF3D3D8, kChalk), {0.6, -0.3});
     room.Route("NurseRoute", {{0, 0, 2.7, 0}, {-3.7, 0, 0.7, -90}, {5.1, 0, -0.4, 90}, {2, 0, -2.6, 180}});
     Curtains(room, kChalk);
 }
@@ -143,7 +150,7 @@ void Meeting(RoomSite& room) {
 
 void Council(RoomSite& room) {
     room.Put(Rug(5.4f, 6.6f, kNavy, kGold), {0.8, 0.7});
-    Site table = DiningTable(room, {0.8, 0}, 90, 3, Chair(kNavy), {}, kWood);
+    Site table = DiningTable(room, {0.8, 0}, 90, 3, Chair(), {}, kWood);
     table.Put(Papers(1), {0.7, kTableHeight, 0.1});
     table.Put(TeaSet(), {-0.5, kTableHeight, 0});
     BusyDesk(room, {0.8, 3.6}, 180, 3, OfficeDesk(kWood, kDarkWood, 2));

@@ -44,6 +44,11 @@ void Storage(RoomSite& room) {
     }
     room.Against(Left, VaultingBox(), 0.4f);
     room.Against(Left, GymMats(), 2.5f);
+    room.Against(Far, Shelves(64), {-2.2f, -0.5f, 1.2f});
+    room.Against(Far, BallCart(), 2.9f);
+    room.Against(Door, Brooms(), -1.9f);
+    for (int n = 0; n < 4; ++n) room.Put(SchoolDesk(), {n % 2 * 0.8f - 3, n / 2 * 0.77f, -1.2}, n * 7);
+    room.Put(Cartons(), {-2.4, 0.9}, 70);
     // The case is loaded from its +x side, which is away from the door.
     room.InWorld().Reserve("TranqCase", {26.5, 25}, 90, {1.6f, 0.6f, 0.7f});
     room.Mark("StorageMeeting", {-0.8, 0}, 180);
@@ -58,6 +63,11 @@ void Caretaker(RoomSite& room) {
     room.Against(Door, SheetPicture("charts", 3, {2, 1.1f}, kWood), 2.8f, 1.8f);
     room.Against(Door, Cartons(), -3);
     room.Put(StepLadder(), {-1.6, 3.2}, 160);
+    room.Put(Rug(3.6f, 2.6f, kLeaf, kWood), {1.8, 2.3});
+    room.Against(Far, Sofa(2, kClay), 3.2f);
+    room.Put(Counter(2.2f, 0.9f, kWood, kPaleWood), {-1.6, 0.4});
+    room.Put(Flasks(6), {-2.1, kCounterHeight, 0.4});
+    room.Put(Papers(3), {-1, kCounterHeight, 0.4});
     MeshBuilder b;
     b.Paint(kClay).Lathe({}, {{0.6f, 0}, {0.6f, 1.9f}, {0.12f, 2.25f}, {0.12f, 3.6f}}, 10);
     b.Paint(kInk)

@@ -96,10 +96,10 @@ void Toilets(RoomSite& room) {
                                                                    {first + 4 * kStallWidth, 0, bowl, 0}});
 
     // The daylight is dimmed for whoever is in here, so these rooms have a lamp of their own.
-    Node& lamp = room.Within("Lamp", {0, 3, 0}).Root();
+    Node& lamp = room.Within("Lamp", {0, 2, 0}).Root();
     Light& light = lamp.Add<Light>(LightType::Point);
-    light.Range = 14;
-    light.CullDistance = 7.5f;
+    light.Range = 20;
+    light.Intensity = 0;
     light.Tint = Color::Hex(kLamp);
     room.Name("ToiletLamp", lamp);
     if (!is_ground) return;
@@ -170,6 +170,9 @@ void Bath(RoomSite& room) {
         if (n == 2) spots.FastBatheSpot = seat.AddChild("FastBatheSpot");
     }
     room.Against(Left, PottedPlant(), -3.2f);
+    room.Against(Door, Bench(3), -3.6f);
+    room.Against(Far, Cubbies(6), 2.4f);
+    room.Put(Rug(3.4f, 0.9f, kPaleWood, kWood), {-2.6, 0.3});
 }
 
 }  // namespace zv::school::kits
