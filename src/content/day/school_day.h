@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/school/school_world.h"
+#include "content/ui/interface.h"
 #include "engine/scene/scene.h"
 
 namespace zv {
@@ -11,11 +12,13 @@ namespace zv {
 /// The school scene while it is being built: each feature adds its objects to it and wires them to the others'.
 class SchoolDay {
 public:
-    explicit SchoolDay(Scene& scene) : World(BuildSchoolWorld(scene)), scene_(scene) {}
+    explicit SchoolDay(Scene& scene) : World(BuildSchoolWorld(scene)), scene_(scene), hud_(InterfaceOf(scene).Hud.Panel("HUD")) {}
 
     const SchoolWorld World;
 
     Scene& GetScene() const { return scene_; }
+    /// The place for what is shown during play. Its panel is her `HUD`, which fades when the game ends.
+    Ui Hud() const { return hud_; }
     /// A new top node with one behaviour on it.
     template <class T>
     T& Add(std::string_view name) {
@@ -40,6 +43,7 @@ public:
 
 private:
     Scene& scene_;
+    Ui hud_;
     std::vector<std::function<void()>> later_;
 };
 

@@ -1,17 +1,40 @@
 #include "content/day/school_scene.h"
 
+#include "content/day/features.h"
 #include "content/day/scenery.h"
 #include "content/day/school_day.h"
 #include "engine/navigation/navigation.h"
-#include "engine/render/light.h"
 
 namespace zv {
 
 void BuildSchoolScene(Scene& scene) {
     SchoolDay day(scene);
     Navigation::Of(scene).LoadAsset(kSchoolNavMesh);
-    scene.NewNode("Sun", kZero, {48, 30, 0}).Add<Light>();
+
+    // The three that the rest enter themselves in.
+    AddProtagonist(day);
+    AddPolice(day);
+    AddStudents(day);
+
+    // Time.
+    AddClock(day);
+    AddClassroomDoor(day);
+    AddReputation(day);
+
+    // The school's things.
     AddScenery(day);
+    AddCaptions(day);
+
+    // Her things.
+
+    // Being seen.
+
+    // Staff and conversation.
+
+    // Bodies and the day's end.
+
+    // Evidence.
+
     day.Finish();
 }
 

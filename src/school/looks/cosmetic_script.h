@@ -122,6 +122,7 @@ public:
     /// These two are crossed: scenes rely on the first giving `CasualTexture` and the second `UniformTexture`.
     void WearIndoorShoes() { WearOnFeet(CasualTexture); }
     void WearOutdoorShoes() { WearOnFeet(UniformTexture); }
+    void WearOnFeet(const TexturePtr& texture);
     void TaskCheck();
     void CrushCheck();
     void DestroyUnneccessaryObjects();
@@ -144,7 +145,6 @@ private:
     void TintEyes(const Color& color);
     void TextureEyes(const TexturePtr& texture);
     void PlayExpression(std::string_view clip);
-    void WearOnFeet(const TexturePtr& texture);
     void ApplyStockings();
     Routine LoadCustomStockings(int number);
     Animation& GetAnimation() const;

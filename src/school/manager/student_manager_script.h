@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "crime/fwd.h"
@@ -69,7 +70,7 @@ public:
 
     // Places.
     Ref<ListScript> MeetSpots, SearchPatrols, CleaningSpots, Patrols, GoAwaySpots, HidingSpots, LunchSpots, Hangouts;
-    Ref<ListScript> Lockers, Podiums, Clubs;
+    Ref<ListScript> EntranceVectors, Lockers, Podiums, Clubs;
     /// By class code.
     Array<Ref<ListScript>> Seats;
     Array<Ref<Node>> LockerPositions, SpawnPositions, PinDownSpots;
@@ -153,8 +154,8 @@ private:
     void UpdatePinDown();
     bool HasSeat(const StudentJson& row) const;
 
-    /// By class code, then by seat number.
-    Array<Array<bool>> seats_taken_;
+    /// Class codes and seat numbers.
+    std::set<std::pair<int, int>> seats_taken_;
 };
 
 }  // namespace zv

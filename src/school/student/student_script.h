@@ -24,6 +24,9 @@ inline constexpr float kChaseSpeed = 7.5f;
 /// A `DistanceToDestination` that makes the student walk on the next step.
 inline constexpr float kFarAway = 100;
 
+// The schedule blocks in which a student's time is its own.
+inline constexpr int kMorningBlock = 2, kLunchBlock = 4, kAfterSchoolBlock = 7;
+
 /// One student or teacher. Each thing it can be doing has a source file of its own in this folder.
 class StudentScript : public Behaviour, public StudentBody, public StudentClips {
 public:
@@ -196,6 +199,10 @@ public:
     void PerformAction();
     /// Keeps up the current gesture of a chat, and picks the next when it ends.
     void Chatter();
+    bool IsOnRoof() const;
+    /// These turn the talk button into the chance to push or drown it.
+    void OfferPush();
+    void OfferDrowning();
     void StopMeeting();
     void TeleportToDestination();
 

@@ -39,6 +39,8 @@ public:
     WIRED(Node, PromptParent);
     WIRED(Node, MinuteHand);
     WIRED(Node, HourHand);
+    WIRED(Node, TowerMinuteHand);
+    WIRED(Node, TowerHourHand);
     WIRED(Node, Sun);
     WIRED(Light, MainLight);
     WIRED(Label, PeriodLabel);
@@ -91,6 +93,7 @@ private:
     float ambient_light_dim_ = 0.75f;
     bool fade_in_ = false;
     bool skip_begun_ = false;
+    bool day_ended_ = false;
 };
 
 }  // namespace zv

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace zv {
+
+class SchoolDay;
+
+// The features of a school day. Each builds its objects and wires them; school_scene.cpp has their order.
+
+// The three that the rest enter themselves in.
+void AddProtagonist(SchoolDay& day);
+void AddPolice(SchoolDay& day);
+void AddStudents(SchoolDay& day);
+
+// Time.
+void AddClock(SchoolDay& day);
+void AddClassroomDoor(SchoolDay& day);
+void AddReputation(SchoolDay& day);
+
+// The school's things.
+void AddCaptions(SchoolDay& day);
+
+// Her things.
+
+// Being seen.
+
+// Staff and conversation.
+
+// Bodies and the day's end.
+
+// Evidence.
+
+}  // namespace zv

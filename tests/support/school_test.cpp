@@ -1,0 +1,29 @@
+#include "support/school_test.h"
+
+#include "state/globals/home_globals.h"
+
+namespace zv {
+
+void SchoolTest::EnterSchool() {
+    GetRuntime().LoadScene("SchoolScene");
+    RunFrames(4);
+}
+
+void SchoolTest::EnterSchoolLate() {
+    HomeGlobals::LateForSchool = true;
+    EnterSchool();
+}
+
+void SchoolTest::SkipTo(float hour) {
+    Clock().SetTime(hour * kMinutesPerHour);
+    Clock().AnnouncePeriod();
+    Manager().AttendClass();
+    Manager().ResumeMovement();
+    RunSeconds(0.3f);
+    Manager().ForEachStudent(1, [](StudentScript& student) {
+        if (student.Alive() && student.CurrentDestination) student.GetNode().PlaceAt(*student.CurrentDestination);
+    });
+    RunFrames(3);
+}
+
+}  // namespace zv
