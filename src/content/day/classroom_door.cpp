@@ -1,11 +1,11 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "content/effects/particles.h"
 #include "content/player/prompt.h"
 #include "content/ui/interface.h"
 #include "crime/police/police_script.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
-#include "content/effects/particles.h"
 #include "player/input/input_manager_script.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
@@ -27,17 +27,28 @@ struct SubjectText {
 };
 
 const SubjectText kSubjects[] = {
-    {"Biology", "How a body works, and how it stops. At 20 points you can put someone to sleep with a syringe.", palette::kLeaf,
+    {"Biology",
+     "How a body works, and how it stops. At 20 points you can put someone to sleep with a syringe.",
+     palette::kLeaf,
      {"You know just where the needle goes. You can tranquillise a student who has followed you somewhere private."}},
-    {"Chemistry", "What not to mix, and why. At 20 points you can tell the poison from the lab's other bottles.", palette::kTeal,
+    {"Chemistry",
+     "What not to mix, and why. At 20 points you can tell the poison from the lab's other bottles.",
+     palette::kTeal,
      {"You can read the labels now. There is a bottle in the science lab that nobody should put in a lunch box."}},
-    {"Language", "The right word in the right ear. At 20 points your notes and your gossip carry more weight.", palette::kGold,
+    {"Language",
+     "The right word in the right ear. At 20 points your notes and your gossip carry more weight.",
+     palette::kGold,
      {"You write a convincing note, in anybody's manner."}},
-    {"Physical", "Strength and speed. Every 20 points make you a faster runner and a better fighter.", palette::kVermilion,
+    {"Physical",
+     "Strength and speed. Every 20 points make you a faster runner and a better fighter.",
+     palette::kVermilion,
      {"You run faster, you can lift a body, and with a knife you stand a chance against a teacher.",
       "You run faster still, and hold your own longer in a struggle.", "Few of your classmates could catch you now.",
-      "You run like the track team's captain, and fight like nobody's business.", "Nobody at this school is faster or stronger than you."}},
-    {"Psychology", "What people feel, and how to make them feel it. At 20 points you can wear a prisoner down.", Color::Hex(0x8C6BB1),
+      "You run like the track team's captain, and fight like nobody's business.",
+      "Nobody at this school is faster or stronger than you."}},
+    {"Psychology",
+     "What people feel, and how to make them feel it. At 20 points you can wear a prisoner down.",
+     Color::Hex(0x8C6BB1),
      {"You know which words a person cannot bear."}},
 };
 

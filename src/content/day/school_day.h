@@ -12,7 +12,8 @@ namespace zv {
 /// The school scene while it is being built: each feature adds its objects to it and wires them to the others'.
 class SchoolDay {
 public:
-    explicit SchoolDay(Scene& scene) : World(BuildSchoolWorld(scene)), scene_(scene), hud_(InterfaceOf(scene).Hud.Panel("HUD")) {}
+    explicit SchoolDay(Scene& scene)
+        : World(BuildSchoolWorld(scene)), scene_(scene), hud_(InterfaceOf(scene).Hud.Panel("HUD")) {}
 
     const SchoolWorld World;
 

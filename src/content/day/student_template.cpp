@@ -10,12 +10,12 @@
 #include "engine/navigation/mover.h"
 #include "engine/navigation/obstacles.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/highlighter.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "player/camera/outline_script.h"
-#include "engine/render/highlighter.h"
 #include "player/prompts/prompt_script.h"
 #include "school/layers.h"
 #include "school/looks/cosmetic_script.h"
@@ -35,18 +35,23 @@ std::shared_ptr<StudentWardrobe> WardrobeOf(const StudentFigure& figure, Wearer 
         return StudentOutfit{OutfitMesh(name, wearer), OutfitTexture(name, wearer), slots.Face,
                              slots.Hands != slots.Clothes ? slots.Hands : slots.Face};
     };
-    return std::make_shared<StudentWardrobe>(StudentWardrobe{
-        outfit(Outfit::Robe), outfit(Outfit::Swimsuit), outfit(Outfit::Gym), outfit(Outfit::JudoGi),
-        OutfitTexture(Outfit::Gym, wearer, Footwear::Socks), figure.WaterTexture, figure.BloodTexture, figure.GasTexture,
-        figure.RedBookTexture, figure.RinakaPhoneTexture});
+    return std::make_shared<StudentWardrobe>(
+        StudentWardrobe{outfit(Outfit::Robe), outfit(Outfit::Swimsuit), outfit(Outfit::Gym), outfit(Outfit::JudoGi),
+                        OutfitTexture(Outfit::Gym, wearer, Footwear::Socks), figure.WaterTexture, figure.BloodTexture,
+                        figure.GasTexture, figure.RedBookTexture, figure.RinakaPhoneTexture});
 }
 
 void WireBones(StudentBody& body, const StudentFigure& figure) {
     constexpr std::pair<Ref<Node> StudentBody::*, Bone> kBones[] = {
-        {&StudentBody::Head, Bone::Head}, {&StudentBody::Neck, Bone::Neck}, {&StudentBody::Hips, Bone::Hips},
-        {&StudentBody::LeftEye, Bone::LeftEye}, {&StudentBody::RightEye, Bone::RightEye},
-        {&StudentBody::LeftHand, Bone::LeftHand}, {&StudentBody::RightHand, Bone::RightHand},
-        {&StudentBody::ItemParent, Bone::ItemParent}, {&StudentBody::LeftItemParent, Bone::LeftItemParent},
+        {&StudentBody::Head, Bone::Head},
+        {&StudentBody::Neck, Bone::Neck},
+        {&StudentBody::Hips, Bone::Hips},
+        {&StudentBody::LeftEye, Bone::LeftEye},
+        {&StudentBody::RightEye, Bone::RightEye},
+        {&StudentBody::LeftHand, Bone::LeftHand},
+        {&StudentBody::RightHand, Bone::RightHand},
+        {&StudentBody::ItemParent, Bone::ItemParent},
+        {&StudentBody::LeftItemParent, Bone::LeftItemParent},
     };
     for (const auto& [field, bone] : kBones) body.*field = figure[bone];
     body.Arm = {figure[Bone::LeftArm], figure[Bone::RightArm]};
@@ -118,7 +123,8 @@ Node& BuildClassPaper(Scene& scene) {
     b.Paint(kWhite).Panel(kZero, {0.28f, 0.2f}, kUp);
     b.Paint(palette::kSky).Row(6, {0.04f, 0, 0}, [&] { b.Panel({-0.1f, 0.001f, 0}, {0.004f, 0.16f}, kUp); });
     Node& paper = scene.NewTemplate("Paper");
-    paper.AddChild("Sheet", kZero, {0, 0, 90}).SetLocalScale(200).Add<MeshRenderer>(b.Build("ClassPaper")).CastShadows = false;
+    paper.AddChild("Sheet", kZero, {0, 0, 90}).SetLocalScale(200).Add<MeshRenderer>(b.Build("ClassPaper")).CastShadows =
+        false;
     return paper;
 }
 

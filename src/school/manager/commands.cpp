@@ -174,7 +174,8 @@ void StudentManagerScript::StopHesitating() {
 }
 
 void StudentManagerScript::LowerCorpsePosition() {
-    CorpseLocation->SetY(Clamp(std::floor(CorpseLocation->Position().y / kStoreyHeight) * kStoreyHeight, 0, kRoofHeight));
+    CorpseLocation->SetY(
+        Clamp(std::floor(CorpseLocation->Position().y / kStoreyHeight) * kStoreyHeight, 0, kRoofHeight));
 }
 
 void StudentManagerScript::RemovePapersFromDesks() {

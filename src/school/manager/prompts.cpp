@@ -54,7 +54,8 @@ void StudentManagerScript::UpdateStudents() {
     ForEachStudent(2, [&](StudentScript& student) {
         PromptScript& prompt = *student.Prompt;
         if (student.GetNode().IsActive()) {
-            if (!student.Safe) student.Slave ? OfferToSlave(prompt, *Zelvire) : OfferTalkAndAttack(student, *Zelvire, true);
+            if (!student.Safe)
+                student.Slave ? OfferToSlave(prompt, *Zelvire) : OfferTalkAndAttack(student, *Zelvire, true);
             if (NoSpeech && !student.Armband->IsActiveSelf()) prompt.HideButton[kPromptA] = true;
         }
         OfferModes(*this, prompt);

@@ -20,7 +20,8 @@ constexpr float kLockerStandOff = 0.5f;
 
 Node& NewHidingSpot(const StudentManagerScript& manager) {
     Vec3 position = StudentManagerScript::GetRandomPosition();
-    while (StudentManagerScript::IsPositionInRestrictedArea(position)) position = StudentManagerScript::GetRandomPosition();
+    while (StudentManagerScript::IsPositionInRestrictedArea(position))
+        position = StudentManagerScript::GetRandomPosition();
     return Instantiate(*manager.EmptyObject, position, kNoRotation, manager.HidingSpots->GetNode());
 }
 
@@ -74,7 +75,8 @@ void StudentManagerScript::SpawnStudent(int id) {
     if (!CanSpawnStudent(id)) return;
     const StudentJson& row = JSON->Students[id];
     if (!HasSeat(row)) {
-        LogError("{}: student {} stays at home, since class {} has no seat {}.", StudentJson::FilePath, id, row.Class, row.Seat);
+        LogError("{}: student {} stays at home, since class {} has no seat {}.", StudentJson::FilePath, id, row.Class,
+                 row.Seat);
         return;
     }
 

@@ -66,7 +66,8 @@ void TakeNotes(StudentScript& student) {
     student.Phone->SetActive(false);
     if (!student.MyPaper) {
         const Vec3 on_desk(student.Position().x < 0 ? -0.4f : 0.4f, 0.772f, 0);
-        student.MyPaper = Instantiate(*student.Paper, student.Seat->Position() + on_desk, Euler(0, 0, -90), student.StudentManager->Papers)
+        student.MyPaper = Instantiate(*student.Paper, student.Seat->Position() + on_desk, Euler(0, 0, -90),
+                                      student.StudentManager->Papers)
                               .SetLocalScale(kPaperScale);
     }
     Play(student, student.SitAnim);
@@ -136,7 +137,8 @@ bool WorkAlongRoute(StudentScript& student, const Node& route, std::string_view 
 
 void Patrol(StudentScript& student, const ListScript& routes, std::string_view clip) {
     Play(student, clip);
-    const bool moved_on = WorkAlongRoute(student, *routes.List[student.StudentID], clip, student.PatrolID, student.PatrolTimer);
+    const bool moved_on =
+        WorkAlongRoute(student, *routes.List[student.StudentID], clip, student.PatrolID, student.PatrolTimer);
     if (moved_on && student.StudentID == kTexterID) (*student.CharacterAnimation)["f02_topHalfTexting_00"].Weight = 1;
 }
 
@@ -203,34 +205,53 @@ void Clean(StudentScript& student) {
 void StudentScript::PerformAction() {
     using Action = StudentActionType;
     switch (CurrentAction()) {
-        case Action::AtLocker: return Idle(*this);
-        case Action::Socializing: return ChatOrIdle(*this, Paranoia <= kTooNervousToChat || GameGlobals::LoveSick);
-        case Action::Gaming: return Play(*this, GameAnim);
-        case Action::Shamed: return Play(*this, SadSitAnim);
-        case Action::Slave: return Play(*this, BrokenSitAnim);
-        case Action::Relax: return Play(*this, RelaxAnim);
-        case Action::SitAndTakeNotes: return SitAtDesk(*this);
+        case Action::AtLocker:
+            return Idle(*this);
+        case Action::Socializing:
+            return ChatOrIdle(*this, Paranoia <= kTooNervousToChat || GameGlobals::LoveSick);
+        case Action::Gaming:
+            return Play(*this, GameAnim);
+        case Action::Shamed:
+            return Play(*this, SadSitAnim);
+        case Action::Slave:
+            return Play(*this, BrokenSitAnim);
+        case Action::Relax:
+            return Play(*this, RelaxAnim);
+        case Action::SitAndTakeNotes:
+            return SitAtDesk(*this);
         case Action::Stalk:
             if (Male) SetBlush(1);
             return Play(*this, StalkAnim);
-        case Action::ClubAction: return AttendClub(*this);
-        case Action::SitAndSocialize: return ChatOrIdle(*this, Paranoia <= kTooNervousToChat);
-        case Action::SitAndEatBento: return EatLunch(*this);
-        case Action::ChangeShoes: return LeaveSchool(*this);
-        case Action::GradePapers: return GradePapers(*this);
-        case Action::Patrol: return Patrol(*this, *StudentManager->Patrols, PatrolAnim);
-        case Action::Read: return Read(*this);
+        case Action::ClubAction:
+            return AttendClub(*this);
+        case Action::SitAndSocialize:
+            return ChatOrIdle(*this, Paranoia <= kTooNervousToChat);
+        case Action::SitAndEatBento:
+            return EatLunch(*this);
+        case Action::ChangeShoes:
+            return LeaveSchool(*this);
+        case Action::GradePapers:
+            return GradePapers(*this);
+        case Action::Patrol:
+            return Patrol(*this, *StudentManager->Patrols, PatrolAnim);
+        case Action::Read:
+            return Read(*this);
         case Action::Texting:
             if (IsOnRoof()) SmartPhone->SetActive(true);
             return Play(*this, "f02_texting_00");
-        case Action::Mourn: return Play(*this, "f02_brokenSit_00");
-        case Action::Cuddle: return Cuddle(*this);
-        case Action::Teaching: return Teach(*this);
+        case Action::Mourn:
+            return Play(*this, "f02_brokenSit_00");
+        case Action::Cuddle:
+            return Cuddle(*this);
+        case Action::Teaching:
+            return Teach(*this);
         case Action::SearchPatrol:
             if (PatrolID == 0 && FindsLostPhone(*this)) return;
             return Patrol(*this, *StudentManager->SearchPatrols, SearchPatrolAnim);
-        case Action::Wait: return Loiter(*this);
-        case Action::Clean: return Clean(*this);
+        case Action::Wait:
+            return Loiter(*this);
+        case Action::Clean:
+            return Clean(*this);
     }
 }
 

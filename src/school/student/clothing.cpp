@@ -45,7 +45,9 @@ void FitArmband(const StudentScript& student) {
 void ShowLiquid(const StudentScript& student) {
     const StudentWardrobe& wardrobe = *student.Wardrobe;
     student.LiquidProjector->SetEnabled(true);
-    student.LiquidProjector->MainTexture = student.Gas ? wardrobe.GasTexture : student.Bloody ? wardrobe.BloodTexture : wardrobe.WaterTexture;
+    student.LiquidProjector->MainTexture = student.Gas      ? wardrobe.GasTexture
+                                           : student.Bloody ? wardrobe.BloodTexture
+                                                            : wardrobe.WaterTexture;
     for (const Ref<ParticleSystem>& emitter : student.LiquidEmitters) {
         emitter->StartColor = student.Gas ? kGasColor : student.Bloody ? kRed : kWaterColor;
         emitter->GetNode().SetActive(true);

@@ -21,12 +21,13 @@ struct NamedAction {
 
 /// These hold even on a search patrol.
 constexpr NamedAction kFirstActions[] = {
-    {"Stand", AtLocker}, {"Socialize", Socializing}, {"Game", Gaming}, {"Slave", Slave}, {"Relax", Relax},
-    {"Sit", SitAndTakeNotes}, {"Stalk", Stalk}, {"SocialSit", SitAndSocialize}, {"Eat", SitAndEatBento},
-    {"Shoes", ChangeShoes}, {"Grade", GradePapers}, {"Patrol", Patrol},
+    {"Stand", AtLocker},     {"Socialize", Socializing}, {"Game", Gaming},       {"Slave", Slave},
+    {"Relax", Relax},        {"Sit", SitAndTakeNotes},   {"Stalk", Stalk},       {"SocialSit", SitAndSocialize},
+    {"Eat", SitAndEatBento}, {"Shoes", ChangeShoes},     {"Grade", GradePapers}, {"Patrol", Patrol},
 };
 constexpr NamedAction kOtherActions[] = {
-    {"Read", Read}, {"Text", Texting}, {"Mourn", Mourn}, {"Cuddle", Cuddle}, {"Teach", Teaching}, {"Wait", Wait}, {"Clean", Clean},
+    {"Read", Read},      {"Text", Texting}, {"Mourn", Mourn}, {"Cuddle", Cuddle},
+    {"Teach", Teaching}, {"Wait", Wait},    {"Clean", Clean},
 };
 
 std::optional<StudentActionType> Named(std::span<const NamedAction> actions, std::string_view name) {
@@ -72,7 +73,8 @@ Ref<Node> SpotOf(const StudentScript& student, std::string_view name) {
     return nullptr;
 }
 
-void Override(StudentScript& student, std::initializer_list<int> blocks, const Ref<Node>& spot, StudentActionType action) {
+void Override(StudentScript& student, std::initializer_list<int> blocks, const Ref<Node>& spot,
+              StudentActionType action) {
     for (const int block : blocks) {
         if (!student.Destinations.HasIndex(block)) continue;
         student.Destinations[block] = spot;

@@ -38,7 +38,8 @@ bool IsBlockOver(const StudentScript& student) {
 }
 
 void MeasureDistance(StudentScript& student) {
-    if (student.CurrentDestination) student.DistanceToDestination = student.CurrentDestination->DistanceTo(student.Position());
+    if (student.CurrentDestination)
+        student.DistanceToDestination = student.CurrentDestination->DistanceTo(student.Position());
 }
 
 void ConfessIfDue(StudentScript& student) {
@@ -70,7 +71,8 @@ void TakeUpCleaningThings(StudentScript& student) {
 void AdvanceBlock(StudentScript& student) {
     ++student.Phase;
     const bool out_of_uniform = student.Schoolwear >= SchoolwearType::Swimsuit;
-    if (out_of_uniform && student.Destinations[student.Phase] == student.MyLocker && student.Destinations.HasIndex(student.Phase + 1)) {
+    if (out_of_uniform && student.Destinations[student.Phase] == student.MyLocker &&
+        student.Destinations.HasIndex(student.Phase + 1)) {
         ++student.Phase;
     }
     student.HeadForBlock();

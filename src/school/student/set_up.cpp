@@ -48,7 +48,8 @@ void SetUpSenses(StudentScript& student) {
     const Scene& scene = student.GetScene();
     if (!student.Marker || !scene.Find("DetectionCamera")) return;
     Node& panel = *scene.Find("DetectionPanel");
-    student.DetectionMarker = Instantiate(*student.Marker, panel.Position(), kNoRotation, panel).Get<DetectionMarkerScript>();
+    student.DetectionMarker =
+        Instantiate(*student.Marker, panel.Position(), kNoRotation, panel).Get<DetectionMarkerScript>();
     student.DetectionMarker->Target = student.GetNode();
 }
 
@@ -163,7 +164,8 @@ void RememberEarlierDays(StudentScript& student) {
 
     if (StudentGlobals::GetStudentBroken(id)) {
         const CosmeticScript& looks = *student.Cosmetic;
-        HideAll({looks.LeftEyeRenderer->GetNode(), looks.RightEyeRenderer->GetNode(), looks.LeftIrisLight, looks.RightIrisLight});
+        HideAll({looks.LeftEyeRenderer->GetNode(), looks.RightEyeRenderer->GetNode(), looks.LeftIrisLight,
+                 looks.RightIrisLight});
         ShowAll({student.LeftEmptyEye, student.RightEmptyEye}, true);
         student.Shy = true;
     }
@@ -184,7 +186,8 @@ void StudentScript::Start() {
     ClipState& walk = (*CharacterAnimation)[WalkAnim];
     walk.Time = Random::Range(0.0f, walk.Length());
     (*CharacterAnimation)[LeanAnim].Speed = 0.8f + 0.01f * static_cast<float>(StudentID);
-    if (!GameGlobals::LoveSick && SchoolAtmosphere::Type() == SchoolAtmosphereType::Low && row.Club <= ClubType::Gaming) {
+    if (!GameGlobals::LoveSick && SchoolAtmosphere::Type() == SchoolAtmosphereType::Low &&
+        row.Club <= ClubType::Gaming) {
         IdleAnim = ParanoidAnim;
     }
     Hearts->EmissionEnabled = false;

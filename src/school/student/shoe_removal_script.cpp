@@ -143,7 +143,8 @@ void ShoeRemovalScript::Perform(Stage stage) {
             holder_->SetParent(Student->RightHand);
             break;
         case Stage::PutAway:
-            holder_->AttachTo(*Locker, {0, Height * kRowHeight - (leaving_ ? kIndoorShelf : kOutdoorShelf), -0.01f}, {0, 180, 0});
+            holder_->AttachTo(*Locker, {0, Height * kRowHeight - (leaving_ ? kIndoorShelf : kOutdoorShelf), -0.01f},
+                              {0, 180, 0});
             current_shoes_[kLeftSide]->AttachTo(*holder_, kInHolder * Vec3(-1, 1, 1));
             current_shoes_[kRightSide]->AttachTo(*holder_, kInHolder);
             break;

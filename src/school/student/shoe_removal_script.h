@@ -37,7 +37,19 @@ public:
     int GetHeight(int student_id) const;
 
 private:
-    enum class Stage { TakeOut, PutDown, Slide, DropRight, DropLeft, PutOnLeft, PutOnRight, PickUp, PutAway, Finish, Done };
+    enum class Stage {
+        TakeOut,
+        PutDown,
+        Slide,
+        DropRight,
+        DropLeft,
+        PutOnLeft,
+        PutOnRight,
+        PickUp,
+        PutAway,
+        Finish,
+        Done
+    };
 
     void Begin(const Pair& current, const Pair& next, std::string_view clip_ending);
     void Perform(Stage stage);

@@ -29,20 +29,15 @@ struct Manner {
 };
 
 constexpr Manner kMartialArtists[] = {
-    {21, "pose_03", nullptr, "pose_03", nullptr},
-    {22, nullptr, nullptr, "idle_20", "kick_24"},
-    {23, nullptr, nullptr, "sit_04", "kick_24"},
-    {24, nullptr, nullptr, "f02_idle_20", "f02_kick_23"},
+    {21, "pose_03", nullptr, "pose_03", nullptr},        {22, nullptr, nullptr, "idle_20", "kick_24"},
+    {23, nullptr, nullptr, "sit_04", "kick_24"},         {24, nullptr, nullptr, "f02_idle_20", "f02_kick_23"},
     {25, nullptr, nullptr, "f02_sit_05", "f02_kick_23"},
 };
 
 constexpr Manner kClublessGirls[] = {
-    {kRinakaID, "f02_tsunIdle_00", "f02_tsunWalk_00"},
-    {34, "f02_idleGirly_00", "f02_walkGirly_00"},
-    {36, "f02_idleChill_00", "f02_walkChill_00"},
-    {39, "f02_idleDelinquent_00", "f02_walkDelinquent_00"},
-    {40, "f02_idleGirly_00", "f02_walkGirly_00"},
-    {41, "f02_idleConfident_00", "f02_walkConfident_00"},
+    {kRinakaID, "f02_tsunIdle_00", "f02_tsunWalk_00"}, {34, "f02_idleGirly_00", "f02_walkGirly_00"},
+    {36, "f02_idleChill_00", "f02_walkChill_00"},      {39, "f02_idleDelinquent_00", "f02_walkDelinquent_00"},
+    {40, "f02_idleGirly_00", "f02_walkGirly_00"},      {41, "f02_idleConfident_00", "f02_walkConfident_00"},
 };
 
 void TakeManner(StudentScript& student, std::span<const Manner> manners) {

@@ -91,7 +91,12 @@ StudentClips StudentClips::For(bool male) {
     for (const auto& [field, name] : kUsualClips) clips.*field = own(name);
     clips.TeachAnim = "f02_teach_00";
     clips.CounterAnim = "f02_counterB_00";
-    clips.CleanAnims = {"", own("cleanWindow_00"), own("cleanDesk_00"), own("cleanFloor_00"), own("cleanToilet_00"), own("cleanErasers_00")};
+    clips.CleanAnims = {"",
+                        own("cleanWindow_00"),
+                        own("cleanDesk_00"),
+                        own("cleanFloor_00"),
+                        own("cleanToilet_00"),
+                        own("cleanErasers_00")};
     for (const char* gesture : {"Explain", "Listen", "Laugh", "Point", "Shrug", "Think"}) {
         clips.AnimationNames.Add(own(fmt::format("chat{}_00", gesture)));
     }

@@ -67,7 +67,8 @@ void TakePartInActivity(StudentScript& student) {
     if (student.Club != ClubType::MartialArts) return;
     ClipState& kick = (*student.CharacterAnimation)[student.Male ? "kick_24" : "f02_kick_23"];
     if (kick.Time > kKickShoutTime && !std::exchange(student.PlayingAudio, true)) {
-        student.MyAudio->Play(AudioClip::Named(fmt::format("kiai_{}_{}", student.Male ? "boy" : "girl", Random::Range(1, 3))));
+        student.MyAudio->Play(
+            AudioClip::Named(fmt::format("kiai_{}_{}", student.Male ? "boy" : "girl", Random::Range(1, 3))));
     }
     if (kick.Finished()) {
         kick.Time = 0;
@@ -152,7 +153,8 @@ void StudentScript::StopMover() {
 void StudentScript::MoveTowardsTarget(const Vec3& target) {
     if (Time::Scale() == 0 || !MyController->IsEnabled()) return;
     const Vec3 gap = target - Position();
-    if (SquaredLength(gap) > kSettledDistanceSquared) MyController->Move(gap * Time::Delta() * kSettleRate / Time::Scale());
+    if (SquaredLength(gap) > kSettledDistanceSquared)
+        MyController->Move(gap * Time::Delta() * kSettleRate / Time::Scale());
 }
 
 void StudentScript::SettleAt(const Node& spot) {
@@ -201,8 +203,9 @@ SubtitleType StudentScript::SplashSubtitleType() const {
 
 SubtitleType StudentScript::TaskLineResponseType() const {
     using enum SubtitleType;
-    constexpr std::pair<int, SubtitleType> kTaskGivers[] = {{6, Task6Line}, {7, Task7Line}, {13, Task13Line}, {14, Task14Line},
-        {15, Task15Line}, {32, Task32Line}, {33, Task33Line}, {35, Task34Line}};
+    constexpr std::pair<int, SubtitleType> kTaskGivers[] = {{6, Task6Line},   {7, Task7Line},   {13, Task13Line},
+                                                            {14, Task14Line}, {15, Task15Line}, {32, Task32Line},
+                                                            {33, Task33Line}, {35, Task34Line}};
     for (const auto& [id, line] : kTaskGivers) {
         if (id == StudentID) return line;
     }

@@ -61,7 +61,8 @@ void ClassScript::Allocate() {
     if (InputManager->StepVertical(Selected, 1, kSubjects)) UpdateSubjectLabels();
 
     int& spent = subject_temp_[Selected];
-    const bool more = InputManager->TappedRight && StudyPoints > 0 && SubjectNumbered(Selected).Points + spent < kMostPoints;
+    const bool more =
+        InputManager->TappedRight && StudyPoints > 0 && SubjectNumbered(Selected).Points + spent < kMostPoints;
     const bool less = InputManager->TappedLeft && spent > 0;
     if (more != less) {
         spent += more ? 1 : -1;
@@ -83,7 +84,8 @@ bool ClassScript::CanConfirm() const {
 void ClassScript::Confirm() {
     Show = false;
     PromptBar->Close();
-    for (int subject = 1; subject <= kSubjects; ++subject) SubjectNumbered(subject).Points += std::exchange(subject_temp_[subject], 0);
+    for (int subject = 1; subject <= kSubjects; ++subject)
+        SubjectNumbered(subject).Points += std::exchange(subject_temp_[subject], 0);
     CheckForGradeUp();
 }
 
@@ -129,14 +131,16 @@ void ClassScript::MoveOn() {
 }
 
 void ClassScript::UpdateSubjectLabels() {
-    for (int subject = 1; subject <= kSubjects; ++subject) SubjectLabels[subject]->Tint = subject == Selected ? kWhite : kBlack;
+    for (int subject = 1; subject <= kSubjects; ++subject)
+        SubjectLabels[subject]->Tint = subject == Selected ? kWhite : kBlack;
     Highlight->SetLocalY(static_cast<float>(375 - 125 * Selected));
     DescLabel->Text = Desc[Selected];
 }
 
 void ClassScript::UpdateBars() {
     for (int subject = 1; subject <= kSubjects; ++subject) {
-        const float ranks = static_cast<float>(SubjectNumbered(subject).Points + subject_temp_[subject]) / kPointsPerRank;
+        const float ranks =
+            static_cast<float>(SubjectNumbered(subject).Points + subject_temp_[subject]) / kPointsPerRank;
         for (int bar = 1; bar <= kBars; ++bar) {
             SubjectBars[subject][bar]->SetLocalScale({Clamp01(ranks - static_cast<float>(bar - 1)), 1, 1});
         }

@@ -51,7 +51,8 @@ int PeriodAt(float hour) {
 }
 
 bool IsInWindowlessRoom(const Vec3& position) {
-    return position.y < 11 && position.z > -38 && position.z < -26 && std::abs(position.x) > 22 && std::abs(position.x) < 30;
+    return position.y < 11 && position.z > -38 && position.z < -26 && std::abs(position.x) > 22 &&
+           std::abs(position.x) < 30;
 }
 
 Color Darkened(const Color& color, float amount) {
@@ -92,7 +93,8 @@ void ClockScript::Update() {
     UpdateOpening();
     EndDayIfDue();
     if (!StopTime) {
-        const float minutes = carry_ + Time::Delta() * TimeSpeed / kMinutesPerHour * (Period == SchoolPeriod::Lunch ? 0.5f : 1);
+        const float minutes =
+            carry_ + Time::Delta() * TimeSpeed / kMinutesPerHour * (Period == SchoolPeriod::Lunch ? 0.5f : 1);
         const float later = PresentTime + minutes;
         carry_ = minutes - (later - PresentTime);
         PresentTime = later > kMinutesPerDay ? later - kMinutesPerDay : later;
@@ -138,7 +140,8 @@ void ClockScript::ShowTime() {
     if (minutes == Hour * 60 + Minute && !TimeText.empty()) return;
     Hour = minutes / 60;
     Minute = minutes % 60;
-    TimeLabel->Text = TimeText = fmt::format("{}:{:02} {}", Hour % 12 == 0 ? 12 : Hour % 12, Minute, Hour < 12 ? "AM" : "PM");
+    TimeLabel->Text = TimeText =
+        fmt::format("{}:{:02} {}", Hour % 12 == 0 ? 12 : Hour % 12, Minute, Hour < 12 ? "AM" : "PM");
     MinuteHand->SetLocalRoll(static_cast<float>(Minute * 6));
     HourHand->SetLocalRoll(static_cast<float>(Hour * 30));
     TowerMinuteHand->SetLocalRoll(static_cast<float>(-Minute * 6));

@@ -57,7 +57,8 @@ void PortalScript::Update() {
 void PortalScript::ReportLateness() {
     const auto report = [&](float hour, bool& reported) {
         const bool due = Clock->HourTime > hour && Clock->HourTime < hour + kNoticeHours && !Zelvire->InClass;
-        if (due && !std::exchange(reported, true)) Zelvire->NotificationManager->DisplayNotification(NotificationType::Late);
+        if (due && !std::exchange(reported, true))
+            Zelvire->NotificationManager->DisplayNotification(NotificationType::Late);
     };
     report(kMorningLateness[0], late_report1_);
     report(kAfternoonLateness[0], late_report2_);
@@ -75,7 +76,8 @@ void PortalScript::Use() {
     CheckForLateness();
     Reputation->UpdateRep();
     const bool school_is_over = Clock->HourTime >= kCleaningHour;
-    if (Police->PoisonScene || Police->CorpsesInView() > 0 || Reputation->Reputation <= kRuinedReputation || school_is_over || Police->Show) {
+    if (Police->PoisonScene || Police->CorpsesInView() > 0 || Reputation->Reputation <= kRuinedReputation ||
+        school_is_over || Police->Show) {
         EndDay();
     } else if (Late > 0) {
         Zelvire->Subtitle->UpdateLabel(SubtitleType::TeacherLateReaction, Late, kScoldingSeconds);
@@ -144,7 +146,8 @@ void PortalScript::FadeBackIn() {
 void PortalScript::UpdatePrompt() {
     if (Clock->HourTime <= kCleaningHour) {
         const ZelvireScript& zelvire = *Zelvire;
-        const bool presentable = !zelvire.Armed() && zelvire.Bloodiness() == 0 && zelvire.Sanity() >= kSaneEnoughForClass;
+        const bool presentable =
+            !zelvire.Armed() && zelvire.Bloodiness() == 0 && zelvire.Sanity() >= kSaneEnoughForClass;
         const bool busy = zelvire.Attacking || zelvire.Dragging || zelvire.Chased;
         const bool commotion = InEvent || StudentManager->Reporter || StudentManager->MurderTakingPlace;
         presentable && !busy && !commotion ? Prompt->SetEnabled(true) : Prompt->Withdraw();

@@ -35,7 +35,8 @@ void ReputationScript::Start() {
 
 void ReputationScript::Bully() {
     const int standing = StudentGlobals::GetStudentReputation(kVivedaID);
-    const bool vase = StudentGlobals::GetStudentDead(kVivedaID) || (standing >= kHatedReputation && standing <= kBulliedReputation);
+    const bool vase =
+        StudentGlobals::GetStudentDead(kVivedaID) || (standing >= kHatedReputation && standing <= kBulliedReputation);
     FlowerVase->SetActive(vase);
     Grafitti->SetActive(!vase && standing < kHatedReputation);
 }

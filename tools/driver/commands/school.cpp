@@ -8,21 +8,26 @@
 namespace zv {
 namespace {
 
-constexpr const char* kActionNames[] = {"AtLocker", "Socializing", "Gaming", "Shamed", "Slave", "Relax", "SitAndTakeNotes", "Stalk",
-    "ClubAction", "SitAndSocialize", "SitAndEatBento", "ChangeShoes", "GradePapers", "Patrol", "Read", "Texting", "Mourn",
-    "Cuddle", "Teaching", "SearchPatrol", "Wait", "Clean"};
+constexpr const char* kActionNames[] = {
+    "AtLocker", "Socializing", "Gaming",          "Shamed",         "Slave",       "Relax",        "SitAndTakeNotes",
+    "Stalk",    "ClubAction",  "SitAndSocialize", "SitAndEatBento", "ChangeShoes", "GradePapers",  "Patrol",
+    "Read",     "Texting",     "Mourn",           "Cuddle",         "Teaching",    "SearchPatrol", "Wait",
+    "Clean"};
 
 float ReadMinutes(Words& words) {
     const std::string& text = words.Text();
     const std::vector<std::string> parts = Split(text, ':');
     const int hour = ParseInt(parts.front()).value_or(-1);
     const int minute = ParseInt(parts.back()).value_or(-1);
-    if (parts.size() != 2 || hour < 0 || hour > 23 || minute < 0 || minute > 59) throw ScriptError("\"{}\" is not a time of day", text);
+    if (parts.size() != 2 || hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        throw ScriptError("\"{}\" is not a time of day", text);
     return static_cast<float>(hour * 60 + minute);
 }
 
 const Keyword<Action> kSetClock("clock", [](Words& words) -> Action {
-    return [minutes = ReadMinutes(words)](Driver& driver) { driver.GetScene().FindFirst<ClockScript>()->SetTime(minutes); };
+    return [minutes = ReadMinutes(words)](Driver& driver) {
+        driver.GetScene().FindFirst<ClockScript>()->SetTime(minutes);
+    };
 });
 
 const Keyword<Condition> kClockReached("clock", [](Words& words) -> Condition {
