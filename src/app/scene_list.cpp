@@ -3,14 +3,28 @@
 #include "content/day/school_scene.h"
 #include "content/figures/portrait_figure.h"
 #include "content/state/editor_scene.h"
+#include "content/road/scenes.h"
 #include "content/ui/sample_scene.h"
 
 namespace zv {
 
 std::vector<SceneEntry> GameScenes() {
     return {
+        {"WelcomeScene", BuildWelcomeScene},
+        {"SponsorScene", BuildSponsorScene},
+        {"TitleScene", BuildTitleScene},
+        {"RavozaScene", BuildRavozaScene},
+        {"IntroScene", BuildIntroScene},
+        {"PhoneScene", BuildPhoneScene},
+        {"CalendarScene", BuildCalendarScene},
+        {"LoadingScene", BuildLoadingScene},
         {"SchoolScene", BuildSchoolScene},
         {"EditorScene", BuildEditorScene},
+        {"CreditsScene", BuildCreditsScene},
+        {"WarningScene", BuildWarningScene},
+        {"ChoiceScene", BuildChoiceScene},
+        {"AboutScene", BuildAboutScene},
+        {"TitleCardScene", BuildTitleCardScene},
         {"InterfaceSampleScene", BuildInterfaceSampleScene},
         {"LooksSampleScene", BuildLooksSampleScene},
     };

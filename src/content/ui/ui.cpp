@@ -71,7 +71,6 @@ Sprite& Ui::Rule(Vec2 at, float width) const {
 Label& Ui::Ribbon(std::string title, Vec2 at, float width, const Color& color) const {
     constexpr float kTails = 130;
     zv::Sprite& ribbon = Sprite("Ribbon", at, {width, 88}, color);
-    // The outline keeps it legible when a love-sick screen turns ribbon and text the same red.
     const TextStyle style = text::kLightHeading.Outlined(3, palette::kInk);
     Label& label = Ui(ribbon).Text(std::move(title), {-2, 3}, width > 0 ? style.Within(width - kTails) : style);
     if (width == 0) ribbon.Size.x = label.Extent().x + kTails;

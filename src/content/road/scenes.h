@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/fwd.h"
+
+namespace zv {
+
+// The scenes around the school day, in the order in which a new player meets them.
+void BuildWelcomeScene(Scene& scene);
+void BuildSponsorScene(Scene& scene);
+void BuildTitleScene(Scene& scene);
+void BuildRavozaScene(Scene& scene);
+void BuildIntroScene(Scene& scene);
+void BuildPhoneScene(Scene& scene);
+void BuildCalendarScene(Scene& scene);
+void BuildLoadingScene(Scene& scene);
+void BuildCreditsScene(Scene& scene);
+
+// Reached only with --scene.
+void BuildWarningScene(Scene& scene);
+void BuildChoiceScene(Scene& scene);
+void BuildAboutScene(Scene& scene);
+void BuildTitleCardScene(Scene& scene);
+
+}  // namespace zv
