@@ -13,7 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "home/road/title_menu_script.h"
 #include "home/road/title_sponsor_script.h"
-#include "state/save/title_save_files_script.h"
+#include "content/state/save_slots.h"
 
 namespace zv {
 namespace {
@@ -46,14 +46,9 @@ void AddMenu(const Interface& screen, TitleMenuScript& title) {
     if (!Scenes::Exists("MissionModeScene")) menu.Labels[TitleMenuScript::kMissionMode]->SetAlpha(kDimmed);
 }
 
-Ui AddSlidingPanel(const Interface& screen, const char* name) {
-    const Ui panel = screen.Windows.Panel(name);
-    panel->Add<SlideFade>(kPanelAwayX);
-    return panel;
-}
-
 TitleSponsorScript& AddSponsorPanel(const Interface& screen) {
-    const Ui panel = AddSlidingPanel(screen, "SponsorPanel");
+    const Ui panel = screen.Windows.Panel("SponsorPanel");
+    panel->Add<SlideFade>(kPanelAwayX);
     auto& sponsors = panel->Add<TitleSponsorScript>();
     panel.Fade(palette::kInk.WithAlpha(0.6f));
     sponsors.BlackSprite = panel.Card({0, 30}, {1040, 880});
@@ -76,27 +71,6 @@ TitleSponsorScript& AddSponsorPanel(const Interface& screen) {
         sponsors.SponsorURLs.Add(benefactor.Site);
     }
     return sponsors;
-}
-
-TitleSaveFilesScript& AddSavePanel(const Interface& screen, TitleMenuScript& title) {
-    const Ui panel = AddSlidingPanel(screen, "SavePanel");
-    auto& saves = panel->Add<TitleSaveFilesScript>();
-    const Ui slots = panel.Group("Slots", {0, 40});
-    slots->SetLocalScale(0.85f);
-    saves.SaveDatas = {nullptr};
-    for (int id = 1; id <= 3; ++id) {
-        const Ui card = slots.Card({0, 700 - 350 * id}, {900, 300});
-        card.Text(fmt::format("Slot {}", id), {0, 70}, text::kTitle);
-        auto& slot = card->Add<TitleSaveDataScript>();
-        slot.ID = id;
-        slot.EmptyFile = card.Text("Empty", {0, -50}, text::kHeading).GetNode();
-        slot.Data = card.Text("Week 1", {0, -50}, text::kHeading).GetNode();
-        saves.SaveDatas.Add(slot);
-    }
-    saves.Highlight = slots.Cursor({}, {930, 330});
-    saves.InputManager = screen.InputManager;
-    saves.Menu = title;
-    return saves;
 }
 
 void AddModel(Node& room, TitleMenuScript& title) {
@@ -175,7 +149,8 @@ void BuildTitleScene(Scene& scene) {
     title.BloodCamera = AddBloodOnLens(screen.Backdrop);
     AddMenu(screen, title);
     title.Sponsors = AddSponsorPanel(screen);
-    title.SaveFiles = AddSavePanel(screen, title);
+    title.SaveFiles = AddSaveSlots(scene);
+    title.SaveFiles->Chosen = [&title] { title.FadeOut = title.Fading = true; };
     title.InputManager = screen.InputManager;
     title.PromptBar = screen.PromptBar;
     title.Darkness = screen.Overlay.Fade(kWhite);
