@@ -2,8 +2,8 @@
 
 #include "content/day/school_scene.h"
 #include "content/figures/portrait_figure.h"
-#include "content/state/editor_scene.h"
 #include "content/road/scenes.h"
+#include "content/state/editor_scene.h"
 #include "content/ui/sample_scene.h"
 
 namespace zv {

@@ -32,7 +32,8 @@ TEST_F(RoadTest, EachSponsorSlidePlaysOnceAndAlone) {
     Enter("SponsorScene", 1);
     for (const char* heading : {"the stage", "the sound", "the words"}) {
         const auto texts = ShownTexts(GetScene());
-        EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("Thanks for"); }), 1);
+        EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("Thanks for"); }),
+                  1);
         EXPECT_TRUE(Shows(heading));
         RunSeconds(5.25f);
     }

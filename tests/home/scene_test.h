@@ -20,7 +20,8 @@ protected:
         return RunUntil([&] { return GetScene().Name() == scene; }, seconds);
     }
     bool Shows(std::string_view text) {
-        return std::ranges::any_of(ShownTexts(GetScene()), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+        return std::ranges::any_of(ShownTexts(GetScene()),
+                                   [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
     }
     void Tap(Key key, int times = 1) {
         for (int i = 0; i < 2 * times; ++i) {

@@ -16,16 +16,16 @@ struct Challenge {
 };
 
 const std::vector<Challenge> kWaysToPlay{
-    {"Top of the class", "book"}, {"Never late", "clock"},   {"Spotless", "bucket"}, {"Well liked", "talk"},
-    {"Shutterbug", "camera"},     {"Never seen", "mask"},    {"Every door", "key"},  {"No one hurt", "hearts"},
+    {"Top of the class", "book"}, {"Never late", "clock"}, {"Spotless", "bucket"}, {"Well liked", "talk"},
+    {"Shutterbug", "camera"},     {"Never seen", "mask"},  {"Every door", "key"},  {"No one hurt", "hearts"},
 };
 
 /// The twelve that can be viewed come first.
 const std::vector<Challenge> kWaysToWin{
-    {"Matchmake", "hearts"}, {"Befriend", "talk"},   {"Expel", "book"},      {"Gossip", "camera"},
-    {"Lure", "letter"},      {"Kidnap", "case"},     {"Poison", "bento"},    {"Electrocute", "drop"},
-    {"Drown", "bucket"},     {"Frame", "mask"},      {"Rooftop", "key"},     {"Bide your time", "clock"},
-    {"?", "unknown"},        {"?", "unknown"},       {"?", "unknown"},
+    {"Matchmake", "hearts"}, {"Befriend", "talk"}, {"Expel", "book"},   {"Gossip", "camera"},
+    {"Lure", "letter"},      {"Kidnap", "case"},   {"Poison", "bento"}, {"Electrocute", "drop"},
+    {"Drown", "bucket"},     {"Frame", "mask"},    {"Rooftop", "key"},  {"Bide your time", "clock"},
+    {"?", "unknown"},        {"?", "unknown"},     {"?", "unknown"},
 };
 
 void AddWeek(Ui page, CalendarScript& calendar) {
@@ -63,7 +63,8 @@ void AddAtmosphere(Ui page, CalendarScript& calendar) {
     calendar.Sun->GetNode().Add<Tween>(Tween::Rotation, Vec3(0, 0, -6), Vec3(0, 0, 6), 2.0f, Tween::PingPong);
 }
 
-void AddChallengeList(Ui page, ChallengeScript& script, const char* title, float y, const std::vector<Challenge>& list) {
+void AddChallengeList(Ui page, ChallengeScript& script, const char* title, float y,
+                      const std::vector<Challenge>& list) {
     const Ui board = page.Panel("List", {0, y});
     board.Sprite("Board", {}, {1330, 340});
     board.Ribbon(title, {0, 176}, 0, palette::kVermilion);
@@ -132,7 +133,8 @@ void BuildCalendarScene(Scene& scene) {
     AddAtmosphere(page, calendar);
     AddWeek(page, calendar);
     const Ui buttons = page.Group("Continue");
-    buttons.Hints({{Control::A, "Start the day"}, {Control::Y, "Challenges"}, {Control::B, "Erase this week"}}, {0, 12});
+    buttons.Hints({{Control::A, "Start the day"}, {Control::Y, "Challenges"}, {Control::B, "Erase this week"}},
+                  {0, 12});
     calendar.Continue = buttons.GetNode();
     calendar.Challenge = AddChallenges(screen, calendar);
     calendar.Darkness = screen.Overlay.Fade();

@@ -52,8 +52,10 @@ struct Tableau {
     float From, Until;
 };
 
-constexpr Tableau kTableaux[] = {
-    {"road/story-alone", 1, 19.5f}, {"road/story-masks", 20.5f, 38.5f}, {"road/story-rival", 74.5f, 104}, {"road/story-week", 105.5f, 133}};
+constexpr Tableau kTableaux[] = {{"road/story-alone", 1, 19.5f},
+                                 {"road/story-masks", 20.5f, 38.5f},
+                                 {"road/story-rival", 74.5f, 104},
+                                 {"road/story-week", 105.5f, 133}};
 
 class TableauScript : public Behaviour {
 public:
@@ -74,7 +76,8 @@ private:
 void BuildMeeting(Scene& scene) {
     Camera& camera = AddMainCamera(scene, kZero, {2, 0, 0});
     camera.FieldOfView = 36;
-    camera.GetNode().Add<Tween>(Tween::Position, Vec3(-0.3f, 0.7f, -4.4f), Vec3(0, 0.8f, -3.4f), 36.0f, Tween::Once, 39.0f);
+    camera.GetNode().Add<Tween>(Tween::Position, Vec3(-0.3f, 0.7f, -4.4f), Vec3(0, 0.8f, -3.4f), 36.0f, Tween::Once,
+                                39.0f);
     scene.NewNode("Sun", kZero, {42, 25, 0}).Add<Light>().ShadowRange = 25;
 
     Node& lane = scene.NewNode("Lane");
@@ -92,8 +95,10 @@ void BuildMeeting(Scene& scene) {
     const ZelvireFigure girl = BuildZelvireFigure(scene.NewNode("Zelvire", {-0.45f, 0, 0}, {0, 105, 0}));
     girl.CharacterAnimation->Play("f02_introFallen_00");
     auto& bend = girl.Root->Add<IntroZelvireScript>();
-    bend.Trunk = {girl[Bone::Hips], girl[Bone::Spine], girl[Bone::Spine1], girl[Bone::Spine2], girl[Bone::Spine3], girl[Bone::Neck], girl[Bone::Head]};
-    bend.Legs = {girl[Bone::RightUpLeg], girl[Bone::RightLeg], girl[Bone::RightFoot], girl[Bone::LeftUpLeg], girl[Bone::LeftLeg], girl[Bone::LeftFoot]};
+    bend.Trunk = {girl[Bone::Hips],   girl[Bone::Spine], girl[Bone::Spine1], girl[Bone::Spine2],
+                  girl[Bone::Spine3], girl[Bone::Neck],  girl[Bone::Head]};
+    bend.Legs = {girl[Bone::RightUpLeg], girl[Bone::RightLeg], girl[Bone::RightFoot],
+                 girl[Bone::LeftUpLeg],  girl[Bone::LeftLeg],  girl[Bone::LeftFoot]};
     bend.X = -1;
     const Figure boy = BuildRavozaFigure(scene.NewNode("Ravoza", {0.55f, 0, 0.1f}, {0, 255, 0}));
     boy.Cosmetic->JSON = scene.NewNode("JSON").Add<JsonScript>();
@@ -125,7 +130,8 @@ void BuildIntroScene(Scene& scene) {
 
     intro.Darkness = screen.Backdrop.Fade();
     for (const Tableau& tableau : kTableaux) {
-        screen.Hud.Picture(tableau.Picture, {0, 70}, {1000, 622}).GetNode().Add<TableauScript>(tableau).Narration = intro.Narration;
+        screen.Hud.Picture(tableau.Picture, {0, 70}, {1000, 622}).GetNode().Add<TableauScript>(tableau).Narration =
+            intro.Narration;
     }
     intro.Logo = screen.Hud.Picture("road/logo", {0, 30}, {860, 361});
     intro.LoveSickLogo = screen.Hud.Picture("road/logo-love-sick", {0, 30}, {1000, 420});

@@ -10,7 +10,8 @@ namespace {
 constexpr float kBubbleWidth = 400;
 constexpr float kLineHeight = 32;
 constexpr float kPadding = 22;
-const TextStyle kMessageStyle = text::kBody.Sized(kLineHeight / TextLayout::kLineHeight).TopLeft().Wrapped(kBubbleWidth - 2 * kPadding);
+const TextStyle kMessageStyle =
+    text::kBody.Sized(kLineHeight / TextLayout::kLineHeight).TopLeft().Wrapped(kBubbleWidth - 2 * kPadding);
 
 struct Line {
     bool FromOther;
@@ -44,7 +45,8 @@ const std::vector<Line> kKidnap{
     {kThem, "No. No, no. What have you done to my daughter?"},
     {kHer, "Little, so far. The rest depends on you."},
     {kThem, "I have money. Name any sum."},
-    {kHer, "I don't want your money. I want you to stop taking other people's. Cancel every loan on your books. Tonight."},
+    {kHer,
+     "I don't want your money. I want you to stop taking other people's. Cancel every loan on your books. Tonight."},
     {kThem, "That would ruin me."},
     {kHer, "Then keep your loans, and I will keep her."},
     {kThem, "Wait. I'll do it. Every one. Please send her home."},
@@ -79,7 +81,8 @@ Node& BubbleTemplate(Scene& scene, bool left, int lines) {
     const Ui body = bubble.Tile(size * Vec2(left ? 0.5f : -0.5f, 0.5f), size, left ? kWhite : palette::kBlossom);
     auto& message = bubble->Add<TextMessageScript>();
     message.Label = body.Text("", size * Vec2(-0.5f, 0.5f) + Vec2(kPadding, -kPadding - 3), kMessageStyle);
-    if (lines == PhoneScript::kAttachmentHeight) message.Image = body.Picture("road/tape-still", {0, -22}, {356, 208}).GetNode();
+    if (lines == PhoneScript::kAttachmentHeight)
+        message.Image = body.Picture("road/tape-still", {0, -22}, {356, 208}).GetNode();
     return bubble.GetNode();
 }
 

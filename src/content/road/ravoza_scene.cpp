@@ -24,7 +24,8 @@ MeshPtr CorridorBay() {
     MeshBuilder b;
     for (int plank = 0; plank < 12; ++plank) {
         const float x = -kHalfWidth + plank * 0.4f;
-        b.Paint(Color::Hex(paint::kPaleWood).Shaded(0.9f + 0.1f * Scatter(plank))).Block({x, -0.1f, 0}, {x + 0.4f, 0, kBay});
+        b.Paint(Color::Hex(paint::kPaleWood).Shaded(0.9f + 0.1f * Scatter(plank)))
+            .Block({x, -0.1f, 0}, {x + 0.4f, 0, kBay});
     }
     b.Paint(paint::kChalk).Block({-kHalfWidth, kHeight, 0}, {kHalfWidth + 0.2f, kHeight + 0.2f, kBay});
     b.Glow().Paint(paint::kLamp).Box({0, kHeight - 0.03f, 1.5f}, {0.25f, 0.06f, 1.2f}).Glow(0);
@@ -32,7 +33,9 @@ MeshPtr CorridorBay() {
         b.Paint(paint::kMint).Block({kHalfWidth, 0, 0}, {kHalfWidth + 0.2f, 1, kBay});
         b.Paint(paint::kPaper).Block({kHalfWidth, 2.6f, 0}, {kHalfWidth + 0.2f, kHeight, kBay});
         b.Box({kHalfWidth, kHeight / 2, 0}, {0.3f, kHeight, 0.4f});
-        b.Paint(paint::kWood).Box({kHalfWidth, 1, kBay / 2}, {0.16f, 0.06f, kBay}).Box({kHalfWidth, 0.06f, kBay / 2}, {0.06f, 0.12f, kBay});
+        b.Paint(paint::kWood)
+            .Box({kHalfWidth, 1, kBay / 2}, {0.16f, 0.06f, kBay})
+            .Box({kHalfWidth, 0.06f, kBay / 2}, {0.06f, 0.12f, kBay});
     });
     b.Paint(paint::kChalk).Box({kHalfWidth + 0.1f, 1.8f, kBay / 2}, {0.06f, 1.6f, 0.06f});
     b.Box({kHalfWidth + 0.1f, 2.15f, kBay / 2}, {0.05f, 0.05f, kBay});
@@ -88,7 +91,8 @@ Menu AddOptions(Ui panel, const char* title, int rows) {
     const Ui card = panel.Anchored(Edge::Left).Window(title, {350, 60}, {580, height});
     const Ui list = card.Group("Rows", {0, height / 2 - 125 - 500 * kScale});
     list->SetLocalScale(kScale);
-    const Menu menu = list.List(std::vector<std::string>(rows), {.Top = 500, .Step = 150, .Width = 820, .Style = text::kEntry.Sized(62)});
+    const Menu menu = list.List(std::vector<std::string>(rows),
+                                {.Top = 500, .Step = 150, .Width = 820, .Style = text::kEntry.Sized(62)});
     menu.Cursor.Child(1).SetActive(false);
     Ui(menu.Cursor).Sprite("ArrowLeft", {-350, 0}, Vec2(76), palette::kVermilion);
     Ui(menu.Cursor).Sprite("ArrowRight", {350, 0}, Vec2(76), palette::kVermilion);
@@ -99,7 +103,8 @@ Menu AddOptions(Ui panel, const char* title, int rows) {
 void AddQuestions(Ui layer, CustomizationScript& script) {
     script.GenderPanel = layer.Panel("GenderPanel");
     const Ui question = Ui(*script.GenderPanel).Anchored(Edge::Left).Window("A new story", {400, 40}, {680, 480});
-    question.Text("Every morning she walks three steps behind the same person. Who is it?", {0, 110}, text::kEntry.Wrapped(590));
+    question.Text("Every morning she walks three steps behind the same person. Who is it?", {0, 110},
+                  text::kEntry.Wrapped(590));
     question.Hint(Control::A, "A boy named Ravoza", {-250, -20});
     question.Hint(Control::B, "A girl", {-250, -95});
     question.Hint(Control::X, "Skip, and keep his looks", {-250, -170});
@@ -154,8 +159,10 @@ void BuildRavozaScene(Scene& scene) {
     environment.FogMode = FogMode::Linear;
     environment.FogEndDistance = 3 * kSectionLength;
     scene.NewNode("Sun", kZero, {35, 60, 0}).Add<Light>().Shadows = false;
-    scene.NewNode("Indoors").Add<IndoorVolume>(Bounds{{-3, kFloor - 0.1f, -40}, {kHalfWidth + 0.1f, kFloor + kHeight + 0.1f, 80}});
-    scene.NewNode("FarEnd").Add<MeshRenderer>(MeshBuilder().Glow().Paint(0xFFE3F0).Box({0, 0.5f, 34}, {2 * kHalfWidth, 4, 0.1f}).Build());
+    scene.NewNode("Indoors").Add<IndoorVolume>(
+        Bounds{{-3, kFloor - 0.1f, -40}, {kHalfWidth + 0.1f, kFloor + kHeight + 0.1f, 80}});
+    scene.NewNode("FarEnd").Add<MeshRenderer>(
+        MeshBuilder().Glow().Paint(0xFFE3F0).Box({0, 0.5f, 34}, {2 * kHalfWidth, 4, 0.1f}).Build());
     const MeshPtr bay = CorridorBay();
     script.Corridor = {AddCorridorSection(scene, -kBay, bay), AddCorridorSection(scene, kSectionLength - kBay, bay)};
     script.ScrollSpeed = 1.1f;

@@ -61,11 +61,10 @@ void BuildChoiceScene(Scene& scene) {
 }
 
 void BuildAboutScene(Scene& scene) {
-    constexpr const char* kPages[] = {
-        "Zelvire is a stealth and social game, set in one school week.",
-        "A hundred people keep their schedules, notice things and talk.",
-        "Study, gossip, scheme or kill to keep a rival from Ravoza.",
-        "Leave evidence behind, and the police will find it."};
+    constexpr const char* kPages[] = {"Zelvire is a stealth and social game, set in one school week.",
+                                      "A hundred people keep their schedules, notice things and talk.",
+                                      "Study, gossip, scheme or kill to keep a rival from Ravoza.",
+                                      "Leave evidence behind, and the police will find it."};
     AddPlainCamera(scene, palette::kSky);
     AddMusic(scene, "music/welcome");
     const Interface& screen = InterfaceOf(scene);
@@ -82,7 +81,8 @@ void BuildAboutScene(Scene& scene) {
     about.SecondPicture = screen.Windows.Picture("road/story-week", {0, -100}, {560, 348});
     about.FirstPicture = screen.Windows.Picture("road/logo", {0, 280}, {840, 353});
     about.LinkLabel = screen.Windows.Text("Start it with ./play", {0, -370}, text::kBanner.Sized(56));
-    for (Widget* hidden : std::initializer_list<Widget*>{&*about.FirstPicture, &*about.SecondPicture, &*about.LinkLabel}) {
+    for (Widget* hidden :
+         std::initializer_list<Widget*>{&*about.FirstPicture, &*about.SecondPicture, &*about.LinkLabel}) {
         hidden->SetAlpha(0);
     }
     screen.Windows.Hints({{Control::A, "Next"}}, {0, -490});
@@ -101,7 +101,8 @@ void BuildTitleCardScene(Scene& scene) {
     float y = 230;
     for (const std::string_view row : {"DON'T LET", "RAVOZA", "NOTICE YOU"}) {
         float x = -kPitch * static_cast<float>(row.size() - 1) / 2;
-        const TextStyle style = text::kBanner.Sized(160).Colored(row == "RAVOZA" ? palette::kVermilion : palette::kPaper);
+        const TextStyle style =
+            text::kBanner.Sized(160).Colored(row == "RAVOZA" ? palette::kVermilion : palette::kPaper);
         for (const char letter : row) {
             if (letter != ' ') card.Letters.Add(screen.Windows.Text({letter}, {x, y}, style));
             x += kPitch;

@@ -22,12 +22,18 @@ struct ControlLine {
 };
 
 constexpr ControlLine kControls[] = {
-    {"KeyMove", "PadMove", "Walk"},       {"Mouse", "PadLook", "Look around"},
-    {"KeyShift", "PadLB", "Run"},         {"KeyC", "PadRS", "Crouch"},
-    {"KeyE", "PadA", "Act, accept"},      {"KeyQ", "PadB", "Second act, back"},
-    {"KeyF", "PadX", "Third act"},        {"KeyR", "PadY", "Fourth act"},
-    {"KeyEnter", "PadStart", "Phone menu"}, {"MouseRight", "PadLT", "Raise the camera"},
-    {"KeyCtrl", "PadRB", "Laugh; hold to sense"}, {"KeyT", "PadLS", "Find the classroom"},
+    {"KeyMove", "PadMove", "Walk"},
+    {"Mouse", "PadLook", "Look around"},
+    {"KeyShift", "PadLB", "Run"},
+    {"KeyC", "PadRS", "Crouch"},
+    {"KeyE", "PadA", "Act, accept"},
+    {"KeyQ", "PadB", "Second act, back"},
+    {"KeyF", "PadX", "Third act"},
+    {"KeyR", "PadY", "Fourth act"},
+    {"KeyEnter", "PadStart", "Phone menu"},
+    {"MouseRight", "PadLT", "Raise the camera"},
+    {"KeyCtrl", "PadRB", "Laugh; hold to sense"},
+    {"KeyT", "PadLS", "Find the classroom"},
 };
 
 Label& AddContentWarning(Ui parent, Vec2 at) {
@@ -95,13 +101,15 @@ void BuildWarningScene(Scene& scene) {
     Node& node = scene.NewNode("Warning");
     node.Add<AudioSource>("warning_toll");
     auto& warning = node.Add<WarningScript>();
-    warning.WarningLabel = screen.Windows.Text("WARNING", {0, 200}, text::kBanner.Sized(130).Colored(palette::kVermilion));
+    warning.WarningLabel =
+        screen.Windows.Text("WARNING", {0, 200}, text::kBanner.Sized(130).Colored(palette::kVermilion));
     warning.Label = screen.Windows.Text("", {0, 60}, text::kLight.Sized(46).Top().Wrapped(1200));
     warning.Darkness = screen.Overlay.Fade();
     warning.Triggers = {1, 5, 9, 13};
     warning.Text = {"This game depicts murder, kidnapping, bullying and suicide among school pupils.",
                     "It is fiction. Nothing that its heroine does is to be admired.",
-                    "It is not for children, or for anyone whom these subjects may hurt.", "Press any button to go on."};
+                    "It is not for children, or for anyone whom these subjects may hurt.",
+                    "Press any button to go on."};
     screen.Windows.Hints({{Control::A, "Continue"}}, {0, -485});
 }
 

@@ -4,6 +4,7 @@
 #include "content/road/staging.h"
 #include "content/road/thanks.h"
 #include "content/road/title_set.h"
+#include "content/state/save_slots.h"
 #include "content/ui/slide_fade.h"
 #include "engine/animation/animation.h"
 #include "engine/render/image_effects.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/scenes.h"
 #include "home/road/title_menu_script.h"
 #include "home/road/title_sponsor_script.h"
-#include "content/state/save_slots.h"
 
 namespace zv {
 namespace {
@@ -31,8 +31,9 @@ void AddMenu(const Interface& screen, TitleMenuScript& title) {
     board->SetLocalScale(0.83f);
     Sprite& rim = board.Card({0, -75}, {560, 730});
     Sprite& face = board.Patch({0, -75}, {532, 702}, palette::kTeal);
-    const Menu menu = board.List({"Continue", "Load Game", "New Game", "Mission Mode", "Thanks", "Settings", "Credits", "Extras", "Exit"},
-                                 {.Top = 225, .Width = 490, .First = 0, .Style = text::kLight.Sized(44)});
+    const Menu menu = board.List(
+        {"Continue", "Load Game", "New Game", "Mission Mode", "Thanks", "Settings", "Credits", "Extras", "Exit"},
+        {.Top = 225, .Width = 490, .First = 0, .Style = text::kLight.Sized(44)});
     Sprite& bar = Ui(menu.Cursor).Patch({}, {486, 70}, palette::kInk.WithAlpha(0.6f));
     bar.GetNode().SetSiblingIndex(0);
     title.MediumSprites = {face};

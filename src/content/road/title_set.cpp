@@ -22,7 +22,8 @@ MeshPtr RoomShell() {
     MeshBuilder b;
     for (int plank = 0; plank < 40; ++plank) {
         const float x = -kHalfWidth + plank * 0.35f;
-        b.Paint(Color::Hex(paint::kPaleWood).Shaded(0.9f + 0.1f * Scatter(plank))).Block({x, -0.1f, -2}, {x + 0.35f, 0, kWindowWall});
+        b.Paint(Color::Hex(paint::kPaleWood).Shaded(0.9f + 0.1f * Scatter(plank)))
+            .Block({x, -0.1f, -2}, {x + 0.35f, 0, kWindowWall});
     }
     b.Paint(paint::kPaper).Block({-kHalfWidth, kLintel, kWindowWall}, {kHalfWidth, kCeiling, kWindowWall + 0.2f});
     b.Block({-kHalfWidth, kCeiling, -2}, {kHalfWidth, kCeiling + 0.2f, kWindowWall + 0.2f});
@@ -30,7 +31,9 @@ MeshPtr RoomShell() {
     b.Paint(paint::kWood).Box({0, kSill, kWindowWall}, {2 * kHalfWidth, 0.06f, 0.3f});
     b.Box({0, 0.06f, kWindowWall}, {2 * kHalfWidth, 0.12f, 0.06f});
     b.Paint(paint::kChalk).Box({0, 2.2f, kWindowWall + 0.1f}, {2 * kHalfWidth, 0.05f, 0.06f});
-    b.Row(11, {kBay, 0, 0}, [&] { b.Box({-kHalfWidth, (kSill + kLintel) / 2, kWindowWall + 0.1f}, {0.08f, kLintel - kSill, 0.1f}); });
+    b.Row(11, {kBay, 0, 0}, [&] {
+        b.Box({-kHalfWidth, (kSill + kLintel) / 2, kWindowWall + 0.1f}, {0.08f, kLintel - kSill, 0.1f});
+    });
     b.Paint(0x8DB872).Block({-60, -0.6f, kWindowWall + 0.2f}, {60, -0.5f, 80});
     return b.Build("TitleRoom");
 }

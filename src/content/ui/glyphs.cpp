@@ -62,7 +62,7 @@ HintRow& Ui::Hints(const std::vector<ControlHint>& hints, Vec2 at) const {
     auto& row = group->Add<HintRow>();
     row.Plate = group.Sprite("Plate", {}, {200, 74});
     for (const auto& [control, caption] : hints) {
-        row.Hints.push_back({group.Glyph(control, {}, 54), group.Text(caption, {}, text::kLight.Left())});
+        row.Hints.push_back({control, group.Glyph(control, {}, 54), group.Text(caption, {}, text::kLight.Left())});
     }
     return row;
 }

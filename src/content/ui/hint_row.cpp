@@ -1,6 +1,7 @@
 #include "content/ui/hint_row.h"
 
-#include "engine/scene/node.h"
+#include "content/ui/interface.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/widgets.h"
@@ -17,7 +18,42 @@ float WidthOf(const HintRow::Hint& hint) {
     return hint.Glyph->Size.x + kGlyphGap + hint.Caption->Extent().x + kHintGap;
 }
 
+const char* ClickOf(Control control, const InputManagerScript& taps) {
+    switch (control) {
+        case Control::A:
+            return Input::Pressed(Button::A) ? "ui_accept" : nullptr;
+        case Control::B:
+            return Input::Pressed(Button::B) ? "ui_back" : nullptr;
+        case Control::X:
+            return Input::Pressed(Button::X) ? "ui_page" : nullptr;
+        case Control::Y:
+            return Input::Pressed(Button::Y) ? "ui_page" : nullptr;
+        case Control::UpDown:
+            return taps.TappedUp || taps.TappedDown ? "ui_move" : nullptr;
+        case Control::LeftRight:
+            return taps.TappedLeft || taps.TappedRight ? "ui_move" : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+bool InView(const Node& row) {
+    for (const Node* node = &row; node; node = node->Parent()) {
+        const Ref<Panel> panel = node->Get<Panel>();
+        if (panel && (!panel->IsEnabled() || panel->Alpha() < kDimmed)) return false;
+    }
+    return std::abs(row.Position().y) < Canvas::kHeight / 2 * Canvas::kMetresPerUnit;
+}
+
 }  // namespace
+
+void HintRow::Update() {
+    const InputManagerScript& taps = InterfaceOf(GetScene()).InputManager;
+    for (const Hint& hint : Hints) {
+        const char* click = hint.Caption->Text.empty() ? nullptr : ClickOf(hint.Input, taps);
+        if (click && InView(GetNode())) PlaySound(click);
+    }
+}
 
 void HintRow::LateUpdate() {
     float width = -kHintGap;

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "content/ui/hint_row.h"
-#include "content/ui/menu_sounds.h"
 #include "content/ui/touch_layout.h"
 #include "engine/ui/canvas.h"
 
@@ -25,7 +24,7 @@ void FillPromptBar(PromptBarScript& bar) {
          {Control::A, Control::B, Control::X, Control::Y, Control::UpDown, Control::LeftRight}) {
         slots.push_back({control, ""});
     }
-    for (const auto& [glyph, caption] : Ui(bar).Hints(slots, {0, kBarInset}).Hints) {
+    for (const auto& [control, glyph, caption] : Ui(bar).Hints(slots, {0, kBarInset}).Hints) {
         bar.Button.Add(glyph);
         bar.Label.Add(caption);
     }
@@ -54,9 +53,6 @@ Interface& InterfaceOf(Scene& scene) {
     built.emplace(Interface{backdrop, hud, windows, root.Group("OverlayLayer"), *canvas.Viewer, taps, device, bar});
 
     FillPromptBar(bar);
-    auto& sounds = taps.GetNode().Add<MenuSounds>();
-    sounds.PromptBar = bar;
-    sounds.InputManager = taps;
     // On a canvas of their own, since a player must not lose them when a cutscene hides the interface.
     AddTouchControls(Canvas::Create(scene, "Touch Camera", kInterfaceDepth + 1, kInterfaceLayer));
     return *built;

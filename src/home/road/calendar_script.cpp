@@ -22,9 +22,13 @@ constexpr float kInputAt = 2;
 constexpr float kButtonsHiddenY = -610;
 constexpr float kButtonsShownY = -500;
 
-int Weekday() { return static_cast<int>(DayOfWeek(DateGlobals::Weekday)); }
+int Weekday() {
+    return static_cast<int>(DayOfWeek(DateGlobals::Weekday));
+}
 
-float HighlightX() { return 200 * Weekday() - 600; }
+float HighlightX() {
+    return 200 * Weekday() - 600;
+}
 
 float NextLowerAtmosphere(float atmosphere) {
     for (const float step : {0.8f, 0.6f, 0.5f, 0.4f, 0.2f}) {
@@ -112,7 +116,6 @@ void CalendarScript::ReadButtons() {
     if (Input::Pressed(Button::A)) FadeOut = true;
     if (Input::Pressed(Button::Y)) Switch = true;
     if (Input::Pressed(Button::B)) FadeOut = Reset = true;
-    if (FadeOut || Switch) PlaySound("ui_accept");
     if (Input::Pressed(Key::Z)) {
         SchoolGlobals::SchoolAtmosphere = NextLowerAtmosphere(SchoolGlobals::SchoolAtmosphere);
         Scenes::Reload();

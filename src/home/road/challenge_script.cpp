@@ -67,7 +67,9 @@ void ChallengeScript::Scroll() {
     ChallengeList[List]->SetLocalX(Clamp(x, (Challenges[List] - 3) * -kIconSpacing, kFirstIconX));
 }
 
-void ChallengeIconScript::Start() { love_sick_ = GameGlobals::LoveSick; }
+void ChallengeIconScript::Start() {
+    love_sick_ = GameGlobals::LoveSick;
+}
 
 void ChallengeIconScript::Update() {
     const bool centred = std::abs(GetNode().Position().x) < 0.125f;

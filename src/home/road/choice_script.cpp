@@ -7,7 +7,9 @@
 
 namespace zv {
 
-void ChoiceScript::Start() { Darkness->Tint = kWhite; }
+void ChoiceScript::Start() {
+    Darkness->Tint = kWhite;
+}
 
 void ChoiceScript::Update() {
     constexpr float kFadeSpeed = 2;

@@ -8,7 +8,9 @@
 
 namespace zv {
 
-bool CreditsScript::ShouldStopCredits() const { return ID == JSON->Credits.Size(); }
+bool CreditsScript::ShouldStopCredits() const {
+    return ID == JSON->Credits.Size();
+}
 
 void CreditsScript::Update() {
     AudioSource& music = *GetNode().Get<AudioSource>();
@@ -42,7 +44,9 @@ void CreditsScript::Roll() {
     if (Timer >= TimerLimit) Timer = 0;
 }
 
-void CreditsLabelScript::OnCreate() { GetNode().SetLocalYaw(Rotation); }
+void CreditsLabelScript::OnCreate() {
+    GetNode().SetLocalYaw(Rotation);
+}
 
 void CreditsLabelScript::Update() {
     Rotation += RotationSpeed * Time::Delta();

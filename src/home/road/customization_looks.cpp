@@ -15,8 +15,8 @@ struct ColorPair {
 
 /// For hair and eyes alike.
 constexpr ColorPair kColorPairs[] = {
-    {kTransparent, ""},       {{0.5f, 0.5f, 0.5f}, "Black"}, {{1, 0, 0}, "Red"},  {{1, 1, 0}, "Yellow"},
-    {{0, 1, 0}, "Green"},     {{0, 1, 1}, "Cyan"},           {{0, 0, 1}, "Blue"}, {{1, 0, 1}, "Purple"},
+    {kTransparent, ""},       {{0.5f, 0.5f, 0.5f}, "Black"}, {{1, 0, 0}, "Red"},   {{1, 1, 0}, "Yellow"},
+    {{0, 1, 0}, "Green"},     {{0, 1, 1}, "Cyan"},           {{0, 0, 1}, "Blue"},  {{1, 0, 1}, "Purple"},
     {{1, 0.5f, 0}, "Orange"}, {{0.5f, 0.25f, 0}, "Brown"},   {{1, 1, 1}, "White"},
 };
 constexpr int kLastColor = std::size(kColorPairs) - 1;

@@ -20,9 +20,13 @@ const Vec3 kWholeFigureSpot{-1.5f, 0, 0.5f};
 const Vec3 kFaceSpot{-0.5f, 0.5f, 1.5f};
 const Vec3 kPairSpot{0, 0.5f, 0};
 
-bool FadeIn(Panel& panel) { return panel.FadeTo(1, kPanelSpeed); }
+bool FadeIn(Panel& panel) {
+    return panel.FadeTo(1, kPanelSpeed);
+}
 
-bool FadeAway(Panel& panel) { return panel.FadeTo(0, kPanelSpeed); }
+bool FadeAway(Panel& panel) {
+    return panel.FadeTo(0, kPanelSpeed);
+}
 
 /// Whether the button was pressed, which then clicks.
 bool Chose(Button button) {
@@ -46,7 +50,8 @@ void CustomizationScript::Start() {
 
     if (LoveSick) {
         TurnWidgetsRed(GetScene(), [&](const Widget& widget) {
-            return IsBlack(widget) || widget.GetNode().IsWithin(*Highlight) || widget.GetNode().IsWithin(*UniformHighlight);
+            return IsBlack(widget) || widget.GetNode().IsWithin(*Highlight) ||
+                   widget.GetNode().IsWithin(*UniformHighlight);
         });
         MyAudio->Loop = false;
         MyAudio->Play(LoveSickIntro);
@@ -57,7 +62,10 @@ void CustomizationScript::Start() {
     Black->Tint = LoveSick ? kBlack : kTransparent;
 
     Ravoza->SetPosition({0, -1, 2}).SetActive(true).GetInChildren<Animation>()->Stride("newWalk_00", ScrollSpeed, 0);
-    Zelvire->SetPosition({1, -1, 4.5f}).SetActive(true).GetInChildren<Animation>()->Stride("f02_newWalk_00", ScrollSpeed, 0);
+    Zelvire->SetPosition({1, -1, 4.5f})
+        .SetActive(true)
+        .GetInChildren<Animation>()
+        ->Stride("f02_newWalk_00", ScrollSpeed, 0);
 }
 
 void CustomizationScript::Update() {
@@ -75,11 +83,14 @@ void CustomizationScript::Update() {
     if (Apologize) UpdateApology();
 }
 
-void CustomizationScript::LateUpdate() { ZelvireHead->LookAt(RavozaHead->Position()); }
+void CustomizationScript::LateUpdate() {
+    ZelvireHead->LookAt(RavozaHead->Position());
+}
 
 void CustomizationScript::UpdatePhase() {
     switch (Phase) {
-        case kLeaving: break;
+        case kLeaving:
+            break;
         case kAsking:
             if (WhitePanel->Alpha() == 0 && FadeIn(*GenderPanel)) Ask();
             break;
@@ -93,7 +104,8 @@ void CustomizationScript::UpdatePhase() {
         case kShapingFading:
             if (FadeAway(*CustomizePanel)) Phase = kConfirmingLooks;
             break;
-        case kConfirmingLooks: return Confirm(kLooksConfirmed, kBackToShaping, *Highlight);
+        case kConfirmingLooks:
+            return Confirm(kLooksConfirmed, kBackToShaping, *Highlight);
         case kLooksConfirmed:
         case kBackToDressing:
             Selected = 1;
@@ -105,7 +117,8 @@ void CustomizationScript::UpdatePhase() {
         case kDressingFading:
             if (FadeAway(*UniformPanel)) Phase = kConfirmingUniforms;
             break;
-        case kConfirmingUniforms: return Confirm(kUniformsConfirmed, kBackToDressing, *UniformHighlight);
+        case kConfirmingUniforms:
+            return Confirm(kUniformsConfirmed, kBackToDressing, *UniformHighlight);
         case kUniformsConfirmed:
             if (FadeAway(*FinishPanel)) Leave();
             break;
@@ -130,20 +143,20 @@ void CustomizationScript::Leave() {
 void CustomizationScript::Shape() {
     using Self = CustomizationScript;
     const std::pair<RangeInt&, void (Self::*)()> rows[] = {
-        {Data->SkinColor, &Self::UpdateSkin}, {Data->Hairstyle, &Self::UpdateHairStyle},
+        {Data->SkinColor, &Self::UpdateSkin},  {Data->Hairstyle, &Self::UpdateHairStyle},
         {Data->HairColor, &Self::UpdateColor}, {Data->EyeColor, &Self::UpdateEyes},
         {Data->Eyewear, &Self::UpdateEyewear}, {Data->FacialHair, &Self::UpdateFacialHair}};
     MoveHighlight(*Highlight, std::size(rows));
     const auto& [value, apply] = rows[Selected - 1];
     if (Adjust(value)) (this->*apply)();
-    if (Chose(Button::A)) Phase = kShapingFading;
+    if (Input::Pressed(Button::A)) Phase = kShapingFading;
 }
 
 void CustomizationScript::Dress() {
     MoveHighlight(*UniformHighlight, 2);
     if (Selected == 1 && Adjust(Data->MaleUniform)) UpdateMaleUniform();
     if (Selected == 2 && Adjust(Data->FemaleUniform)) UpdateFemaleUniform();
-    if (Chose(Button::A)) Phase = kDressingFading;
+    if (Input::Pressed(Button::A)) Phase = kDressingFading;
 }
 
 void CustomizationScript::Confirm(Stage accepted, Stage refused, Node& highlight) {
@@ -158,14 +171,13 @@ void CustomizationScript::Confirm(Stage accepted, Stage refused, Node& highlight
 }
 
 void CustomizationScript::MoveHighlight(Node& highlight, int rows) {
-    if (InputManager->StepVertical(Selected, 1, rows)) PlaySound("ui_move");
+    InputManager->StepVertical(Selected, 1, rows);
     highlight.SetLocalY(650 - 150 * Selected);
 }
 
 bool CustomizationScript::Adjust(RangeInt& value) {
     if (!InputManager->TappedRight && !InputManager->TappedLeft) return false;
     value.Value = InputManager->TappedRight ? value.Next() : value.Previous();
-    PlaySound("ui_page");
     return true;
 }
 
@@ -192,7 +204,8 @@ void CustomizationScript::UpdateApology() {
     if (!TimerPassed(Timer, 1)) return ApologyWindow->EaseLocalX(0);
     // It lingers, and then gathers speed.
     const float leaving = Timer - 1;
-    ApologyWindow->SetLocalX(ApologyWindow->LocalPosition().x - kApologyLeavingSpeed * std::pow(leaving / 1.5f, 4.0f) * Time::Delta());
+    ApologyWindow->SetLocalX(ApologyWindow->LocalPosition().x -
+                             kApologyLeavingSpeed * std::pow(leaving / 1.5f, 4.0f) * Time::Delta());
     if (ApologyWindow->LocalPosition().x >= -kApologyAwayX) return;
     ApologyWindow->SetLocalX(kApologyAwayX);
     Apologize = false;

@@ -19,7 +19,9 @@ bool UnreadableInRed(const Widget& widget) {
 
 }  // namespace
 
-bool IsBlack(const Widget& widget) { return widget.Tint == kBlack || widget.Tint.Rgb() == palette::kInk.Rgb(); }
+bool IsBlack(const Widget& widget) {
+    return widget.Tint == kBlack || widget.Tint.Rgb() == palette::kInk.Rgb();
+}
 
 void TurnWidgetsRed(Scene& scene, const std::function<bool(const Widget&)>& spared) {
     for (Widget* widget : scene.FindAll<Widget>(Search::All)) {

@@ -81,9 +81,8 @@ void PhoneScript::SpawnMessage() {
     TextMessageScript& bubble = *NewMessage->Get<TextMessageScript>();
     bubble.Attachment = kidnapping_ && !message.FromOther && message.Height == kAttachmentHeight;
     bubble.Label->Text = message.Text;
-    if (GameGlobals::LoveSick) TurnWidgetsRed(GetScene(), [&](const Widget& widget) {
-        return !widget.GetNode().IsWithin(*NewMessage);
-    });
+    if (GameGlobals::LoveSick)
+        TurnWidgetsRed(GetScene(), [&](const Widget& widget) { return !widget.GetNode().IsWithin(*NewMessage); });
 }
 
 void PhoneScript::Leave() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zv {
 
 /// A whole number that wraps round within its bounds.

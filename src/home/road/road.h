@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zv {
 
 /// Gives the school its full atmosphere unless it has been set.

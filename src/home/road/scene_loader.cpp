@@ -27,6 +27,8 @@ Routine SceneLoader::LoadNewScene() {
     while (!load.IsDone()) co_await NextFrame();
 }
 
-void LoadingScript::Start() { Scenes::Load("SchoolScene"); }
+void LoadingScript::Start() {
+    Scenes::Load("SchoolScene");
+}
 
 }  // namespace zv

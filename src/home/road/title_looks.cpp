@@ -14,7 +14,9 @@ constexpr const char* kFistClip = "f02_fist_00";
 constexpr int kCleanLayer = 9;
 constexpr int kBloodiedLayer = 14;
 
-void SetAmbient(Scene& scene, float grey) { Environment::Of(scene).AmbientLight = kWhite.Shaded(grey); }
+void SetAmbient(Scene& scene, float grey) {
+    Environment::Of(scene).AmbientLight = kWhite.Shaded(grey);
+}
 
 }  // namespace
 

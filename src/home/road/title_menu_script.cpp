@@ -65,7 +65,8 @@ void TitleMenuScript::UpdatePanels() {
         PromptBar->Write({.A = has_link ? "Visit" : "", .B = "Back", .UpDown = "Choose", .LeftRight = "Choose"});
     } else {
         const bool empty = SaveFiles->IsSlotEmpty();
-        PromptBar->Write({.A = empty ? "Create New" : "Load", .B = "Back", .X = empty ? "" : "Delete", .UpDown = "Choose"});
+        PromptBar->Write(
+            {.A = empty ? "Create New" : "Load", .B = "Back", .X = empty ? "" : "Delete", .UpDown = "Choose"});
     }
 }
 
@@ -114,10 +115,14 @@ void TitleMenuScript::Leave() {
         case kNewGame:
             StartAfresh(LoveSick);
             return Scenes::Load("RavozaScene");
-        case kMissionMode: return Scenes::Load("MissionModeScene");
-        case kCredits: return Scenes::Load("CreditsScene");
-        case kQuit: return Scenes::Quit();
-        default: return Scenes::Load("CalendarScene");
+        case kMissionMode:
+            return Scenes::Load("MissionModeScene");
+        case kCredits:
+            return Scenes::Load("CreditsScene");
+        case kQuit:
+            return Scenes::Quit();
+        default:
+            return Scenes::Load("CalendarScene");
     }
 }
 

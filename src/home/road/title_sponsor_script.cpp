@@ -27,7 +27,8 @@ void TitleSponsorScript::Update() {
     if (!Show) return;
     if (InputManager->StepVertical(Row, 0, Rows - 1)) UpdateHighlight();
     if (InputManager->StepHorizontal(Column, 0, Columns - 1)) UpdateHighlight();
-    if (Input::Pressed(Button::A) && SponsorHasWebsite(GetSponsorIndex())) OpenInBrowser(SponsorURLs[GetSponsorIndex()]);
+    if (Input::Pressed(Button::A) && SponsorHasWebsite(GetSponsorIndex()))
+        OpenInBrowser(SponsorURLs[GetSponsorIndex()]);
 }
 
 void TitleSponsorScript::UpdateHighlight() {

@@ -8,6 +8,8 @@ void TextMessageScript::Start() {
     if (Image) Image->SetActive(Attachment);
 }
 
-void TextMessageScript::Update() { GetNode().EaseLocalScale(kOne); }
+void TextMessageScript::Update() {
+    GetNode().EaseLocalScale(kOne);
+}
 
 }  // namespace zv
