@@ -18,6 +18,7 @@ constexpr float kDomeFullness = 0.88f;
 constexpr float kRim = 0.2f;
 constexpr float kHairline = 1.565f;
 constexpr float kShoulders = 1.315f;
+constexpr float kNapeTuck = -0.03f;
 
 constexpr Bone kHairBones[] = {
     Bone::Head,      Bone::Spine3,    Bone::FrontHair1,    Bone::FrontHair2,   Bone::FrontHair3,   Bone::BackHair1,
@@ -93,6 +94,9 @@ void Barber::OnScalp(Hang hang, Patch patch, const MeshBuilder::Shapes& shapes) 
         // Lit mostly as one mass, which keeps the shadow's edge calm.
         if (glm::dot(vertex.Normal, radial) > -0.3f) vertex.Normal = Normalized(vertex.Normal + radial * 1.2f);
         vertex.Uv = UvOf(patch, {std::abs(std::atan2(at.x, at.z)) / kPi, (at.y - kDomeCentre.y) / kDomeRadii.y});
+        // Down the back it slips under the satchel, and leaves the diary in view.
+        if (hang == Hang::Loose && at.z < -0.1f)
+            vertex.Position.z = Lerp(at.z, -0.1f, 0.6f * SmoothStep(1.44f, 1.3f, at.y));
         vertex.Skin = head;
         if (hang == Hang::Fringe)
             vertex.Skin = WeightsAlong(
@@ -129,12 +133,12 @@ void Barber::AddCap() {
     // Close by, the cap is only the shadow between the locks. From afar it stands in for them.
     const bool backing = detail_ == Detail::Near && hairdo_.Length != Hairdo::kGathered;
     const float lift = ByDetail(detail_, backing ? -0.002f : 0.002f, 0.009f, 0.024f);
-    const float flare = hairdo_.Length == Hairdo::kGathered ? -0.03f : hairdo_.Flare;
+    const float flare = hairdo_.Length == Hairdo::kGathered ? kNapeTuck : hairdo_.Flare;
 
     std::vector<LoftRing> rings;
     for (const float distance : distances) {
         LoftRing& ring = rings.emplace_back();
-        ring.Tint = Grey(backing ? 0.8f : 0.9f);
+        ring.Tint = Grey(detail_ == Detail::Near ? 0.8f : 0.9f);
         for (const float turn : turns) {
             const float end = DistanceTo(EndAt(turn));
             const float shortened = end > kRim && backing ? end - 0.025f : end;
@@ -240,6 +244,12 @@ void Barber::AddFringe() {
     }
 }
 
+void Barber::AddCombedBack() {
+    for (const float turn : {88.0f, 125.0f, 161.0f, 199.0f, 235.0f, 272.0f}) {
+        AddLock({turn, turn, EndAt(turn) - 0.014f, 0.082f, 0.007f, kNapeTuck}, Hang::FromHead);
+    }
+}
+
 void Barber::AddBack() {
     constexpr int kLocks = 10;
     for (int i = 0; i < kLocks; ++i) {
@@ -255,7 +265,8 @@ void Barber::Cut() {
     if (hairdo_.Length != 0) {
         AddCap();
         if (detail_ != Detail::Far) AddFringe();
-        if (detail_ == Detail::Near && hairdo_.Length != Hairdo::kGathered) AddBack();
+        if (detail_ == Detail::Near && hairdo_.Fringe != Fringe::None)
+            hairdo_.Length == Hairdo::kGathered ? AddCombedBack() : AddBack();
     }
     if (hairdo_.Extras) hairdo_.Extras(*this);
 }

@@ -53,6 +53,7 @@ private:
     void AddLock(const Lock& lock, Hang hang, Patch patch = Patch::Hair);
     void AddFringe();
     void AddBack();
+    void AddCombedBack();
     void OnScalp(Hang hang, Patch patch, const MeshBuilder::Shapes& shapes);
     void Hanging(Vec3 root, Patch patch, const MeshBuilder::Shapes& shapes);
     /// A slightly different shade and length for each lock.

@@ -1,3 +1,4 @@
+#include "content/effects/particles.h"
 #include "content/figures/memo.h"
 #include "content/figures/student_figure.h"
 #include "engine/core/random.h"
@@ -30,7 +31,7 @@ TexturePtr StainTexture(uint32_t color, int level) {
     const auto paint = [&] {
         constexpr int kSize = 256;
         Image image(kSize, kSize, Pixel::From(Color::Hex(color, 0)));
-        const Pixel wet = Pixel::From(Color::Hex(color, color == kBloodColor ? 0.92f : 0.5f));
+        const Pixel wet = Pixel::From(Color::Hex(color, color == kBloodColor ? 0.92f : 0.35f));
         // The same seed for every level, so that each adds to the last.
         RandomSource random(7);
         for (int splash = 0; splash < level * (level + 5); ++splash) {
@@ -61,6 +62,7 @@ Array<Ref<Node>> AddSteam(const Figure& figure, std::string_view name, const Col
                                      .Area = {0.4f, 0.2f, 0.4f},
                                      .Speed = 0.18f,
                                      .Lifetime = 1.4f,
+                                     .MainTexture = particles::Steam().MainTexture,
                                      .Size = {0.25f, 0.4f},
                                      .Growth = 1.6f,
                                      .StartColor = color.WithAlpha(0.4f),
@@ -88,10 +90,10 @@ ParticleSystem& AddHearts(const Figure& figure) {
 void AddStudentEffects(StudentFigure& figure) {
     Node& model = *figure.Character;
     figure.Hearts = AddHearts(figure);
-    figure.SpeechLines = AddEmitter(figure[Bone::Head], "SpeechLines", {0, 0.06f, 0.16f},
+    figure.SpeechLines = AddEmitter(figure[Bone::Head], "SpeechLines", {0.15f, 0.16f, 0.1f},
                                     {.PlayOnEnable = false,
                                      .EmissionRate = 2.5f,
-                                     .Heading = {0, 0.8f, 0.6f},
+                                     .Heading = {0.4f, 0.9f, 0.2f},
                                      .Spread = 35,
                                      .Speed = 0.28f,
                                      .Lifetime = 0.7f,
@@ -118,7 +120,7 @@ void AddStudentEffects(StudentFigure& figure) {
                                             .Speed = 0.1f,
                                             .Lifetime = 0.55f,
                                             .Gravity = {0, 3.5f, 0},
-                                            .MainTexture = Texture::Named("figures/flame"),
+                                            .MainTexture = particles::Fire().MainTexture,
                                             .Lit = false,
                                             .Size = {0.22f, 0.38f},
                                             .Growth = 0.35f,

@@ -32,7 +32,7 @@ void Cowlick(Barber& b) {
 }
 
 void ProtagonistsTail(Barber& b) {
-    Ponytail(b, 1.57f, 1.27f, 0.046f);
+    Ponytail(b, 1.57f, 1.2f, 0.052f);
     b.Bow(b.Scalp(180, 1.605f, 0.024f), 0.105f);
     b.Streak(-8, -30, 1.478f);
 }
@@ -75,7 +75,7 @@ void LongBraids(Barber& b) {
     b.BothSides([&] {
         b.Braid({{0.1f, 1.56f, -0.05f}, {0.165f, 1.5f, -0.08f}, {0.18f, 1.3f, -0.11f}, {0.19f, 0.98f, -0.13f}}, 0.038f);
     });
-    b.Bow(b.Scalp(40, 1.61f, 0.02f), 0.05f, Patch::Band);
+    b.Bow(b.Scalp(40, 1.61f, 0.02f), 0.05f, Patch::Ribbon);
 }
 
 void Loops(Barber& b) {
@@ -90,9 +90,9 @@ void Loops(Barber& b) {
 }
 
 void Curly(Barber& b, bool long_hair) {
-    b.Curls(5, 0, 288, 1.61f, 0.05f);
-    b.Curls(6, 62, 298, 1.53f, 0.048f);
-    if (long_hair) b.Curls(5, 85, 275, 1.44f, 0.05f);
+    b.Curls(4, 45, 315, 1.61f, 0.055f);
+    b.Curls(5, 66, 294, 1.53f, 0.052f);
+    if (long_hair) b.Curls(4, 90, 270, 1.44f, 0.054f);
 }
 
 void Wild(Barber& b) {

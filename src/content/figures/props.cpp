@@ -74,7 +74,7 @@ void Satchel(MeshBuilder& b) {
 }
 
 void Diary(MeshBuilder& b) {
-    b.At({0.01f, 0.04f, -0.155f}, {0, 0, -7}, [&] {
+    b.At({0.01f, 0.04f, -0.16f}, {0, 0, -7}, [&] {
         b.Paint(kBlossom)
             .Box({}, {0.135f, 0.13f, 0.026f})
             .Paint(kPaper)

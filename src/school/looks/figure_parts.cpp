@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
-#include "engine/ui/sprite.h"
 #include "player/prompts/prompt_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "state/globals/student_globals.h"
@@ -47,8 +46,8 @@ void ExpressionMaskScript::Update() {
 }
 
 void AccessoryScript::Update() {
-    if (Prompt->Circle[kPromptA]->Fill() > 0) return;
-    Pending("PromptScript::Withdraw");
+    if (!Prompt->IsEmptied()) return;
+    Prompt->Withdraw();
     Prompt->MyCollider->SetEnabled(false);
     GetNode().AttachTo(*Target, Offset);
     SetEnabled(false);

@@ -1,10 +1,15 @@
 #include "state/tables/tf_misc.h"
 
+#include <unistd.h>
+
+#include <array>
 #include <ctime>
 #include <fstream>
 
 #include "engine/core/diagnostics.h"
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "engine/storage/storage.h"
 
 namespace zv::TFUtils {
 namespace {
@@ -15,6 +20,11 @@ Moment Epoch() {
     midnight.tm_mday = 1;
     static const Moment epoch = std::chrono::system_clock::from_time_t(std::mktime(&midnight));
     return epoch;
+}
+
+/// Unlike a plain join, this stays in the folder when `path` begins with a slash.
+std::filesystem::path Below(const std::filesystem::path& folder, std::string_view path) {
+    return folder / std::filesystem::path(path).relative_path();
 }
 
 std::string TwoUnits(int large, char large_unit, int small, char small_unit) {
@@ -45,6 +55,35 @@ int CurrencyLevelIndex(int amount) {
     int level = 0;
     for (; amount > 0 && level < kTopLevel; amount /= 10) ++level;
     return level;
+}
+
+void Init() {
+    ApplicationDataPath = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    ApplicationPersistentDataPath = Storage::DataFolder();
+    std::array<char, 256> name{};
+    gethostname(name.data(), name.size() - 1);
+    DeviceName = name.data();
+    DeviceID = fmt::format("{:016x}", std::hash<std::string>()(DeviceName));
+    LogInfo("This device is:{}", DeviceID);
+}
+
+std::filesystem::path GetPersistentAssetsPath() {
+    return ApplicationPersistentDataPath / "Contents";
+}
+std::filesystem::path GetPackagedAssetsPath() {
+    return ApplicationDataPath / "PackagedAssets";
+}
+std::filesystem::path GetPackagedAssetsSubfolder(std::string_view path) {
+    return Below(GetPackagedAssetsPath(), path);
+}
+
+std::filesystem::path GetPackagedAssetsFile(std::string_view file_name) {
+    const std::filesystem::path persistent = Below(GetPersistentAssetsPath(), file_name);
+    return std::filesystem::is_regular_file(persistent) ? persistent : GetPackagedAssetsSubfolder(file_name);
+}
+
+std::filesystem::path GetPackagedAssetsFileInDirectory(std::string_view path, std::string_view file_name) {
+    return GetPackagedAssetsFile(fmt::format("{}/{}", path, file_name));
 }
 
 void TruncateFile(const std::filesystem::path& path) {

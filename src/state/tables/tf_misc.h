@@ -33,6 +33,18 @@ inline Vec2 TruncateVector(Vec3 vector) {
     return Vec2(vector);
 }
 
+// Set by Init.
+inline std::filesystem::path ApplicationDataPath, ApplicationPersistentDataPath;
+inline std::string DeviceID, DeviceName;
+void Init();
+
+std::filesystem::path GetPersistentAssetsPath();
+std::filesystem::path GetPackagedAssetsPath();
+std::filesystem::path GetPackagedAssetsSubfolder(std::string_view path);
+/// The persistent copy of the file if there is one, else the packaged.
+std::filesystem::path GetPackagedAssetsFile(std::string_view file_name);
+std::filesystem::path GetPackagedAssetsFileInDirectory(std::string_view path, std::string_view file_name);
+
 void TruncateFile(const std::filesystem::path& path);
 void DeleteFile(const std::filesystem::path& path);
 
