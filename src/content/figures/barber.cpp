@@ -69,7 +69,10 @@ Vec3 Barber::Falling(float turn, float distance, float end, float lift, float fl
     const float below = std::max(distance - kRim * 0.85f, 0.0f);
     const float share = below / std::max(end - kRim * 0.85f, 0.02f);
     const float wave = hairdo_.Wave * std::sin(below * 34) * Clamp01(below * 12);
-    return Along(turn, distance, lift) + Outward(turn) * (flare * share * share + wave);
+    // Short hair follows the skull in towards the neck.
+    const float nape =
+        hairdo_.Length > 1.39f && Outward(turn).z < 0 ? 0.3f * std::max(distance - kRim - 0.06f, 0.0f) : 0;
+    return Along(turn, distance, lift) + Outward(turn) * (flare * share * share + wave - nape);
 }
 
 float Barber::EndAt(float turn) const {
@@ -78,7 +81,8 @@ float Barber::EndAt(float turn) const {
     const float length = gathered ? 1.4f : hairdo_.Length;
     if (turn < 60) return detail_ == Detail::Far && hairdo_.Fringe < Fringe::Back ? 1.5f : kHairline - turn * 0.0004f;
     // Short hair leaves the ears free, and long hair stops at the shoulders.
-    if (length > 1.39f) return Lerp(std::max(length, 1.468f), length, SmoothStep(95, 140, turn));
+    if (length > 1.39f)
+        return Lerp(std::max(length, 1.465f), gathered ? 1.385f : Lerp(length, 1.35f, 0.6f), SmoothStep(92, 125, turn));
     return turn < 122 ? std::max(length, kShoulders) : length;
 }
 

@@ -87,7 +87,7 @@ public:
         const bool shirt = collar == Collar::Lapels || collar == Collar::Vee;
         const Patch band = shirt ? Patch::Shirt : Patch::Collar;
         const float top = collar == Collar::Standing ? 1.338f : 1.326f;
-        Use(b_, band).Loft({LoftRing::Ellipse({0, 1.296f, -0.005f}, {0.052f, 0.051f}, 8),
+        Use(b_, band).Loft({LoftRing::Ellipse({0, 1.3f, -0.007f}, {0.06f, 0.055f}, 8),
                             LoftRing::Ellipse({0, top, -0.007f}, {0.042f, 0.042f}, 8)},
                            false, true);
         if (shirt || collar == Collar::Shirt) {
