@@ -15,7 +15,7 @@ void AddScenery(SchoolDay& day) {
     emit("AvenueBlossoms", particles::Blossoms({20, 26}, 6));
     emit("PlazaBlossoms", particles::Blossoms({32, 32}, 6));
     emit("GroveBlossoms", particles::Blossoms({14, 14}, 5));
-    emit("MythBlossoms", particles::Blossoms({14, 14}, 7));
+    emit("MythBlossoms", particles::Blossoms({14, 14}, 5));
     emit("FountainSpray", particles::Jet(particles::kWater, 3));
     emit("BathSteam", particles::Steam());
 

@@ -9,7 +9,7 @@ using namespace paint;
 namespace {
 
 constexpr float kFar = 400;
-constexpr uint32_t kBark = 0x6B4A3E;
+constexpr uint32_t kBark = 0x8A6450;
 const Color kUnderside{0.88f, 0.82f, 0.86f, 1};
 const Color kSunlit{1, 1, 1, 1};
 
@@ -71,9 +71,9 @@ SetPiece Bed(const char* name, float width, float depth, uint32_t from_afar,
 
 SetPiece FallenPetals() {
     MeshBuilder b;
-    for (int n = 0; n < 48; ++n) {
+    for (int n = 0; n < 64; ++n) {
         const Vec3 centre = Euler(0, n * 137.5f, 0) * kForward * (0.6f + Scatter(n) * 3.4f);
-        b.Paint(n % 2 ? 0xFAD0DAu : 0xF2AFC2u).Disc(centre, 0.05f + Scatter(n + 90) * 0.06f, kUp, 4);
+        b.Paint(n % 2 ? 0xFAD0DAu : 0xF2AFC2u).Disc(centre, 0.035f + Scatter(n + 90) * 0.035f, kUp, 5);
     }
     return Finish(b, "Fallen Petals");
 }
@@ -108,16 +108,22 @@ SetPiece PineTree() {
 }
 
 SetPiece Bush(uint32_t flowers) {
-    MeshBuilder b;
-    b.Flat().Gradient(kUnderside, kSunlit, [&] {
-        b.Paint(0x5E9A58).Ellipsoid({-0.2f, 0.45f, 0}, {0.7f, 0.65f, 0.62f}, 6);
-        b.Paint(0x7BB05F).Ellipsoid({0.45f, 0.3f, 0.05f}, {0.52f, 0.48f, 0.5f}, 6);
-    });
-    for (int i = 0; flowers != 0 && i < 12; ++i) {
-        const Vec3 out = Euler(-15 - Scatter(i) * 55, i * 30.0f, 0) * kForward;
-        b.Paint(flowers).Disc(Vec3(-0.2f, 0.45f, 0) + out * Vec3(0.7f, 0.65f, 0.62f), 0.08f, out, 5);
-    }
-    return Finish(b, "Bush").Solid({1.4f, 0.95f, 0.9f}).Within(70);
+    const std::array<Vec4, 3> clumps{Vec4(-0.1f, 0.45f, 0, 0.6f), Vec4(0.45f, 0.28f, 0.12f, 0.45f), Vec4(-0.55f, 0.22f, -0.12f, 0.4f)};
+    const auto bush = [&](int sides, int blooms) {
+        MeshBuilder b;
+        b.Flat().Glow(0.4f).Gradient(kUnderside, kSunlit, [&] {
+            for (const Vec4& clump : clumps) b.Paint(clump.x > 0 ? 0x86B963u : 0x6AA55Cu).Sphere(Vec3(clump), clump.w, sides);
+        });
+        for (int i = 0; flowers != 0 && i < blooms; ++i) {
+            const Vec4& clump = clumps[i % clumps.size()];
+            const Vec3 out = Euler(-Scatter(i) * 75, i * 137.5f, 0) * kForward;
+            b.Paint(flowers).Disc(Vec3(clump) + out * clump.w, 0.055f, out, 5);
+        }
+        return b.Build("Bush");
+    };
+    const auto mesh = bush(9, 36);
+    mesh->AddLod(22, bush(5, 0));
+    return SetPiece{mesh}.Solid({1.4f, 0.95f, 0.9f}).Within(70);
 }
 
 SetPiece Hedge(float length, float height) {

@@ -63,7 +63,7 @@ void HangLeaves(SchoolDoor& door, const Doorway& doorway) {
 }
 
 /// Plates lie on sheets of four by four, down each column in turn.
-Renderer& HangPlate(Node& door, int plate, float above) {
+Renderer& HangPlate(Node& door, int plate, float above, bool has_flag) {
     constexpr Vec2 kSize{1.4f, 0.35f};
     const Vec3 centre{0, above + 0.38f, -kHalfWall - 0.015f};
     const int n = (plate - 1) % kPlatesOnSheet;
@@ -72,6 +72,9 @@ Renderer& HangPlate(Node& door, int plate, float above) {
     sheet.TextureOffset = {0.25f * (n / 4), 0.75f - 0.25f * (n % 4)};
     MeshBuilder b;
     b.Use(sheet).Glow(0.3f).Panel(centre, kSize);
+    // A second one stands out from the wall, to be read along the corridor.
+    const Vec3 flag{0, above + 0.85f, -kHalfWall - kSize.x / 2};
+    if (has_flag) b.Panel(flag, kSize, kRight).Panel(flag, kSize, -kRight);
     return *PlaceProp(door, Finish(b, "Sign").Within(kSeenWithin), kZero).Get<Renderer>();
 }
 
@@ -97,7 +100,7 @@ Node& AddDoor(Site& site, const Doorway& doorway) {
     HangLeaves(door, doorway);
     const float reach = is_stall ? 0.6f : 1.3f;
     door.Opener = root.AddChild("Opener", kUp).Add<BoxCollider>(Vec3(doorway.Size.x, 2, 2 * reach)).AsZone();
-    if (room.Plate != 0 && !is_stall) door.Sign = HangPlate(root, room.Plate, doorway.Size.y);
+    if (room.Plate != 0 && !is_stall) door.Sign = HangPlate(root, room.Plate, doorway.Size.y, !room.IsOutbuilding());
     site.World().Doors.push_back(std::move(door));
     return root;
 }

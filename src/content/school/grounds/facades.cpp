@@ -25,7 +25,7 @@ void Porch(Site site) {
     MeshBuilder b;
     b.Paint(kVermilion)
         .Extrude({{-3.7f, 3.3f}, {-3.7f, 3.5f}, {0, 4.6f}, {3.7f, 3.5f}, {3.7f, 3.3f}, {0, 4.35f}}, -2.5f, -0.1f);
-    b.Paint(kPaper).Extrude({{-3.3f, 3.2f}, {-3.3f, 3.42f}, {0, 4.36f}, {3.3f, 3.42f}, {3.3f, 3.2f}}, -2.3f, -0.1f);
+    b.Paint(kPaper).Extrude({{-3.3f, 3.2f}, {-3.3f, 3.42f}, {0, 4.36f}, {3.3f, 3.42f}, {3.3f, 3.2f}}, -2.46f, -0.1f);
     for (const float x : {-2.9f, 2.9f}) {
         b.Paint(kPaper).Lathe({x, 0, -2}, {{0.24f, 0}, {0.24f, 0.4f}, {0.16f, 0.45f}, {0.14f, 3.2f}}, 8);
         site.Solid(Bounds::Around({x, 1.6f, -2}, {0.36f, 3.2f, 0.36f}));
@@ -39,7 +39,7 @@ void Porch(Site site) {
     }
     // The posters' own units are tiny: 31,300 of them span the lower half of both boards.
     site.Mark("MissingPosters", {0, 0.65, -0.16}).SetLocalScale(0.00055f);
-    site.Put(Picture("crest", {0.85f, 0.85f}).Within(100), {0, 3.72, -2.3}, 180);
+    site.Put(Picture("crest", {0.85f, 0.85f}).Within(100), {0, 3.72, -2.46}, 180);
 }
 
 /// The clock stands on the roof's south edge, where it is seen from the gate.

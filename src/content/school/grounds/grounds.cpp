@@ -71,10 +71,10 @@ void Hill(Site site) {
     });
     Covered(b, kEarth, [&] { b.Disc({0, kHilltop.y + 0.007f, 0.5f}, 4.6f, kUp, 18); });
     site.Draw(b, "Hill Path");
-    site.Name("MythTree", site.Put(CherryTree(), {0, kHilltop.y, 1})).SetLocalScale(2.1f);
-    site.Put(FallenPetals(), {0, kHilltop.y + 0.012f, 1}).SetLocalScale({2, 1, 2});
+    site.Name("MythTree", site.Put(CherryTree(), {0, kHilltop.y, 1})).SetLocalScale({2.1f, 1.4f, 2.1f});
+    for (int n = 0; n < 4; ++n) site.Put(FallenPetals(), Euler(0, n * 90.0f, 0) * Vec3(1.5f, kHilltop.y + 0.012f, 1.5f), n * 50);
     site.Mark("MythHill", {0, kHilltop.y, 0});
-    site.Mark("MythBlossoms", {0, kHilltop.y + 7, 0});
+    site.Mark("MythBlossoms", {0, kHilltop.y + 5, 0});
     site.PutRow(StoneLantern(), {-2.2, kHilltop.y, -8.4}, {4.4, 0}, 2);
     site.PutRow(StoneLantern(), {-2.2, -21.6}, {4.4, 0}, 2);
 
@@ -93,6 +93,7 @@ void Grove(Site grove, float side) {
     grove.Mark("GroveBlossoms", {0, 5, 0});
     Plant(grove, CherryTree(1), {side * 1, 6.5});
     Plant(grove, CherryTree(2), {side * 2, -6.5});
+    grove.Put(FallenPetals(), {side * 11.5f, 2.4});
     grove.Name("GroveTree", grove.Put(CherryTree(3), {side * 11.5f, 2.4}));
     grove.PutSeats("GroveSeat", ParkBench(2), {0, 3.6}, 180);
     for (const float z : {-4.9f, 4.9f}) grove.Put(FlowerBed(3, 0.9f, 2), {side * 4.4f, z});

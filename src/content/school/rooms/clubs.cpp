@@ -92,6 +92,9 @@ void Art(RoomSite& room) {
         place.Put(Stool(), {0, 2.75});
     }
     for (int n = 0; n < 3; ++n) room.Against(Door, Painting(n + 5), n * 1.9f + 0.4f, 2.1f);
+    room.Against(Right, Painting(5, 3), 0.4f, 2.25f);
+    room.Against(Right, Counter(3, 0.5f, kGold, kPaleWood), 0.4f);
+    room.PutRow(FlowerVase(kVermilion), {6.15, kCounterHeight, -0.6}, {0, 1}, 3);
     room.Against(Left, Shelves(33, kWood), 2.6f);
     room.Name("Sink", room.Against(Left, Sink(2), 0.7f));
     room.Against(Left, Painting(0), 0.7f, 2.1f);

@@ -85,7 +85,7 @@ void ShoeLockers(Site site) {
             .Box(kUp * (size.y / 2), size)
             .Paint(kWood)
             .Box(kUp * size.y, {size.x + 0.08f, 0.05f, size.z + 0.08f});
-        b.Paint(kPaleWood).MirrorX([&] { b.Panel({0.85f, 0.006f, 0}, {0.9f, size.z}, kUp); });
+        Covered(b, {"boards", 2, kPaleWood}, [&] { b.MirrorX([&] { b.Panel({0.85f, 0.006f, 0}, {0.9f, size.z}, kUp); }); });
         body.Draw(b, "Bank", 60);
         body.Opaque(Bounds::Around(kUp * (size.y / 2), size));
         body.Put(FlowerVase(Assorted(bank * 2)), {0, size.y + 0.025f, 2.3});
@@ -214,6 +214,7 @@ void DressCorridors(Site site) {
     using namespace kits;
     const SetPiece board = NoticeBoard(), clock = WallClock(), plant = PottedPlant(), extinguisher = Extinguisher(),
                    bin = Bin();
+    const SetPiece lockers = Cabinet(kLockerPaint), bench = Bench(2), cubbies = Cubbies(5), bunting = Bunting(3.8f);
     for (int floor = 0; floor < kRoofFloor; ++floor) {
         for (const Side side : {Side::North, Side::East, Side::South, Side::West}) {
             // From the middle of this side's outer wall, looking at the courtyard.
@@ -231,6 +232,17 @@ void DressCorridors(Site site) {
             wall.Put(extinguisher, {-17.4, 0.12});
             site.Name("Bin", wall.Put(bin, {17.3, 0.25}));
             wall.PutRow(plant, {-10, 3.5}, {20, 0}, 2);
+            if (is_long) {
+                wall.Put(lockers, {10.6, 0.23});
+                wall.Put(lockers, {11.82, 0.23});
+                wall.Put(bench, {-12.5, 0.25});
+                wall.Put(Poster((variant + 5) % 7), {-5.9, kHung, 0});
+                // On the way to the stairs.
+                for (const float x : {-29.5f, 29.5f}) wall.Put(Painting(variant + (x > 0) * 3), {x, 2, 0});
+            } else if (floor > 0) {
+                wall.Put(floor == 1 ? bench : cubbies, {-14.8, 0.25});
+            }
+            wall.Put(bunting, {is_long ? 6.0f : -6.0f, 3.58, 1.9}, 90);
         }
     }
 }
