@@ -108,11 +108,13 @@ SetPiece PineTree() {
 }
 
 SetPiece Bush(uint32_t flowers) {
-    const std::array<Vec4, 3> clumps{Vec4(-0.1f, 0.45f, 0, 0.6f), Vec4(0.45f, 0.28f, 0.12f, 0.45f), Vec4(-0.55f, 0.22f, -0.12f, 0.4f)};
+    const std::array<Vec4, 3> clumps{Vec4(-0.1f, 0.45f, 0, 0.6f), Vec4(0.45f, 0.28f, 0.12f, 0.45f),
+                                     Vec4(-0.55f, 0.22f, -0.12f, 0.4f)};
     const auto bush = [&](int sides, int blooms) {
         MeshBuilder b;
         b.Flat().Glow(0.4f).Gradient(kUnderside, kSunlit, [&] {
-            for (const Vec4& clump : clumps) b.Paint(clump.x > 0 ? 0x86B963u : 0x6AA55Cu).Sphere(Vec3(clump), clump.w, sides);
+            for (const Vec4& clump : clumps)
+                b.Paint(clump.x > 0 ? 0x86B963u : 0x6AA55Cu).Sphere(Vec3(clump), clump.w, sides);
         });
         for (int i = 0; flowers != 0 && i < blooms; ++i) {
             const Vec4& clump = clumps[i % clumps.size()];

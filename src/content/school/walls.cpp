@@ -63,7 +63,8 @@ std::vector<Gap> GapsIn(const WallRun& run) {
     const RoomPlan& room = *run.Room;
     const bool holds_board =
         (room.Kind == RoomKind::Classroom || room.Kind == RoomKind::Entrance) && run.Towards == room.Outward;
-    if (!run.Beyond && !holds_board && run.Length > 2) {
+    const bool holds_flight = room.Kind == RoomKind::Stairs && run.Towards != room.Outward && room.Floor != kRoofFloor;
+    if (!run.Beyond && !holds_board && !holds_flight && run.Length > 2) {
         const Glazing glazing = FinishesOf(room.Kind).Windows;
         const Vec2 heights = WindowHeights(room, glazing);
         const int bays = std::max(1, static_cast<int>(std::lround(run.Length / kBayWidth)));

@@ -16,7 +16,8 @@ TEST_F(SchoolBudgetTest, TheWidestViewsStayWithinTheDrawBudget) {
     Screen::SetSize({1600, 720});
     Node& eye = AddCamera(kZero).GetNode();
     // Positions and yaws, the worst of a sweep over everywhere that one can stand.
-    for (const Vec4& view : {Vec4(0, 1.8f, -81, 0), Vec4(0, 9.8f, 18.4f, 180), Vec4(-20, 13.8f, -5, 60), Vec4(0, 1.8f, 54, 180)}) {
+    for (const Vec4& view :
+         {Vec4(0, 1.8f, -81, 0), Vec4(0, 9.8f, 18.4f, 180), Vec4(-20, 13.8f, -5, 60), Vec4(0, 1.8f, 54, 180)}) {
         eye.SetPose(Vec3(view), Euler(5, view.w, 0));
         Picture();
         EXPECT_LE(Stats().Calls, 200) << view.x << ", " << view.z;

@@ -72,7 +72,8 @@ void Hill(Site site) {
     Covered(b, kEarth, [&] { b.Disc({0, kHilltop.y + 0.007f, 0.5f}, 4.6f, kUp, 18); });
     site.Draw(b, "Hill Path");
     site.Name("MythTree", site.Put(CherryTree(), {0, kHilltop.y, 1})).SetLocalScale({2.1f, 1.4f, 2.1f});
-    for (int n = 0; n < 4; ++n) site.Put(FallenPetals(), Euler(0, n * 90.0f, 0) * Vec3(1.5f, kHilltop.y + 0.012f, 1.5f), n * 50);
+    for (int n = 0; n < 4; ++n)
+        site.Put(FallenPetals(), Euler(0, n * 90.0f, 0) * Vec3(1.5f, kHilltop.y + 0.012f, 1.5f), n * 50);
     site.Mark("MythHill", {0, kHilltop.y, 0});
     site.Mark("MythBlossoms", {0, kHilltop.y + 5, 0});
     site.PutRow(StoneLantern(), {-2.2, kHilltop.y, -8.4}, {4.4, 0}, 2);

@@ -16,7 +16,7 @@ void AddFlight(Site site, float width, float run, float rise) {
         const float y = step * rise / steps, from = std::max(0.0f, (step - 0.5f) * tread),
                     to = std::min(run, (step + 0.5f) * tread);
         b.Paint(0xD4A878).Panel({0, y, (from + to) / 2}, {width, to - from}, kUp);
-        if (step > 0) b.Paint(kWood).Panel({0, y - 0.02f, from - 0.005f}, {width, 0.04f});
+        if (step > 0) b.Paint(0x9A6E4A).Box({0, y - 0.015f, from + 0.025f}, {width, 0.04f, 0.07f});
         if (step > 0) b.Paint(kPaper).Panel({0, y - rise / steps / 2, from}, {width, rise / steps});
     }
     b.Paint(kPaper).Quad({x, -kSlab, 0}, {x, rise - kSlab, run}, {-x, rise - kSlab, run}, {-x, -kSlab, 0});
@@ -85,7 +85,9 @@ void ShoeLockers(Site site) {
             .Box(kUp * (size.y / 2), size)
             .Paint(kWood)
             .Box(kUp * size.y, {size.x + 0.08f, 0.05f, size.z + 0.08f});
-        Covered(b, {"boards", 2, kPaleWood}, [&] { b.MirrorX([&] { b.Panel({0.85f, 0.006f, 0}, {0.9f, size.z}, kUp); }); });
+        Covered(b, {"boards", 2, kPaleWood}, [&] {
+            b.MirrorX([&] { b.Panel({0.85f, 0.006f, 0}, {0.9f, size.z}, kUp); });
+        });
         body.Draw(b, "Bank", 60);
         body.Opaque(Bounds::Around(kUp * (size.y / 2), size));
         body.Put(FlowerVase(Assorted(bank * 2)), {0, size.y + 0.025f, 2.3});
@@ -125,6 +127,10 @@ void Stairs(RoomSite& room) {
         const Bounds panel = floor == 0 ? Bounds{{0.1f, 0, -kWell}, {2.9f, kStorey - kSlab, 0.1f - kWell}}
                                         : Bounds{{-2.9f, 0, -kWell}, {-0.1f, 1.1f, 0.1f - kWell}};
         b.Block(panel.Min, panel.Max);
+        for (const Bounds& low : {spine, panel}) {
+            if (floor == kRoofFloor)
+                b.Paint(kDarkWood).Box(WithY(low.Center(), low.Max.y), WithY(low.Size() + 0.08f, 0.06f));
+        }
         room.Opaque(panel);
     }
     if (floor == 0) {
@@ -156,8 +162,8 @@ void Entrance(RoomSite& room) {
     hall.Put(Rug(3, 8.6f, kVermilion, kGold), {0, -27});
     hall.Put(Bunting(17.6f), {0, 3.55, -24});
     for (const float side : {-1.0f, 1.0f}) {
-        hall.Put(UmbrellaStand(), {side * 4.7f, -31.6});
-        hall.Put(PottedPlant(), {side * 2.3f, -31.5});
+        hall.Put(UmbrellaStand(), {side * 7.4f, -31.7});
+        hall.Put(PottedPlant(), {side * 8.5f, -31.5});
     }
     room.Against(Left, NoticeBoard(), -2, kHung);
     room.Against(Left, Poster(kFestival), 2, kHung);
@@ -205,6 +211,9 @@ void Terrace(RoomSite& room) {
         room.PutSeats("TerraceSeat", ParkBench(3), {side * 5.4f, 1.2}, side * -90);
     }
     room.Put(Bunting(11.6f), {0, 3.55, 3});
+    room.Against(Left, Painting(2, 2), 1.2f, 2.2f);
+    room.Against(Right, Painting(4, 2), 1.2f, 2.2f);
+    room.Against(Far, PottedPlant(), {-2, 2});
     room.InWorld().Mark("LowPourSpot", {5, -31.5}, 180);
 }
 

@@ -21,6 +21,8 @@ Site Stall(RoomSite& room, float x, uint32_t paint) {
     Partition(stall, paint, {side - 0.02f, 0, 0}, {side + 0.02f, kStallHeight, kStallDepth});
     Partition(stall, paint, {-side, 0, -0.02f}, {-jamb, kStallHeight, 0.02f});
     Partition(stall, paint, {jamb, 0, -0.02f}, {side, kStallHeight, 0.02f});
+    MeshBuilder b;
+    stall.Draw(b.Paint(kSteel).Box({0, kStallHeight, 0}, {kStallWidth, 0.06f, 0.06f}), "Head Rail", 30);
     stall.Put(Toilet(), {0, kStallDepth - 0.4f}, 180);
     return stall;
 }
