@@ -82,7 +82,7 @@ void PromptScript::Release() {
 }
 
 void PromptScript::HideBecause(std::string_view reason) {
-    if (Debugging) Log::Info("{}", reason);
+    if (Debugging) LogInfo("{}", reason);
     Hide();
 }
 
@@ -119,7 +119,7 @@ void PromptScript::Look(const Vec3& buttons) {
                                       : buttons;
     const Vec3 eyes = Zelvire->Eyes->Position() - kUp * Height;
     const auto hit = Physics::Of(*this).Linecast(eyes, target, kBloodMask, must_hit ? nullptr : &GetNode());
-    if (hit && Debugging) Log::Info("We hit a collider named {}", hit->HitNode->Name());
+    if (hit && Debugging) LogInfo("We hit a collider named {}", hit->HitNode->Name());
 
     if (!must_hit) {
         InSight = !hit || Distance(hit->Point, target) < kSurfaceDepth || hit->HitCollider->Contains(target);

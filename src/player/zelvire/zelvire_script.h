@@ -14,6 +14,8 @@
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "player/zelvire/stance.h"
+#include "player/zelvire/zelvire_interaction_type.h"
+#include "player/zelvire/zelvire_wardrobe.h"
 #include "school/fwd.h"
 #include "school/student/student_enums.h"
 #include "social/fwd.h"
@@ -23,18 +25,19 @@ namespace zv {
 class OrbitCamera;
 class PauseScreenScript;
 enum class RagdollDumpType;
-enum class ZelvireInteractionType;
 
 enum class SanityType { High, Medium, Low };
 
 /// Above the first her sanity is high, and above the second medium.
 inline constexpr float kHighSanity = 66.66666f;
 inline constexpr float kLowSanity = 33.33333f;
+/// Closer to Ravoza than this, she goes weak at the knees.
+inline constexpr float kNearRavoza = 1;
 /// The weapon slot of a weapon too large for a pocket.
 inline constexpr int kLargeWeaponSlot = 3;
 
 /// The protagonist. Whoever starts one of her actions sets its flag and clears `CanMove`; she plays it out and ends it.
-class ZelvireScript : public Behaviour {
+class ZelvireScript : public Behaviour, public ZelvireWardrobe {
 public:
     // The school around her.
     Ref<StudentManagerScript> StudentManager;
@@ -56,46 +59,62 @@ public:
     Ref<Node> Ravoza;
 
     // Cameras and the screen.
-    Ref<Camera> MainCamera, HeartCamera, Smartphone;
-    Ref<zv::OrbitCamera> OrbitCamera;
-    Ref<ShoulderCameraScript> ShoulderCamera;
-    Ref<CameraEffectsScript> CameraEffects;
+    WIRED(Camera, MainCamera);
+    WIRED(Camera, HeartCamera);
+    WIRED(OrbitCamera, OrbitCamera);
+    WIRED(ShoulderCameraScript, ShoulderCamera);
+    WIRED(CameraEffectsScript, CameraEffects);
+    WIRED(ColorCorrection, ColorCorrection);
+    WIRED(ColorCorrection, ZelvireColorCorrection);
+    WIRED(SelectiveGrayscale, SelectGrayscale);
+    WIRED(HighlightEffect, HighlightingR);
+    WIRED(AmbientObscurance, Obscurance);
+    WIRED(DepthOfField, DepthOfField);
+    WIRED(Vignette, Vignette);
+    WIRED(ScreenBlur, Blur);
+    WIRED(Panel, HUD);
+    WIRED(HeartRateMonitor, HeartRate);
+    WIRED(PromptBarScript, PromptBar);
+    WIRED(Node, CinematicCamera);
+    WIRED(Node, ProgressBar);
     Ref<SplashCameraScript> SplashCamera;
-    Ref<ShutterScript> Shutter;
-    Ref<zv::ColorCorrection> ColorCorrection, ZelvireColorCorrection;
-    Ref<SelectiveGrayscale> SelectGrayscale;
-    Ref<HighlightEffect> HighlightingR;
-    Ref<AmbientObscurance> Obscurance;
-    Ref<zv::DepthOfField> DepthOfField;
-    Ref<zv::Vignette> Vignette;
-    Ref<ScreenBlur> Blur;
-    Ref<Panel> HUD, DetectionPanel;
-    Ref<HeartRateMonitor> HeartRate;
+    Ref<Panel> DetectionPanel;
     Ref<PauseScreenScript> PauseScreen;
-    Ref<PromptBarScript> PromptBar;
-    Ref<PhonePromptBarScript> PhonePromptBar;
     Ref<WeaponMenuScript> WeaponMenu;
     Ref<StruggleBarScript> StruggleBar;
     Ref<LocationScript> Location;
     Ref<MusicCreditScript> MusicCredit;
-    Ref<Node> CinematicCamera, HandCamera, ProgressBar, EasterEggMenu;
+    Ref<Node> EasterEggMenu;
+
+    // Her phone. The parent of `Smartphone` is its screen, and `HandCamera` has the camera that draws her hands.
+    Ref<ShutterScript> Shutter;
+    Ref<Camera> Smartphone;
+    Ref<Renderer> SmartphoneRenderer;
+    Ref<PhonePromptBarScript> PhonePromptBar;
+    Ref<Node> HandCamera;
 
     // Her figure.
-    Ref<Node> Character;
-    Ref<Animation> CharacterAnimation;
-    Ref<SkinnedMeshRenderer> MyRenderer;
-    Ref<CharacterController> MyController;
-    Ref<AudioSource> MyAudio, HeartBeat;
-    Ref<Projector> MyProjector;
-    Ref<OutlineScript> Outline;
-    Ref<ObstacleDetectorScript> ObstacleDetector;
+    WIRED(Node, Character);
+    WIRED(Animation, CharacterAnimation);
+    WIRED(SkinnedMeshRenderer, MyRenderer);
+    WIRED(CharacterController, MyController);
+    WIRED(AudioSource, MyAudio);
+    WIRED(AudioSource, HeartBeat);
+    WIRED(Projector, MyProjector);
+    WIRED(OutlineScript, Outline);
+    WIRED(ObstacleDetectorScript, ObstacleDetector);
+    WIRED(SpringJoint, RagdollDragger);
     Ref<FootprintSpawnerScript> LeftFootprintSpawner, RightFootprintSpawner;
-    Ref<SpringJoint> RagdollDragger;
-    Ref<Node> Eyes, Head, Hips, PelvisRoot, LeftHand, RightHand, ItemParent, LeftItemParent, Backpack, LeftEye,
-        RightEye;
+    Ref<AccessoryGroupScript> AccessoryGroup;
+    Ref<Renderer> LeftZelvireEye, RightZelvireEye, LeftRedEye, RightRedEye;
+    Ref<Renderer> PonytailRenderer, LongHairRenderer, PigtailR, PigtailL, Drills;
+    Ref<Node> Eyes, Head, Hips, PelvisRoot, LeftHand, RightHand, ItemParent, LeftItemParent, Backpack;
+    Ref<Node> LeftEye, RightEye, LeftHairLock, RightHairLock;
     Ref<Node> CameraTarget, CameraFocus, CameraPOV, DismemberSpot, DigSpot;
     Ref<Node> Phone, FloatingShovel, Hearts, Arc, Barcode, Headset;
-    Array<Ref<Node>> Spine, Arm, Poisons, Shoes, WashSteam, Accessories, Hairstyles, ClubAccessories;
+    /// Pairs are right, then left.
+    Array<Ref<Node>> Spine, Arm, Leg, Foot, Shoes;
+    Array<Ref<Node>> Poisons, WashSteam, Accessories, Hairstyles, ClubAccessories;
     // Templates.
     Ref<Node> GiggleDisc, AlarmDisc, ShoePair, Trail;
 
@@ -131,7 +150,9 @@ public:
     float LaughIntensity = 0, TimeSkipHeight = 0, PourDistance = 0, PourTime = 0, Numbness = 1, PreviousSanity = 100;
     float TwitchTimer = 0, NextTwitch = 0, TargetHeight = 0, Height = 0, Slouch = 0, Bend = 0, EyeShrink = 0;
     float ZelvireFade = 0, ZelvireTint = 0, RavozaFade = 0, RavozaTint = 0, GreyTarget = 0;
-    Vec3 Twitch, LeftEyeOrigin, RightEyeOrigin;
+    Vec3 Twitch{0}, LeftEyeOrigin{0}, RightEyeOrigin{0};
+    /// The stick, in this frame.
+    float v = 0, h = 0;
 
     bool CanMove = true;
     // Actions that take control away.
@@ -150,12 +171,25 @@ public:
          NoDebug = false;
     bool BloodyWarning = false, CorpseWarning = false, SanityWarning = false, WeaponWarning = false;
     bool CrouchButtonDown = false, CameFromCrouch = false, UsingController = false;
+    // Easter eggs.
+    bool Punching = false, PK = false, Blasting = false, FlameDemonic = false, Slender = false, Sans = false;
 
     std::string IdleAnim = "f02_idleShort_00", WalkAnim = "f02_newWalk_00", RunAnim = "f02_newSprint_00";
     std::string OriginalIdleAnim, OriginalWalkAnim, OriginalRunAnim;
+    std::string CrouchIdleAnim = "f02_crouchIdle_00", CrouchWalkAnim = "f02_crouchWalk_00";
+    std::string CrouchRunAnim = "f02_crouchRun_00";
+    std::string CrawlIdleAnim = "f02_crawlIdle_00", CrawlWalkAnim = "f02_crawlWalk_00";
+    std::string HeavyIdleAnim = "f02_heavyIdle_00", HeavyWalkAnim = "f02_heavyWalk_00";
+    std::string CarryIdleAnim = "f02_carryIdleA_00", CarryWalkAnim = "f02_carryWalkA_00";
+    std::string CarryRunAnim = "f02_carryRunA_00";
     std::string DrownAnim, LaughAnim, HideAnim, PourHeight;
     Array<std::string> ArmedAnims, CarryAnims;
-    AudioClip LaughClip;
+    AudioClip LaughClip, Laugh1, Laugh2, Laugh3, Laugh4, Thud;
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
 
     float Sanity() const { return sanity_; }
     void SetSanity(float sanity);
@@ -170,6 +204,8 @@ public:
     Vec3 Position() const;
     /// The point that students look at.
     Vec3 HeadPosition() const;
+    /// The pause menu is showing.
+    bool IsPaused() const;
 
     void Crouch();
     void Uncrouch();
@@ -179,12 +215,21 @@ public:
     void DropWeapon(int pocket);
     void StainWeapon();
     void MoveTowardsTarget(const Vec3& target);
+    /// Moves and turns her into an action's spot, a little in each frame.
+    void SettleAt(const Node& spot);
+    /// Ends the action that `flag` stands for, and gives control back.
+    void EndAction(bool& flag) {
+        flag = false;
+        CanMove = true;
+    }
     void DumpRagdoll(RagdollDumpType type);
+    void EndVision();
     void StopLaughing();
     void StopAiming();
     void FixCamera();
     void StopArmedAnim();
     void UpdateNumbness();
+    void SetAnimationLayers();
     void ResetZelvireEffects();
     void ResetRavozaEffects();
 
@@ -196,12 +241,29 @@ public:
     void WearGloves();
     void ChangeSchoolwear();
     void ChangeClubwear();
+    void Robe();
 
     /// Her actions with bodies and crime, while she can't move.
     void UpdateCrimeActions();
+    /// These two run in each frame of `Poisoning` and of `Attacking`.
+    void UpdatePoisoning();
     void UpdateAttacking();
 
 private:
+    void UpdateFreeControl();
+    void UpdateMovement();
+    void UpdatePhoneButton();
+    void UpdateAiming();
+    void UpdateBusyActions();
+    void StartLaughing();
+    void UpdateLaugh();
+    void UpdateEffects();
+    void UpdateTalking();
+    void UpdatePosture();
+    void ShowMadness();
+    void Wear(const MeshPtr& mesh, const TexturePtr& texture);
+    void StainGloves();
+
     float sanity_ = 100;
     float bloodiness_ = 0;
 };

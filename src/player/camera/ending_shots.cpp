@@ -1,0 +1,173 @@
+// The shots that end the game.
+
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/scripting.h"
+#include "player/camera/camera_effects_script.h"
+#include "player/camera/shoulder_camera_script.h"
+#include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/layers.h"
+#include "school/student/student_script.h"
+#include "social/subtitles/subtitle_script.h"
+
+namespace zv {
+namespace {
+
+enum NoticedPhase { kOnTheNoticer = 1, kOnHer, kCollapsing };
+enum CounterPhase { kBeforeShock = 1, kBeforeLine, kBeforeSlam, kBeforeGameOver };
+
+constexpr float kFaceHeight = 1.375f;
+constexpr float kCreepSpeed = 0.075f;
+constexpr float kFrightSeconds = 4;
+
+void GlideLocal(Node& marker, const Vec3& point) {
+    marker.EaseLocalPosition(point, 1);
+}
+
+void MoveLocal(Node& marker, const Vec3& point) {
+    marker.SetLocalPosition(MoveTowards(marker.LocalPosition(), point, Time::Delta()));
+}
+
+}  // namespace
+
+void ShoulderCameraScript::FilmNoticed() {
+    if (NoticedTimer == 0) BeginNoticed();
+    NoticedTimer += Time::Delta();
+    if (Phase == kOnTheNoticer) {
+        FilmNoticer();
+    } else if (Phase == kOnHer) {
+        FilmHerFright();
+    } else {
+        NoticedFocus->SetY(Eased(NoticedFocus->Position().y, Zelvire->Position().y + 1, 1));
+    }
+    Film(NoticedPOV->Position(), NoticedSpeed, *NoticedFocus,
+         Phase == kOnTheNoticer ? *Zelvire->Ravoza : Zelvire->GetNode());
+}
+
+void ShoulderCameraScript::BeginNoticed() {
+    Zelvire->MainCamera->ShowLayer(kProtagonistLayer, false);
+    const StudentScript& noticer = *Zelvire->Ravoza->Get<StudentScript>();
+    const bool stalked = !noticer.Teacher && noticer.Witnessed == StudentWitnessType::Stalking;
+    NoticedHeight = noticer.Teacher ? 1.6f : stalked ? 1.481275f : kFaceHeight;
+    NoticedLimit = stalked ? 7 : 6;
+    FrameFace(noticer.GetNode(), NoticedHeight);
+    NoticedFocus->SetPosition(PointAhead());
+    NoticedSpeed = kDefaultEaseRate;
+}
+
+void ShoulderCameraScript::FilmNoticer() {
+    StudentScript& noticer = *Zelvire->Ravoza->Get<StudentScript>();
+    NoticedFocus->EasePosition(noticer.GetNode().Position() + kUp * NoticedHeight);
+    NoticedPOV->Translate(kForward * (-kCreepSpeed * Time::Delta()));
+    if (NoticedTimer > 1 && !Spoken && !noticer.Teacher) {
+        noticer.DetermineRavozaReaction();
+        Spoken = true;
+    }
+    if (NoticedTimer <= static_cast<float>(NoticedLimit)) return;
+
+    noticer.Character->SetActive(false);
+    Zelvire->MainCamera->ShowLayer(kProtagonistLayer, true);
+    Zelvire->Subtitle->UpdateLabel(SubtitleType::ZelvireWhimper, 1, 3.5f);
+    NoticedFocus->SetPosition(FrameFace(Zelvire->GetNode(), kFaceHeight));
+    GetNode().SetPosition(NoticedPOV->Position());
+    Phase = kOnHer;
+}
+
+void ShoulderCameraScript::FilmHerFright() {
+    Zelvire->EyeShrink += 0.25f * Time::Delta();
+    NoticedPOV->Translate(kForward * (kCreepSpeed * Time::Delta()));
+    if (NoticedTimer <= static_cast<float>(NoticedLimit) + kFrightSeconds) return;
+
+    NoticedPOV->Translate(kForward * -2.0f);
+    NoticedPOV->SetY(Zelvire->Position().y + 1);
+    NoticedSpeed = 1;
+    Zelvire->CharacterAnimation->CrossFade("f02_down_22");
+    Zelvire->Collapse = true;
+    Phase = kCollapsing;
+    ShowGameOver();
+}
+
+void ShoulderCameraScript::FilmCounter() {
+    if (Timer == 0) {
+        StruggleFocus->SetPosition(PointAhead());
+        StrugglePOV->SetPosition(GetNode().Position());
+    }
+    Film(StrugglePOV->Position(), kDefaultEaseRate, *StruggleFocus, Zelvire->GetNode());
+    Timer += Time::Delta();
+    PlayCounterCues();
+
+    if (Timer < 5) {
+        StruggleFocus->EasePosition(Zelvire->TargetStudent->GetNode().Position() + kUp * 1.4f, 1);
+        GlideLocal(*StrugglePOV, {0.5f, 1.4f, 0.3f});
+    } else if (Timer < 10) {
+        Timer < 6.5f ? Approach(PullBackTimer, 1.5f) : Approach(PullBackTimer, 0, 0.42857143f);
+        GetNode().Translate(kForward * (-10 * PullBackTimer * Time::Delta()));
+        KeepInSightOf(Zelvire->GetNode());
+        GlideLocal(*StruggleFocus, {0, 0.11466666f, -0.84f});
+        GlideLocal(*StrugglePOV, {0.6f, 0.11466666f, -0.84f});
+    } else {
+        GlideLocal(*StruggleFocus, {0, 0.3f, -0.4f});
+        GlideLocal(*StrugglePOV, {1.05f, 0.3f, -0.4f});
+    }
+}
+
+void ShoulderCameraScript::PlayCounterCues() {
+    const auto is_due = [this](float time, CounterPhase phase) {
+        const bool due = Timer > time && Phase <= phase;
+        if (due) ++Phase;
+        return due;
+    };
+    if (is_due(0.5f, kBeforeShock)) {
+        Zelvire->CameraEffects->MurderWitnessed();
+        PlayGameOverMusic();
+    }
+    if (is_due(1.4f, kBeforeLine)) Zelvire->Subtitle->UpdateLabel(SubtitleType::TeacherAttackReaction, 1, 4);
+    if (Timer > 6 && Zelvire->Armed()) Zelvire->EquippedWeapon()->Drop();
+    if (is_due(6.66666f, kBeforeSlam)) MyAudio->PlayOneShot(Slam);
+    if (is_due(10, kBeforeGameOver)) ShowGameOver();
+}
+
+void ShoulderCameraScript::FilmLostStruggle() {
+    constexpr float kSeconds = 3;
+    MoveLocal(*StruggleFocus, LossFocus);
+    MoveLocal(*StrugglePOV, LossPOV);
+    if (Timer == 0) MyAudio->Play(StruggleLose);
+    Timer += Time::Delta();
+    if (Timer >= kSeconds) return EndGame();
+    GetNode().Translate(kForward * (-10 * Timer * (kSeconds - Timer) * Time::Delta()));
+    KeepInSightOf(Zelvire->GetNode());
+}
+
+void ShoulderCameraScript::FilmKnockedDown() {
+    if (Focus->Parent()) Focus->SetParent(nullptr);
+    Focus->EasePosition(Zelvire->Hips->Position(), 1);
+    GetNode().LookAt(Focus->Position());
+}
+
+void ShoulderCameraScript::FilmPinnedDown() {
+    Timer += Time::Delta();
+    if (Timer >= 5) return EndGame();
+    const Vec3 hips = Zelvire->Hips->Position();
+    if (Focus->Parent()) Focus->SetParent(nullptr);
+    Focus->EasePosition(hips, Timer);
+    Film(hips + Vec3(0.1f, 3, 0), Timer, *Focus, Zelvire->GetNode());
+}
+
+void ShoulderCameraScript::ShowGameOver() {
+    HeartbrokenCamera ? void(HeartbrokenCamera->SetActive(true)) : Pending("HeartbrokenScript");
+}
+
+void ShoulderCameraScript::PlayGameOverMusic() {
+    Pending("JukeboxScript::GameOver");
+}
+
+void ShoulderCameraScript::EndGame() {
+    if (HeartbrokenCamera && HeartbrokenCamera->IsActiveSelf()) return;
+    ShowGameOver();
+    PlayGameOverMusic();
+    SetEnabled(false);
+}
+
+}  // namespace zv

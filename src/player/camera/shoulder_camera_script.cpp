@@ -1,0 +1,137 @@
+#include "player/camera/shoulder_camera_script.h"
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "engine/scripting.h"
+#include "engine/ui/sprite.h"
+#include "player/camera/orbit_camera.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/student/student_script.h"
+#include "school/time/portal_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kChestHeight = 1.2f;
+constexpr float kWallClearance = 0.16f;
+constexpr float kTeacherFaceHeight = 1.6f;
+constexpr float kGlideBackSeconds = 0.5f;
+
+}  // namespace
+
+void ShoulderCameraScript::LateUpdate() {
+    if (Zelvire->IsPaused()) return;
+    if (OverShoulder) return FilmConversation();
+    if (AimingCamera) return GetNode().SetPosition(CameraPOV->Position()).LookAt(CameraFocus->Position());
+    if (Noticed) return FilmNoticed();
+    if (Scolding) return FilmScolding();
+    if (Counter) return FilmCounter();
+    if (Struggle) return FilmStruggle();
+    if (Zelvire->Attacked) return FilmKnockedDown();
+    if (LookDown) return FilmPinnedDown();
+    if (Summoning) return FilmSummoning();
+    if ((Zelvire->Talking || Zelvire->Won) && !OrbitCamera->IsEnabled()) GlideBack();
+}
+
+void ShoulderCameraScript::Film(const Vec3& point, float rate, const Node& focus, const Node& subject) {
+    GetNode().EasePosition(point, rate);
+    KeepInSightOf(subject);
+    GetNode().LookAt(focus.Position());
+}
+
+void ShoulderCameraScript::KeepInSightOf(const Node& subject) {
+    const Vec3 chest = subject.Position() + kUp * kChestHeight;
+    const Vec3 eye = GetNode().Position();
+    const auto wall = Physics::Of(*this).LinecastStructure(chest, eye + Normalized(eye - chest) * kWallClearance);
+    if (wall) GetNode().SetPosition(MoveTowards(wall->Point, chest, kWallClearance));
+}
+
+Vec3 ShoulderCameraScript::FrameFace(const Node& person, float height) {
+    const Vec3 face = person.Position() + kUp * height;
+    NoticedPOV->SetPosition(face + person.Forward()).LookAt(face);
+    return face;
+}
+
+Vec3 ShoulderCameraScript::PointAhead() const {
+    return GetNode().Position() + GetNode().Forward();
+}
+
+void ShoulderCameraScript::FilmConversation() {
+    if (OrbitCamera->IsEnabled()) {
+        ShoulderFocus->SetPosition(OrbitCamera->Pivot->Position());
+        LastPosition = GetNode().Position();
+        OrbitCamera->SetEnabled(false);
+    }
+    ShoulderFocus->EasePosition(Zelvire->TargetStudent->GetNode().Position() + kUp * Height);
+    Film(ShoulderPOV->Position(), kDefaultEaseRate, *ShoulderFocus, Zelvire->GetNode());
+}
+
+void ShoulderCameraScript::FilmScolding() {
+    if (Timer == 0) {
+        NoticedHeight = kTeacherFaceHeight;
+        NoticedFocus->SetPosition(FrameFace(*Teacher, NoticedHeight));
+        NoticedSpeed = kDefaultEaseRate;
+    }
+    Film(NoticedPOV->Position(), NoticedSpeed, *NoticedFocus, *Teacher);
+    if (TimerPassed(Timer, 6)) {
+        Portal->ClassDarkness->SetEnabled(true);
+        Portal->Transition = Portal->FadeOut = true;
+    }
+    if (Timer > 7) {
+        Scolding = false;
+        Timer = 0;
+    }
+}
+
+void ShoulderCameraScript::FilmStruggle() {
+    Film(StrugglePOV->Position(), kDefaultEaseRate, *StruggleFocus, Zelvire->GetNode());
+    if (Zelvire->Lost) FilmLostStruggle();
+}
+
+void ShoulderCameraScript::FilmSummoning() {
+    enum { kBegin = 1, kHerFace, kTheStand, kEnd };
+    const Node& her = Zelvire->GetNode();
+    if (Phase == kHerFace || Phase == kTheStand) NoticedPOV->Translate(NoticedPOV->Forward() * (-0.1f * Time::Delta()));
+    if (Phase == kBegin) {
+        NoticedPOV->SetPosition(her.TransformPoint({0.15f, 1.375f, 1.7f}));
+        NoticedFocus->SetPosition(PointAhead());
+        NoticedSpeed = kDefaultEaseRate;
+        Phase = kHerFace;
+    } else if (Phase == kHerFace) {
+        NoticedFocus->EasePosition(her.TransformPoint({0.15f, 1.375f, 0}));
+        if (TimerPassed(Timer, 2)) {
+            Pending("StandScript::Spawn");
+            NoticedPOV->SetPosition(her.TransformPoint({0, 2.4f, 2}));
+            Timer = 0;
+            Phase = kTheStand;
+        }
+    } else if (Phase == kTheStand) {
+        NoticedFocus->SetPosition(her.TransformPoint({0, 2.4f, 0}));
+        if (TimerPassed(Timer, 5)) Phase = kEnd;
+    } else {
+        Pending("JukeboxScript::PlayJojo");
+        Zelvire->Talking = true;
+        Summoning = false;
+        Timer = 0;
+        Phase = kBegin;
+    }
+    Film(NoticedPOV->Position(), NoticedSpeed, *NoticedFocus, her);
+}
+
+void ShoulderCameraScript::GlideBack() {
+    ZelvireScript& z = *Zelvire;
+    Timer += Time::Delta();
+    if (Timer < kGlideBackSeconds) {
+        Node& focus = z.Talking ? *ShoulderFocus : *StruggleFocus;
+        focus.EasePosition(OrbitCamera->Pivot->Position());
+        return Film(LastPosition, kDefaultEaseRate, focus, z.GetNode());
+    }
+    OrbitCamera->SetEnabled(true);
+    z.MyController->SetEnabled(true);
+    z.EndAction(z.Talking);
+    z.Pursuer = nullptr;
+    z.Chased = z.Won = false;
+    Timer = 0;
+}
+
+}  // namespace zv

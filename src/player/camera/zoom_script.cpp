@@ -1,0 +1,72 @@
+#include "player/camera/zoom_script.h"
+
+#include "engine/scripting.h"
+#include "player/camera/orbit_camera.h"
+#include "player/zelvire/zelvire_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kFullDistance = 2;
+constexpr float kMetresPerZoom = 3.33333f;
+constexpr float kShoulderOffset = 0.25f;
+
+}  // namespace
+
+void ZoomScript::Update() {
+    if (Zelvire->FollowHips) MoveOverHips(1);
+    UpdateHeight();
+    UpdateZoom();
+    Drift();
+    GetNode().SetLocalX(OverShoulder ? kShoulderOffset : 0);
+}
+
+void ZoomScript::MoveOverHips(float speed) {
+    Vec3 position = GetNode().Position();
+    const Vec3 hips = Zelvire->Hips->Position();
+    Approach(position.x, hips.x, speed);
+    Approach(position.z, hips.z, speed);
+    GetNode().SetPosition(position);
+}
+
+void ZoomScript::UpdateHeight() {
+    const ZelvireScript& z = *Zelvire;
+    Node& pivot = GetNode();
+    if (z.Stance.Current() == StanceType::Crouching) return pivot.EaseLocalY(Zoom + 0.4f + Slender);
+    if (z.Stance.Current() == StanceType::Crawling) return pivot.EaseLocalY(Zoom + 0.05f + Slender);
+    if (z.FollowHips) return pivot.SetY(MoveTowards(pivot.Position().y, z.Hips->Position().y + Zoom, 10 * Time::Delta()));
+    pivot.EaseLocalY(Zoom + (z.FlameDemonic ? 1.4f : z.Slender ? 1 + Slender : 1));
+}
+
+void ZoomScript::UpdateZoom() {
+    const ZelvireScript& z = *Zelvire;
+    if (!z.Aiming && !z.IsPaused()) TargetZoom += Input::Value(Axis::MouseScrollWheel);
+    Ease(Slender, z.Slender || z.Blasting || z.PK ? 0.5f : 0, 1);
+    TargetZoom = Clamp(TargetZoom, 0, z.Stance.Current() == StanceType::Crawling ? 0.3f : 0.4f);
+    Ease(Zoom, TargetZoom, 1);
+
+    OrbitCamera& camera = *CameraScript;
+    camera.Distance = camera.MinDistance = camera.MaxDistance = kFullDistance - kMetresPerZoom * Zoom + Slender;
+    if (CardboardBox && z.Hips == CardboardBox->Parent()) camera.MaxDistance += 3;
+}
+
+void ZoomScript::Drift() {
+    Vec3 local = GetNode().LocalPosition();
+    const float calm = Zelvire->Sanity() * 0.01f;
+    if (Zelvire->TimeSkipping) {
+        Target = {0, local.y, 0};
+    } else {
+        Ease(ShakeStrength, 1 - calm, 1);
+        if (TimerPassed(Timer, calm + 0.1f)) {
+            Target = {Random::Range(-ShakeStrength, ShakeStrength), local.y, Random::Range(-ShakeStrength, ShakeStrength)};
+            Timer = 0;
+        }
+    }
+    if (Zelvire->RoofPush) return MoveOverHips(10);
+    Approach(local, Target, ShakeStrength * 0.1f);
+    // A sane mind doesn't drift, so nothing else would bring the pivot back from where an attack left it.
+    if (!Zelvire->FollowHips) Ease(local.z, 0, calm * calm);
+    GetNode().SetLocalPosition(local);
+}
+
+}  // namespace zv

@@ -1,0 +1,38 @@
+#include "player/zelvire/footsteps_script.h"
+
+#include "crime/blood/footprint_spawner_script.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scripting.h"
+#include "player/zelvire/zelvire_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kSlowestStep = 0.3f;
+constexpr float kSlowestRun = 3;
+
+}  // namespace
+
+void FootstepsScript::LateUpdate() {
+    const ZelvireScript& zelvire = *Zelvire;
+    if (Time::Delta() == 0 || !zelvire.CanMove) return;
+    const bool stands = zelvire.Stance.Current() == StanceType::Standing;
+    if (std::exchange(stood_, stands) != stands) Sound->PlayOneShot(Rustle);
+
+    const float speed = Length(Flat(zelvire.MyController->Velocity()));
+    for (int foot = 0; foot < 2; ++foot) {
+        // A heel lands as its foot stops swinging forward.
+        const float reach = zelvire.GetNode().InverseTransformPoint(zelvire.Foot[foot]->Position()).z;
+        const Swing before = std::exchange(swings_[foot], {reach, reach > swings_[foot].Reach});
+        if (before.Forward && !swings_[foot].Forward && speed > kSlowestStep) PlayStep(foot, speed);
+    }
+}
+
+void FootstepsScript::PlayStep(int foot, float speed) {
+    const Ref<FootprintSpawnerScript>& soles = Zelvire->RightFootprintSpawner;
+    const bool bloody = soles && soles->Bloodiness > 0;
+    Sound->PlayOneShot(bloody ? Wet : !stood_ ? Sneaking : speed > kSlowestRun ? Running : Walking[foot]);
+}
+
+}  // namespace zv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/fwd.h"
+#include "engine/scene/behaviour.h"
+#include "player/fwd.h"
+
+namespace zv {
+
+/// Sounds her steps as her heels come down, whichever clip moves her legs, and the rustle of a change of stance.
+class FootstepsScript : public Behaviour {
+public:
+    WIRED(ZelvireScript, Zelvire);
+    WIRED(AudioSource, Sound);
+    std::array<AudioClip, 2> Walking{"footstep", "footstep_2"};
+    AudioClip Running = "footstep_run", Sneaking = "footstep_soft", Wet = "footstep_wet", Rustle = "cloth";
+
+    void LateUpdate() override;
+
+private:
+    struct Swing {
+        float Reach = 0;
+        bool Forward = false;
+    };
+
+    void PlayStep(int foot, float speed);
+
+    std::array<Swing, 2> swings_;
+    bool stood_ = true;
+};
+
+}  // namespace zv
