@@ -1,7 +1,7 @@
 #include "content/player/prompt.h"
 
-#include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "content/player/protagonist.h"
 #include "content/ui/interface.h"
 #include "engine/physics/collider.h"
 #include "player/prompts/prompt_parent_script.h"

@@ -1,34 +1,97 @@
+#include "content/player/protagonist.h"
+
 #include "content/day/features.h"
 #include "content/day/school_day.h"
-#include "content/figures/zelvire_figure.h"
+#include "content/effects/particles.h"
 #include "content/player/prompt.h"
-#include "content/ui/interface.h"
-#include "engine/animation/animation.h"
-#include "engine/render/camera.h"
-#include "engine/render/image_effects.h"
-#include "player/camera/orbit_camera.h"
+#include "crime/police/police_script.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/mover.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/joints.h"
+#include "engine/render/trail_renderer.h"
+#include "home/pause/pause_screen_script.h"
 #include "player/prompts/prompt_script.h"
+#include "player/world/mirror_script.h"
+#include "player/world/obstacle_detector_script.h"
+#include "player/zelvire/footsteps_script.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/layers.h"
+#include "school/manager/student_manager_script.h"
+#include "social/notifications/notification_manager_script.h"
+#include "social/subtitles/subtitle_script.h"
 
 namespace zv {
+namespace {
 
-PromptScript& AddPrompt(Node& node, const PromptSetup&) {
-    return node.Add<PromptScript>();
+void AddSounds(ZelvireScript& zelvire) {
+    Node& root = zelvire.GetNode();
+    root.AddChild("Listener", {0, 1.4f, 0}).Add<AudioListener>();
+    zelvire.MyAudio = root.Add<AudioSource>();
+    zelvire.HeartBeat = root.AddChild("HeartBeat").Add<AudioSource>("heartbeat").Looping().WithVolume(0);
+    zelvire.Laugh1 = "giggle";
+    zelvire.Laugh2 = "giggle_2";
+    zelvire.Laugh3 = "laugh";
+    zelvire.Laugh4 = "laugh_wild";
+    zelvire.Thud = "thud";
+
+    auto& steps = root.AddChild("Footsteps").Add<FootstepsScript>();
+    steps.Zelvire = zelvire;
+    steps.Sound = steps.GetNode().Add<AudioSource>();
 }
+
+/// A spark that runs to her classroom and leaves a ribbon.
+Node& BuildGuideTrail(Scene& scene) {
+    Node& trail = scene.NewTemplate("Trail");
+    auto& mover = trail.Add<Mover>();
+    mover.Speed = 7;
+    mover.Radius = 0;
+    trail.Add<AudioSource>("guide_trail").Playing();
+
+    Node& spark = trail.AddChild("Spark", {0, 0.3f, 0});
+    spark.Add<ParticleSystem>(particles::Sparkles());
+    auto& ribbon = spark.Add<TrailRenderer>();
+    ribbon.Lifetime = 20;
+    ribbon.StartWidth = 0.14f;
+    ribbon.EndWidth = 0.08f;
+    ribbon.MinPointDistance = 0.25f;
+    ribbon.Tint = Color::Hex(0xFF5C93);
+    return trail;
+}
+
+void AddMirrors(SchoolDay& day) {
+    for (Node* node : day.World.Root->Descendants()) {
+        if (node->Name() != "Mirror") continue;
+        auto& mirror = node->Add<MirrorScript>();
+        mirror.Prompt = AddPrompt(*node, {.A = "Change Pose", .Offset = {0, 0, 0.1f}, .Reach = 2.1f});
+        mirror.Idles = {"f02_idleShort_00", "f02_idleGirly_00", "f02_idleConfident_00", "f02_idleElegant_00",
+                        "f02_idleChill_00", "f02_tsunIdle_00",  "f02_idleDelinquent_00"};
+    }
+}
+
+}  // namespace
 
 void AddProtagonist(SchoolDay& day) {
     auto& zelvire = day.Add<ZelvireScript>("ZelvireChan");
-    zelvire.GetNode().PlaceAt(day.World.Place("ProtagonistStart"));
-    zelvire.CharacterAnimation = BuildZelvireFigure(zelvire.GetNode()).CharacterAnimation;
+    Node& root = zelvire.GetNode().SetLayer(kProtagonistLayer).SetTag("Player");
+    root.PlaceAt(day.World.Place("ProtagonistStart"));
+    zelvire.MyController = root.Add<CharacterController>();
+    zelvire.RagdollDragger = root.AddChild("RagdollDragger", {0, 0.6f, -0.35f}).Add<SpringJoint>();
+    zelvire.ObstacleDetector =
+        root.AddChild("ObstacleDetector", {0, 0, 0.8f}).SetActive(false).Add<ObstacleDetectorScript>();
+    zelvire.DismemberSpot = root.AddChild("DismemberSpot", {0, 1.3f, 1.6f}, {25, 180, 0});
+    zelvire.DigSpot = root.AddChild("DigSpot", {1.2f, 1.3f, 1.8f}, {18, 214, 0});
+    zelvire.Homeroom = day.World.Place("Homeroom");
+    zelvire.Trail = BuildGuideTrail(day.GetScene());
+    zelvire.InputDevice = InterfaceOf(day.GetScene()).InputDevice;
 
-    Node& camera = day.GetScene().NewNode("MainCamera").SetTag("MainCamera");
-    zelvire.MainCamera = camera.Add<Camera>();
-    zelvire.OrbitCamera = camera.Add<OrbitCamera>();
-    zelvire.OrbitCamera->Pivot = zelvire.GetNode().AddChild("CameraFocus", {0, 1.4f, 0});
-    camera.Add<Bloom>();
-    camera.Add<MotionBlur>().SetEnabled(false);
-    for (int i = 0; i < 3; ++i) camera.Add<Vignette>();
-    InterfaceOf(day.GetScene()).Hud.Group("PromptParent");
+    AddZelvireBody(zelvire);
+    AddSounds(zelvire);
+    AddMainCamera(day, zelvire);
+    AddZelvireHud(day, zelvire);
+    AddPromptParent(day);
+    AddMirrors(day);
+    day.Link(zelvire.StudentManager, zelvire.Police, zelvire.NotificationManager, zelvire.Subtitle, zelvire.PauseScreen);
 }
 
 }  // namespace zv

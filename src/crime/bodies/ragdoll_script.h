@@ -2,6 +2,7 @@
 
 #include "engine/core/array.h"
 #include "engine/physics/fwd.h"
+#include "engine/core/diagnostics.h"
 #include "engine/scene/behaviour.h"
 
 namespace zv {
@@ -12,6 +13,9 @@ public:
     Array<Ref<Rigidbody>> AllRigidbodies;
     Array<Ref<Collider>> AllColliders;
     bool Poisoned = false;
+
+    void StopDragging() { Pending("RagdollScript::StopDragging"); }
+    void Fall() { Pending("RagdollScript::Fall"); }
 };
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/diagnostics.h"
 #include "engine/scene/behaviour.h"
 
 namespace zv {
@@ -9,6 +10,9 @@ class PickUpScript : public Behaviour {
 public:
     int Food = 0;
     bool Suspicious = false;
+    bool Evidence = false;
+
+    void Drop() { Pending("PickUpScript::Drop"); }
 };
 
 }  // namespace zv

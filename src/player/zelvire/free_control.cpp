@@ -64,7 +64,7 @@ void UpdateStanceButton(ZelvireScript& z) {
 }
 
 void UpdateGloveButton(ZelvireScript& z) {
-    if (OnPad(z) ? Input::Value(Axis::DpadY) >= -kPushed : !Input::Held(Key::Alpha1)) {
+    if (OnPad(z) ? Input::Value(Axis::DpadY) >= -kPushed : !Input::Held(Key::Digit1)) {
         z.GloveTimer = 0;
     } else if (TimerPassed(z.GloveTimer, OnPad(z) ? kHoldSeconds : 0.1f)) {
         z.CharacterAnimation->CrossFade("f02_removeGloves_00");
@@ -107,8 +107,8 @@ void ZelvireScript::UpdateFreeControl() {
     }
     if (Aiming) UpdateAiming();
     if (Gloved) UpdateGloveButton(*this);
-    UpdateDropButton(*this, 1, 2, -1, Key::Alpha2);
-    UpdateDropButton(*this, 2, 1, 1, Key::Alpha3);
+    UpdateDropButton(*this, 1, 2, -1, Key::Digit2);
+    UpdateDropButton(*this, 2, 1, 1, Key::Digit3);
     if (Input::Pressed(Button::LS) || Input::Pressed(Key::T)) SendTrail(*this);
     UpdateWeaponClips(*this);
     Approach(TheftTimer, 0);

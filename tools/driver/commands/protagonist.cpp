@@ -1,0 +1,174 @@
+// Walking the protagonist about, and reporting on her.
+
+#include "driver/registry.h"
+#include "engine/core/time.h"
+#include "engine/input/input_state.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "player/camera/orbit_camera.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kArrived = 0.15f;
+/// Where something solid stands on the goal, this is as near as she needs to get.
+constexpr float kNearEnough = 1.3f;
+constexpr float kCornerReached = 0.14f;
+constexpr float kSameFloor = 2;
+constexpr int kFramesPerCheck = 20;
+constexpr float kLeastProgress = 0.1f;
+constexpr int kChecksUntilStuck = 45;
+constexpr int kMostFrames = 600 * Time::kFramesPerSecond;
+constexpr float kCameraTurnShare = 0.08f;
+
+ZelvireScript& FindProtagonist(Driver& driver) {
+    driver.EnsureStarted();
+    const Ref<ZelvireScript> zelvire = driver.GetScene().FindFirst<ZelvireScript>(Search::All);
+    if (!zelvire) throw Error("the protagonist is not in this scene");
+    return *zelvire;
+}
+
+void Push(Axis axis, float value) {
+    InputState::Current().Scripted.Axes[static_cast<size_t>(axis)] = value;
+}
+
+/// Plays as a player would: pushes the stick along the path, swings the camera behind her, and opens what is shut.
+class Walk {
+public:
+    Walk(Driver& driver, std::function<Vec3()> goal)
+        : driver_(driver), zelvire_(FindProtagonist(driver)), goal_(std::move(goal)) {}
+    ~Walk() { LetGo(); }
+
+    void Run() {
+        Vec3 checked_at = Here();
+        for (int frame = 0; !IsWithin(kArrived); ++frame) {
+            if (frame % kFramesPerCheck == 0) {
+                const bool held_up = frame > 0 && Distance(std::exchange(checked_at, Here()), Here()) < kLeastProgress;
+                if (held_up && IsWithin(kNearEnough) && !FacesShutDoor()) return;
+                if (held_up) GetPast();
+                if (setbacks_ > kChecksUntilStuck || frame > kMostFrames) {
+                    throw Error("she is stuck at {:.2f} {:.2f} {:.2f}", Here().x, Here().y, Here().z);
+                }
+                Plan();
+            }
+            Steer(NextCorner() - Here());
+            driver_.RunFrames(1);
+        }
+    }
+
+private:
+    Vec3 Here() const {
+        if (!zelvire_) throw Error("the scene ended on the way");
+        return zelvire_->Position();
+    }
+
+    bool IsWithin(float reach) const {
+        const Vec3 gap = goal_() - Here();
+        return Length(Flat(gap)) < reach && std::abs(gap.y) < kSameFloor;
+    }
+
+    void Plan() {
+        const NavPath path = Navigation::Of(driver_.GetScene()).FindPath(Here(), goal_());
+        corners_ = path.Corners;
+        corners_.push_back(goal_());
+        next_ = 0;
+        if (path.Length() < shortest_ - 1) {
+            shortest_ = path.Length();
+            setbacks_ = 0;
+        }
+    }
+
+    Vec3 NextCorner() {
+        while (next_ + 1 < corners_.size() && Length(Flat(corners_[next_] - Here())) < kCornerReached) ++next_;
+        return corners_[next_];
+    }
+
+    void Steer(const Vec3& way) {
+        const float turn = DeltaAngle(YawOf(zelvire_->MainCamera->GetNode().Forward()), YawOf(way));
+        Push(Axis::Horizontal, std::sin(turn * kDegToRad));
+        Push(Axis::Vertical, std::cos(turn * kDegToRad));
+        Push(Axis::MouseX, turn * kCameraTurnShare / zelvire_->OrbitCamera->MouseSpeed);
+    }
+
+    bool FacesShutDoor() const {
+        const Ref<PromptScript> prompt = zelvire_->NearestPrompt;
+        return prompt && prompt->OwnerType == PromptOwnerType::Door && prompt->LabelText(kPromptA).ends_with("Open");
+    }
+
+    void GetPast() {
+        if (++setbacks_ % 2 == 1 && FacesShutDoor()) return OpenDoor();
+        // Round whoever or whatever is in the way, by each side in turn.
+        const float side = setbacks_ / 2 % 2 == 0 ? 100 : -100;
+        Steer(Euler(0, side, 0) * (NextCorner() - Here()));
+        Push(Axis::MouseX, 0);
+        driver_.RunFrames(kFramesPerCheck);
+    }
+
+    void OpenDoor() {
+        LetGo();
+        InputState::Current().Scripted.Buttons.Set(Button::A, true);
+        for (int frame = 0; frame < Time::kFramesPerSecond && FacesShutDoor(); ++frame) driver_.RunFrames(1);
+        InputState::Current().Scripted.Buttons.Set(Button::A, false);
+        driver_.RunSeconds(0.4f);
+    }
+
+    static void LetGo() {
+        for (const Axis axis : {Axis::Horizontal, Axis::Vertical, Axis::MouseX}) Push(axis, 0);
+    }
+
+    Driver& driver_;
+    Ref<ZelvireScript> zelvire_;
+    std::function<Vec3()> goal_;
+    std::vector<Vec3> corners_;
+    size_t next_ = 0;
+    float shortest_ = std::numeric_limits<float>::infinity();
+    int setbacks_ = 0;
+};
+
+const Keyword<Action> kWalk("walk", [](Words& words) -> Action {
+    if (words.Left() > 1) {
+        return [point = words.Vector()](Driver& driver) { Walk(driver, [=] { return point; }).Run(); };
+    }
+    return [name = words.Text()](Driver& driver) {
+        driver.EnsureStarted();
+        const Ref<Node> target = driver.FindObject(name);
+        Walk(driver, [=] { return target->Position(); }).Run();
+    };
+});
+
+/// `face "OBJECT"` or `face X Y Z` turns her and the camera that way, as a short cut to addressing its prompt.
+const Keyword<Action> kFace("face", [](Words& words) -> Action {
+    const auto point = words.Left() > 1 ? std::optional(words.Vector()) : std::nullopt;
+    return [point, name = point ? "" : words.Text()](Driver& driver) {
+        ZelvireScript& zelvire = FindProtagonist(driver);
+        zelvire.GetNode().Face(point ? *point : driver.FindObject(name).Position());
+        zelvire.OrbitCamera->SetAngles(zelvire.GetNode().EulerAngles().y, 15);
+        driver.RunFrames(4);
+    };
+});
+
+const Keyword<Printout> kProtagonist("protagonist", [](Words&) -> Printout {
+    return [](Driver& driver) -> nlohmann::ordered_json {
+        const ZelvireScript& zelvire = FindProtagonist(driver);
+        return {{"position", ToJson(zelvire.Position())},
+                {"sanity", ToJson(zelvire.Sanity())},
+                {"bloodiness", ToJson(zelvire.Bloodiness())},
+                {"armed", zelvire.Armed()},
+                {"can_move", zelvire.CanMove}};
+    };
+});
+
+// Short cuts to a state that would take a murder to reach.
+const Keyword<Action> kSanity("sanity", [](Words& words) -> Action {
+    return [sanity = words.Number()](Driver& driver) { FindProtagonist(driver).SetSanity(sanity); };
+});
+
+const Keyword<Action> kBloodiness("bloodiness", [](Words& words) -> Action {
+    return [blood = words.Number()](Driver& driver) { FindProtagonist(driver).SetBloodiness(blood); };
+});
+
+}  // namespace
+}  // namespace zv
