@@ -87,7 +87,7 @@ void AddShots(SchoolDay& day, Node& camera, ZelvireScript& zelvire) {
 
 }  // namespace
 
-void AddMainCamera(SchoolDay& day, ZelvireScript& zelvire) {
+void AddSchoolCamera(SchoolDay& day, ZelvireScript& zelvire) {
     Scene& scene = day.GetScene();
     Node& camera = scene.NewNode("MainCamera", kZero, {kOpeningPitch, zelvire.GetNode().EulerAngles().y, 0});
     zelvire.MainCamera = camera.SetTag("MainCamera").Add<Camera>();

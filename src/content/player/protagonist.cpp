@@ -10,7 +10,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/joints.h"
 #include "engine/render/trail_renderer.h"
-#include "home/pause/pause_screen_script.h"
+#include "home/phone/pause_screen_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/world/mirror_script.h"
 #include "player/world/obstacle_detector_script.h"
@@ -87,7 +87,7 @@ void AddProtagonist(SchoolDay& day) {
 
     AddZelvireBody(zelvire);
     AddSounds(zelvire);
-    AddMainCamera(day, zelvire);
+    AddSchoolCamera(day, zelvire);
     AddZelvireHud(day, zelvire);
     AddPromptParent(day);
     AddMirrors(day);

@@ -10,7 +10,7 @@ class ZelvireScript;
 /// Her model with everything that she can wear.
 void AddZelvireBody(ZelvireScript& zelvire);
 /// The main camera with its effects and shots.
-void AddMainCamera(SchoolDay& day, ZelvireScript& zelvire);
+void AddSchoolCamera(SchoolDay& day, ZelvireScript& zelvire);
 void AddZelvireHud(SchoolDay& day, ZelvireScript& zelvire);
 void AddPromptParent(SchoolDay& day);
 

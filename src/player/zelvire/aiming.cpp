@@ -5,7 +5,7 @@
 #include "engine/render/image_effects.h"
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
-#include "home/pause/pause_screen_script.h"
+#include "home/phone/pause_screen_script.h"
 #include "player/camera/camera_effects_script.h"
 #include "player/camera/orbit_camera.h"
 #include "player/camera/shoulder_camera_script.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/image_effects.h"
 #include "engine/scripting.h"
-#include "home/pause/pause_screen_script.h"
+#include "home/phone/pause_screen_script.h"
 #include "player/charms.h"
 #include "player/items/inventory_script.h"
 #include "player/zelvire/zelvire_clips.h"

@@ -104,6 +104,7 @@ public:
     WIRED(OutlineScript, Outline);
     WIRED(ObstacleDetectorScript, ObstacleDetector);
     WIRED(SpringJoint, RagdollDragger);
+    Ref<SpringJoint> RagdollPK;
     Ref<FootprintSpawnerScript> LeftFootprintSpawner, RightFootprintSpawner;
     Ref<AccessoryGroupScript> AccessoryGroup;
     Ref<Renderer> LeftZelvireEye, RightZelvireEye, LeftRedEye, RightRedEye;

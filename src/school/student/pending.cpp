@@ -66,6 +66,8 @@ void StudentScript::UpdateConfessing() { Pending("StudentScript::UpdateConfessin
 
 void StudentScript::UpdateMisc() { Pending("StudentScript::UpdateMisc"); }
 
+void StudentScript::DetermineRavozaReaction() { Pending("StudentScript::DetermineRavozaReaction"); }
+
 void StudentScript::Pose() { Pending("StudentScript::Pose"); }
 
 bool StudentScript::AffectedByEbola(float) const { Pending("StudentScript::AffectedByEbola"); return false; }
