@@ -13,7 +13,7 @@
 namespace zv {
 namespace {
 
-constexpr float kOpeningPitch = 9;
+constexpr float kOpeningPitch = 11;
 /// Above every other view of the school, and below the interface.
 constexpr float kCinematicDepth = 10;
 
@@ -52,7 +52,7 @@ void AddOrbit(Node& camera, ZelvireScript& zelvire) {
     zelvire.CameraTarget = zelvire.GetNode().AddChild("CameraTarget", kUp);
     zelvire.OrbitCamera = camera.Add<OrbitCamera>();
     // A little above the zoom's own point, so that she doesn't stand in front of what she is looking at.
-    zelvire.OrbitCamera->Pivot = zelvire.CameraTarget->AddChild("CameraPivot", {0, 0.25f, 0});
+    zelvire.OrbitCamera->Pivot = zelvire.CameraTarget->AddChild("CameraPivot", {0, 0.2f, 0});
     auto& zoom = zelvire.CameraTarget->Add<ZoomScript>();
     zoom.CameraScript = zelvire.OrbitCamera;
     zoom.Zelvire = zelvire;

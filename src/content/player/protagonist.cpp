@@ -91,7 +91,8 @@ void AddProtagonist(SchoolDay& day) {
     AddZelvireHud(day, zelvire);
     AddPromptParent(day);
     AddMirrors(day);
-    day.Link(zelvire.StudentManager, zelvire.Police, zelvire.NotificationManager, zelvire.Subtitle, zelvire.PauseScreen);
+    day.Link(zelvire.StudentManager, zelvire.Police, zelvire.NotificationManager, zelvire.Subtitle,
+             zelvire.PauseScreen);
 }
 
 }  // namespace zv

@@ -7,7 +7,7 @@ namespace zv {
 /// Leaves the prints of one bloody sole.
 class FootprintSpawnerScript : public Behaviour {
 public:
-int Bloodiness = 0;
+    int Bloodiness = 0;
 };
 
 }  // namespace zv

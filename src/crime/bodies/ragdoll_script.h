@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/array.h"
-#include "engine/physics/fwd.h"
 #include "engine/core/diagnostics.h"
+#include "engine/physics/fwd.h"
 #include "engine/scene/behaviour.h"
 
 namespace zv {

@@ -7,7 +7,7 @@ namespace zv {
 /// The phone's menu, which pauses the game.
 class PauseScreenScript : public Behaviour {
 public:
-bool Show = false, CorrectingTime = false;
+    bool Show = false, CorrectingTime = false;
 };
 
 }  // namespace zv

@@ -34,7 +34,8 @@ void ZoomScript::UpdateHeight() {
     Node& pivot = GetNode();
     if (z.Stance.Current() == StanceType::Crouching) return pivot.EaseLocalY(Zoom + 0.4f + Slender);
     if (z.Stance.Current() == StanceType::Crawling) return pivot.EaseLocalY(Zoom + 0.05f + Slender);
-    if (z.FollowHips) return pivot.SetY(MoveTowards(pivot.Position().y, z.Hips->Position().y + Zoom, 10 * Time::Delta()));
+    if (z.FollowHips)
+        return pivot.SetY(MoveTowards(pivot.Position().y, z.Hips->Position().y + Zoom, 10 * Time::Delta()));
     pivot.EaseLocalY(Zoom + (z.FlameDemonic ? 1.4f : z.Slender ? 1 + Slender : 1));
 }
 
@@ -58,7 +59,8 @@ void ZoomScript::Drift() {
     } else {
         Ease(ShakeStrength, 1 - calm, 1);
         if (TimerPassed(Timer, calm + 0.1f)) {
-            Target = {Random::Range(-ShakeStrength, ShakeStrength), local.y, Random::Range(-ShakeStrength, ShakeStrength)};
+            Target = {Random::Range(-ShakeStrength, ShakeStrength), local.y,
+                      Random::Range(-ShakeStrength, ShakeStrength)};
             Timer = 0;
         }
     }

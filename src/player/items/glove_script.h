@@ -8,7 +8,7 @@ namespace zv {
 /// Gloves that she can put on.
 class GloveScript : public Behaviour {
 public:
-Ref<Projector> Blood;
+    Ref<Projector> Blood;
 };
 
 }  // namespace zv

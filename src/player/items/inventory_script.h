@@ -7,7 +7,7 @@ namespace zv {
 /// The small things in her bag.
 class InventoryScript : public Behaviour {
 public:
-bool Headset = false, RivalPhone = false;
+    bool Headset = false, RivalPhone = false;
 };
 
 }  // namespace zv

@@ -8,7 +8,7 @@ namespace zv {
 /// A mask that she can put on.
 class MaskScript : public Behaviour {
 public:
-Ref<Projector> Blood;
+    Ref<Projector> Blood;
 };
 
 }  // namespace zv

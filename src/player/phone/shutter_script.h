@@ -8,9 +8,9 @@ namespace zv {
 /// Her phone's camera.
 class ShutterScript : public Behaviour {
 public:
-int TargetStudent = 0;
+    int TargetStudent = 0;
 
-void Snap() { Pending("ShutterScript::Snap"); }
+    void Snap() { Pending("ShutterScript::Snap"); }
 };
 
 }  // namespace zv

@@ -8,7 +8,7 @@ namespace zv {
 /// Knows every weapon at school.
 class WeaponManagerScript : public Behaviour {
 public:
-void UpdateLabels() { Pending("WeaponManagerScript::UpdateLabels"); }
+    void UpdateLabels() { Pending("WeaponManagerScript::UpdateLabels"); }
 };
 
 }  // namespace zv

@@ -8,7 +8,7 @@ namespace zv {
 /// The menu of her pockets.
 class WeaponMenuScript : public Behaviour {
 public:
-void UpdateSprites() { Pending("WeaponMenuScript::UpdateSprites"); }
+    void UpdateSprites() { Pending("WeaponMenuScript::UpdateSprites"); }
 };
 
 }  // namespace zv

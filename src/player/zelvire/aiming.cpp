@@ -105,7 +105,8 @@ void ZelvireScript::UpdatePhoneButton() {
 void ZelvireScript::UpdateAiming() {
     Ease(CharacterAnimation->State(kCameraPose).Weight, 1);
     UpdateZoom(*this);
-    if (Input::Value(Axis::RT) != 0 || Input::Pressed(MouseButton::Left) || Input::Pressed(Button::RB)) TakePhoto(*this);
+    if (Input::Value(Axis::RT) != 0 || Input::Pressed(MouseButton::Left) || Input::Pressed(Button::RB))
+        TakePhoto(*this);
     const bool raised = UsingController ? Input::Value(Axis::LT) >= kPulled : Input::Held(MouseButton::Right);
     if (Time::Scale() > 0 && !raised) StopAiming();
     UpdateCinematicKey(*this);

@@ -48,7 +48,7 @@ void TakeGlovesOff(ZelvireScript& z) {
         z.Gloves = nullptr;
         z.SetUniform();
     } else if (z.InputDevice->Type == InputDeviceType::Gamepad ? Input::Value(Axis::DpadY) <= -kPushed
-                                                                : Input::Held(Key::Digit1)) {
+                                                               : Input::Held(Key::Digit1)) {
         return;
     }
     z.GloveTimer = 0;

@@ -60,11 +60,20 @@ void ZelvireScript::ChangeSchoolwear() {
     ShowAll(WashSteam, false);
     ChooseUniformTexture(*this);
     switch (Schoolwear) {
-        case SchoolwearType::Robe: Robe(); break;
-        case SchoolwearType::Uniform: SetUniform(); break;
-        case SchoolwearType::Swimsuit: Wear(SchoolSwimsuit, SwimsuitTexture); break;
-        case SchoolwearType::GymWear: Wear(GymUniform, GymTexture); break;
-        default: break;
+        case SchoolwearType::Robe:
+            Robe();
+            break;
+        case SchoolwearType::Uniform:
+            SetUniform();
+            break;
+        case SchoolwearType::Swimsuit:
+            Wear(SchoolSwimsuit, SwimsuitTexture);
+            break;
+        case SchoolwearType::GymWear:
+            Wear(GymUniform, GymTexture);
+            break;
+        default:
+            break;
     }
     CanMove = false;
     ClubAccessory();

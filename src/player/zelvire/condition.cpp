@@ -32,7 +32,8 @@ void ZelvireScript::SetSanity(float sanity) {
 }
 
 void ZelvireScript::ShowMadness() {
-    MyRenderer->GetMaterial(kFaceSlot).BlendAmount = MyRenderer->GetMesh() == RobeMesh || Slender ? 0 : 1 - sanity_ / 100;
+    MyRenderer->GetMaterial(kFaceSlot).BlendAmount =
+        MyRenderer->GetMesh() == RobeMesh || Slender ? 0 : 1 - sanity_ / 100;
 }
 
 SanityType ZelvireScript::SanityType() const {

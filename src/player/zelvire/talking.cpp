@@ -42,17 +42,25 @@ constexpr Turn kTurns[] = {
 std::optional<SubtitleType> ApologyFor(StudentWitnessType witnessed) {
     using enum StudentWitnessType;
     switch (witnessed) {
-        case Accident: return SubtitleType::AccidentApology;
-        case Blood: return SubtitleType::BloodApology;
+        case Accident:
+            return SubtitleType::AccidentApology;
+        case Blood:
+            return SubtitleType::BloodApology;
         case BloodAndInsanity:
         case Insanity:
         case WeaponAndBloodAndInsanity:
-        case WeaponAndInsanity: return SubtitleType::InsanityApology;
-        case Snooping: return SubtitleType::SnoopingApology;
-        case Suspicious: return SubtitleType::SuspiciousApology;
-        case Weapon: return SubtitleType::WeaponApology;
-        case WeaponAndBlood: return SubtitleType::WeaponAndBloodApology;
-        default: return std::nullopt;
+        case WeaponAndInsanity:
+            return SubtitleType::InsanityApology;
+        case Snooping:
+            return SubtitleType::SnoopingApology;
+        case Suspicious:
+            return SubtitleType::SuspiciousApology;
+        case Weapon:
+            return SubtitleType::WeaponApology;
+        case WeaponAndBlood:
+            return SubtitleType::WeaponAndBloodApology;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -23,14 +23,29 @@ namespace {
 using namespace zelvire_clips;
 
 /// From layer 1 up.
-constexpr std::string_view kOverlays[] = {
-    kMadPose,           kShy,              "f02_singleSaw_00",   "f02_fist_00",         kMopping,
-    "f02_carry_00",     kMopCarry,         "f02_bucketCarry_00", kCameraPose,           "f02_grip_00",
-    "f02_holdHead_00",  "f02_holdTorso_00", "f02_carryCan_00",   "f02_leftGrip_00",     "f02_carryShoulder_00"};
+constexpr std::string_view kOverlays[] = {kMadPose,
+                                          kShy,
+                                          "f02_singleSaw_00",
+                                          "f02_fist_00",
+                                          kMopping,
+                                          "f02_carry_00",
+                                          kMopCarry,
+                                          "f02_bucketCarry_00",
+                                          kCameraPose,
+                                          "f02_grip_00",
+                                          "f02_holdHead_00",
+                                          "f02_holdTorso_00",
+                                          "f02_carryCan_00",
+                                          "f02_leftGrip_00",
+                                          "f02_carryShoulder_00"};
 
-constexpr std::pair<std::string_view, float> kClipSpeeds[] = {
-    {kMopping, 2},               {"f02_dipping_00", 2},        {"f02_changing_00", 1.5f},      {"f02_falconIdle_00", 2},
-    {"f02_carryIdleA_00", 1.75f}, {"CyborgNinja_Run_Armed", 2}, {"CyborgNinja_Run_Unarmed", 2}};
+constexpr std::pair<std::string_view, float> kClipSpeeds[] = {{kMopping, 2},
+                                                              {"f02_dipping_00", 2},
+                                                              {"f02_changing_00", 1.5f},
+                                                              {"f02_falconIdle_00", 2},
+                                                              {"f02_carryIdleA_00", 1.75f},
+                                                              {"CyborgNinja_Run_Armed", 2},
+                                                              {"CyborgNinja_Run_Unarmed", 2}};
 
 constexpr float kSouthernEdge = -99.5f;
 /// From this intensity on, a laugh needs her arms.
