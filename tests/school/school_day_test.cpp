@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/animation.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/assets.h"
+#include "engine/ui/widgets.h"
+#include "player/prompts/prompt_script.h"
+#include "school/looks/cosmetic_script.h"
+#include "school/time/gate_script.h"
+#include "school/time/portal_script.h"
+#include "school/time/reputation_script.h"
+#include "state/globals/dating_globals.h"
+#include "state/globals/school_globals.h"
+#include "state/globals/student_globals.h"
+#include "state/tables/json_script.h"
+#include "support/school_test.h"
+
+namespace zv {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class SchoolDayTest : public SchoolTest {
+protected:
+    static void EditTable(const std::function<void(nlohmann::json&)>& edit_row) {
+        auto table = nlohmann::json::parse(*Assets::Read(StudentJson::FilePath));
+        for (nlohmann::json& row : table) edit_row(row);
+        ASSERT_TRUE(Assets::Write(StudentJson::FilePath, table.dump()));
+    }
+};
+
+TEST_F(SchoolDayTest, ADamagedTableShowsItsMessageAndSpawnsNobody) {
+    ASSERT_TRUE(Assets::Write(StudentJson::FilePath, "[{\"ID\": 1,"));
+    EnterSchool();
+    RunSeconds(1);
+    EXPECT_THAT(Manager().ErrorLabel->Text, HasSubstr("There is a typo"));
+    EXPECT_FALSE(GetScene().FindFirst<StudentScript>());
+}
+
+TEST_F(SchoolDayTest, WhoeverCannotComeStaysAtHomeAndTheRestSpawn) {
+    EditTable([](nlohmann::json& row) {
+        if (row["ID"] == 3) row["Seat"] = 40;
+        if (row["ID"] == 4) row["Class"] = 13;
+    });
+    StudentGlobals::SetStudentDead(5, true);
+    StudentGlobals::SetStudentDying(5, true);
+    StudentGlobals::SetStudentDying(8, true);
+    // A slave whom her reputation keeps away.
+    SchoolGlobals::KidnapVictim = 6;
+    StudentGlobals::SetStudentSlave(6, true);
+    StudentGlobals::SetStudentReputation(6, -100);
+    EnterSchool();
+
+    for (const int id : {3, 4, 5, 6, 50, 90, 91}) EXPECT_FALSE(Manager().Students[id]) << id;
+    for (const int id : {1, 2, 7, 33, 93, 100}) EXPECT_TRUE(Manager().Students[id]) << id;
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("student 3 stays at home")));
+    EXPECT_EQ(SchoolGlobals::KidnapVictim, 0);
+    EXPECT_TRUE(StudentGlobals::GetStudentDying(5));
+    EXPECT_FALSE(StudentGlobals::GetStudentDying(8));
+
+    // There are 90 seats, so this must end by finding none.
+    Manager().SpawnID = 50;
+    for (int attempt = 0; attempt < 100; ++attempt) Manager().FindUnoccupiedSeat();
+    EXPECT_EQ(Manager().JSON->Students[50].Class, 32);
+}
+
+TEST_F(SchoolDayTest, EarlierDaysRewriteSchedules) {
+    StudentGlobals::SetStudentDead(kRingOwnersFriendID, true);
+    StudentGlobals::SetStudentBroken(kSmokerID, true);
+    StudentGlobals::SetStudentReputation(kVivedaID, -34);
+    StudentGlobals::SetStudentGrudge(2, true);
+    SchoolGlobals::KidnapVictim = 6;
+    StudentGlobals::SetStudentSlave(6, true);
+    SchoolGlobals::SchoolAtmosphereSet = true;
+    SchoolGlobals::SchoolAtmosphere = 0.2f;
+    EnterSchoolLate();
+    RunSeconds(1);
+
+    EXPECT_EQ(Student(kRingOwnerID).Actions[kMorningBlock], StudentActionType::Mourn);
+    EXPECT_EQ(Student(kSmokerID).Destinations[kLunchBlock], Manager().BrokenSpot);
+    EXPECT_EQ(Student(kVivedaID).CurrentDestination, Manager().ShameSpot);
+    EXPECT_TRUE(The<ReputationScript>().FlowerVase->IsActive());
+    EXPECT_EQ(The<ReputationScript>().PendingRep, -10);
+    EXPECT_EQ(Student(6).CurrentAction(), StudentActionType::Slave);
+    EXPECT_LT(Manager().SlaveSpot->DistanceTo(Student(6).Position()), 0.1f);
+    EXPECT_EQ(Student(2).IdleAnim, Student(2).ParanoidAnim);
+    EXPECT_NE(Student(94).IdleAnim, Student(94).ParanoidAnim);
+}
+
+TEST_F(SchoolDayTest, MissingTeachersAndPartnersLeaveTheRestInPeace) {
+    DatingGlobals::SuitorProgress = 2;
+    StudentGlobals::SetStudentDead(kSuitorID, true);
+    for (int id = 94; id <= 99; ++id) StudentGlobals::SetStudentArrested(id, true);
+    EnterSchoolLate();
+    SkipTo(9);
+    EXPECT_TRUE(Student(2).CharacterAnimation->IsPlaying(Student(2).DeskTextAnim));
+    SkipTo(13.1f);
+    EXPECT_EQ(Student(kVivedaID).CurrentAction(), StudentActionType::Cuddle);
+    EXPECT_TRUE(Student(kVivedaID).CharacterAnimation->IsPlaying(Student(kVivedaID).IdleAnim));
+}
+
+TEST_F(SchoolDayTest, TheClockOpensBrightAndNamesEachTimeAndPeriod) {
+    EnterSchool();
+    EXPECT_GT(Clock().BloomEffect->Intensity, 5);
+    EXPECT_EQ(Clock().DayLabel->Text, "MONDAY");
+    RunSeconds(20);
+    EXPECT_NEAR(Clock().PresentTime, 422.007f, 0.002f);
+
+    struct Row {
+        float Minutes;
+        const char* Time;
+        const char* Period;
+        bool GatesShut;
+    };
+    for (const Row& row : {Row{485, "8:05 AM", "BEFORE CLASS", true}, {725.5f, "12:05 PM", "CLASS TIME", true},
+                           {780, "1:00 PM", "LUNCH TIME", true}, {931, "3:31 PM", "CLEANING TIME", false},
+                           {1000, "4:40 PM", "AFTER SCHOOL", false}}) {
+        Clock().SetTime(row.Minutes);
+        RunFrames(3);
+        EXPECT_EQ(Clock().TimeLabel->Text, row.Time);
+        EXPECT_EQ(Clock().PeriodLabel->Text, row.Period);
+        EXPECT_EQ(The<GateScript>().Closed, row.GatesShut) << row.Time;
+    }
+}
+
+TEST_F(SchoolDayTest, ReputationIsFoldedInAtTheBellAndCanEndTheDay) {
+    EnterSchoolLate();
+    auto& reputation = The<ReputationScript>();
+    Student(2).ChangeReputation(-2.5f);
+    RunFrames();
+    EXPECT_EQ(reputation.PendingRepLabel->Text, "-2.5");
+    SkipTo(8.51f);
+    EXPECT_EQ(reputation.Reputation, -2.5f);
+    EXPECT_EQ(Student(2).PendingRep, 0);
+
+    reputation.PendingRep = -97.5f;
+    SkipTo(13.4f);
+    EXPECT_FALSE(Police().FadeOut);
+    SkipTo(13.51f);
+    EXPECT_TRUE(Police().FadeOut);
+}
+
+TEST_F(SchoolDayTest, LatenessIsGradedAndCostsNothingOnTheWayHome) {
+    EnterSchool();
+    auto& portal = The<PortalScript>();
+    for (const auto& [hour, late] : {std::pair(8.51f, 0), {9.5f, 1}, {10.5f, 2}, {12.9f, 4}, {13.4f, 0}, {13.85f, 1}, {15.2f, 4}, {16.0f, 0}}) {
+        portal.Reputation->PendingRep = 0;
+        Clock().SetTime(hour * kMinutesPerHour);
+        portal.CheckForLateness();
+        EXPECT_EQ(portal.Reputation->PendingRep, -5 * late) << hour;
+    }
+}
+
+TEST_F(SchoolDayTest, AMeetingOnTheRoofOffersAPushUntilTheStudentGivesUp) {
+    EnterSchoolLate();
+    StudentScript& student = Student(2);
+    student.MeetSpot = Manager().MeetSpots->List[1];
+    student.MeetTime = 8;
+    ASSERT_TRUE(RunUntil([&] { return student.Pushable; }, 90));
+    EXPECT_EQ(student.Prompt->LabelText(kPromptA), "     Push");
+    Time::SetScale(10);
+    RunSeconds(6.1f);
+    EXPECT_FALSE(student.Meeting || student.Pushable);
+    EXPECT_EQ(student.CurrentDestination, student.Destinations[student.Phase]);
+}
+
+TEST_F(SchoolDayTest, GymWearSkipsALockerBlockButNeverTheLastBlock) {
+    EditTable([](nlohmann::json& row) {
+        if (row["ID"] != 2 && row["ID"] != 3) return;
+        row["ScheduleTime"] = row["ID"] == 2 ? "7_7_8.1_99" : "7_7_8.1_99_99";
+        row["ScheduleDestination"] = row["ID"] == 2 ? "Spawn_Locker_Seat_Locker" : "Spawn_Locker_Seat_Locker_Exit";
+        row["ScheduleAction"] = row["ID"] == 2 ? "Stand_Stand_Sit_Stand" : "Stand_Stand_Sit_Stand_Stand";
+    });
+    EnterSchoolLate();
+    for (const int id : {2, 3}) {
+        Student(id).Schoolwear = SchoolwearType::GymWear;
+        Student(id).ChangeSchoolwear();
+    }
+    Clock().SetTime(8.2f * kMinutesPerHour);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Student(2).Phase, 3);
+    EXPECT_EQ(Student(3).Phase, 4);
+}
+
+TEST_F(SchoolDayTest, AnInterruptedShoeChangeEndsAtOnceInIndoorShoes) {
+    EnterSchool();
+    StudentScript& student = Student(2);
+    ASSERT_TRUE(RunUntil([&] { return student.CharacterAnimation->IsPlaying("f02_shoeChange4_00"); }, 90));
+    RunSeconds(4);
+    EXPECT_EQ(student.MyRenderer->GetMaterial().MainTexture, student.Cosmetic->SocksTexture);
+    student.Alarmed = true;
+    RunFrames(2);
+    EXPECT_TRUE(student.Indoors);
+    EXPECT_FALSE(student.Routine);
+    EXPECT_EQ(student.MyRenderer->GetMaterial().MainTexture, student.Cosmetic->UniformTexture);
+}
+
+}  // namespace
+}  // namespace zv
