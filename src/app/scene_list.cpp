@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "content/day/portrait_scene.h"
 #include "content/day/school_scene.h"
 #include "content/figures/portrait_figure.h"
 #include "content/road/scenes.h"
@@ -20,6 +21,7 @@ std::vector<SceneEntry> GameScenes() {
         {"LoadingScene", BuildLoadingScene},
         {"SchoolScene", BuildSchoolScene},
         {"EditorScene", BuildEditorScene},
+        {"PortraitScene", BuildPortraitScene},
         {"CreditsScene", BuildCreditsScene},
         {"WarningScene", BuildWarningScene},
         {"ChoiceScene", BuildChoiceScene},

@@ -116,6 +116,7 @@ void StudentManagerScript::UpdatePortraitStudio() {
         looks.TakingPortrait = true;
         looks.Randomize = Randomize;
         looks.JSON = JSON;
+        NewStudent->SetActive(Randomize || JSON->Students[id].Success);
         if (!Randomize) ++NPCsSpawned;
     }
 }
