@@ -39,6 +39,7 @@ public:
     void LoadScene(const std::string& name);
     /// Loads the start scene unless some scene has been loaded.
     void EnsureStarted();
+    void SetDrawEveryFrame(bool draw) { options_.DrawEveryFrame = draw; }
     void RunFrames(int count);
     void RunSeconds(float seconds);
     /// Opens the offscreen window on first use, so that scripts without pictures need no graphics.

@@ -144,8 +144,8 @@ void ClockScript::ShowTime() {
         fmt::format("{}:{:02} {}", Hour % 12 == 0 ? 12 : Hour % 12, Minute, Hour < 12 ? "AM" : "PM");
     MinuteHand->SetLocalRoll(static_cast<float>(Minute * 6));
     HourHand->SetLocalRoll(static_cast<float>(Hour * 30));
-    TowerMinuteHand->SetLocalRoll(static_cast<float>(-Minute * 6));
-    TowerHourHand->SetLocalRoll(static_cast<float>(-minutes) / 2);
+    TowerMinuteHand->SetLocalRoll(static_cast<float>(Minute * 6));
+    TowerHourHand->SetLocalRoll(static_cast<float>(minutes) / 2);
 }
 
 // After a jump it catches up by one period, and one bell, a frame.

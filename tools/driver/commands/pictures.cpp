@@ -15,15 +15,25 @@ const Keyword<Action> kShot("shot", [](Words& words) -> Action {
     };
 });
 
-const Keyword<Action> kLook("look", [](Words& words) -> Action {
-    std::optional<RenderSystem::FreeLook> look;
-    if (!words.Take("off")) {
-        const Vec3 position = words.Vector();
-        const float yaw = words.Number();
-        look = {position, Euler(words.Number(), yaw, 0)};
+std::function<std::optional<RenderSystem::FreeLook>(Driver&)> ReadView(Words& words) {
+    if (words.Take("off")) return [](Driver&) { return std::nullopt; };
+    if (words.Take("at")) {
+        const std::string name = words.Text();
+        return [name, offset = words.Vector()](Driver& driver) {
+            const Node& node = driver.FindObject(name);
+            const Vec3 position = node.Position() + node.TransformDirection(offset);
+            return RenderSystem::FreeLook{position, LookRotation(node.Position() + kUp - position)};
+        };
     }
-    return [look](Driver& driver) {
+    const Vec3 position = words.Vector();
+    const float yaw = words.Number();
+    return [look = RenderSystem::FreeLook{position, Euler(words.Number(), yaw, 0)}](Driver&) { return look; };
+}
+
+const Keyword<Action> kLook("look", [](Words& words) -> Action {
+    return [view = ReadView(words)](Driver& driver) {
         driver.EnsureStarted();
+        const std::optional<RenderSystem::FreeLook> look = view(driver);
         Scene& scene = driver.GetScene();
         if (look && !Camera::Main(scene)) {
             scene.NewNode("FreeCamera").SetTag("MainCamera").Add<Camera>().Depth = -1;
@@ -31,6 +41,12 @@ const Keyword<Action> kLook("look", [](Words& words) -> Action {
         }
         scene.GetSystem<RenderSystem>().Look = look;
     };
+});
+
+const Keyword<Action> kDraw("draw", [](Words& words) -> Action {
+    const bool on = words.Take("on");
+    if (!on && !words.Take("off")) throw ScriptError("drawing is on or off");
+    return [on](Driver& driver) { driver.SetDrawEveryFrame(on); };
 });
 
 /// `antialias 4` for the pictures that follow.
