@@ -1,5 +1,7 @@
 #include "engine/runtime.h"
 
+#include <malloc.h>
+
 #include "engine/core/random.h"
 #include "engine/core/stopwatch.h"
 #include "engine/input/input_state.h"
@@ -16,6 +18,13 @@ namespace {
 constexpr int kBackgroundLoadFrames = 30;
 
 Runtime* current_runtime = nullptr;
+
+/// The GNU allocator would otherwise sit on the gaps that a whole scene leaves behind.
+void GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -56,6 +65,7 @@ void Runtime::LoadScene(std::string_view name) {
     const Stopwatch stopwatch;
     // The old scene goes before the new one is built, so that memory never holds both.
     scene_ = std::make_unique<Scene>(entry.Name);
+    GiveBackFreeMemory();
     requested_ = nullptr;
     InputState::Current().ForgetScene();
     try {

@@ -117,8 +117,10 @@ TEST_F(SchoolDayTest, TheClockOpensBrightAndNamesEachTimeAndPeriod) {
         const char* Period;
         bool GatesShut;
     };
-    for (const Row& row : {Row{485, "8:05 AM", "BEFORE CLASS", true}, {725.5f, "12:05 PM", "CLASS TIME", true},
-                           {780, "1:00 PM", "LUNCH TIME", true}, {931, "3:31 PM", "CLEANING TIME", false},
+    for (const Row& row : {Row{485, "8:05 AM", "BEFORE CLASS", true},
+                           {725.5f, "12:05 PM", "CLASS TIME", true},
+                           {780, "1:00 PM", "LUNCH TIME", true},
+                           {931, "3:31 PM", "CLEANING TIME", false},
                            {1000, "4:40 PM", "AFTER SCHOOL", false}}) {
         Clock().SetTime(row.Minutes);
         RunFrames(3);
@@ -148,7 +150,8 @@ TEST_F(SchoolDayTest, ReputationIsFoldedInAtTheBellAndCanEndTheDay) {
 TEST_F(SchoolDayTest, LatenessIsGradedAndCostsNothingOnTheWayHome) {
     EnterSchool();
     auto& portal = The<PortalScript>();
-    for (const auto& [hour, late] : {std::pair(8.51f, 0), {9.5f, 1}, {10.5f, 2}, {12.9f, 4}, {13.4f, 0}, {13.85f, 1}, {15.2f, 4}, {16.0f, 0}}) {
+    for (const auto& [hour, late] :
+         {std::pair(8.51f, 0), {9.5f, 1}, {10.5f, 2}, {12.9f, 4}, {13.4f, 0}, {13.85f, 1}, {15.2f, 4}, {16.0f, 0}}) {
         portal.Reputation->PendingRep = 0;
         Clock().SetTime(hour * kMinutesPerHour);
         portal.CheckForLateness();

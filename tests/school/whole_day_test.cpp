@@ -15,8 +15,9 @@ public:
         const bool walking = student.Routine && student.DistanceToDestination > student.TargetDistance;
         if (!walking || Distance(student.Position(), mark.Position) > 1) mark = {student.Position(), Time::Now()};
         if (Time::Now() - mark.Since < kStuckSeconds) return;
-        ADD_FAILURE() << fmt::format("student {} is stuck at {} {} {} in block {} at {}", student.StudentID, mark.Position.x,
-                                     mark.Position.y, mark.Position.z, student.Phase, student.Clock->TimeText);
+        ADD_FAILURE() << fmt::format("student {} is stuck at {} {} {} in block {} at {}", student.StudentID,
+                                     mark.Position.x, mark.Position.y, mark.Position.z, student.Phase,
+                                     student.Clock->TimeText);
         mark.Since = std::numeric_limits<float>::infinity();
     }
 
@@ -69,7 +70,9 @@ TEST_P(WholeDayTest, EveryoneKeepsToTheScheduleAndNobodyGetsStuck) {
     EXPECT_GE(still_to_lunch.size(), GetParam() ? 89 : 33);
     for (float hour = kLunchHour; hour < kAfternoonClassHour; hour += 0.01f) {
         RunTo(hour);
-        std::erase_if(still_to_lunch, [&](int id) { return Manager().LunchSpots->List[id]->DistanceTo(Student(id).Position()) < 0.1f; });
+        std::erase_if(still_to_lunch, [&](int id) {
+            return Manager().LunchSpots->List[id]->DistanceTo(Student(id).Position()) < 0.1f;
+        });
     }
     EXPECT_EQ(still_to_lunch, std::set<int>());
 

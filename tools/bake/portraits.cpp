@@ -20,7 +20,8 @@ void Bake(const std::filesystem::path& packaged) {
     const TemporaryFolder data;
     const Window window(Window::Kind::Offscreen, kPortraitSize);
     ScenePainter painter(ScenePainter::Output::Memory);
-    Runtime runtime({.DataFolder = data.Path(), .PackagedFolder = packaged, .SceneList = {{"PortraitScene", BuildPortraitScene}}});
+    Runtime runtime(
+        {.DataFolder = data.Path(), .PackagedFolder = packaged, .SceneList = {{"PortraitScene", BuildPortraitScene}}});
     Screen::SetSize(kPortraitSize);
     Screen::SetAntiAliasing(kSamples);
     runtime.SetPainter(&painter);
@@ -29,11 +30,13 @@ void Bake(const std::filesystem::path& packaged) {
     // The studio switches itself off when it is done.
     do {
         runtime.RunFrame();
-        if (ProblemCount(Problem::Failure) > 0 || Time::UnscaledNow() > 60) throw Error("The portraits could not be taken.");
+        if (ProblemCount(Problem::Failure) > 0 || Time::UnscaledNow() > 60)
+            throw Error("The portraits could not be taken.");
     } while (runtime.GetScene().Find("StudentManager"));
 
     using enum std::filesystem::copy_options;
-    std::filesystem::copy(Storage::OverlayFolder() / "Portraits", packaged / "Portraits", recursive | overwrite_existing);
+    std::filesystem::copy(Storage::OverlayFolder() / "Portraits", packaged / "Portraits",
+                          recursive | overwrite_existing);
 }
 
 }  // namespace
