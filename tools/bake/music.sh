@@ -5,10 +5,18 @@ score=$1 name=$2 sound_font=$3 output=$4
 rate=32000 tail_seconds=3 loudness_db=-19
 mkdir -p "$(dirname "$output")"
 
+# "% variants TABLE" borrows the lines of TABLE.variants, whose names then follow the score's own.
+sources=("$score") variant_name=$name
+table=$(sed -n 's/^% variants  *//p' "$score")
+if [[ -n $table ]]; then
+    sources+=("$(dirname "$score")/$table.variants")
+    variant_name=${name#"$(basename "$score" .abc)"_}
+fi
+
 # Several checkouts can share their recordings through this folder.
 if [[ -n ${ZELVIRE_BAKE_CACHE:-} ]]; then
     mkdir -p "$ZELVIRE_BAKE_CACHE"
-    cached=$ZELVIRE_BAKE_CACHE/$name-$(cat "$score" "$0" | sha1sum | cut -c1-16).ogg
+    cached=$ZELVIRE_BAKE_CACHE/$name-$(cat "${sources[@]}" "$0" | sha1sum | cut -c1-16).ogg
     if [[ -f $cached ]]; then exec cp "$cached" "$output"; fi
 fi
 
@@ -16,14 +24,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # "% variant NAME: key Dm | programs 1=48 2=- | effects lowpass 900"
-variant=$(sed -n "s/^% variant  *$name *: */|/p" "$score")
+variant=$(sed -n "s/^% variant  *$variant_name *: */|/p" "${sources[@]}")
 setting() { sed -n "s/.*| *$1  *\([^|]*\).*/\1/p" <<<"$variant" | sed 's/ *$//'; }
 
 # Lines keep their numbers, so that abc2midi's complaints point into the score.
-awk -v key="$(setting key)" -v programs="$(setting programs)" -v transpose="$(setting transpose)" '
+awk -v key="$(setting key)" -v mode="$(setting mode)" \
+    -v programs="$(setting programs)" -v transpose="$(setting transpose)" '
     BEGIN { count = split(programs, pairs, " "); for (i = 1; i <= count; i++) { split(pairs[i], p, "="); program[p[1]] = p[2] } }
     /^V:/ { voice = $1; sub(/^V:/, "", voice) }
     /^K:/ && key != "" { $0 = "K:" key }
+    /^K:/ && mode != "" { match($0, /^K: *[A-G][#b]?/); $0 = substr($0, 1, RLENGTH) mode }
     /^K:/ && transpose != "" { $0 = $0 " transpose=" transpose }
     /^%%MIDI (program|channel 10)/ && program[voice] == "-" { $0 = "%%MIDI beat 0 0 0 1" }
     /^%%MIDI (beat [^0]|control 7)/ && program[voice] == "-" { $0 = "%" }

@@ -18,6 +18,9 @@ void AddReputation(SchoolDay& day);
 
 // The school's things.
 void AddCaptions(SchoolDay& day);
+void AddJukebox(SchoolDay& day);
+void AddDoors(SchoolDay& day);
+void AddChangingPlaces(SchoolDay& day);
 
 // Her things.
 

@@ -24,6 +24,9 @@ void BuildSchoolScene(Scene& scene) {
     // The school's things.
     AddScenery(day);
     AddCaptions(day);
+    AddJukebox(day);
+    AddDoors(day);
+    AddChangingPlaces(day);
 
     // Her things.
 

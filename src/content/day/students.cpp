@@ -9,7 +9,6 @@
 #include "engine/physics/collider.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
-#include "school/lockers/changing_booth_script.h"
 #include "school/lockers/zelvire_shoe_locker_script.h"
 #include "school/love/love_manager_script.h"
 #include "school/manager/cleaning_manager_script.h"
@@ -150,9 +149,6 @@ void AddStudents(SchoolDay& day) {
     day.Link(manager.Clock, manager.Reputation);
 
     manager.LoveManager = day.Add<LoveManagerScript>("LoveManager");
-    for (const Ref<Node>& booth : day.World.ChangingBooths) {
-        manager.ChangingBooths.Add(booth ? &booth->Add<ChangingBoothScript>() : nullptr);
-    }
 }
 
 }  // namespace zv

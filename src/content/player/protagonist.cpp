@@ -26,7 +26,6 @@ namespace {
 
 void AddSounds(ZelvireScript& zelvire) {
     Node& root = zelvire.GetNode();
-    root.AddChild("Listener", {0, 1.4f, 0}).Add<AudioListener>();
     zelvire.MyAudio = root.Add<AudioSource>();
     zelvire.HeartBeat = root.AddChild("HeartBeat").Add<AudioSource>("heartbeat").Looping().WithVolume(0);
     zelvire.Laugh1 = "giggle";

@@ -125,7 +125,7 @@ void StudentScript::Stride(std::string_view clip) {
 }
 
 void StudentScript::Say(SubtitleType type, int line, float seconds) {
-    Subtitle->UpdateLabel(type, line, seconds);
+    Subtitle->UpdateLabel(type, line, seconds, Male);
 }
 
 void StudentScript::HeadFor(Ref<Node> spot) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "player/fwd.h"
+#include "school/fwd.h"
 
 namespace zv {
 
@@ -21,10 +23,24 @@ enum class NotificationType {
     ClassNow,
 };
 
-/// Posts the short notices at the top of the screen.
+/// Posts the short notices that stack up on the screen, the class bells' among them.
 class NotificationManagerScript : public Behaviour {
 public:
+    WIRED(ZelvireScript, Zelvire);
+    WIRED(ClockScript, Clock);
+    /// It scrolls down, so that each notice arrives in the same place.
+    WIRED(Node, NotificationParent);
+    /// A template.
+    WIRED(Node, Notification);
+    int NotificationsSpawned = 0;
+    /// The next class bell to announce, from 1.
+    int Phase = 1;
+
+    void Update() override;
+
     void DisplayNotification(NotificationType type);
+    /// Stores a topic of conversation as discovered and says so, unless she knew it already.
+    void DiscoverTopic(int topic);
 };
 
 }  // namespace zv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace zv {
 
 /// The kinds of line that anyone at school can say.
@@ -144,5 +147,7 @@ enum class SubtitleType {
     ZelvireWhimper,
 };
 inline constexpr int kSubtitleTypeCount = static_cast<int>(SubtitleType::ZelvireWhimper) + 1;
+
+std::optional<SubtitleType> SubtitleTypeNamed(std::string_view name);
 
 }  // namespace zv

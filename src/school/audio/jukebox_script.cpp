@@ -1,0 +1,125 @@
+#include "school/audio/jukebox_script.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scripting.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/time/clock_script.h"
+#include "school/time/school_atmosphere.h"
+
+namespace zv {
+namespace {
+
+constexpr int kTrackSets = 5;
+constexpr float kUsualVolume = 0.25f;
+constexpr float kSpecialTrackVolume = 0.5f;
+constexpr float kFastFade = 10;
+constexpr float kFullLayerSanity = 66.666664f;
+constexpr float kHalfLayerSanity = 33.333332f;
+
+/// By real time, so that it goes on while the game is paused.
+void Fade(AudioSource& source, float target, float speed) {
+    source.Volume = MoveTowards(source.Volume, target, speed * Time::kFrameLength);
+}
+
+int AtmosphereIndex() {
+    switch (SchoolAtmosphere::Type()) {
+        case SchoolAtmosphereType::High:
+            return 3;
+        case SchoolAtmosphereType::Medium:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+bool IsInMenu(const ZelvireScript& zelvire) {
+    return zelvire.IsPaused() || (zelvire.EasterEggMenu && zelvire.EasterEggMenu->IsActive());
+}
+
+}  // namespace
+
+// Switching the jukebox off stopped its sources.
+void JukeboxScript::OnEnable() {
+    StartMusic = false;
+}
+
+void JukeboxScript::Start() {
+    BGM = BGM == 0 ? Random::Range(0, kTrackSets) : WrapCursor(BGM + 1, 1, kTrackSets);
+    if (BGM != 0) Current = TrackSets[BGM];
+
+    if (!SchoolGlobals::SchoolAtmosphereSet) {
+        SchoolGlobals::SchoolAtmosphereSet = true;
+        SchoolGlobals::SchoolAtmosphere = 1;
+    }
+    const int index = AtmosphereIndex();
+    FullSanity->Clip = Current.Full[index];
+    HalfSanity->Clip = Current.Half[index];
+    NoSanity->Clip = Current.No[index];
+
+    Volume = kUsualVolume;
+    FullSanity->Volume = 0;
+}
+
+void JukeboxScript::Update() {
+    if (Input::Pressed(Key::M) && !IsInMenu(*Zelvire)) StartStopMusic();
+
+    if (Egg) {
+        for (const Ref<AudioSource>& track : SpecialTracks) Fade(*track, Volume * Dip, kFastFade);
+    } else if (!Clock->SchoolBell->IsPlaying()) {
+        FadeLayers();
+    }
+}
+
+void JukeboxScript::FadeLayers() {
+    const float sanity = Zelvire->Sanity();
+    const AudioSource& heard = sanity >= kFullLayerSanity   ? *FullSanity
+                               : sanity >= kHalfLayerSanity ? *HalfSanity
+                                                            : *NoSanity;
+    for (AudioSource* layer : {&*FullSanity, &*HalfSanity, &*NoSanity}) {
+        if (!StartMusic) layer->Play();
+        Fade(*layer, layer == &heard ? Volume * Dip - ClubDip : 0, FadeSpeed);
+    }
+    StartMusic = true;
+}
+
+void JukeboxScript::StartStopMusic() {
+    if (Custom->IsPlaying()) {
+        Egg = false;
+        Custom->Stop();
+    } else if (Volume != 0) {
+        LastVolume = Volume;
+        FadeSpeed = kFastFade;
+        Volume = 0;
+        return;
+    }
+    FadeSpeed = 1;
+    StartMusic = false;
+    Start();
+    if (LastVolume != 0) Volume = LastVolume;
+}
+
+void JukeboxScript::KillVolume() {
+    FullSanity->Volume = HalfSanity->Volume = NoSanity->Volume = 0;
+    Volume = kSpecialTrackVolume;
+}
+
+void JukeboxScript::GameOver() {
+    for (const Ref<AudioSource>& track : SpecialTracks) track->Stop();
+    if (Confession) Confession->Stop();
+    for (AudioSource* layer : {&*FullSanity, &*HalfSanity, &*NoSanity}) layer->Stop();
+    // Layers that were still waiting for the bell must not begin now.
+    StartMusic = true;
+}
+
+void JukeboxScript::PlayJojo() {
+    Pending("JukeboxScript::PlayJojo");
+}
+
+void JukeboxScript::PlayCustom() {
+    Egg = true;
+    KillVolume();
+    Custom->SetEnabled(true);
+    Custom->Play();
+}
+
+}  // namespace zv

@@ -1,0 +1,46 @@
+#include "school/lockers/cardboard_box_script.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scripting.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_script.h"
+
+namespace zv {
+namespace {
+
+const Vec3 kPlaceOnHips{0, -0.3f, 0.21f};
+
+}  // namespace
+
+void CardboardBoxScript::Update() {
+    if (Prompt->Fired()) PutOn();
+    if (!IsWorn()) return;
+
+    Node& box = GetNode().SetLocalRotation(kNoRotation);
+    if (Zelvire->Stance.Current() != StanceType::Crawling) box.SetEulerAngles(box.EulerAngles() * Vec3(0, 1, 1));
+    if (Input::Pressed(Button::RB)) Drop();
+}
+
+bool CardboardBoxScript::IsWorn() const {
+    return Zelvire->Hips == GetNode().Parent();
+}
+
+void CardboardBoxScript::PutOn() {
+    Prompt->MyCollider->SetEnabled(false);
+    Prompt->Withdraw();
+    GetNode().Get<Rigidbody>()->Hold();
+    GetNode().AttachTo(*Zelvire->Hips, kPlaceOnHips);
+    PlaySound("cardboard");
+}
+
+void CardboardBoxScript::Drop() {
+    Prompt->MyCollider->SetEnabled(true);
+    Prompt->SetEnabled(true);
+    GetNode().Get<Rigidbody>()->Release();
+    GetNode().SetParent(nullptr);
+    PlaySound("cardboard");
+}
+
+}  // namespace zv

@@ -1,0 +1,24 @@
+#include "school/props/kitten_script.h"
+
+#include "engine/scripting.h"
+#include "player/zelvire/zelvire_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kGazeRate = 5;
+const Vec3 kRestPoint{0, 0.139854f, 1};
+
+}  // namespace
+
+void KittenScript::LateUpdate() {
+    if (Zelvire->Aiming) return Head->LookAt(Zelvire->Position() + kUp * Head->Position().y);
+
+    const Node& kitten = GetNode();
+    const Vec3 her_head = Zelvire->Head->Position();
+    const bool in_front = her_head.x < kitten.Position().x;
+    Target->EasePosition(in_front ? her_head : kitten.Position() + kitten.TransformDirection(kRestPoint), kGazeRate);
+    Head->LookAt(Target->Position());
+}
+
+}  // namespace zv

@@ -1,0 +1,86 @@
+#include "school/props/osu_script.h"
+
+#include "engine/scripting.h"
+#include "engine/ui/widgets.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/student_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kFieldX = 171, kFieldY = 68;
+constexpr float kCircleOpen = 2, kCircleClosed = 0.5f;
+constexpr float kSeatedWithin = 0.1f;
+
+}  // namespace
+
+void OsuScript::Update() {
+    if (!TimerPassed(Timer, StartTime)) return;
+    if (Button) {
+        CloseCircle();
+    } else if (!New300) {
+        BeginBeat();
+    } else if (New300->FadeTo(0)) {
+        New300->GetNode().Destroy();
+    }
+}
+
+Picture& OsuScript::Spawn(const Node& original, const Vec3& position) {
+    return *Instantiate(original, GetNode()).SetLocalPosition(position).Get<Picture>();
+}
+
+void OsuScript::BeginBeat() {
+    const Vec3 position{Random::Range(-kFieldX, kFieldX), Random::Range(-kFieldY, kFieldY), 0};
+    Button = Spawn(*OsuButton, position);
+    Button->Texture = ButtonTexture;
+    Button->SetAlpha(0);
+    Circle = Spawn(*OsuCircle, position);
+    Circle->Texture = CircleTexture;
+    Circle->SetAlpha(0);
+    Circle->GetNode().SetLocalScale(kCircleOpen);
+}
+
+void OsuScript::CloseCircle() {
+    Button->FadeTo(1);
+    Circle->FadeTo(1);
+    Node& circle = Circle->GetNode();
+    circle.SetLocalScale(circle.LocalScale() - Vec3(1, 1, 0) * Time::Delta());
+    if (circle.LocalScale().x > kCircleClosed) return;
+    New300 = Spawn(*Osu300, circle.LocalPosition());
+    Button->GetNode().Destroy();
+    circle.Destroy();
+}
+
+void ActivateOsuScript::Start() {
+    OsuScripts = Osu->GetAll<OsuScript>();
+    OriginalMouseRotation = Mouse->EulerAngles();
+    OriginalMousePosition = Mouse->Position();
+}
+
+void ActivateOsuScript::Update() {
+    if (!Student) Student = StudentManager->Students[PlayerID];
+    const bool gaming =
+        Student && Student->Started && Student->Routine && Student->CurrentAction() == StudentActionType::Gaming;
+    if (Osu->IsActive()) {
+        Mouse->SetEulerAngles(OriginalMouseRotation);
+        if (!gaming) DeactivateOsu();
+    } else if (gaming && GetNode().DistanceTo(Student->Position()) < kSeatedWithin) {
+        ActivateOsu();
+    }
+}
+
+void ActivateOsuScript::ActivateOsu() {
+    Osu->Parent()->SetActive(true);
+    Music->SetActive(true);
+    Mouse->AttachTo(*Student->ItemParent);
+}
+
+void ActivateOsuScript::DeactivateOsu() {
+    Osu->Parent()->SetActive(false);
+    Music->SetActive(false);
+    for (const Ref<OsuScript>& game : OsuScripts) game->Timer = 0;
+    Mouse->SetParent(GetNode().Parent());
+    Mouse->SetPosition(OriginalMousePosition);
+}
+
+}  // namespace zv
