@@ -3,6 +3,7 @@
 #include "content/day/portrait_scene.h"
 #include "content/day/school_scene.h"
 #include "content/figures/portrait_figure.h"
+#include "content/house/home_scene.h"
 #include "content/road/scenes.h"
 #include "content/state/editor_scene.h"
 #include "content/ui/sample_scene.h"
@@ -18,6 +19,7 @@ std::vector<SceneEntry> GameScenes() {
         {"IntroScene", BuildIntroScene},
         {"PhoneScene", BuildPhoneScene},
         {"CalendarScene", BuildCalendarScene},
+        {"HomeScene", BuildHomeScene},
         {"LoadingScene", BuildLoadingScene},
         {"SchoolScene", BuildSchoolScene},
         {"EditorScene", BuildEditorScene},

@@ -23,6 +23,7 @@ void AddDoors(SchoolDay& day);
 void AddChangingPlaces(SchoolDay& day);
 
 // Her things.
+void AddPhone(SchoolDay& day);
 
 // Being seen.
 

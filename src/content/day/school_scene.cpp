@@ -29,6 +29,7 @@ void BuildSchoolScene(Scene& scene) {
     AddChangingPlaces(day);
 
     // Her things.
+    AddPhone(day);
 
     // Being seen.
 

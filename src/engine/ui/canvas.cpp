@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widget_painter.h"
 
 namespace zv {
@@ -154,6 +155,7 @@ void WorldCanvas::OnDisable() {
 
 std::vector<std::string> ShownTexts(Scene& scene) {
     std::vector<std::string> texts;
+    if (const auto* ui = scene.FindSystem<UiSystem>(); ui && !ui->HasBegun()) return texts;
     std::vector<const Label*> seen;
     const auto note = [&](const Widget& widget, float alpha, float scale) {
         const auto* label = dynamic_cast<const Label*>(&widget);

@@ -14,6 +14,9 @@ public:
 
     Ref<TouchControls> Touch;
 
+    /// False from the load until the first frame, while the widgets are not yet as a player first sees them.
+    bool HasBegun() const { return anchored_width_ > 0; }
+
     void FeedInput() override;
 
 private:

@@ -130,6 +130,7 @@ void ZelvireScript::Update() {
         MyAudio->Volume = Clamp01(MyAudio->Volume - 1.0f / 3);
         return;
     }
+    if (Input::Pressed(Key::Escape) && CanMove && !Aiming && Time::Scale() > 0) PauseScreen->JumpToQuit();
     CanMove ? UpdateFreeControl() : UpdateBusyActions();
     if (Poisoning) UpdatePoisoning();
     if (!Laughing) Approach(MyAudio->Volume, 0, 2);

@@ -1,0 +1,134 @@
+#include "content/house/home_scene.h"
+
+#include "content/figures/zelvire_figure.h"
+#include "content/house/house.h"
+#include "content/phone/phone_menu.h"
+#include "content/road/staging.h"
+#include "content/ui/hint_row.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/clip_library.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/image_effects.h"
+#include "state/globals/home_globals.h"
+
+namespace zv {
+namespace {
+
+constexpr int kMoneylendersDaughter = 32;
+
+/// Shows the hints for walking only while she can walk.
+class WalkingHints : public Behaviour {
+public:
+    WIRED(HomeCameraScript, Hub);
+    WIRED(Label, UseLabel);
+
+    void Update() override {
+        GetNode().Get<Panel>()->FadeTo(Hub->HomeZelvire->CanMove ? 1 : 0, 10);
+        const bool usable = Hub->ID != kWalkingAtHome && Hub->Openers[Hub->ID];
+        UseLabel->Text = usable ? "Use" : "";
+    }
+};
+
+HomeZelvireScript& AddAvatar(Scene& scene) {
+    Node& root = scene.NewNode("HomeZelvire").SetTag("Player");
+    const ZelvireFigure figure = BuildZelvireFigure(root);
+    // At home she plays kneeling on a cushion.
+    figure.CharacterAnimation->AddClip(figure.CharacterAnimation->State("f02_floorGaming_00").GetClip(),
+                                       "f02_gaming_00");
+    root.Add<AudioSource>("disc_scratch");
+
+    auto& avatar = root.Add<HomeZelvireScript>();
+    avatar.MyController = root.Add<CharacterController>();
+    avatar.Character = figure.CharacterAnimation;
+    avatar.MyRenderer = figure.MyRenderer;
+    avatar.PonytailRenderer = figure.PonytailRenderer;
+    avatar.PigtailR = figure.PigtailR;
+    avatar.PigtailL = figure.PigtailL;
+    avatar.Drills = figure.Drills;
+    avatar.Ponytail = figure.Ponytail;
+    avatar.HairR = figure.HairR;
+    avatar.HairL = figure.HairL;
+    avatar.FaceTexture = figure.FaceTexture;
+    avatar.Uniforms = UniformMeshes(Wearer::Protagonist);
+    avatar.UniformTextures = UniformTextures(Wearer::Protagonist, Footwear::Socks);
+    avatar.PajamaMesh = OutfitMesh(Outfit::Pajamas, Wearer::Protagonist);
+    avatar.PajamaTexture = OutfitTexture(Outfit::Pajamas, Wearer::Protagonist, Footwear::Socks);
+    avatar.VictimID = kMoneylendersDaughter;
+    return avatar;
+}
+
+HomeCameraScript& AddHub(Scene& scene, Node& avatar) {
+    Camera& camera = AddMainCamera(scene);
+    camera.NearClip = 0.05f;
+    camera.FarClip = 120;
+    auto& hub = camera.GetNode().Add<HomeCameraScript>();
+    hub.Vignette = camera.GetNode().Add<Vignette>();
+    hub.Vignette->BlurDistance = 0.8f;
+    hub.LoveSickCamera = AddLoveSickFilter(camera);
+    hub.Destination = hub.Destinations[kWalkingAtHome] = scene.NewNode("WalkingSpot", {0, 2, 2.418f});
+    hub.Target = hub.Targets[kWalkingAtHome] = avatar.AddChild("CameraTarget", kUp);
+    hub.Focus = scene.NewNode("Focus");
+
+    const auto jukebox = [&](const char* piece) -> AudioSource& {
+        AudioSource& source = AddMusic(scene, piece, 0);
+        source.PlayOnEnable = false;
+        return source;
+    };
+    hub.RoomJukebox = jukebox("music/home_morning");
+    hub.BasementJukebox = jukebox("music/home_basement");
+    hub.NightRoom = "music/home_night";
+    hub.NightBasement = "music/home_basement_night";
+    hub.HomeLoveSick = "music/home_love_sick";
+    return hub;
+}
+
+void AddHud(const House& house) {
+    const Ui card = house.Screen.Hud.Anchored(Edge::TopRight).Card({-230, -120}, {400, 190});
+    auto& clock = card->Add<HomeClockScript>();
+    clock.DayLabel = card.Text("", {0, 58}, text::kEntry.Sized(32));
+    clock.HourLabel = card.Text("", {0, 4}, text::kTitle.Sized(60));
+    card.Text(HomeGlobals::Night ? "Her bed ends the day" : "The door leads to school", {0, -58}, text::kSmall);
+
+    const Ui hints = house.Screen.Hud.Panel("WalkingHints");
+    const HintRow& row = hints.Hints(
+        {{Control::A, ""}, {Control::Move, "Walk"}, {Control::LB, "Run"}, {Control::Start, "Phone"}}, {0, -488});
+    auto& shown = hints->Add<WalkingHints>();
+    shown.Hub = house.Hub;
+    shown.UseLabel = row.Hints[0].Caption;
+    house.Hub.Button = row.Hints[0].Glyph;
+}
+
+void AddHomePhone(const House& house) {
+    PauseScreenScript& phone = AddPhoneMenu(house.World);
+    phone.Home = true;
+    phone.HomeCamera = house.Hub;
+    phone.HomeZelvire = house.Zelvire;
+    house.Hub.PauseScreen = phone.GetNode();
+}
+
+}  // namespace
+
+void BuildHomeScene(Scene& scene) {
+    const Interface& screen = InterfaceOf(scene);
+    HomeZelvireScript& avatar = AddAvatar(scene);
+    HomeCameraScript& hub = AddHub(scene, avatar.GetNode());
+    auto& darkness = scene.NewNode("HomeDarkness").Add<HomeDarknessScript>();
+    darkness.Sprite = screen.Overlay.Fade();
+    darkness.HomeZelvire = hub.HomeZelvire = avatar;
+    darkness.HomeCamera = avatar.HomeCamera = hub;
+    hub.HomeDarkness = avatar.HomeDarkness = darkness;
+    hub.PromptBarPanel = screen.PromptBar.GetNode();
+
+    const House house{scene, screen, hub, avatar, darkness};
+    AddBedroom(house);
+    AddBasement(house);
+    AddExits(house);
+    AddBed(house);
+    AddConsole(house);
+    AddShrine(house);
+    AddShelf(house);
+    AddHud(house);
+    AddHomePhone(house);
+}
+
+}  // namespace zv

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace zv {
+
+class HomeCameraScript;
+class HomeCharmChangerScript;
+class HomeDarknessScript;
+class HomeExitScript;
+class HomeMangaScript;
+class HomeRavozaShrineScript;
+class HomeSleepScript;
+class HomeTriggerScript;
+class HomeVideoGamesScript;
+class HomeWindowScript;
+class HomeZelvireScript;
+class PassTimeScript;
+class PauseScreenScript;
+class PhotoGalleryScript;
+class QualityManagerScript;
+class SettingsScript;
+class StatsScript;
+class StudentDaroMenuScript;
+
+}  // namespace zv
