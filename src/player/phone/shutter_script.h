@@ -1,16 +1,72 @@
 #pragma once
 
-#include "engine/core/diagnostics.h"
+#include <memory>
+
+#include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/fwd.h"
+#include "player/fwd.h"
+#include "school/fwd.h"
 
 namespace zv {
 
-/// Her phone's camera.
+class PauseScreenScript;
+class StudentDaroScript;
+
+/// Her phone's camera: watches what she aims at, takes the photograph, and lets her save it or send it to the broker.
 class ShutterScript : public Behaviour {
 public:
-    int TargetStudent = 0;
+    WIRED(ZelvireScript, Zelvire);
+    WIRED(StudentManagerScript, StudentManager);
+    WIRED(PauseScreenScript, PauseScreen);
+    WIRED(StudentDaroScript, StudentDaro);
+    WIRED(PromptBarScript, PromptBar);
+    WIRED(Camera, SmartphoneCamera);
+    std::shared_ptr<Texture> SmartphoneScreen;
+    /// The blades, whose pictures are "Shutter1" to "Shutter8".
+    WIRED(Sprite, Sprite);
+    WIRED(Node, ErrorWindow);
+    WIRED(Node, TextMessages);
+    /// The template of a reply.
+    WIRED(Node, Message);
+    /// The play screen's widgets, which must not be in the picture.
+    WIRED(Node, SubPanel);
+    /// The four classes of photograph. A hidden cross means that this one is of that class.
+    WIRED(Node, PhotoIcons);
+    WIRED(Node, ViolenceX);
+    WIRED(Node, DiaryX);
+    WIRED(Node, RavozaX);
+    WIRED(Node, DaroX);
 
-    void Snap() { Pending("ShutterScript::Snap"); }
+    Ref<Node> NewMessage;
+    /// Who is in the last photograph, and whose face is under the aim.
+    Ref<StudentScript> Student, FaceStudent;
+    /// The id of the latter, or 0.
+    int TargetStudent = 0;
+    int NemesisShots = 0, Frame = 0, Slot = 0;
+    float ReactionDistance = 0, PenaltyTimer = 0, Timer = 0, currentPercent = 0;
+    bool Snapping = false, Close = false, TookPhoto = false, DisplayError = false, MissionMode = false;
+    bool KittenShot = false, Disguise = false, Nemesis = false, NotFace = false, Satchel = false;
+
+    void Snap();
+    /// Classifies the photograph by what is at its very centre.
+    void CheckPhoto();
+    /// Shows the broker's reply, and takes her payment.
+    void SpawnMessage();
+    void ResumeGameplay();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void UpdateBlades();
+    void BeginReview();
+    void WatchAim();
+    void WatchFace(StudentScript& student);
+    void UpdateReview();
+    void Save();
+    void FinishSaving();
+    void Send();
 };
 
 }  // namespace zv

@@ -1,14 +1,31 @@
 #pragma once
 
-#include "engine/core/diagnostics.h"
+#include "engine/core/array.h"
 #include "engine/scene/behaviour.h"
+#include "player/fwd.h"
+#include "school/student/student_ids.h"
 
 namespace zv {
 
-/// Knows every weapon at school.
+class JsonScript;
+
+/// Knows every weapon of the school, and what the police would read from them.
 class WeaponManagerScript : public Behaviour {
 public:
-    void UpdateLabels() { Pending("WeaponManagerScript::UpdateLabels"); }
+    /// By `WeaponID`, with the spare dumbbells after them. Entry 0 is empty, as is that of an incinerated weapon.
+    Array<Ref<WeaponScript>> Weapons;
+    WIRED(JsonScript, JSON);
+
+    // Found by CheckWeapons.
+    /// By student id: the fingerprints on the bloody weapon that killed the student.
+    Array<int> Victims = Array<int>(kStudentSlots);
+    int MurderWeapons = 0, Fingerprints = 0;
+
+    void UpdateLabels();
+    void CheckWeapons();
+    void CleanWeapons();
+
+    void Update() override;
 };
 
 }  // namespace zv
