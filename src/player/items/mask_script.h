@@ -10,6 +10,8 @@
 
 namespace zv {
 
+class Mesh;
+
 /// A mask of the drama club, which switches it on for its members. Its node is a carried object too.
 class MaskScript : public Behaviour {
 public:

@@ -19,7 +19,6 @@
 namespace zv {
 namespace {
 
-constexpr int kCleaningPeriod = 5;
 constexpr std::string_view kLiftClip = "f02_heavyWeightLift_00";
 constexpr float kLiftGripTime = 2;
 
@@ -35,7 +34,7 @@ void PickUpScript::OnCreate() {
 }
 
 void PickUpScript::LateUpdate() {
-    if (CleaningProduct) Suspicious = static_cast<int>(Clock->Period) != kCleaningPeriod;
+    if (CleaningProduct) Suspicious = Clock->Period != SchoolPeriod::Cleaning;
     if (Prompt->Fired(kPromptY)) Weight ? StartLifting() : BePickedUp();
     if (Zelvire->PickUp == this) GetNode().SetLocalPosition(HoldPosition).SetLocalEulerAngles(HoldRotation);
     if (Dumped && TimerPassed(DumpTimer, kDumpSeconds)) Burn();

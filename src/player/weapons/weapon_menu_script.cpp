@@ -21,11 +21,11 @@ constexpr float kStripSeconds = 3;
 constexpr float kEmptyAlpha = 0.5f;
 /// By slot.
 const Vec3 kCursorPlaces[] = {kZero, {-340, 0, 0}, {340, 0, 0}, {0, 340, 0}, {0, -190, 0}, {0, -310, 0}};
-constexpr std::pair<Key, int> kSlotKeys[] = {{Key::Alpha1, WeaponMenuScript::kHandsSlot},
-                                             {Key::Alpha2, 1},
-                                             {Key::Alpha3, 2},
-                                             {Key::Alpha4, WeaponMenuScript::kContainerSlot},
-                                             {Key::Alpha5, WeaponMenuScript::kMaskSlot}};
+constexpr std::pair<Key, int> kSlotKeys[] = {{Key::Digit1, WeaponMenuScript::kHandsSlot},
+                                             {Key::Digit2, 1},
+                                             {Key::Digit3, 2},
+                                             {Key::Digit4, WeaponMenuScript::kContainerSlot},
+                                             {Key::Digit5, WeaponMenuScript::kMaskSlot}};
 
 void GrowOrShrink(Node& menu, Panel& panel, bool shown) {
     if (shown) {
