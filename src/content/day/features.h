@@ -24,6 +24,9 @@ void AddChangingPlaces(SchoolDay& day);
 
 // Her things.
 void AddPhone(SchoolDay& day);
+void AddWeapons(SchoolDay& day);
+void AddWeaponMenu(SchoolDay& day);
+void AddBelongings(SchoolDay& day);
 
 // Being seen.
 

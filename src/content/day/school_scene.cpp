@@ -30,6 +30,9 @@ void BuildSchoolScene(Scene& scene) {
 
     // Her things.
     AddPhone(day);
+    AddWeapons(day);
+    AddWeaponMenu(day);
+    AddBelongings(day);
 
     // Being seen.
 

@@ -2,7 +2,7 @@
 
 #include "content/figures/memo.h"
 #include "content/figures/skeleton.h"
-#include "content/figures/textures.h"
+#include "content/figures/student_figure.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/projector.h"
