@@ -42,7 +42,7 @@ struct WeaponRow {
 const WeaponRow kWeapons[] = {
     {"Kitchen Knife", Knife,  kInFist,     kPocket | kAlarming | kMetal,          "draw_knife", "KitchenCounter",  {0, 0, 0.1f},                    {0, 65, 90}},
     {"Katana",        Katana, kOnShoulder, kAlarming | kMetal,                    "draw_sword", "KatanaRest",      {0, 0, 0},                       {0, 90, 0}},
-    {"Syringe",       Knife,  kInFist,     kPocket | kAlarming | kMetal | kTheft, "draw_tool",  "CabinetShelf",    {0.44f, 0, 0},                   {0, 70, 90}},
+    {"Syringe",       Knife,  kInFist,     kPocket | kAlarming | kMetal | kTheft, "draw_tool",  "Infirmary",       {-0.15f, kCounterHeight, 3.55f},              {0, 70, 90}},
     {"Craft Knife",   Knife,  kInFist,     kPocket | kMetal,                      "draw_tool",  "Art Club",        {-3.45f, kTableHeight, 2.92f},   {0, 70, 90}},
     {"Shears",        Knife,  kInFist,     kPocket | kMetal,                      "draw_knife", "SewingMachine",   {0.42f, 0, 0},                   {0, 20, 90}},
     {"Screwdriver",   Knife,  kInFist,     kPocket | kMetal,                      "draw_tool",  "Workbench",       {0, 0, -0.25f},                  {0, 60, 90}},

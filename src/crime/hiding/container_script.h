@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/diagnostics.h"
 #include "engine/scene/behaviour.h"
 
@@ -8,7 +10,10 @@ namespace zv {
 /// A case that she can carry things in.
 class ContainerScript : public Behaviour {
 public:
+    std::string SpriteName;
+
     void UpdatePrompts() { Pending("ContainerScript::UpdatePrompts"); }
+    void Drop() { Pending("ContainerScript::Drop"); }
 };
 
 }  // namespace zv

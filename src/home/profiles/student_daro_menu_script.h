@@ -8,7 +8,7 @@
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
-#include "school/student/student_ids.h"
+#include "state/tables/student_json.h"
 
 namespace zv {
 

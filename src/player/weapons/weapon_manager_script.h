@@ -3,7 +3,7 @@
 #include "engine/core/array.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
-#include "school/student/student_ids.h"
+#include "state/tables/student_json.h"
 
 namespace zv {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
 #include "player/weapons/weapon_ids.h"
-#include "school/student/student_ids.h"
+#include "state/tables/student_json.h"
 
 namespace zv {
 

@@ -137,6 +137,8 @@ void Dojo(RoomSite& room) {
     room.Against(Door, Bench(2), 3.2f);
     ChangingBooth(room, {-4.9, 4.2}, 180);
     room.Against(Left, Poster(kSportsDay), -2.6f, kHung);
+    room.Reserve("KatanaCase", {-5.2, 0.2}, 90, {1.3f, 1.1f, 0.45f});
+    room.Mark("KatanaRest", {-5.2, 0.97, 0.2});
     // The leader watches; two members spar and two sit at the edge.
     const Vec4 members[] = {
         {2.9f, 0, 0, -90}, {0, 0, -0.8f, 0}, {-2.7f, 0, -0.7f, 90}, {0, 0, 0.8f, 180}, {-2.7f, 0, 0.7f, 90}};
