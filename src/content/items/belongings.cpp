@@ -29,8 +29,10 @@ struct MaskLook {
     float Points;
 };
 /// Comedy, tragedy, a fox and an ogre.
-constexpr MaskLook kMasks[] = {
-    {kGold, kVermilion, 0.018f, 0}, {kSky, kNavy, -0.016f, 0}, {kChalk, kVermilion, 0.008f, 0.03f}, {kVermilion, kGold, -0.008f, 0.016f}};
+constexpr MaskLook kMasks[] = {{kGold, kVermilion, 0.018f, 0},
+                               {kSky, kNavy, -0.016f, 0},
+                               {kChalk, kVermilion, 0.008f, 0.03f},
+                               {kVermilion, kGold, -0.008f, 0.016f}};
 
 MeshPtr MaskMesh(const MaskLook& look) {
     const Vec3 centre{0, 0.07f, -0.035f}, radii{0.112f, 0.135f, 0.085f};
@@ -43,11 +45,14 @@ MeshPtr MaskMesh(const MaskLook& look) {
                               [&](Vertex& vertex) { vertex.Position.z = std::max(vertex.Position.z, centre.z); });
     b.Ellipsoid(on_face(0, -0.018f), {0.014f, 0.024f, 0.016f}, 6);
     b.MirrorX([&] {
-        b.Paint(kInk).Tube({on_face(0.02f, 0.012f), on_face(0.046f, 0.02f + look.Smile / 3), on_face(0.072f, 0.016f)}, {0.003f, 0.012f, 0.003f});
-        b.Tube({on_face(0, -0.07f), on_face(0.026f, -0.07f + look.Smile / 3), on_face(0.048f, -0.07f + look.Smile)}, {0.009f, 0.003f});
+        b.Paint(kInk).Tube({on_face(0.02f, 0.012f), on_face(0.046f, 0.02f + look.Smile / 3), on_face(0.072f, 0.016f)},
+                           {0.003f, 0.012f, 0.003f});
+        b.Tube({on_face(0, -0.07f), on_face(0.026f, -0.07f + look.Smile / 3), on_face(0.048f, -0.07f + look.Smile)},
+               {0.009f, 0.003f});
         b.Paint(look.Marks).Tube({on_face(0.018f, 0.055f - look.Smile / 2), on_face(0.07f, 0.058f)}, {0.008f, 0.003f});
         b.Tube({on_face(0.05f, -0.02f), on_face(0.088f, -0.012f)}, {0.003f, 0.007f});
-        if (look.Points > 0) b.Cone(on_face(0.058f, 0.1f) - kForward * 0.015f, {0.09f, 0.26f, -0.01f}, look.Points, 0, 5);
+        if (look.Points > 0)
+            b.Cone(on_face(0.058f, 0.1f) - kForward * 0.015f, {0.09f, 0.26f, -0.01f}, look.Points, 0, 5);
     });
     return b.Build("Mask");
 }
@@ -71,7 +76,8 @@ MeshPtr FoldedUniformMesh(bool bloody) {
     b.Paint(kTeal).BevelBox({0, 0.06f, 0}, {0.29f, 0.045f, 0.33f}, 0.015f);
     b.Paint(kPaper).Prism({{-0.075f, 0.16f}, {0.075f, 0.16f}, {0, -0.02f}}, 0.08f, 0.086f);
     b.Paint(kVermilion).Prism({{0, 0.15f}, {0.022f, 0.03f}, {0, 0}, {-0.022f, 0.03f}}, 0.08f, 0.091f);
-    if (bloody) b.Paint(0xA81E22).Disc({0.06f, 0.088f, -0.07f}, 0.06f, kUp, 7).Disc({-0.08f, 0.088f, 0.01f}, 0.035f, kUp, 6);
+    if (bloody)
+        b.Paint(0xA81E22).Disc({0.06f, 0.088f, -0.07f}, 0.06f, kUp, 7).Disc({-0.08f, 0.088f, 0.01f}, 0.035f, kUp, 6);
     return b.Build("FoldedUniform");
 }
 
@@ -124,7 +130,8 @@ void AddDramaCostumes(SchoolDay& day, ClubManagerScript& clubs) {
 
 void AddSpareUniform(SchoolDay& day) {
     Node& stained = day.GetScene().NewTemplate("BloodyUniform");
-    PickUpScript& thing = AddCarried(stained, {.Label = "Bloody Uniform", .Model = FoldedUniformMesh(true), .Upright = true, .Falls = true});
+    PickUpScript& thing = AddCarried(
+        stained, {.Label = "Bloody Uniform", .Model = FoldedUniformMesh(true), .Upright = true, .Falls = true});
     thing.Clothing = thing.Evidence = thing.Suspicious = true;
 
     auto& spare = day.Add<ClothingScript>("SpareUniform");
@@ -148,7 +155,11 @@ void AddBelongings(SchoolDay& day) {
     AddSpareUniform(day);
 
     Node& weight = day.GetScene().NewNode("HeavyWeight");
-    AddCarried(weight, {.Label = "Lift Weight", .Model = HeavyWeightMesh(), .Turn = {0, 90, 0}, .Upright = true, .Clatter = "drop_heavy"})
+    AddCarried(weight, {.Label = "Lift Weight",
+                        .Model = HeavyWeightMesh(),
+                        .Turn = {0, 90, 0},
+                        .Upright = true,
+                        .Clatter = "drop_heavy"})
         .Weight = true;
     LayAt(weight, day.World.Place("PoolWeight"));
 }

@@ -49,7 +49,8 @@ Bounds BoundsIn(const Mat4& space, Node& node) {
     for (const MeshRenderer* renderer : node.GetAllInChildren<MeshRenderer>(Search::All)) {
         if (!renderer->GetMesh()) continue;
         const Mat4 to_space = space * renderer->GetNode().WorldMatrix();
-        for (const Vertex& vertex : renderer->GetMesh()->Vertices) box.Include(Vec3(to_space * Vec4(vertex.Position, 1)));
+        for (const Vertex& vertex : renderer->GetMesh()->Vertices)
+            box.Include(Vec3(to_space * Vec4(vertex.Position, 1)));
     }
     return box;
 }

@@ -7,8 +7,6 @@
 namespace zv {
 namespace {
 
-
-
 constexpr Color kSlotColor = Color::Hex(0xD9CDB2);
 /// By slot; a pocket's is replaced by its weapon's.
 constexpr const char* kIcons[] = {"", "Weapon1", "Weapon1", "SlotCase", "SlotHands", "SlotMask"};

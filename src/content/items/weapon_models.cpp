@@ -41,11 +41,32 @@ void Knife(MeshBuilder& b) {
 
 void Katana(MeshBuilder& b) {
     b.Paint(kInk).BevelBox({0, 0, -0.07f}, {0.024f, 0.034f, 0.27f}, 0.006f);
-    b.Paint(kPaper).Row(6, {0, 0, 0.04f}, [&] { b.At({0, 0, -0.17f}, {45, 0, 0}, [&] { b.Box(kZero, {0.026f, 0.012f, 0.012f}); }); });
+    b.Paint(kPaper).Row(6, {0, 0, 0.04f}, [&] {
+        b.At({0, 0, -0.17f}, {45, 0, 0}, [&] { b.Box(kZero, {0.026f, 0.012f, 0.012f}); });
+    });
     Rod(b, kGold, 0.062f, 0.072f, 0.043f, 10);
     Rod(b, kGold, -0.215f, -0.2f, 0.019f);
-    Plate(b, kSteel, {{0.07f, 0.016f}, {0.35f, 0.02f}, {0.6f, 0.036f}, {0.8f, 0.06f}, {0.74f, 0.034f}, {0.58f, 0.016f}, {0.35f, 0}, {0.07f, -0.005f}}, 0.007f);
-    Plate(b, kEdge, {{0.07f, -0.005f}, {0.35f, 0}, {0.58f, 0.016f}, {0.74f, 0.034f}, {0.8f, 0.06f}, {0.76f, 0.022f}, {0.58f, 0.002f}, {0.35f, -0.014f}, {0.07f, -0.018f}}, 0.004f);
+    Plate(b, kSteel,
+          {{0.07f, 0.016f},
+           {0.35f, 0.02f},
+           {0.6f, 0.036f},
+           {0.8f, 0.06f},
+           {0.74f, 0.034f},
+           {0.58f, 0.016f},
+           {0.35f, 0},
+           {0.07f, -0.005f}},
+          0.007f);
+    Plate(b, kEdge,
+          {{0.07f, -0.005f},
+           {0.35f, 0},
+           {0.58f, 0.016f},
+           {0.74f, 0.034f},
+           {0.8f, 0.06f},
+           {0.76f, 0.022f},
+           {0.58f, 0.002f},
+           {0.35f, -0.014f},
+           {0.07f, -0.018f}},
+          0.004f);
 }
 
 void Syringe(MeshBuilder& b) {
@@ -68,20 +89,26 @@ void Shears(MeshBuilder& b) {
     for (const float side : {-1.0f, 1.0f}) {
         Loop(b, kTeal, {0, side * 0.027f, -0.01f}, 0.022f, 0.007f);
         b.Beam({0, side * 0.02f, 0.01f}, {0, side * 0.003f, 0.065f}, {0.012f, 0.012f});
-        Plate(b, side > 0 ? kSteel : kEdge, {{0.055f, 0}, {0.07f, side * 0.016f}, {0.17f, side * 0.012f}, {0.22f, side * 0.004f}}, 0.005f);
+        Plate(b, side > 0 ? kSteel : kEdge,
+              {{0.055f, 0}, {0.07f, side * 0.016f}, {0.17f, side * 0.012f}, {0.22f, side * 0.004f}}, 0.005f);
     }
     b.Paint(kGold).Cylinder({-0.007f, 0, 0.07f}, {0.007f, 0, 0.07f}, 0.006f, 6);
 }
 
 void Screwdriver(MeshBuilder& b) {
-    Turned(b, kVermilion, {{0, -0.06f}, {0.017f, -0.052f}, {0.018f, 0.02f}, {0.011f, 0.04f}, {0.016f, 0.06f}, {0, 0.062f}}, 6);
+    Turned(b, kVermilion,
+           {{0, -0.06f}, {0.017f, -0.052f}, {0.018f, 0.02f}, {0.011f, 0.04f}, {0.016f, 0.06f}, {0, 0.062f}}, 6);
     Rod(b, kInk, -0.03f, 0.005f, 0.019f, 6);
     Rod(b, kSteel, 0.06f, 0.19f, 0.0045f, 6);
-    Plate(b, kEdge, {{0.18f, 0.004f}, {0.195f, 0.009f}, {0.215f, 0.005f}, {0.215f, -0.005f}, {0.195f, -0.009f}, {0.18f, -0.004f}}, 0.004f);
+    Plate(b, kEdge,
+          {{0.18f, 0.004f}, {0.195f, 0.009f}, {0.215f, 0.005f}, {0.215f, -0.005f}, {0.195f, -0.009f}, {0.18f, -0.004f}},
+          0.004f);
 }
 
 void BuzzSaw(MeshBuilder& b) {
-    b.Paint(kInk).Tube(SmoothPath({{0, -0.07f, -0.03f}, {0, -0.03f, -0.07f}, {0, 0, -0.04f}, {0, 0, 0.05f}, {0, -0.02f, 0.11f}}, 2), 0.016f);
+    b.Paint(kInk).Tube(
+        SmoothPath({{0, -0.07f, -0.03f}, {0, -0.03f, -0.07f}, {0, 0, -0.04f}, {0, 0, 0.05f}, {0, -0.02f, 0.11f}}, 2),
+        0.016f);
     b.Paint(kGold).BevelBox({0, -0.085f, 0.06f}, {0.085f, 0.075f, 0.2f}, 0.018f);
     b.Paint(kSlate).Cylinder(kSawAxle + Vec3(0.015f, 0, 0), kSawAxle + Vec3(0.075f, 0, 0), 0.045f);
     b.Paint(kGold).Beam({0.035f, -0.08f, 0.12f}, kSawAxle + Vec3(0.035f, 0, 0), {0.04f, 0.06f});
@@ -94,13 +121,36 @@ void BuzzSaw(MeshBuilder& b) {
 
 void RitualKnife(MeshBuilder& b) {
     Turned(b, kPlum, {{0, -0.06f}, {0.012f, -0.055f}, {0.016f, 0}, {0.012f, 0.056f}});
-    b.Paint(kGold).Tube(SmoothPath({{0, -0.052f, 0.085f}, {0, -0.03f, 0.06f}, {0, 0.03f, 0.06f}, {0, 0.052f, 0.085f}}, 2), {0.003f, 0.011f, 0.003f}, 5);
-    Plate(b, 0x8C93B8, {{0.06f, 0.02f}, {0.11f, 0.028f}, {0.15f, 0.008f}, {0.2f, 0.021f}, {0.24f, 0.004f}, {0.3f, 0.004f}, {0.24f, -0.016f}, {0.2f, -0.007f}, {0.15f, -0.026f}, {0.11f, -0.01f}, {0.06f, -0.02f}}, 0.006f);
+    b.Paint(kGold).Tube(
+        SmoothPath({{0, -0.052f, 0.085f}, {0, -0.03f, 0.06f}, {0, 0.03f, 0.06f}, {0, 0.052f, 0.085f}}, 2),
+        {0.003f, 0.011f, 0.003f}, 5);
+    Plate(b, 0x8C93B8,
+          {{0.06f, 0.02f},
+           {0.11f, 0.028f},
+           {0.15f, 0.008f},
+           {0.2f, 0.021f},
+           {0.24f, 0.004f},
+           {0.3f, 0.004f},
+           {0.24f, -0.016f},
+           {0.2f, -0.007f},
+           {0.15f, -0.026f},
+           {0.11f, -0.01f},
+           {0.06f, -0.02f}},
+          0.006f);
     b.Paint(kVermilion).Glow(0.6f).Sphere({0, 0, -0.07f}, 0.016f, 6).Sphere({0, 0, 0.062f}, 0.014f, 6);
 }
 
 void Bat(MeshBuilder& b) {
-    Turned(b, kPaleWood, {{0, -0.16f}, {0.025f, -0.155f}, {0.015f, -0.135f}, {0.015f, 0.12f}, {0.033f, 0.42f}, {0.035f, 0.63f}, {0.024f, 0.665f}, {0, 0.67f}}, 10);
+    Turned(b, kPaleWood,
+           {{0, -0.16f},
+            {0.025f, -0.155f},
+            {0.015f, -0.135f},
+            {0.015f, 0.12f},
+            {0.033f, 0.42f},
+            {0.035f, 0.63f},
+            {0.024f, 0.665f},
+            {0, 0.67f}},
+           10);
     Rod(b, kNavy, -0.13f, 0.1f, 0.0165f, 10);
     Rod(b, kVermilion, 0.44f, 0.47f, 0.035f, 10);
 }
@@ -125,13 +175,17 @@ void CyborgSword(MeshBuilder& b) {
 void Dumbbell(MeshBuilder& b) {
     Rod(b, kSteel, -0.135f, 0.135f, 0.014f);
     b.Flat().MirrorZ([&] {
-        Turned(b, kNavy, {{0, 0.062f}, {0.045f, 0.062f}, {0.056f, 0.072f}, {0.056f, 0.118f}, {0.045f, 0.128f}, {0, 0.128f}}, 6);
+        Turned(b, kNavy,
+               {{0, 0.062f}, {0.045f, 0.062f}, {0.056f, 0.072f}, {0.056f, 0.118f}, {0.045f, 0.128f}, {0, 0.128f}}, 6);
     });
 }
 
 void Axe(MeshBuilder& b) {
-    b.Paint(kWood).Tube(SmoothPath({{0, -0.015f, -0.16f}, {0, 0, -0.05f}, {0, 0.005f, 0.25f}, {0, 0, 0.6f}}, 2), {0.021f, 0.016f, 0.017f, 0.02f});
-    Plate(b, kVermilion, {{0.49f, 0.045f}, {0.58f, 0.045f}, {0.58f, -0.04f}, {0.605f, -0.11f}, {0.45f, -0.11f}, {0.49f, -0.04f}}, 0.042f);
+    b.Paint(kWood).Tube(SmoothPath({{0, -0.015f, -0.16f}, {0, 0, -0.05f}, {0, 0.005f, 0.25f}, {0, 0, 0.6f}}, 2),
+                        {0.021f, 0.016f, 0.017f, 0.02f});
+    Plate(b, kVermilion,
+          {{0.49f, 0.045f}, {0.58f, 0.045f}, {0.58f, -0.04f}, {0.605f, -0.11f}, {0.45f, -0.11f}, {0.49f, -0.04f}},
+          0.042f);
     Plate(b, kEdge, {{0.605f, -0.11f}, {0.62f, -0.15f}, {0.53f, -0.165f}, {0.43f, -0.145f}, {0.45f, -0.11f}}, 0.016f);
 }
 
@@ -140,8 +194,8 @@ void HeartWand(MeshBuilder& b) {
     b.Paint(kGold).Sphere({0, 0, -0.13f}, 0.024f, 8).Sphere({0, 0, 0.47f}, 0.026f, 8);
     for (const float z : {0.1f, 0.2f, 0.3f, 0.4f}) Rod(b, kRose, z, z + 0.03f, 0.0145f);
     const auto heart = [&](uint32_t color, float size, float thickness) {
-        std::vector<Vec2> outline{{-1, 0},        {-0.2f, 0.8f},  {0.25f, 1},  {0.65f, 0.85f}, {0.8f, 0.45f}, {0.45f, 0},
-                                  {0.8f, -0.45f}, {0.65f, -0.85f}, {0.25f, -1}, {-0.2f, -0.8f}};
+        std::vector<Vec2> outline{{-1, 0},    {-0.2f, 0.8f},  {0.25f, 1},      {0.65f, 0.85f}, {0.8f, 0.45f},
+                                  {0.45f, 0}, {0.8f, -0.45f}, {0.65f, -0.85f}, {0.25f, -1},    {-0.2f, -0.8f}};
         for (Vec2& point : outline) point = point * size + Vec2(0.58f, 0);
         Plate(b, color, outline, thickness);
     };
@@ -151,8 +205,9 @@ void HeartWand(MeshBuilder& b) {
 }
 
 /// By id, from 1.
-constexpr void (*kModels[])(MeshBuilder&) = {Knife,       Katana, Syringe, CraftKnife,  Shears,   Screwdriver, BuzzSaw,
-                                             RitualKnife, Bat,    Shovel,  CyborgSword, Dumbbell, Axe,         HeartWand};
+constexpr void (*kModels[])(MeshBuilder&) = {Knife,       Katana,   Syringe,     CraftKnife, Shears,
+                                             Screwdriver, BuzzSaw,  RitualKnife, Bat,        Shovel,
+                                             CyborgSword, Dumbbell, Axe,         HeartWand};
 static_assert(std::size(kModels) == kHeartWandID);
 
 }  // namespace

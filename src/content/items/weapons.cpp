@@ -20,6 +20,8 @@ namespace zv {
 namespace {
 
 using enum WeaponType;
+using props::kCounterHeight;
+using props::kTableHeight;
 
 /// The entries of her `ArmedAnims`.
 enum Hold { kInFist, kOnShoulder, kHeldOut };
@@ -131,8 +133,9 @@ WeaponScript& AddWeapon(SchoolDay& day, int id, const Vec3& shift = kZero) {
         weapon.Blade->Add<MeshRenderer>(SawBladeMesh());
     }
 
-    const LooseParts parts = AddLooseParts(node, ModelBounds(node), {.Y = row.Name, .Suspicious = (row.Traits & kTheft) != 0},
-                                           row.Type == Bat ? "drop_heavy" : "drop_metal");
+    const LooseParts parts =
+        AddLooseParts(node, ModelBounds(node), {.Y = row.Name, .Suspicious = (row.Traits & kTheft) != 0},
+                      row.Type == Bat ? "drop_heavy" : "drop_metal");
     weapon.Prompt = parts.Prompt;
     weapon.MyCollider = parts.Box;
     weapon.MyRigidbody = parts.Body;

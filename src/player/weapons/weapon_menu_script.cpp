@@ -122,8 +122,11 @@ void WeaponMenuScript::Use(int slot) {
             if (z.PickUp) z.PickUp->Drop();
             z.Mopping = false;
             break;
-        case kMaskSlot: DropMask(); break;
-        default: Equip();
+        case kMaskSlot:
+            DropMask();
+            break;
+        default:
+            Equip();
     }
 }
 

@@ -20,11 +20,16 @@ constexpr float kSanityPerCut = 5, kBloodPerCut = 25;
 
 std::string WeaponScript::GetTypePrefix() const {
     switch (Type) {
-        case WeaponType::Knife: return "knife";
-        case WeaponType::Katana: return "katana";
-        case WeaponType::Bat: return "bat";
-        case WeaponType::Saw: return "saw";
-        case WeaponType::Syringe: return "syringe";
+        case WeaponType::Knife:
+            return "knife";
+        case WeaponType::Katana:
+            return "katana";
+        case WeaponType::Bat:
+            return "bat";
+        case WeaponType::Saw:
+            return "saw";
+        case WeaponType::Syringe:
+            return "syringe";
     }
     LogError("Weapon type \"{}\" not implemented.", static_cast<int>(Type));
     return {};
@@ -48,7 +53,9 @@ void WeaponScript::Effect() {
         case kBatID:
         case kShovelID:
         case kDumbbellID:
-        case kAxeID: MyAudio->Play(); break;
+        case kAxeID:
+            MyAudio->Play();
+            break;
         case kHeartWandID:
             Instantiate(*HeartBurst, Zelvire->TargetStudent->Head->Position());
             break;

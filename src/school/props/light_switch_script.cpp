@@ -14,7 +14,6 @@
 namespace zv {
 namespace {
 
-constexpr int kScrewdriverID = 6;
 constexpr float kFlickerSeconds = 0.1f;
 constexpr float kReactionSeconds = 3;
 constexpr float kVoiceNear = 5, kVoiceFar = 10;

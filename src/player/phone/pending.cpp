@@ -1,0 +1,10 @@
+#include "engine/core/diagnostics.h"
+#include "player/phone/shutter_script.h"
+
+namespace zv {
+
+void ShutterScript::Snap() {
+    Pending("ShutterScript::Snap");
+}
+
+}  // namespace zv
