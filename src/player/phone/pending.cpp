@@ -3,6 +3,8 @@
 
 namespace zv {
 
+void ShutterScript::Start() {}
+void ShutterScript::Update() {}
 void ShutterScript::Snap() {
     Pending("ShutterScript::Snap");
 }
