@@ -5,14 +5,6 @@
 
 namespace zv {
 
-/// Keeps its node high above her, looking straight down.
-class DetectionCameraScript : public Behaviour {
-public:
-    WIRED(Node, ZelvireChan);
-
-    void Update() override;
-};
-
 /// Shakes a node for `shake` seconds, counted in frames.
 class CameraShake : public Behaviour {
 public:

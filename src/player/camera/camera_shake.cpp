@@ -1,12 +1,8 @@
-#include "player/camera/camera_parts.h"
+#include "player/camera/camera_shake.h"
 
 #include "engine/scripting.h"
 
 namespace zv {
-
-void DetectionCameraScript::Update() {
-    GetNode().SetPosition(ZelvireChan->Position() + kUp * 100.0f).SetEulerAngles({90, GetNode().EulerAngles().y, 0});
-}
 
 void CameraShake::OnEnable() {
     if (!camTransform) camTransform = GetNode();
