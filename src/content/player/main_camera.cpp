@@ -51,6 +51,7 @@ void AddEffects(Node& camera, ZelvireScript& zelvire) {
 void AddOrbit(Node& camera, ZelvireScript& zelvire) {
     zelvire.CameraTarget = zelvire.GetNode().AddChild("CameraTarget", kUp);
     zelvire.OrbitCamera = camera.Add<OrbitCamera>();
+    zelvire.OrbitCamera->LowestHeight = 1;
     // A little above the zoom's own point, so that she doesn't stand in front of what she is looking at.
     zelvire.OrbitCamera->Pivot = zelvire.CameraTarget->AddChild("CameraPivot", {0, 0.2f, 0});
     auto& zoom = zelvire.CameraTarget->Add<ZoomScript>();

@@ -51,8 +51,8 @@ Node& BuildGuideTrail(Scene& scene) {
     spark.Add<ParticleSystem>(particles::Sparkles());
     auto& ribbon = spark.Add<TrailRenderer>();
     ribbon.Lifetime = 20;
-    ribbon.StartWidth = 0.14f;
-    ribbon.EndWidth = 0.08f;
+    ribbon.StartWidth = 0.1f;
+    ribbon.EndWidth = 0.05f;
     ribbon.MinPointDistance = 0.25f;
     ribbon.Tint = Color::Hex(0xFF5C93);
     return trail;

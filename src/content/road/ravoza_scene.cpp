@@ -7,6 +7,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/volumes.h"
+#include "player/zelvire/zelvire_wardrobe.h"
 #include "home/road/customization_script.h"
 #include "school/looks/cosmetic_script.h"
 
@@ -80,6 +81,7 @@ void AddFigures(Scene& scene, CustomizationScript& script) {
     script.ZelvireHead = girl[Bone::Head];
     script.ZelvireRenderer = girl.MyRenderer;
     script.FemaleUniforms = UniformMeshes(Wearer::Protagonist);
+    script.FemaleUniforms.Resize(kLastZelvireUniform + 1);
     script.FemaleUniformTextures = UniformTextures(Wearer::Protagonist, Footwear::Indoor);
     script.FemaleFace = girl.FaceTexture;
 }

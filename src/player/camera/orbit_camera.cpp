@@ -77,10 +77,12 @@ Vec3 OrbitCamera::FindFocus(float seconds) {
 void OrbitCamera::Place(float seconds) {
     angles_ = Lerp(angles_, wanted_angles_, CatchUp(seconds, MouseSmoothing));
     const Quat rotation = Euler(angles_.x, angles_.y, 0);
-    const Vec3 back = rotation * -kForward;
     const Vec3 focus = FindFocus(seconds);
-
     const float wanted = Clamp(Distance, MinDistance, MaxDistance);
+    const float lowest = Pivot->Root().Position().y + LowestHeight - Pivot->Position().y;
+    const float least_pitch = LowestHeight > 0 ? std::asin(Clamp(lowest / wanted, -1, 0.9f)) * kRadToDeg : kLowestPitch;
+    const Vec3 back = Euler(std::max(angles_.x, least_pitch), angles_.y, 0) * -kForward;
+
     const float room = Length(Reach(focus, focus + back * wanted) - focus);
     reach_ = std::min(room, Lerp(reach_, room, CatchUp(seconds, kBackOffSeconds)));
     const Vec3 position = focus + back * reach_;

@@ -21,6 +21,8 @@ public:
     float MouseSpeed = 2.5f;
     /// Seconds that the view takes to catch up with the look axes.
     float MouseSmoothing = kDefaultSmoothing;
+    /// It stays this far above the feet of whoever carries the pivot, however low that is or it looks up.
+    float LowestHeight = 0;
     LayerMask Blockers = kAllLayers;
 
     void Start() override;

@@ -11,12 +11,10 @@
 namespace zv {
 namespace {
 
-constexpr int kLastUniform = 5;
-
 /// The stored number, which is mended first if it names no uniform.
 int UniformNumber() {
     const int stored = StudentGlobals::FemaleUniform;
-    if (stored < 1 || stored > kLastUniform) StudentGlobals::FemaleUniform = 1;
+    if (stored < 1 || stored > kLastZelvireUniform) StudentGlobals::FemaleUniform = 1;
     return StudentGlobals::FemaleUniform;
 }
 

@@ -9,6 +9,9 @@ namespace zv {
 class Mesh;
 class Texture;
 
+/// She can wear the uniforms from 1 to this.
+inline constexpr int kLastZelvireUniform = 5;
+
 /// The meshes and textures that the protagonist changes between.
 struct ZelvireWardrobe {
     using MeshPtr = std::shared_ptr<const Mesh>;

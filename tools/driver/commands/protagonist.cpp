@@ -135,7 +135,8 @@ const Keyword<Action> kWalk("walk", [](Words& words) -> Action {
     return [name = words.Text()](Driver& driver) {
         driver.EnsureStarted();
         const Ref<Node> target = driver.FindObject(name);
-        Walk(driver, [=] { return target->Position(); }).Run();
+        // Just in front of it, which tells the side of the wall that it hangs on.
+        Walk(driver, [=] { return target->Position() + target->Forward() * 0.03f; }).Run();
     };
 });
 
@@ -147,6 +148,14 @@ const Keyword<Action> kFace("face", [](Words& words) -> Action {
         zelvire.GetNode().Face(point ? *point : driver.FindObject(name).Position());
         zelvire.OrbitCamera->SetAngles(zelvire.GetNode().EulerAngles().y, 15);
         driver.RunFrames(4);
+    };
+});
+
+/// `near X Y Z METRES`
+const Keyword<Condition> kNear("near", [](Words& words) -> Condition {
+    const Vec3 point = words.Vector();
+    return [point, reach = words.Number()](Driver& driver) {
+        return Distance(FindProtagonist(driver).Position(), point) < reach;
     };
 });
 

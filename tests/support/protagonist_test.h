@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/input/input_state.h"
+#include "player/camera/orbit_camera.h"
+#include "support/school_test.h"
+
+namespace zv {
+
+/// A test that plays the protagonist, on an empty stretch of the street, facing north.
+class ProtagonistTest : public SchoolTest {
+protected:
+    static inline const Vec3 kStart{-20, 0, -92};
+
+    void Begin() {
+        EnterSchool();
+        Zelvire().GetNode().SetPosition(kStart);
+        Zelvire().OrbitCamera->SetAngles(0, 10);
+        RunFrames(2);
+    }
+    static void Set(Button button, bool down) { InputState::Current().Scripted.Buttons.Set(button, down); }
+    static void Set(Axis axis, float value) { InputState::Current().Scripted.Axes[static_cast<size_t>(axis)] = value; }
+    void Hold(Button button, float seconds) {
+        Set(button, true);
+        RunSeconds(seconds);
+        Set(button, false);
+        RunFrames(3);
+    }
+};
+
+}  // namespace zv
