@@ -9,7 +9,7 @@ namespace zv {
 /// A test that plays the protagonist, on an empty stretch of the street, facing north.
 class ProtagonistTest : public SchoolTest {
 protected:
-    static inline const Vec3 kStart{-20, 0, -92};
+    static inline const Vec3 kStart{-9, 0, -84};
 
     void Begin() {
         EnterSchool();

@@ -5,6 +5,7 @@
 #include "engine/scripting.h"
 #include "engine/ui/widget.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/audio/jukebox_script.h"
 
 namespace zv {
 
@@ -21,7 +22,7 @@ void CameraEffectsScript::MurderWitnessed() {
 }
 
 void CameraEffectsScript::Sound(const AudioClip& clip) {
-    PlaySound(clip);
+    Zelvire->Jukebox->SFX->PlayOneShot(clip);
 }
 
 void CameraEffectsScript::Update() {

@@ -8,6 +8,7 @@
 #include "player/camera/shoulder_camera_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/audio/jukebox_script.h"
 #include "school/layers.h"
 #include "school/student/student_script.h"
 #include "social/subtitles/subtitle_script.h"
@@ -121,7 +122,7 @@ void ShoulderCameraScript::PlayCounterCues() {
     };
     if (is_due(0.5f, kBeforeShock)) {
         Zelvire->CameraEffects->MurderWitnessed();
-        PlayGameOverMusic();
+        Zelvire->Jukebox->GameOver();
     }
     if (is_due(1.4f, kBeforeLine)) Zelvire->Subtitle->UpdateLabel(SubtitleType::TeacherAttackReaction, 1, 4);
     if (Timer > 6 && Zelvire->Armed()) Zelvire->EquippedWeapon()->Drop();
@@ -157,10 +158,6 @@ void ShoulderCameraScript::FilmPinnedDown() {
 
 void ShoulderCameraScript::ShowGameOver() {
     HeartbrokenCamera ? void(HeartbrokenCamera->SetActive(true)) : Pending("HeartbrokenScript");
-}
-
-void ShoulderCameraScript::PlayGameOverMusic() {
-    Pending("JukeboxScript::GameOver");
 }
 
 void ShoulderCameraScript::EndGame() {

@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "player/camera/orbit_camera.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/audio/jukebox_script.h"
 #include "school/student/student_script.h"
 #include "school/time/portal_script.h"
 
@@ -109,7 +110,7 @@ void ShoulderCameraScript::FilmSummoning() {
         NoticedFocus->SetPosition(her.TransformPoint({0, 2.4f, 0}));
         if (TimerPassed(Timer, 5)) Phase = kEnd;
     } else {
-        Pending("JukeboxScript::PlayJojo");
+        Zelvire->Jukebox->PlayJojo();
         Zelvire->Talking = true;
         Summoning = false;
         Timer = 0;

@@ -71,7 +71,6 @@ private:
     void FilmKnockedDown();
     void FilmPinnedDown();
     void ShowGameOver();
-    void PlayGameOverMusic();
     void EndGame();
 
     /// Glides towards `point` and looks at `focus`, without letting a wall come between the camera and `subject`.

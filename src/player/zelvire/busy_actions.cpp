@@ -28,7 +28,7 @@ void SkipTime(ZelvireScript& z) {
 void ChangeClothes(ZelvireScript& z) {
     if (!z.CharacterAnimation->Finished("f02_changing_00")) return;
     z.EndAction(z.ChangingClothes);
-    Pending("TallLockerScript::UpdateSchoolwear");
+    z.MyLocker->UpdateSchoolwear();
 }
 
 void Bathe(ZelvireScript& z) {

@@ -97,7 +97,7 @@ void ZelvireScript::ChangeClubwear() {
             Schoolwear = SchoolwearType::LabCoat;
         }
     }
-    if (MyLocker) Pending("TallLockerScript::UpdateButtons");
+    MyLocker->UpdateButtons();
 }
 
 void ZelvireScript::WearGloves() {

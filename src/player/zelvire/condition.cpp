@@ -57,7 +57,7 @@ void ZelvireScript::SetBloodiness(float bloodiness) {
     if (stain > 0) MyProjector->MainTexture = BloodTextures[stain];
 
     StudentManager->UpdateBooths();
-    if (MyLocker) Pending("TallLockerScript::UpdateButtons");
+    MyLocker->UpdateButtons();
 }
 
 }  // namespace zv
