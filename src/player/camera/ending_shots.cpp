@@ -163,7 +163,7 @@ void ShoulderCameraScript::ShowGameOver() {
 void ShoulderCameraScript::EndGame() {
     if (HeartbrokenCamera && HeartbrokenCamera->IsActiveSelf()) return;
     ShowGameOver();
-    PlayGameOverMusic();
+    Zelvire->Jukebox->GameOver();
     SetEnabled(false);
 }
 

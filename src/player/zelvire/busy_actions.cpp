@@ -15,7 +15,6 @@
 namespace zv {
 namespace {
 
-constexpr float kBodyRadius = 0.2f;
 constexpr float kPushed = 0.5f;
 
 void SkipTime(ZelvireScript& z) {
@@ -66,7 +65,7 @@ void StepOutOfHiding(ZelvireScript& z) {
     z.CharacterAnimation->CrossFade(z.IdleAnim);
     if (!TimerPassed(z.ExitTimer, 1) && z.GetNode().DistanceTo(*z.ExitSpot) >= 0.1f) return;
     z.Uncrouch();
-    z.MyController->SetRadius(kBodyRadius);
+    z.MyController->SetRadius(kZelvireRadius);
     z.ExitTimer = 0;
     z.Exiting = false;
     z.EndAction(z.Hiding);
@@ -104,6 +103,7 @@ void Trip(ZelvireScript& z) {
 void ZelvireScript::UpdateBusyActions() {
     StopArmedAnim();
     UpdateCrimeActions();
+    UpdateChores();
     if (Laughing) UpdateLaugh();
     if (TimeSkipping) SkipTime(*this);
     if (ChangingClothes) ChangeClothes(*this);

@@ -31,6 +31,7 @@ enum class SanityType { High, Medium, Low };
 /// Above the first her sanity is high, and above the second medium.
 inline constexpr float kHighSanity = 66.66666f;
 inline constexpr float kLowSanity = 33.33333f;
+inline constexpr float kZelvireRadius = 0.2f;
 /// Closer to Ravoza than this, she goes weak at the knees.
 inline constexpr float kNearRavoza = 1;
 /// The weapon slot of a weapon too large for a pocket.
@@ -256,6 +257,7 @@ private:
     void UpdatePhoneButton();
     void UpdateAiming();
     void UpdateBusyActions();
+    void UpdateChores();
     void StartLaughing();
     void UpdateLaugh();
     void UpdateEffects();
