@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "player/camera/orbit_camera.h"
@@ -135,8 +136,10 @@ const Keyword<Action> kWalk("walk", [](Words& words) -> Action {
     return [name = words.Text()](Driver& driver) {
         driver.EnsureStarted();
         const Ref<Node> target = driver.FindObject(name);
-        // Just in front of it, which tells the side of the wall that it hangs on.
-        Walk(driver, [=] { return target->Position() + target->Forward() * 0.03f; }).Run();
+        // Up to the front of a piece of furniture; for anything else, just enough to tell its side of a wall.
+        const Ref<BoxCollider> box = target->Get<BoxCollider>();
+        const float ahead = box && !box->IsTrigger() && !box->IsPassable() ? box->Size().z / 2 + 0.4f : 0.03f;
+        Walk(driver, [=] { return target->Position() + target->Forward() * ahead; }).Run();
     };
 });
 
