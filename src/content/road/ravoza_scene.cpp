@@ -7,8 +7,8 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/volumes.h"
-#include "player/zelvire/zelvire_wardrobe.h"
 #include "home/road/customization_script.h"
+#include "player/zelvire/zelvire_wardrobe.h"
 #include "school/looks/cosmetic_script.h"
 
 namespace zv {

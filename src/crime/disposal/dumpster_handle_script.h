@@ -7,7 +7,7 @@ namespace zv {
 /// The handle by which she moves the dumpster.
 class DumpsterHandleScript : public Behaviour {
 public:
-float Direction = 0;
+    float Direction = 0;
 };
 
 }  // namespace zv

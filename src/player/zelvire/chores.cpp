@@ -45,9 +45,10 @@ void Dip(ZelvireScript& z) {
 }
 
 void Spill(BucketScript& bucket, const Vec3& offset) {
-    const auto [color, liquid] = bucket.Gasoline                    ? std::pair(Color{1, 1, 0, 0.5f}, bucket.GasCollider)
-                                 : bucket.Bloodiness < kBloodyWater ? std::pair(Color{0, 1, 1, 0.5f}, bucket.WaterCollider)
-                                                                    : std::pair(Color{0.5f, 0, 0, 0.5f}, bucket.BloodCollider);
+    const auto [color, liquid] = bucket.Gasoline ? std::pair(Color{1, 1, 0, 0.5f}, bucket.GasCollider)
+                                 : bucket.Bloodiness < kBloodyWater
+                                     ? std::pair(Color{0, 1, 1, 0.5f}, bucket.WaterCollider)
+                                     : std::pair(Color{0.5f, 0, 0, 0.5f}, bucket.BloodCollider);
     Instantiate(*liquid, bucket.PourEffect->GetNode().Position() + offset);
     bucket.PourEffect->StartColor = color;
     bucket.PourEffect->Play();

@@ -8,9 +8,9 @@ namespace zv {
 /// A place that she can search.
 class RummageSpotScript : public Behaviour {
 public:
-WIRED(Node, Target);
+    WIRED(Node, Target);
 
-void GetReward() { Pending("RummageSpotScript::GetReward"); }
+    void GetReward() { Pending("RummageSpotScript::GetReward"); }
 };
 
 }  // namespace zv
