@@ -30,4 +30,8 @@ printf 'sound click\n  sine 440 fro 1\n' >"$work/bad.sounds"
 refuses 1 'bad.sounds:2:' "$build/zelvire-bake-sounds" "$work" "$work/bad.sounds"
 printf 'X:1\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n' >"$work/bad.abc"
 refuses 1 'bad.abc:5:' bash "$root/tools/bake/music.sh" "$work/bad.abc" bad none "$work/bad.ogg"
+printf '<svg>\n\n<g></svg>' >"$work/bad.svg"
+refuses 1 'bad.svg:3:' sh "$root/tools/bake/art.sh" picture "$work/bad.svg" "$work/bad.png"
+printf '\n<svg width="8" height="8" data-border="4"/>' >"$work/bad.svg"
+refuses 1 'bad.svg:2:' sh "$root/tools/bake/art.sh" index "$work" "$work/sprites.txt"
 exit $failed

@@ -144,8 +144,8 @@ void AddBedroom(const House& house) {
     PlaceProp(room, props::WallClock(0.16f), {-1.75f, 2.35f, -kHalf});
     PlaceProp(room, props::Painting(1, 0.7f), {kHalf, 1.85f, 0.7f}, -90);
     PlaceProp(room, props::Bunting(2.2f), {0.2f, 2.45f, -kHalf + 0.04f});
-    PlaceProp(room, props::Cabinet(paint::kChalk, 1.1f, 0.8f), {-1.9f, 0, 1.8f}, 90);
-    PlaceProp(room, props::Cushion(paint::kGold), {-0.7f, 0, 1.8f}, 20);
+    PlaceProp(room, props::Sofa(2, paint::kMint), {-1.6f, 0, 2.05f}, 180);
+    PlaceProp(room, props::Painting(2, 0.8f), {-kHalf, 1.6f, 1.9f}, 90);
 }
 
 void AddBed(const House& house) {

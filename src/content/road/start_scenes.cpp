@@ -46,7 +46,7 @@ void AddControls(Ui parent, Vec2 at) {
     const Ui card = parent.Window("Controls", at, {1380, 410});
     int index = 0;
     for (const auto& [key, pad, use] : kControls) {
-        const Ui line = card.Group("Control", {index / 4 * 440 - 620, 115 - index % 4 * 68});
+        const Ui line = card.Group("Control", {index / 4 * 430 - 630, 115 - index % 4 * 68});
         line.Sprite(key, {}, Vec2(58));
         line.Sprite(pad, {64, 0}, Vec2(58));
         line.Text(use, {108, 0}, text::kEntry.Sized(32).Left().Within(310));

@@ -35,6 +35,8 @@ void PauseScreenScript::Start() {
     if (Home) {
         Icon(PhonePage::Favors).SetAlpha(0.5f);
         Icon(PhonePage::Settings).SetAlpha(0.5f);
+    } else {
+        Pending("SchemesScript::UpdateInstructions");
     }
     UpdateSelection();
     CorrectingTime = false;
