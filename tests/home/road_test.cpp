@@ -4,6 +4,7 @@
 #include "home/road/scene_loader.h"
 #include "home/road/title_menu_script.h"
 #include "home/scene_test.h"
+#include "player/zelvire/zelvire_wardrobe.h"
 #include "state/save/save_data.h"
 
 namespace zv {
@@ -113,7 +114,7 @@ TEST_F(RoadTest, CustomisationWrapsGoesBackAndStoresOnlyAtTheEnd) {
     EXPECT_EQ(RavozaGlobals::RavozaEyeColor.Get(), "Black");
     EXPECT_EQ(RavozaGlobals::RavozaEyeWear, 5);
     EXPECT_EQ(StudentGlobals::MaleUniform, 1);
-    EXPECT_EQ(StudentGlobals::FemaleUniform, 6);
+    EXPECT_EQ(StudentGlobals::FemaleUniform, kLastZelvireUniform);
 }
 
 TEST_F(RoadTest, TheIntroEndsByItselfOrFadesAwayWhenSkipped) {
