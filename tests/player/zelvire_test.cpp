@@ -6,6 +6,13 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/heart_rate_monitor.h"
 #include "player/camera/camera_effects_script.h"
+#include "engine/physics/physics.h"
+#include "player/items/glove_script.h"
+#include "player/prompts/prompt_script.h"
+#include "player/weapons/weapon_ids.h"
+#include "player/weapons/weapon_manager_script.h"
+#include "player/weapons/weapon_menu_script.h"
+#include "player/weapons/weapon_script.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/student_globals.h"
 #include "support/protagonist_test.h"
@@ -146,6 +153,61 @@ TEST_F(ZelvireTest, ClubAttireComesOffToWhatSheWoreBeforeOrToTheRobeIfSheIsBlood
     EXPECT_TRUE(Wears(Outfit::Robe));
     EXPECT_TRUE(z.IsVisiblyBloody());
     EXPECT_FALSE(z.ClubAttire || z.ClubAccessories[ClubType::Art]->IsActive());
+}
+
+TEST_F(ZelvireTest, DroppingOnePocketsWeaponKeepsTheOther) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    const Ref<WeaponScript> knife = z.WeaponManager->Weapons[kKnifeID], shears = z.WeaponManager->Weapons[kShearsID];
+    for (const Ref<WeaponScript>& weapon : {knife, shears}) weapon->BePickedUp();
+    ASSERT_EQ(z.EquippedWeapon(), shears);
+
+    // The weapon menu would take the pocket's weapon in hand as the button goes down.
+    z.WeaponMenu->SetEnabled(false);
+    Set(Axis::DpadX, -1);
+    RunSeconds(0.4f);
+    EXPECT_EQ(z.Weapon[1], knife);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(z.Weapon[1] || z.Armed() || knife->GetNode().Parent());
+    EXPECT_EQ(z.Weapon[2], shears);
+    EXPECT_FALSE(shears->GetNode().IsActive());
+}
+
+TEST_F(ZelvireTest, GlovesComeOffOnlyIfTheButtonIsHeldToTheEnd) {
+    ClubGlobals::Club = ClubType::Drama;
+    Begin();
+    ZelvireScript& z = Zelvire();
+    GloveScript& gloves = The<GloveScript>();
+    z.SetBloodiness(20);
+    gloves.Prompt->SetFill(kPromptA, 0);
+    gloves.Update();
+    EXPECT_EQ(Police().BloodyClothing, 2);
+
+    Set(Axis::DpadY, -1);
+    ASSERT_TRUE(RunUntil([&] { return z.Degloving; }, 0.6f));
+    Set(Axis::DpadY, 0);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(z.CanMove && z.Gloved);
+
+    Set(Axis::DpadY, -1);
+    EXPECT_TRUE(RunUntil([&] { return !z.Gloved; }, 10));
+    EXPECT_TRUE(z.CanMove && gloves.GetNode().IsActive() && !gloves.GetNode().Parent());
+}
+
+TEST_F(ZelvireTest, RunningWildInAStairwellNeverPutsAWallBetweenHerAndTheCamera) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    z.GetNode().SetPosition({-19, 12, 39});
+    Set(Button::LB, true);
+    for (int frame = 0; frame < 1800; ++frame) {
+        if (frame % 25 == 0) {
+            for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) Set(axis, Random::Range(-1.0f, 1.0f));
+            for (const Axis axis : {Axis::MouseX, Axis::MouseY}) Set(axis, Random::Range(-2.0f, 2.0f));
+        }
+        RunFrames();
+        const Vec3 camera = z.MainCamera->GetNode().Position();
+        ASSERT_FALSE(Physics::Of(z).LinecastStructure(z.OrbitCamera->Pivot->Position(), camera)) << frame;
+    }
 }
 
 TEST_F(ZelvireTest, MashingGetsHerUpSoonerAfterATrip) {

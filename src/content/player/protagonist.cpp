@@ -7,6 +7,7 @@
 #include "crime/police/police_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/mover.h"
+#include "engine/navigation/obstacles.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/joints.h"
 #include "engine/render/trail_renderer.h"
@@ -75,6 +76,7 @@ void AddProtagonist(SchoolDay& day) {
     Node& root = zelvire.GetNode().SetLayer(kProtagonistLayer).SetTag("Player");
     root.PlaceAt(day.World.Place("ProtagonistStart"));
     zelvire.MyController = root.Add<CharacterController>();
+    root.Add<NavObstacle>();
     zelvire.RagdollDragger = root.AddChild("RagdollDragger", {0, 0.6f, -0.35f}).Add<SpringJoint>();
     zelvire.ObstacleDetector =
         root.AddChild("ObstacleDetector", {0, 0, 0.8f}).SetActive(false).Add<ObstacleDetectorScript>();

@@ -70,7 +70,7 @@ void UpdateZoom(ZelvireScript& z) {
 
 void TakePhoto(ZelvireScript& z) {
     z.FixCamera();
-    if (z.PauseScreen) z.PauseScreen->CorrectingTime = false;
+    z.PauseScreen->CorrectingTime = false;
     Time::SetScale(0);
     z.CanMove = false;
     z.Shutter->Snap();

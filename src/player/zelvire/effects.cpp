@@ -17,6 +17,8 @@ using zelvire_clips::kShy;
 constexpr float kFadedOut = 100, kNearlyFadedOut = 99;
 constexpr float kVisionTimeScale = 0.5f;
 constexpr float kSanityNearRavoza = 10;
+/// Takes the glare out of the pink that her midtones turn.
+constexpr float kBlushSaturation = 0.55f;
 const Vec3 kNeutral(ColorCorrection::kNeutralMidtone);
 
 /// Eases the fade, and returns it as a share of 100.
@@ -66,6 +68,7 @@ void UpdateRavozaEffect(ZelvireScript& z) {
     } else if (z.RavozaFade < kFadedOut) {
         z.ResetRavozaEffects();
     }
+    z.ColorCorrection->Saturation = Lerp(kBlushSaturation, 1, z.RavozaFade / kFadedOut);
 }
 
 void UpdateVisionEffect(ZelvireScript& z) {

@@ -40,7 +40,8 @@ void TakeStance(ZelvireScript& z, StanceType stance) {
     z.Stance.SetCurrent(stance);
     stance == StanceType::Crouching ? z.Crouch() : z.Uncrouch();
     z.CrawlTimer = 0;
-    if (stance == StanceType::Standing) return;
+    // Only going lower needs her hands.
+    if (stance < z.Stance.Previous()) return;
     z.EndVision();
     z.EmptyHands();
 }

@@ -59,8 +59,8 @@ void ZelvireScript::Unequip() {
     Equipped = 0;
     Mopping = false;
     StudentManager->UpdateStudents();
-    if (WeaponManager) WeaponManager->UpdateLabels();
-    if (WeaponMenu) WeaponMenu->UpdateSprites();
+    WeaponManager->UpdateLabels();
+    WeaponMenu->UpdateSprites();
     WeaponWarning = false;
 }
 

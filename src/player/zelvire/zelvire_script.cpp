@@ -112,7 +112,7 @@ void ZelvireScript::Start() {
     OriginalWalkAnim = WalkAnim;
     OriginalRunAnim = RunAnim;
     if (PlayerGlobals::CharmEquipped == kSpeedCharm) RunSpeed += 1;
-    if (PlayerGlobals::Headset && Inventory) Inventory->Headset = true;
+    if (PlayerGlobals::Headset) Inventory->Headset = true;
     UpdateHair();
     ClubAccessory();
     NoDebug = MissionModeGlobals::MissionMode || GameGlobals::LoveSick;
@@ -152,7 +152,7 @@ void ZelvireScript::OnTriggerEnter(Collider& other) {
 }
 
 bool ZelvireScript::IsPaused() const {
-    return PauseScreen && PauseScreen->Show;
+    return PauseScreen->Show;
 }
 
 Vec3 ZelvireScript::Position() const {
