@@ -29,6 +29,9 @@ void AddWeaponMenu(SchoolDay& day);
 void AddBelongings(SchoolDay& day);
 
 // Being seen.
+void AddSenses(SchoolDay& day);
+void AddWitnessing(SchoolDay& day);
+void AddKatanaCase(SchoolDay& day);
 
 // Staff and conversation.
 

@@ -35,6 +35,9 @@ void BuildSchoolScene(Scene& scene) {
     AddBelongings(day);
 
     // Being seen.
+    AddSenses(day);
+    AddWitnessing(day);
+    AddKatanaCase(day);
 
     // Staff and conversation.
 

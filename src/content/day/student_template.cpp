@@ -35,10 +35,10 @@ std::shared_ptr<StudentWardrobe> WardrobeOf(const StudentFigure& figure, Wearer 
         return StudentOutfit{OutfitMesh(name, wearer), OutfitTexture(name, wearer), slots.Face,
                              slots.Hands != slots.Clothes ? slots.Hands : slots.Face};
     };
-    return std::make_shared<StudentWardrobe>(
-        StudentWardrobe{outfit(Outfit::Robe), outfit(Outfit::Swimsuit), outfit(Outfit::Gym), outfit(Outfit::JudoGi),
-                        OutfitTexture(Outfit::Gym, wearer, Footwear::Socks), figure.WaterTexture, figure.BloodTexture,
-                        figure.GasTexture, figure.RedBookTexture, figure.RinakaPhoneTexture});
+    return std::make_shared<StudentWardrobe>(StudentWardrobe{
+        outfit(Outfit::Robe), outfit(Outfit::Swimsuit), outfit(Outfit::Gym), outfit(Outfit::JudoGi),
+        outfit(Outfit::Costume), OutfitTexture(Outfit::Gym, wearer, Footwear::Socks), figure.WaterTexture,
+        figure.BloodTexture, figure.GasTexture, figure.RedBookTexture, figure.RinakaPhoneTexture});
 }
 
 void WireBones(StudentBody& body, const StudentFigure& figure) {

@@ -1,21 +1,115 @@
 #pragma once
 
+#include <string>
+
+#include "crime/fwd.h"
+#include "engine/animation/fwd.h"
 #include "engine/core/array.h"
-#include "engine/core/diagnostics.h"
+#include "engine/core/math.h"
 #include "engine/physics/fwd.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
+#include "player/fwd.h"
+#include "school/fwd.h"
 
 namespace zv {
 
-/// A student's body.
+class BloodPoolSpawnerScript;
+
+enum class RagdollDumpType { None, Incinerator, TranqCase, WoodChipper };
+
+/// A student's body, dead or asleep. It is disabled while the student is up and about; `BecomeRagdoll` hands it the
+/// student's state and enables it.
 class RagdollScript : public Behaviour {
 public:
+    /// After she has moved, so that a carried body never trails behind her.
+    static constexpr int kOrder = 50;
+
+    // Set on the student's template.
+    Ref<StudentScript> Student;
+    /// The body's own prompt, at its hips.
+    Ref<PromptScript> Prompt;
+    Ref<BloodPoolSpawnerScript> BloodPoolSpawner;
+    Ref<Collider> BloodSpawnerCollider;
+    Ref<SkinnedMeshRenderer> MyRenderer;
+    Ref<Animation> CharacterAnimation;
+    /// Paired, by `RagdollPart`.
     Array<Ref<Rigidbody>> AllRigidbodies;
     Array<Ref<Collider>> AllColliders;
-    bool Poisoned = false;
+    /// The four limbs that it can be dragged by.
+    Array<Ref<Rigidbody>> Rigidbodies;
+    Array<Ref<Node>> Limb;
+    Array<Vec3> LimbAnchor;
+    /// By `BodyPartType`.
+    Array<Ref<Node>> SpawnPoints, BodyParts;
+    Ref<Node> PelvisRoot, RightEye, LeftEye, Head, Character, Zs;
+    std::string DumpedAnim, LiftAnim, IdleAnim, WalkAnim, RunAnim;
 
-    void StopDragging() { Pending("RagdollScript::StopDragging"); }
-    void Fall() { Pending("RagdollScript::Fall"); }
+    // Handed over by the student.
+    Ref<ZelvireScript> Zelvire;
+    Ref<PoliceScript> Police;
+    Ref<DetectionMarkerScript> DetectionMarker;
+    Vec3 RightEyeOrigin{0}, LeftEyeOrigin{0};
+    float EyeShrink = 0;
+    int StudentID = 0;
+    bool Male = false, Nemesis = false;
+
+    // How it came to lie here.
+    bool Tranquil = false, Poisoned = false, Drowned = false, Electrocuted = false, Pushed = false, Suicide = false;
+    bool MurderSuicide = false, Decapitated = false, Burning = false, Burned = false, Sacrifice = false;
+    /// It was entered in the ledger while the student still stood.
+    bool Disturbing = false;
+
+    // What has been done with it.
+    Ref<IncineratorScript> Incinerator;
+    Ref<WoodChipperScript> WoodChipper;
+    Ref<TranqCaseScript> TranqCase;
+    /// The hiding volume that it lies in.
+    Ref<Collider> HideCollider;
+    Ref<Node> NearestLimb;
+    RagdollDumpType DumpType = RagdollDumpType::None;
+    int LimbID = 0;
+    /// It is one of her `NearBodies`.
+    bool AddingToCount = false;
+    /// It is one of the ledger's `HiddenCorpses`.
+    bool Hidden = false;
+    bool Carried = false, Dragged = false, Falling = false, Settled = false, Dumped = false, Dismembered = false;
+    bool Cauterizable = false, Cauterized = false, StopAnimation = true;
+    float SettleTimer = 0, DumpTimer = 0, FallTimer = 0;
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void PickNearestLimb();
+    void StopDragging();
+    /// Lets it drop from her arms.
+    void Fall();
+    /// Starts it on its way into what `DumpType` names.
+    void Dump();
+    /// Takes a body that has been disposed of out of the scene. It stays in the ledger until `RemoveCorpse`.
+    void Remove();
+    /// Replaces it with six parts.
+    void Dismember();
+
+    /// Hands the bones to physics, or takes them back and switches their colliders off.
+    void SetLimp(bool limp);
+    /// Stops it counting among her `NearBodies`, if it does.
+    void LeaveNearBodies();
+    /// Stops it counting among the ledger's `HiddenCorpses`, if it does.
+    void Unhide();
+
+private:
+    void UpdateLying();
+    void UpdateDumping();
+    void UpdateBurning();
+    void AnswerPrompt();
+    void Cauterize();
+    void BeginDismembering();
+    void BeginDragging();
+    void BeginLifting();
+    void OfferCarrying();
+    bool IsBleeding() const;
 };
 
 }  // namespace zv

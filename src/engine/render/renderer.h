@@ -22,6 +22,8 @@ public:
     float CullDistance = 1e9f;
     /// Off for a speck that would be missed, such as an iris.
     bool CullBySize = true;
+    /// From farther away than this it is drawn with its simplest mesh.
+    float SimplestBeyond = 1e9f;
     /// Only large things that stand still cast the sun's shadow; give the others a `ContactShadow`.
     bool CastShadows = true;
 

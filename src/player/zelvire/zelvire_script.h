@@ -174,6 +174,7 @@ public:
     bool BloodyWarning = false, CorpseWarning = false, SanityWarning = false, WeaponWarning = false;
     bool CrouchButtonDown = false, CameFromCrouch = false, UsingController = false;
     // Easter eggs.
+    Ref<Node> EbolaHair, EbolaEffect;
     bool Punching = false, PK = false, Blasting = false, FlameDemonic = false, Slender = false, Sans = false;
 
     std::string IdleAnim = "f02_idleShort_00", WalkAnim = "f02_newWalk_00", RunAnim = "f02_newSprint_00";

@@ -32,6 +32,9 @@ public:
 private:
     void TurnOn();
     void CallStudents();
+
+    /// One is enough at a time, since it lasts until a step has tested it.
+    Ref<AlarmDiscScript> disc_;
 };
 
 }  // namespace zv

@@ -11,8 +11,10 @@
 #include "school/looks/pieces.h"
 #include "school/looks/rigged_accessory_attacher.h"
 #include "school/manager/student_manager_script.h"
+#include "school/student/reactions.h"
 #include "school/student/student_script.h"
 #include "school/student/student_wardrobe.h"
+#include "school/student/suspicion.h"
 
 namespace zv {
 namespace {
@@ -58,10 +60,7 @@ void BlameHerForAccident(StudentScript& student) {
     student.Witnessed = StudentWitnessType::Accident;
     student.Witness = true;
     student.RepLoss = kAccidentRepLoss;
-    student.RepDeduction = 0;
-    student.CalculateReputationPenalty();
-    if (student.RepDeduction >= 0) student.RepLoss -= student.RepDeduction;
-    student.ChangeReputation(-student.RepLoss * student.Paranoia);
+    ChargeReputation(student);
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ void StudentScript::ChangeClubwear() {
 
 void StudentScript::Robe() {
     WearSatchel(*this, false);
-    Wear(*this, Wardrobe->Robe);
+    Wear(*this, AoT ? Wardrobe->Costume : Wardrobe->Robe);
     if (!AoT) ShowAll(WashSteam, true);
 }
 
@@ -129,13 +128,13 @@ void StudentScript::GetWet() {
     Hearts->Stop();
     StopMeeting();
     StopMover();
-    SplashTimer = RadioTimer = 0;
-    SplashPhase = BathePhase = RadioPhase = 1;
-    TurnOffRadio = false;
-    Radio = nullptr;
+    SplashTimer = 0;
+    SplashPhase = BathePhase = 1;
+    ForgetRadio();
+    DropInvestigation(*this);
 
     if (std::exchange(Distracting, false)) {
-        DistractionTarget->TargetedForDistraction = DistractionTarget->Distracted = false;
+        ReleaseDistractionTarget(*this);
         CanTalk = true;
     }
     Distracted = Routine = false;

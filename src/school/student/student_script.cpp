@@ -29,6 +29,7 @@ constexpr int kGirlsFaceSlot = 2;
 void Live(StudentScript& student) {
     student.DistanceToPlayer = Distance(student.Position(), student.Zelvire->Position());
     if (student.AffectedByEbola(student.DistanceToPlayer) && student.Alive()) {
+        Instantiate(*student.Zelvire->EbolaEffect, student.Position() + kUp);
         student.SpawnAlarmDisc();
         student.BecomeRagdoll();
         student.DeathType = DeathType::EasterEgg;

@@ -18,7 +18,7 @@ struct StudentOutfit {
 
 /// What all the girls, or all the boys, can change into or be covered in, their uniforms aside.
 struct StudentWardrobe {
-    StudentOutfit Robe, SchoolSwimsuit, GymUniform, JudoGi;
+    StudentOutfit Robe, SchoolSwimsuit, GymUniform, JudoGi, Costume;
     std::shared_ptr<Texture> GymSocksTexture;
     std::shared_ptr<Texture> WaterTexture, BloodTexture, GasTexture;
     std::shared_ptr<Texture> RedBookTexture, RinakaPhoneTexture;

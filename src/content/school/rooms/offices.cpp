@@ -60,6 +60,7 @@ void Faculty(RoomSite& room) {
     room.Put(Table(1.3f, 0.55f, kWood, 0.4f), {-4.2, 2.4}, 90);
     room.Put(Dishes(1), {-4.2, 0.4, 2.4});
     room.Against(Right, Cartons(), -3.7f);
+    room.Mark("CaseKey", {-5.5, kCounterHeight, -1.8}, 40);
     room.Mark("AnswerSheetShelf", {0, kCounterHeight, 4.6});
     room.Against(Far, PottedPlant(), {-2, 5.3f});
     room.Reserve("Safe", {5.5, -2.6}, -90, {0.8f, 1, 0.7f});

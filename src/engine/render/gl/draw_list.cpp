@@ -48,6 +48,11 @@ Bounds Pose(const SkinnedMeshRenderer& renderer, const Mesh& mesh, RendererCache
     return joints.Grown(cache.Radius * (used.size() < kBonesOfABody ? 2 : kFleshShare));
 }
 
+const Mesh& MeshAt(const Renderer& renderer, float distance, float scale) {
+    return renderer.GetMesh()->LodAt(distance > renderer.SimplestBeyond ? std::numeric_limits<float>::max()
+                                                                        : distance * scale);
+}
+
 }  // namespace
 
 bool BatchTogether(const Material& a, const Material& b) {
@@ -146,8 +151,7 @@ std::optional<float> DrawList::Admit(Renderer& renderer, RendererCache& cache, c
     }
     if (mind_walls && occlusion_.Hides(bounds)) return std::nullopt;
     if (skinned) {
-        bounds = Pose(static_cast<SkinnedMeshRenderer&>(renderer),
-                      renderer.GetMesh()->LodAt(distance * distance_scale_), cache);
+        bounds = Pose(static_cast<SkinnedMeshRenderer&>(renderer), MeshAt(renderer, distance, distance_scale_), cache);
         cache.Indoors = indoors_.Near(bounds.Center());
         if (!view.Volume.Intersects(bounds) || (mind_walls && occlusion_.Hides(bounds))) return std::nullopt;
     }
@@ -155,7 +159,7 @@ std::optional<float> DrawList::Admit(Renderer& renderer, RendererCache& cache, c
 }
 
 void DrawList::Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items) {
-    const Mesh& mesh = renderer.GetMesh()->LodAt(distance * distance_scale_);
+    const Mesh& mesh = MeshAt(renderer, distance, distance_scale_);
     for (int slot = 0; slot < std::min<int>(mesh.Submeshes.size(), renderer.Materials.Size()); ++slot) {
         const Material& material = renderer.Materials[slot];
         const bool unseen = material.IsBlended() && (material.Tint.a <= 0 || material.TearReveal <= 0);

@@ -1,0 +1,224 @@
+// The student's side of her prompt on it: the talk button, with all its other uses, and the attack button.
+
+#include "crime/disposal/fountain_script.h"
+#include "crime/police/police_script.h"
+#include "engine/animation/animation.h"
+#include "engine/navigation/mover.h"
+#include "engine/navigation/obstacles.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/particle_system.h"
+#include "engine/scripting.h"
+#include "player/camera/shoulder_camera_script.h"
+#include "player/prompts/prompt_script.h"
+#include "player/weapons/weapon_menu_script.h"
+#include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/doors/door_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/reactions.h"
+#include "school/student/student_script.h"
+#include "school/time/clock_script.h"
+#include "social/subtitles/subtitle_type.h"
+#include "social/talk/dialogue_wheel_script.h"
+#include "state/globals/club_globals.h"
+#include "state/globals/player_globals.h"
+
+namespace zv {
+namespace {
+
+constexpr float kRebukeTime = 5;
+constexpr float kFeedingTime = 3;
+
+bool IsLeadingClub(const StudentScript& student) {
+    return !student.Pathfinding->CanMove && student.CurrentAction() == StudentActionType::ClubAction &&
+           student.Armband->IsActive();
+}
+
+void BeginPosing(StudentScript& student) {
+    student.MyController->SetEnabled(false);
+    student.StopMover();
+    student.Stop = true;
+    student.Pose();
+}
+
+void SuccumbToPsychokinesis(StudentScript& student) {
+    student.Zelvire->EmptyHands();
+    student.BecomeRagdoll();
+    student.DeathType = DeathType::EasterEgg;
+    Pending("ZelvireScript::LiftByPsychokinesis");
+}
+
+void AwaitOrders(StudentScript& slave) {
+    slave.Zelvire->TargetStudent = slave;
+    Pending("PauseScreenScript::ChooseTarget");
+}
+
+void TakeLeave(StudentScript& student) {
+    student.Say(SubtitleType::StudentFarewell, 0, 3);
+    student.Prompt->SetLabel(kPromptA, "     Talk");
+    student.StopFollowing();
+    ReturnToDay(student);
+}
+
+void BeSeized(StudentScript& student, std::string_view clip) {
+    student.Zelvire->TargetStudent = student;
+    student.Zelvire->Attacking = true;
+    student.Zelvire->CanMove = false;
+    student.Distracted = true;
+    student.Routine = false;
+    student.CharacterAnimation->AlwaysAnimate = true;
+    student.CharacterAnimation->CrossFade(clip);
+}
+
+void BePushed(StudentScript& student) {
+    student.Say(SubtitleType::NoteReaction, 5, 3);
+    student.Prompt->SetLabel(kPromptA, "     Talk");
+    student.Zelvire->RoofPush = student.Pushed = true;
+    BeSeized(student, student.PushedAnim);
+}
+
+void BeDrowned(StudentScript& student) {
+    StudentManagerScript& manager = *student.StudentManager;
+    ZelvireScript& zelvire = *student.Zelvire;
+    if (!student.Male) manager.FemaleVomitDoor->Prompt->SetEnabled(true);
+    zelvire.EmptyHands();
+    student.Prompt->Withdraw();
+    if (manager.Fountain) manager.Fountain->Drowning = true;
+    student.Police->DrownedStudentName = student.Name;
+    student.Police->DrownScene = true;
+    student.MyController->SetEnabled(false);
+    student.VomitEmitter->Stop();
+    student.Vomiting = student.Drownable = false;
+    student.Say(SubtitleType::DrownReaction, 0, 3);
+    zelvire.Drown = student.Drowned = true;
+    zelvire.DrownAnim = "f02_fountainDrownA_00";
+    student.DrownAnim = "f02_fountainDrownB_00";
+    BeSeized(student, student.DrownAnim);
+}
+
+bool Refuses(StudentScript& student) {
+    if (student.Clock->IsClassTime()) {
+        student.Say(SubtitleType::ClassApology, 0, 3);
+    } else if (student.InEvent || !student.CanTalk || student.GoAway || student.Meeting || student.Wet ||
+               student.TurnOffRadio) {
+        student.Say(SubtitleType::EventApology, 1, 3);
+    } else if (student.Warned) {
+        student.Say(SubtitleType::GrudgeRefusal, 0, 3);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool RecoilsFromBlood(StudentScript& student) {
+    if (!student.Zelvire->IsVisiblyBloody()) return false;
+    student.WitnessedBlood = true;
+    if (student.Witness) return false;
+    student.ZelvireVisible = true;
+    AlarmAtOnce(student, AlarmCause::Blood);
+    return true;
+}
+
+std::optional<StudentInteractionType> RebukeFor(const StudentScript& student) {
+    using enum StudentInteractionType;
+    if (!IsLeadingClub(student)) return student.Grudge ? std::optional(PersonalGrudge) : std::nullopt;
+    if (student.Grudge || ClubGlobals::GetClubKicked(student.Club)) return ClubUnwelcome;
+    // A club that holds a grudge throws her out.
+    if (ClubGlobals::Club == student.Club) Pending("ClubManagerScript::CheckGrudge");
+    return std::nullopt;
+}
+
+void Greet(StudentScript& student) {
+    DialogueWheelScript& wheel = *student.DialogueWheel;
+    if (IsLeadingClub(student)) {
+        student.Say(SubtitleType::ClubGreeting, static_cast<int>(student.Club), 4);
+        wheel.ClubLeader = true;
+    } else {
+        student.Say(SubtitleType::Greeting, 0, 3);
+    }
+    if (PlayerGlobals::Charisma + PlayerGlobals::CharismaBonus > (student.Male ? 0 : 4)) {
+        student.Hearts->EmissionRate = static_cast<float>(PlayerGlobals::Charisma);
+        student.Hearts->EmissionEnabled = true;
+        student.Hearts->Play();
+    }
+    student.StudentManager->DisablePrompts();
+    wheel.HideShadows();
+    wheel.Show = true;
+    student.TalkTimer = 0;
+}
+
+void BeginConversation(StudentScript& student) {
+    ZelvireScript& zelvire = *student.Zelvire;
+    zelvire.TargetStudent = student;
+    if (const auto rebuke = RebukeFor(student)) {
+        student.Interaction = *rebuke;
+        student.TalkTimer = kRebukeTime;
+        student.Warned = true;
+    } else if (student.Prompt->LabelText(kPromptA) == "     Feed") {
+        student.Interaction = StudentInteractionType::Feeding;
+        student.TalkTimer = kFeedingTime;
+    } else {
+        Greet(student);
+    }
+
+    student.ShoulderCamera->OverShoulder = true;
+    zelvire.WeaponMenu->Show = zelvire.WeaponMenu->KeyboardShow = false;
+    zelvire.Obscurance->SetEnabled(false);
+    zelvire.ZelvireVision = zelvire.CanMove = false;
+    zelvire.Talking = student.Talking = true;
+    student.StopMover();
+    student.Obstacle->SetEnabled(true);
+    DropInvestigation(student);
+    student.Reacted = student.Routine = false;
+    student.ReadPhase = 0;
+    if (!student.Male) student.SmartPhone->SetActive(false);
+}
+
+void AnswerTalkButton(StudentScript& student) {
+    HideAll({student.OccultBook, student.Pen});
+    student.SpeechLines->Stop();
+    if (student.StudentManager->Pose) {
+        BeginPosing(student);
+    } else if (student.BadTime) {
+        SuccumbToPsychokinesis(student);
+    } else if (student.Slave) {
+        AwaitOrders(student);
+    } else if (student.Following) {
+        TakeLeave(student);
+    } else if (student.Pushable) {
+        BePushed(student);
+    } else if (student.Drownable) {
+        BeDrowned(student);
+    } else if (!student.DialogueWheel) {
+        Pending("DialogueWheelScript::HideShadows");
+    } else if (!Refuses(student) && !RecoilsFromBlood(student)) {
+        BeginConversation(student);
+    }
+}
+
+void AnswerAttackButton(StudentScript& student) {
+    ZelvireScript& zelvire = *student.Zelvire;
+    if (zelvire.NearRavoza || zelvire.Attacking || zelvire.Stance.Current() == StanceType::Crouching ||
+        !zelvire.Armed())
+        return;
+    if (!zelvire.AttackManager) return Pending("AttackManagerScript::Attack");
+    if (zelvire.EquippedWeapon()->Flaming) zelvire.SanityBased = false;
+    student.AttackReaction();
+}
+
+}  // namespace
+
+void StudentScript::UpdateTalkInput() {
+    if (StudentID == kRavozaID) return;
+    if (Warned && IsLeadingClub(*this)) Warned = false;
+    if ((Alarm > 0 || AlarmTimer > 0 || Zelvire->Armed()) && !Slave && !BadTime) Prompt->Refill(kPromptA);
+    if (Prompt->Fired(kPromptA)) AnswerTalkButton(*this);
+    if (Prompt->Fired(kPromptX)) AnswerAttackButton(*this);
+}
+
+void StudentScript::Pose() {
+    Pending("PoseModeScript::Show");
+}
+
+}  // namespace zv

@@ -1,0 +1,104 @@
+#include "support/staged_school_test.h"
+
+#include "engine/render/camera.h"
+#include "player/camera/orbit_camera.h"
+#include "player/prompts/prompt_script.h"
+#include "player/weapons/weapon_ids.h"
+#include "player/weapons/weapon_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kHaste = 5;
+
+}  // namespace
+
+StagedSchoolTest::~StagedSchoolTest() {
+    GetRuntime().SetPainter(nullptr);
+}
+
+void StagedSchoolTest::Stage(std::vector<int> cast) {
+    EnterSchoolLate();
+    Clock().StopTime = true;
+    Manager().ForEachStudent(1, [&](StudentScript& student) {
+        if (std::ranges::count(cast, student.StudentID) == 0)
+            student.GetNode().SetPosition(kUp * 100.0f).SetActive(false);
+    });
+    // The glare with which the day opens.
+    Pass(1.5f);
+}
+
+StudentScript& StagedSchoolTest::Stand(int id, const Vec3& position, float yaw) {
+    StudentScript& student = Student(id);
+    student.Destinations[student.Phase] = GetScene().NewNode("Mark", position, {0, yaw, 0});
+    student.Actions[student.Phase] = StudentActionType::AtLocker;
+    student.DressCode = false;
+    student.HeadForBlock();
+    student.GetNode().PlaceAt(*student.CurrentDestination);
+    RunSeconds(0.4f);
+    return student;
+}
+
+void StagedSchoolTest::PlaceHer(const Vec3& position, float yaw) {
+    Zelvire().GetNode().SetPose(position, Euler(0, yaw, 0));
+    Zelvire().OrbitCamera->SetAngles(yaw, 8);
+    Zelvire().OrbitCamera->Snap();
+    RunFrames(2);
+}
+
+void StagedSchoolTest::DrawKnife() {
+    for (WeaponScript* weapon : GetScene().FindAll<WeaponScript>()) {
+        if (weapon->WeaponID != kKnifeID) continue;
+        weapon->Prompt->SetFill(kPromptY, 0);
+        break;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Zelvire().Armed(); }, 1));
+}
+
+void StagedSchoolTest::Stab(StudentScript& victim) {
+    if (!Zelvire().Armed()) DrawKnife();
+    PlaceHer(victim.GetNode().TransformPoint(kForward * -0.7f), victim.GetNode().EulerAngles().y);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            victim.Prompt->SetFill(kPromptX, 0);
+            return Zelvire().Attacking || Zelvire().Struggling;
+        },
+        1));
+}
+
+void StagedSchoolTest::LayCorpse(int id, const Vec3& position) {
+    StudentScript& victim = Stand(id, position, 0);
+    victim.DeathType = DeathType::Weapon;
+    victim.BecomeRagdoll();
+    Pass(2);
+}
+
+bool StagedSchoolTest::Await(const std::function<bool()>& condition, float seconds) {
+    Time::SetScale(kHaste);
+    const bool met = RunUntil(condition, seconds / kHaste);
+    Time::SetScale(1);
+    return met;
+}
+
+void StagedSchoolTest::Pass(float seconds) {
+    Await([] { return false; }, seconds);
+}
+
+void StagedSchoolTest::Shot(std::string_view name) {
+    const char* folder = std::getenv("ZELVIRE_SHOTS");
+    if (!folder) return;
+    if (!painter_) painter_ = std::make_unique<ScenePainter>(ScenePainter::Output::Memory, [] { NeedGraphics(); });
+    GetRuntime().SetPainter(painter_.get());
+    GetRuntime().RunFrame(true);
+    WriteFile(fmt::format("{}/{}.png", folder, name), painter_->ReadPicture().EncodePng());
+}
+
+void StagedSchoolTest::Shot(std::string_view name, const StudentScript& subject, const Vec3& offset) {
+    Node& eye = GetScene().NewNode("Onlooker", subject.GetNode().TransformPoint(offset));
+    eye.LookAt(subject.Position() + kUp * 0.9f);
+    eye.Add<Camera>().Depth = 0.5f;
+    Shot(name);
+    eye.Destroy();
+}
+
+}  // namespace zv
