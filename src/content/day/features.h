@@ -27,6 +27,7 @@ void AddPhone(SchoolDay& day);
 void AddWeapons(SchoolDay& day);
 void AddWeaponMenu(SchoolDay& day);
 void AddBelongings(SchoolDay& day);
+void AddPhoneCamera(SchoolDay& day);
 
 // Being seen.
 void AddSenses(SchoolDay& day);

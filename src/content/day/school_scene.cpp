@@ -33,6 +33,7 @@ void BuildSchoolScene(Scene& scene) {
     AddWeapons(day);
     AddWeaponMenu(day);
     AddBelongings(day);
+    AddPhoneCamera(day);
 
     // Being seen.
     AddSenses(day);

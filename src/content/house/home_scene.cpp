@@ -3,6 +3,8 @@
 #include "content/figures/zelvire_figure.h"
 #include "content/house/house.h"
 #include "content/phone/phone_menu.h"
+#include "content/phone/picture_pages.h"
+#include "state/tables/json_script.h"
 #include "content/road/staging.h"
 #include "content/ui/hint_row.h"
 #include "engine/animation/animation.h"
@@ -104,6 +106,8 @@ void AddHomePhone(const House& house) {
     phone.HomeCamera = house.Hub;
     phone.HomeZelvire = house.Zelvire;
     house.Hub.PauseScreen = phone.GetNode();
+    AddGalleryPage(phone);
+    AddProfilePages(phone, *house.World.FindFirst<JsonScript>(Search::All));
 }
 
 }  // namespace

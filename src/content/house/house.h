@@ -47,5 +47,7 @@ void AddBed(const House& house);
 void AddConsole(const House& house);
 void AddShrine(const House& house);
 void AddShelf(const House& house);
+/// The gallery that opens at the corkboard, whose face is towards its +z.
+void AddPinnedPhotos(const House& house, Node& board, Label& label);
 
 }  // namespace zv

@@ -66,6 +66,8 @@ public:
     std::optional<FreeLook> Look;
     /// Asset paths that this frame's picture is to be written to.
     std::vector<std::string> Captures;
+    /// Those that the last captured picture reached.
+    std::vector<std::string> Captured;
 
 private:
     template <class T>

@@ -185,7 +185,11 @@ void ScenePainter::WriteCaptures(Scene& scene) {
     if (paths.empty()) return;
     const std::string png = ReadPicture().EncodePng();
     for (const std::string& path : paths) {
-        if (!Assets::Write(path, png)) LogError("The picture {} could not be saved.", path);
+        if (Assets::Write(path, png)) {
+ scene.GetSystem<RenderSystem>().Captured.push_back(path);
+} else {
+LogError("The picture {} could not be saved.", path);
+}
     }
 }
 

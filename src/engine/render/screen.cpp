@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/render/render_system.h"
@@ -9,7 +10,13 @@
 namespace zv {
 
 void Screen::Capture(std::string_view asset_path) {
-    Scenes::Current().GetSystem<RenderSystem>().Captures.emplace_back(asset_path);
+    auto& render = Scenes::Current().GetSystem<RenderSystem>();
+    render.Captured.clear();
+    render.Captures.emplace_back(asset_path);
+}
+
+bool Screen::WasCaptured(std::string_view asset_path) {
+    return std::ranges::count(Scenes::Current().GetSystem<RenderSystem>().Captured, asset_path) > 0;
 }
 
 void Screen::SetAntiAliasing(int samples) {

@@ -20,6 +20,8 @@ public:
 
     /// At the end of this frame, writes the whole picture as a PNG into the asset folder. A failure is logged.
     static void Capture(std::string_view asset_path);
+    /// From the next frame on: whether the last capture was written to that file.
+    static bool WasCaptured(std::string_view asset_path);
 
     /// Samples for each pixel: 0, 2, 4 or 8. Any other number becomes the next of those below it.
     static int AntiAliasing() { return samples_; }

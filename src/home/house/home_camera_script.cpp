@@ -107,9 +107,7 @@ void HomeCameraScript::LateUpdate() {
 void HomeCameraScript::Open() {
     if (!Openers[ID]) {
         PlaySound("ui_refuse");
-        return Pending(ID == kComputer   ? "HomeInternetScript::Update"
-                       : ID == kPrisoner ? "HomePrisonerScript::UpdateDesc"
-                                         : "HomeCorkboardScript::Update");
+        return Pending(ID == kComputer ? "HomeInternetScript::Update" : "HomePrisonerScript::UpdateDesc");
     }
     HeadFor(ID);
     if (HomeWindows[ID]) HomeWindows[ID]->Show = true;

@@ -56,10 +56,14 @@ public:
 
     /// Stops time and raises the phone on the grid. Set the mode first: `menu.Gossiping = true; menu.OpenPicker();`
     void OpenPicker();
+    /// Shows the grid on the raised phone.
+    void Open(std::string_view back_text);
     void UpdateHighlight();
     void UpdateNameLabel();
-    /// Fills the cells over several frames: `StartRoutine(UpdatePortraits())`, once the grid is active.
+    /// Fills the cells over several frames.
     Routine UpdatePortraits();
+    /// The picture of the counselor, the headmaster or the broker.
+    const std::shared_ptr<Texture>& FixedPortrait(int id) const;
     /// Puts the phone away, and ends any mode.
     void ClosePicker();
     /// A pick at school, during which time stands still.

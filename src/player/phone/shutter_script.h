@@ -2,16 +2,24 @@
 
 #include <memory>
 
+#include "engine/physics/layer_mask.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
+#include "school/layers.h"
 
 namespace zv {
 
 class PauseScreenScript;
 class StudentDaroScript;
+
+// What the camera's rays meet.
+inline constexpr LayerMask OnlyPhotography = MaskOf(kSceneryLayer, kPhotographLayer);
+inline constexpr LayerMask OnlyCharacters = MaskOf(kSceneryLayer, kStudentLayer);
+inline constexpr LayerMask OnlyRagdolls = MaskOf(kSceneryLayer, kBodyLayer);
+inline constexpr LayerMask OnlyBlood = MaskOf(kSceneryLayer, kBloodLayer);
 
 /// Her phone's camera: watches what she aims at, takes the photograph, and lets her save it or send it to the broker.
 class ShutterScript : public Behaviour {
@@ -29,8 +37,10 @@ public:
     WIRED(Node, TextMessages);
     /// The template of a reply.
     WIRED(Node, Message);
-    /// The play screen's widgets, which must not be in the picture.
-    WIRED(Node, SubPanel);
+    /// Switched off for the frame that is saved.
+    WIRED(Camera, UICamera);
+    /// The hints that show while she aims.
+    WIRED(Node, CameraButtons);
     /// The four classes of photograph. A hidden cross means that this one is of that class.
     WIRED(Node, PhotoIcons);
     WIRED(Node, ViolenceX);
@@ -61,6 +71,7 @@ public:
 private:
     void UpdateBlades();
     void BeginReview();
+    void ShowPlayScreen(bool shown);
     void WatchAim();
     void WatchFace(StudentScript& student);
     void UpdateReview();

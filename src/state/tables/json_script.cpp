@@ -33,7 +33,8 @@ void JsonScript::Start() {
     const bool at_school = GetScene().Name() == "SchoolScene";
     try {
         Students = StudentJson::LoadFromJson();
-        if (at_school) Topics = TopicJson::LoadFromJson();
+        // The phone shows interests at home too.
+        if (at_school || GetScene().Name() == "HomeScene") Topics = TopicJson::LoadFromJson();
         if (GetScene().Name() == "CreditsScene") Credits = CreditJson::LoadFromJson();
     } catch (const Error& error) {
         // A slip in a file that players edit is no fault of the game.

@@ -32,7 +32,7 @@ class JsonScript : public Behaviour {
 public:
     Array<StudentJson> Students;
     Array<CreditJson> Credits;  ///< Only in the credits scene.
-    Array<TopicJson> Topics;    ///< Only in the school scene.
+    Array<TopicJson> Topics;    ///< Only at school and at home.
 
     /// The student manager's name pools. The school scene sets them, for the staff who replace the dead.
     Array<std::string> FirstNames;

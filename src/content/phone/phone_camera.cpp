@@ -1,0 +1,164 @@
+#include "content/day/features.h"
+#include "content/day/school_day.h"
+#include "content/phone/phone_menu.h"
+#include "content/phone/picture_pages.h"
+#include "content/props/paints.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "home/profiles/student_daro_script.h"
+#include "player/phone/shutter_script.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/manager/student_manager_script.h"
+#include "social/messages/text_message_script.h"
+#include "social/talk/dialogue_wheel_script.h"
+#include "state/tables/json_script.h"
+
+namespace zv {
+namespace {
+
+/// The phone and hands before her eyes are a model of their own, which only the hand camera sees.
+constexpr int kHandLayer = 17;
+constexpr float kHeldAt = 0.3f;
+const Vec2 kDisplay{0.384f, 0.216f};
+
+MeshPtr HandsetMesh(const TexturePtr& screen) {
+    MeshBuilder b;
+    b.Slot(0).BevelBox({0, 0, 0.014f}, {0.45f, 0.25f, 0.024f}, 0.011f);
+    b.Slot(1, {.Shader = Shader::Unlit, .MainTexture = screen}).Panel(kZero, kDisplay);
+    b.Slot(2, {.Shader = Shader::Unlit}).Paint(paint::kInk).Panel({0, 0, 0.001f}, {0.428f, 0.228f});
+
+    b.Paint(paint::kChalk).Disc({0.203f, 0, 0}, 0.008f, -kForward);
+    const auto stroke = [&](Vec2 at, Vec2 size) {
+        b.Paint(paint::kInk).Panel(Vec3(at, -0.001f), size + 0.001f).Paint(paint::kChalk).Panel(Vec3(at, -0.0015f), size);
+    };
+    for (const float x : {-1.0f, 1.0f}) {
+        stroke({x * 0.009f, 0}, {0.009f, 0.0012f});
+        stroke({0, x * 0.009f}, {0.0012f, 0.009f});
+        for (const float y : {-1.0f, 1.0f}) {
+            stroke({x * 0.168f, y * 0.094f}, {0.02f, 0.0016f});
+            stroke({x * 0.177f, y * 0.085f}, {0.0016f, 0.02f});
+        }
+    }
+    return b.Build("Handset");
+}
+
+MeshPtr HandsMesh() {
+    constexpr uint32_t kSkin = 0xF7D9C4;
+    MeshBuilder b;
+    b.Paint(kSkin).MirrorX([&] {
+        b.Ellipsoid({0.292f, -0.085f, 0.04f}, {0.062f, 0.092f, 0.035f}, 14);
+        b.Capsule({0.3f, -0.13f, 0.035f}, {0.37f, -0.3f, 0}, 0.048f, 12);
+        b.Tube(SmoothPath({{0.28f, -0.14f, 0.02f}, {0.235f, -0.148f, 0.005f}, {0.175f, -0.138f, 0}}), {0.03f, 0.02f, 0.017f}, 10);
+        b.Sphere({0.175f, -0.138f, 0}, 0.017f);
+        b.Tube(SmoothPath({{0.3f, -0.03f, 0.035f}, {0.29f, 0.08f, 0.025f}, {0.25f, 0.132f, 0.018f}, {0.195f, 0.138f, 0.015f}}), {0.024f, 0.018f, 0.015f}, 10);
+        b.Sphere({0.195f, 0.138f, 0.015f}, 0.015f);
+        b.Row(3, {0, -0.038f, 0}, [&] { b.Capsule({0.29f, 0.01f, 0.06f}, {0.22f, 0.05f, 0.06f}, 0.018f); });
+    });
+    return b.Build("Hands");
+}
+
+void AddHandset(ZelvireScript& zelvire, ShutterScript& shutter) {
+    Camera& main = *zelvire.MainCamera;
+    main.ShowLayer(kHandLayer, false);
+    shutter.SmartphoneScreen = Texture::RenderTarget(800, 450);
+
+    Node& phone = zelvire.CameraPOV->AddChild("SmartphoneScreen").SetLayer(kHandLayer).SetActive(false);
+    Node& model = phone.AddChild("Handset", kForward * kHeldAt);
+    zelvire.SmartphoneRenderer = model.Add<MeshRenderer>(HandsetMesh(shutter.SmartphoneScreen));
+    model.AddChild("Hands").Add<MeshRenderer>(HandsMesh());
+    zelvire.ZelvirePhoneTexture = Texture::Solid(palette::kBlossom);
+    zelvire.RivalPhoneTexture = Texture::Solid(Color::Hex(paint::kPlum));
+    zelvire.SmartphoneRenderer->GetMaterial().MainTexture = zelvire.ZelvirePhoneTexture;
+
+    auto& lens = phone.AddChild("SmartphoneCamera").Add<Camera>();
+    lens.Target = shutter.SmartphoneScreen;
+    lens.CullingMask = main.CullingMask & ~MaskOf(kProtagonistLayer);
+    lens.FarClip = main.FarClip;
+    zelvire.Smartphone = shutter.SmartphoneCamera = lens;
+
+    zelvire.HandCamera = zelvire.CameraPOV->AddChild("HandCamera").SetActive(false);
+    auto& hands = zelvire.HandCamera->Add<Camera>();
+    hands.CullingMask = MaskOf(kHandLayer);
+    hands.Clear = ClearMode::DepthOnly;
+    hands.Depth = main.Depth + 1;
+    hands.FarClip = 1;
+    hands.OcclusionCulling = false;
+}
+
+void AddReviewScreen(const Interface& screen, ShutterScript& shutter) {
+    const Ui icons = screen.Backdrop.Anchored(Edge::Top).Group("PhotoIcons", {0, -105});
+    shutter.PhotoIcons = icons.GetNode();
+    icons.Card({}, {660, 170});
+    float x = -390;
+    const auto icon = [&](const char* sprite, const char* caption) -> Node& {
+        x += 156;
+        icons.Sprite(sprite, {x, 20}, Vec2(92));
+        icons.Text(caption, {x, -46}, text::kSmall);
+        const Ui cross = icons.Group("Cross", {x, 0});
+        cross.Sprite("White", {0, 2}, {140, 130}, palette::kPaper.WithAlpha(0.7f));
+        cross.Sprite("Cross", {0, 20}, Vec2(64), palette::kVermilion);
+        return cross.GetNode();
+    };
+    shutter.DaroX = icon("ShotFace", "Daro");
+    shutter.DiaryX = icon("ShotDiary", "Diary");
+    shutter.RavozaX = icon("ShotRavoza", "Ravoza");
+    shutter.ViolenceX = icon("ShotViolence", "Violence");
+
+    const Ui error = screen.Windows.Window("No Room", {}, {860, 280});
+    error.Text("Your phone is full.", {0, 35}, text::kHeading);
+    error.Text("Delete a photo in the gallery to save another.", {0, -50});
+    error.Hints({{Control::A, "OK"}}, {0, -210});
+    shutter.ErrorWindow = error.GetNode();
+    shutter.Sprite = screen.Overlay.Sprite("Shutter1", {}, Vec2(2600));
+    shutter.UICamera = screen.UICamera;
+}
+
+void AddBrokerChat(PauseScreenScript& phone, ShutterScript& shutter) {
+    const Ui chat = AddUprightPage(phone, "TextMessages");
+    shutter.TextMessages = chat.GetNode();
+    chat.Picture("phone/portrait-broker", {-185, 365}, Vec2(84));
+    chat.Text("Vuvo-zovi", {-125, 365}, text::kHeading.Left());
+    chat.Rule({0, 305}, 480);
+    chat.Tile({70, 150}, {320, 200}, palette::kBlossom);
+    chat.Sprite("AppPhotos", {70, 172}, Vec2(104));
+    chat.Text("Photo sent", {70, 88}, text::kSmall);
+    chat.Tile({0, -360}, {470, 72});
+    chat.Text("Message", {-205, -360}, text::kSmall.Left().Colored(palette::kInk.WithAlpha(0.4f)));
+
+    const Ui message = phone.GetScene().NewTemplate("Message");
+    auto& bubble = message->Add<Sprite>("Tile");
+    bubble.Pivot = pivot::kBottomLeft;
+    bubble.Size = {450, 72};
+    bubble.Tint = palette::kSky;
+    message->Add<TextMessageScript>().Label = message.Text("", {22, 0}, text::kBody.Sized(30).Left().Wrapped(410));
+    shutter.Message = message.GetNode();
+}
+
+}  // namespace
+
+void AddPhoneCamera(SchoolDay& day) {
+    auto& zelvire = day.The<ZelvireScript>();
+    auto& phone = day.The<PauseScreenScript>();
+    auto& manager = day.The<StudentManagerScript>();
+    auto& shutter = day.Add<ShutterScript>("Shutter");
+    AddHandset(zelvire, shutter);
+    AddReviewScreen(InterfaceOf(day.GetScene()), shutter);
+    AddBrokerChat(phone, shutter);
+    const Ui hints = day.Hud().Anchored(Edge::Bottom).Group("CameraButtons", {0, 50});
+    hints.Hints({{Control::RT, "Take Photo"}, {Control::Look, "Aim"}});
+    shutter.CameraButtons = hints.GetNode();
+    zelvire.PhonePromptBar = AddPhonePromptBar(day.GetScene());
+    zelvire.Shutter = shutter;
+    manager.SmartphoneSelectiveGreyscale = zelvire.Smartphone->GetNode().Add<SelectiveGrayscale>();
+
+    AddGalleryPage(phone).Zelvire = zelvire;
+    StudentDaroMenuScript& menu = AddProfilePages(phone, day.The<JsonScript>());
+    menu.StudentManager = manager;
+    menu.StudentDaro->Shutter = shutter;
+    day.Link(menu.StudentDaro->DialogueWheel);
+    day.Link(shutter.Zelvire, shutter.StudentManager, shutter.PauseScreen, shutter.StudentDaro, shutter.PromptBar);
+}
+
+}  // namespace zv
