@@ -107,7 +107,8 @@ void AddCorkboard(const House& house, Node& room) {
         b.Paint(paint::Assorted(i)).Sphere({0.62f - 0.05f * i, -0.37f + 0.02f * (i % 2), 0.03f}, 0.012f, 6);
     Node& board = room.AddChild("Corkboard", middle);
     board.Add<MeshRenderer>(b.Build("Corkboard"));
-    Label& label = house.AddTrigger(kCorkboard, {middle.x, 0, -2.1f}, {0.7f, 0.6f}, "Corkboard", middle + Vec3(0, 0.68f, 0.2f));
+    Label& label =
+        house.AddTrigger(kCorkboard, {middle.x, 0, -2.1f}, {0.7f, 0.6f}, "Corkboard", middle + Vec3(0, 0.68f, 0.2f));
     AddPinnedPhotos(house, board, label);
     house.AddSpot(kCorkboard, middle + kForward, middle);
 }

@@ -4,7 +4,6 @@
 #include "content/house/house.h"
 #include "content/phone/phone_menu.h"
 #include "content/phone/picture_pages.h"
-#include "state/tables/json_script.h"
 #include "content/road/staging.h"
 #include "content/ui/hint_row.h"
 #include "engine/animation/animation.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/image_effects.h"
 #include "state/globals/home_globals.h"
+#include "state/tables/json_script.h"
 
 namespace zv {
 namespace {

@@ -23,7 +23,9 @@ PhotoGalleryScript& AddPhotoGrid(Ui page, bool corkboard) {
     const Ui grid = tray.Group("Grid", {0, -10});
     grid->SetLocalScale(1.75f);
 
-    const auto place = [](int slot) { return Vec2(PhotoGalleryScript::PlaceOf((slot - 1) % kSide + 1, (slot - 1) / kSide + 1)); };
+    const auto place = [](int slot) {
+        return Vec2(PhotoGalleryScript::PlaceOf((slot - 1) % kSide + 1, (slot - 1) / kSide + 1));
+    };
     gallery.Photographs = {nullptr};
     for (int slot = 1; slot <= kPhotoSlots; ++slot) {
         grid.Sprite("White", place(slot), photo_size + 3.0f, palette::kInk);
@@ -33,6 +35,7 @@ PhotoGalleryScript& AddPhotoGrid(Ui page, bool corkboard) {
     const Ui highlight = grid.Group("Highlight", place(1));
     highlight.Cursor({}, {252, 150}).SetLocalScale(1 / 1.75f);
     gallery.Highlight = highlight.GetNode();
+    highlight->SetSiblingIndex(0);
     gallery.ViewPhoto = grid.Picture("", {}, photo_size);
     if (corkboard) return gallery;
 

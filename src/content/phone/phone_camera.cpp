@@ -31,11 +31,14 @@ MeshPtr HandsetMesh(const TexturePtr& screen) {
 
     b.Paint(paint::kChalk).Disc({0.203f, 0, 0}, 0.008f, -kForward);
     const auto stroke = [&](Vec2 at, Vec2 size) {
-        b.Paint(paint::kInk).Panel(Vec3(at, -0.001f), size + 0.001f).Paint(paint::kChalk).Panel(Vec3(at, -0.0015f), size);
+        b.Paint(paint::kInk)
+            .Panel(Vec3(at, -0.001f), size + 0.0018f)
+            .Paint(paint::kChalk)
+            .Panel(Vec3(at, -0.0015f), size);
     };
     for (const float x : {-1.0f, 1.0f}) {
-        stroke({x * 0.009f, 0}, {0.009f, 0.0012f});
-        stroke({0, x * 0.009f}, {0.0012f, 0.009f});
+        stroke({x * 0.01f, 0}, {0.009f, 0.002f});
+        stroke({0, x * 0.01f}, {0.002f, 0.009f});
         for (const float y : {-1.0f, 1.0f}) {
             stroke({x * 0.168f, y * 0.094f}, {0.02f, 0.0016f});
             stroke({x * 0.177f, y * 0.085f}, {0.0016f, 0.02f});
@@ -45,16 +48,21 @@ MeshPtr HandsetMesh(const TexturePtr& screen) {
 }
 
 MeshPtr HandsMesh() {
-    constexpr uint32_t kSkin = 0xF7D9C4;
+    constexpr uint32_t kSkin = 0xF2CDB2;
     MeshBuilder b;
-    b.Paint(kSkin).MirrorX([&] {
-        b.Ellipsoid({0.292f, -0.085f, 0.04f}, {0.062f, 0.092f, 0.035f}, 14);
-        b.Capsule({0.3f, -0.13f, 0.035f}, {0.37f, -0.3f, 0}, 0.048f, 12);
-        b.Tube(SmoothPath({{0.28f, -0.14f, 0.02f}, {0.235f, -0.148f, 0.005f}, {0.175f, -0.138f, 0}}), {0.03f, 0.02f, 0.017f}, 10);
-        b.Sphere({0.175f, -0.138f, 0}, 0.017f);
-        b.Tube(SmoothPath({{0.3f, -0.03f, 0.035f}, {0.29f, 0.08f, 0.025f}, {0.25f, 0.132f, 0.018f}, {0.195f, 0.138f, 0.015f}}), {0.024f, 0.018f, 0.015f}, 10);
-        b.Sphere({0.195f, 0.138f, 0.015f}, 0.015f);
-        b.Row(3, {0, -0.038f, 0}, [&] { b.Capsule({0.29f, 0.01f, 0.06f}, {0.22f, 0.05f, 0.06f}, 0.018f); });
+    const auto finger = [&](const std::vector<Vec3>& joints, float root) {
+        constexpr float kTip = 0.0135f;
+        b.Tube(SmoothPath(joints), {root, kTip}, 10).Sphere(joints.back(), kTip);
+    };
+    b.Use({.Shader = Shader::ToonOutline}).Paint(kSkin).MirrorX([&] {
+        b.Capsule({0.262f, -0.1f, 0.05f}, {0.268f, -0.04f, 0.05f}, 0.04f, 12);
+        b.Cone({0.264f, -0.1f, 0.05f}, {0.33f, -0.28f, 0.02f}, 0.036f, 0.044f, 12);
+        finger({{0.258f, -0.115f, 0.025f}, {0.222f, -0.14f, 0.012f}, {0.172f, -0.138f, 0.008f}}, 0.021f);
+        finger({{0.278f, -0.02f, 0.04f}, {0.274f, 0.07f, 0.028f}, {0.24f, 0.126f, 0.018f}, {0.19f, 0.137f, 0.014f}},
+               0.018f);
+        b.Row(2, {-0.004f, -0.036f, 0.01f}, [&] {
+            finger({{0.265f, -0.015f, 0.06f}, {0.25f, 0.04f, 0.06f}, {0.19f, 0.06f, 0.04f}}, 0.017f);
+        });
     });
     return b.Build("Hands");
 }

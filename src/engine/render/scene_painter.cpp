@@ -186,10 +186,10 @@ void ScenePainter::WriteCaptures(Scene& scene) {
     const std::string png = ReadPicture().EncodePng();
     for (const std::string& path : paths) {
         if (Assets::Write(path, png)) {
- scene.GetSystem<RenderSystem>().Captured.push_back(path);
-} else {
-LogError("The picture {} could not be saved.", path);
-}
+            scene.GetSystem<RenderSystem>().Captured.push_back(path);
+        } else {
+            LogError("The picture {} could not be saved.", path);
+        }
     }
 }
 

@@ -37,7 +37,8 @@ void PhotoGalleryScript::Pin() {
 
 void PhotoGalleryScript::UpdateMoving() {
     const bool turning = Input::Held(MouseButton::Right);
-    const float turn = kTurnSpeed * Time::Delta() * static_cast<float>(Input::Held(Button::LB) - Input::Held(Button::RB));
+    const float turn =
+        kTurnSpeed * Time::Delta() * static_cast<float>(Input::Held(Button::LB) - Input::Held(Button::RB));
     MovingPhotograph->SetLocalRoll(MovingPhotograph->LocalEulerAngles().z + turn + (turning ? MouseDelta.x : 0));
     Slide(*MovingPhotograph, turning ? Vec2(0) : MouseDelta, kPhotoReach);
     if (!Input::Pressed(Button::A)) return;

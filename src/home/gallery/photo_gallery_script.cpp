@@ -147,14 +147,20 @@ void PhotoGalleryScript::UpdateButtonPrompts() {
         PromptBar->Open({.A = "Place", .UpDown = "Move", .LeftRight = "Move"});
     } else if (Adjusting) {
         const bool on_photo = static_cast<bool>(Cursor->Photograph);
-        PromptBar->Open({.A = on_photo ? "Adjust" : "", .B = "Back", .X = on_photo ? "Remove" : "", .UpDown = "Move", .LeftRight = "Move"});
+        PromptBar->Open({.A = on_photo ? "Adjust" : "",
+                         .B = "Back",
+                         .X = on_photo ? "Remove" : "",
+                         .UpDown = "Move",
+                         .LeftRight = "Move"});
     } else if (Viewing) {
         PromptBar->Open({.A = Corkboard ? "Place" : "", .B = "Back"});
     } else {
         PromptBar->Open({.A = HoldsPhoto() ? "View" : "",
                          .B = "Back",
                          .X = HoldsPhoto() ? "Delete" : "",
-                         .Y = Corkboard ? "Corkboard" : OffersUse() ? "Use" : "",
+                         .Y = Corkboard     ? "Corkboard"
+                              : OffersUse() ? "Use"
+                                            : "",
                          .UpDown = "Choose",
                          .LeftRight = "Choose"});
     }

@@ -36,7 +36,6 @@ void StudentDaroMenuScript::OnCreate() {
         node.SetLocalPosition(PlaceOfCell(cell % kColumns, cell / kColumns));
         StudentPortraits.Add(node.Get<StudentPortraitScript>());
     }
-    Highlight->SetSiblingIndex(PortraitGrid->ChildCount() - 1);
     CustomPortraits = Assets::Read("CustomPortraits.txt") == "1";
 }
 
@@ -83,7 +82,12 @@ void StudentDaroMenuScript::OpenProfile() {
     StudentDaro->GetNode().SetActive(true);
     StudentDaro->UpdateDaro(StudentID);
     StudentDaro->Topics->SetActive(false);
-    const char* action = Gossiping ? "Gossip" : Distracting ? "Distract" : CyberBullying ? "Accept" : MatchMaking ? "Match" : Targeting ? "Kill" : "";
+    const char* action = Gossiping       ? "Gossip"
+                         : Distracting   ? "Distract"
+                         : CyberBullying ? "Accept"
+                         : MatchMaking   ? "Match"
+                         : Targeting     ? "Kill"
+                                         : "";
     PromptBar->Write({.A = action, .B = "Back", .Y = "Interests"});
 }
 
@@ -121,10 +125,11 @@ void StudentDaroMenuScript::UpdateHighlight() {
 
 void StudentDaroMenuScript::UpdateNameLabel() {
     if (StudentID >= kCounselorProfile) {
- NameLabel->Text = FixedRecord(StudentID).Name;
-} else {
- NameLabel->Text = StudentGlobals::GetStudentPhotographed(StudentID) ? JSON->Students[StudentID].Name : "Unknown";
-}
+        NameLabel->Text = FixedRecord(StudentID).Name;
+    } else {
+        NameLabel->Text =
+            StudentGlobals::GetStudentPhotographed(StudentID) ? JSON->Students[StudentID].Name : "Unknown";
+    }
 }
 
 const std::shared_ptr<Texture>& StudentDaroMenuScript::FixedPortrait(int id) const {
@@ -152,7 +157,8 @@ void StudentDaroMenuScript::UpdateMarks(int id) {
     const StudentPortraitScript& cell = *StudentPortraits[id];
     const Ref<StudentScript> student = StudentManager ? StudentManager->Students[id] : nullptr;
     const bool arrested = StudentGlobals::GetStudentArrested(id);
-    const bool gone = StudentGlobals::GetStudentDying(id) || StudentGlobals::GetStudentDead(id) || (student && student->Tranquil);
+    const bool gone =
+        StudentGlobals::GetStudentDying(id) || StudentGlobals::GetStudentDead(id) || (student && student->Tranquil);
     if (PlayerGlobals::GetStudentDiaryShot(JSON->Students[id].Name)) cell.Diary->SetActive(true);
     cell.Friend->SetActive(PlayerGlobals::GetStudentFriend(id));
     if (gone || arrested) cell.DeathShadow->SetActive(true);

@@ -27,7 +27,8 @@ constexpr float kBarReach = 96;
 constexpr int kReputationStep = 10;
 
 const char* StrengthText(int strength) {
-    constexpr const char* StrengthStrings[] = {"Incapable", "Very Weak", "Weak", "Strong", "Very Strong", "Martial Arts Master", "Extensive Training"};
+    constexpr const char* StrengthStrings[] = {
+        "Incapable", "Very Weak", "Weak", "Strong", "Very Strong", "Martial Arts Master", "Extensive Training"};
     return strength >= 0 && strength < std::ssize(StrengthStrings) ? StrengthStrings[strength] : kSecret;
 }
 
@@ -43,21 +44,27 @@ std::string Information(int id, const StudentJson& row) {
 }  // namespace
 
 const StudentJson& FixedRecord(int id) {
-    const auto record = [](const char* name, int class_code, ClubType club, PersonaType persona, int strength, const char* daro) {
- StudentJson row;
- row.Name = name;
- row.Class = class_code;
- row.Club = club;
- row.Persona = persona;
- row.Crush = club == ClubType::Nemesis ? kSecretCrush : 0;
- row.Strength = strength;
- row.Daro = daro;
- return row;
-};
+    const auto record = [](const char* name, int class_code, ClubType club, PersonaType persona, int strength,
+                           const char* daro) {
+        StudentJson row;
+        row.Name = name;
+        row.Class = class_code;
+        row.Club = club;
+        row.Persona = persona;
+        row.Crush = club == ClubType::Nemesis ? kSecretCrush : 0;
+        row.Strength = strength;
+        row.Daro = daro;
+        return row;
+    };
     static const Array<StudentJson> records{
- record("The Counselor", 2, ClubType::Counselor, PersonaType::Strict, 2, "Hears every complaint about every student, and writes all of them down. Bring her proof, and she can have anybody expelled."),
- record("The Headmaster", 3, ClubType::Headmaster, PersonaType::Strict, 6, "Rarely leaves his office, and lets nobody near his desk. Cares about the name of the school above all else."),
- record("Vuvo-zovi", 0, ClubType::Nemesis, PersonaType::Nemesis, 99, "Looking me up? How sweet. Send me diaries, and I will owe you favors. That is all you need to know.")};
+        record("The Counselor", 2, ClubType::Counselor, PersonaType::Strict, 2,
+               "Hears every complaint about every student, and writes all of them down. Bring her proof, and she can "
+               "have anybody expelled."),
+        record("The Headmaster", 3, ClubType::Headmaster, PersonaType::Strict, 6,
+               "Rarely leaves his office, and lets nobody near his desk. Cares about the name of the school above all "
+               "else."),
+        record("Vuvo-zovi", 0, ClubType::Nemesis, PersonaType::Nemesis, 99,
+               "Looking me up? How sweet. Send me diaries, and I will owe you favors. That is all you need to know.")};
     return records[id - kCounselorProfile];
 }
 
@@ -74,7 +81,8 @@ void StudentDaroScript::UpdateDaro(int id) {
     ReputationLabel->Text = reputation == 0 ? "0" : fmt::format("{:+}", reputation);
     ReputationBar->SetLocalX(Clamp(static_cast<float>(reputation) * 0.96f, -kBarReach, kBarReach));
 
-    const bool coach = row.Persona == PersonaType::Strict && row.Club == ClubType::GymTeacher && !StudentGlobals::GetStudentReplaced(id);
+    const bool coach = row.Persona == PersonaType::Strict && row.Club == ClubType::GymTeacher &&
+                       !StudentGlobals::GetStudentReplaced(id);
     PersonaLabel->Text = coach ? "Friendly but Strict" : Persona::PersonaNames[row.Persona];
     CrushLabel->Text = row.Crush == 0 ? "None" : row.Crush == kSecretCrush ? kSecret : JSON->Students[row.Crush].Name;
 
@@ -98,7 +106,9 @@ void StudentDaroScript::ShowPortrait(int id, bool fixed) {
     Static->SetActive(broker);
     broker ? MyAudio->Play() : MyAudio->Stop();
 
-    Portrait->Texture = fixed ? StudentDaroMenu->FixedPortrait(id) : StudentGlobals::GetStudentReplaced(id) ? nullptr : LoadPortrait(id);
+    Portrait->Texture = fixed                                    ? StudentDaroMenu->FixedPortrait(id)
+                        : StudentGlobals::GetStudentReplaced(id) ? nullptr
+                                                                 : LoadPortrait(id);
     if (!Portrait->Texture) Portrait->Texture = StudentDaroMenu->BlankPortrait;
 }
 
@@ -106,8 +116,10 @@ void StudentDaroScript::UpdateTopics() {
     for (int topic = 1; topic < TopicIcons.Size(); ++topic) {
         TopicIcons[topic]->SetSpriteName(std::to_string(ConversationGlobals::GetTopicDiscovered(topic) ? topic : 0));
         const bool learned = ConversationGlobals::GetTopicLearnedByStudent(topic, CurrentStudent) &&
-                             JSON->Topics.HasIndex(CurrentStudent) && JSON->Topics[CurrentStudent].Topics.HasIndex(topic);
-        TopicOpinionIcons[topic]->SetSpriteName(learned ? OpinionSpriteNames[JSON->Topics[CurrentStudent].Topics[topic]] : "Unknown");
+                             JSON->Topics.HasIndex(CurrentStudent) &&
+                             JSON->Topics[CurrentStudent].Topics.HasIndex(topic);
+        TopicOpinionIcons[topic]->SetSpriteName(learned ? OpinionSpriteNames[JSON->Topics[CurrentStudent].Topics[topic]]
+                                                        : "Unknown");
     }
 }
 
@@ -124,7 +136,8 @@ void StudentDaroScript::Update() {
         PlaySound("ui_page");
     }
     if (const int step = kReputationStep * (Input::Pressed(Key::Equals) - Input::Pressed(Key::Minus))) {
-        StudentGlobals::SetStudentReputation(CurrentStudent, StudentGlobals::GetStudentReputation(CurrentStudent) + step);
+        StudentGlobals::SetStudentReputation(CurrentStudent,
+                                             StudentGlobals::GetStudentReputation(CurrentStudent) + step);
         UpdateDaro(CurrentStudent);
     }
 }

@@ -13,6 +13,7 @@
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
+#include "school/props/radio_script.h"
 #include "school/time/clock_script.h"
 
 namespace zv {
@@ -81,6 +82,7 @@ void PickUpScript::BePickedUp() {
     LetGoOfBody(z);
 
     GetNode().AttachTo(LeftHand ? *z.LeftItemParent : *z.ItemParent, HoldPosition, HoldRotation);
+    if (const Ref<RadioScript> radio = GetNode().Get<RadioScript>(); radio && radio->On) radio->TurnOff();
     MyCollider->SetEnabled(false);
     MyRigidbody->SetConstraints(Freeze::All);
     if (Usable) {

@@ -10,6 +10,7 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/layers.h"
 #include "school/manager/student_manager_script.h"
 #include "social/clubs/club_manager_script.h"
 #include "state/globals/game_globals.h"
@@ -32,7 +33,7 @@ void MaskScript::Update() {
     PaintOutlines(thing.Outline, kBlack);
     Prompt->Withdraw();
     Prompt->MyCollider->SetEnabled(false);
-    GetNode().AttachTo(*Zelvire->Head, {0, 0.033333f, 0.1f});
+    GetNode().SetLayer(kProtagonistLayer).AttachTo(*Zelvire->Head, {0, 0.033333f, 0.1f});
     Zelvire->Mask = this;
     ClubManager->UpdateMasks();
     Zelvire->StudentManager->UpdateStudents();
@@ -46,6 +47,7 @@ void MaskScript::Drop() {
     Prompt->MyCollider->SetEnabled(true);
     Prompt->SetEnabled(true);
     thing.MyRigidbody->SetConstraints(Freeze::None);
+    GetNode().SetLayer(kSceneryLayer);
     LetFall(*thing.MyRigidbody, *Zelvire);
     thing.ShowOutline();
     Zelvire->Mask = nullptr;

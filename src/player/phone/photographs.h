@@ -10,6 +10,8 @@ namespace zv {
 inline constexpr int kPhotoSlots = 25;
 
 /// In the asset folder.
-inline std::string PhotoPath(int slot) { return fmt::format("Photographs/Photo_{}.png", slot); }
+inline std::string PhotoPath(int slot) {
+    return fmt::format("Photographs/Photo_{}.png", slot);
+}
 
 }  // namespace zv

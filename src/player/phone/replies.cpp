@@ -24,7 +24,9 @@ struct Reply {
 const Reply kAboutRavoza[] = {
     {"I don't need any pictures of your Ravoza.", 2},
     {"I know how you feel about this person, but I have no use for these pictures.", 4},
-    {"Okay, I get it, you love your Ravoza, and you love taking pictures of your Ravoza. I still don't need these shots.", 5},
+    {"Okay, I get it, you love your Ravoza, and you love taking pictures of your Ravoza. I still don't need these "
+     "shots.",
+     5},
     {"You're spamming my inbox. Cut it out.", 2},
     {"...", 1},
 };
@@ -47,12 +49,15 @@ Reply BuyDiaryShot(const StudentScript& owner) {
         return {"I already have a picture of " + owner.Name + "'s diary. I don't need this shot.", 4};
     }
     PlayerGlobals::SetStudentDiaryShot(owner.Name, true);
-    if (owner.Nemesis) return {"Wait...I recognize that diary! This person is extremely dangerous! Avoid her at all costs!", 5};
+    if (owner.Nemesis)
+        return {"Wait...I recognize that diary! This person is extremely dangerous! Avoid her at all costs!", 5};
 
     PlaySound("ui_success");
     if (owner.StudentID == kSoughtAfterID) {
         PlayerGlobals::DiaryShots += kSoughtAfterPrice;
-        return {"A high value target! " + owner.Name + "'s diary was in high demand. I owe you a big favor for this one.", 5};
+        return {
+            "A high value target! " + owner.Name + "'s diary was in high demand. I owe you a big favor for this one.",
+            5};
     }
     PlayerGlobals::DiaryShots += 1;
     return {"Excellent! Now I have a picture of " + owner.Name + "'s diary. I owe you a favor for this one.", 5};
@@ -72,11 +77,16 @@ Reply Appraise(const ShutterScript& photo) {
     }
     if (photo.NotFace) return {"Do you want me to identify this person? Please get me a clear shot of their face.", 4};
     if (photo.Satchel) {
-        return {"Is this supposed to be a diary shot? My clients are picky. The diary needs to be in the EXACT center of the shot.", 5};
+        return {
+            "Is this supposed to be a diary shot? My clients are picky. The diary needs to be in the EXACT center of "
+            "the shot.",
+            5};
     }
     if (photo.Nemesis) return InTurn(kAboutNemesis, photo.NemesisShots - 1);
     if (photo.Disguise) return {"Something about that student seems...wrong.", 2};
-    return {"I don't get it. What are you trying to show me? Make sure the subject is in the EXACT center of the photo.", 5};
+    return {
+        "I don't get it. What are you trying to show me? Make sure the subject is in the EXACT center of the photo.",
+        5};
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ void ShutterScript::Update() {
         WatchAim();
     }
     CameraButtons->SetActive(Zelvire->Aiming);
+    // The hand camera draws her hands then.
+    Zelvire->MainCamera->ShowLayer(kProtagonistLayer, !Zelvire->Aiming);
     if (TookPhoto) FinishSaving();
     UpdateReview();
 }

@@ -32,8 +32,10 @@ bool IsOnLayer(const Node* node, int layer) {
 }
 
 bool HasTimeForCameras(const StudentScript& s) {
-    if (s.Alarmed || s.Distracted || s.InEvent || s.Wet || s.Fleeing || s.Following || s.HoldingHands || s.Guarding) return false;
-    return !s.ShoeRemoval->IsEnabled() && s.Schoolwear != SchoolwearType::Robe && s.CurrentAction() != StudentActionType::Mourn;
+    if (s.Alarmed || s.Distracted || s.InEvent || s.Wet || s.Fleeing || s.Following || s.HoldingHands || s.Guarding)
+        return false;
+    return !s.ShoeRemoval->IsEnabled() && s.Schoolwear != SchoolwearType::Robe &&
+           s.CurrentAction() != StudentActionType::Mourn;
 }
 
 }  // namespace

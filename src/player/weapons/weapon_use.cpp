@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
 #include "engine/scripting.h"
+#include "player/attacks/attack_manager_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/student/student_script.h"
@@ -95,7 +96,7 @@ void WeaponScript::UpdateDismembering() {
 }
 
 void WeaponScript::UpdateKillPose() {
-    if (!Zelvire->Attacking || !Zelvire->SanityBased) return;
+    if (!Zelvire->Attacking || !Zelvire->AttackManager->IsAttacking()) return;
     if (Type == WeaponType::Saw && Spin) Blade->Rotate({360 * Time::Delta(), 0, 0});
     if (Type == WeaponType::Knife) GetNode().SetLocalYaw(Eased(GetNode().LocalEulerAngles().y, Flip ? 180.0f : 0.0f));
 }

@@ -9,6 +9,8 @@
 #include "engine/render/image_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/scripting.h"
+#include "home/phone/pause_screen_script.h"
+#include "home/profiles/student_daro_menu_script.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_menu_script.h"
@@ -51,7 +53,9 @@ void SuccumbToPsychokinesis(StudentScript& student) {
 
 void AwaitOrders(StudentScript& slave) {
     slave.Zelvire->TargetStudent = slave;
-    Pending("PauseScreenScript::ChooseTarget");
+    StudentDaroMenuScript& picker = *slave.Zelvire->PauseScreen->StudentDaroMenu;
+    picker.Targeting = true;
+    picker.OpenPicker();
 }
 
 void TakeLeave(StudentScript& student) {

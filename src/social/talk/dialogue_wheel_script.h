@@ -8,6 +8,7 @@ namespace zv {
 /// What she can say to a student.
 class DialogueWheelScript : public Behaviour {
 public:
+    int Victim = 0;
     bool Show = false;
     bool ClubLeader = false;
 
