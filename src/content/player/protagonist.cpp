@@ -33,6 +33,7 @@ void AddSounds(ZelvireScript& zelvire) {
     zelvire.Laugh2 = "giggle_2";
     zelvire.Laugh3 = "laugh";
     zelvire.Laugh4 = "laugh_wild";
+    zelvire.ChargeUp = "charge_up";
     zelvire.Thud = "thud";
 
     auto& steps = root.AddChild("Footsteps").Add<FootstepsScript>();

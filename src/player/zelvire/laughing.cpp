@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/senses/alarm_disc_script.h"
 
 namespace zv {
 namespace {
@@ -21,6 +22,8 @@ constexpr float kTapsPerLevel = 5;
 constexpr float kInsaneLaugh = 15;
 constexpr float kWildestLaugh = 20;
 constexpr float kSanityPerSecond = 10;
+/// With this hair she gathers her strength instead of laughing.
+constexpr int kChargingHairstyle = 14;
 
 void Escalate(ZelvireScript& z) {
     z.LaughIntensity = std::min(z.LaughIntensity + 1, kWildestLaugh);
@@ -37,17 +40,23 @@ void ZelvireScript::StartLaughing() {
     MyAudio->Stop();
     MyAudio->Play(LaughClip);
     MyAudio->Volume = 1;
-    GiggleDisc ? void(Instantiate(*GiggleDisc, Position() + kUp)) : Pending("GiggleDisc");
+    Instantiate(*GiggleDisc, Position() + kUp);
     Laughing = true;
     CanMove = false;
 }
 
 void ZelvireScript::UpdateLaugh() {
+    if (Hairstyles[kChargingHairstyle]->IsActiveSelf()) {
+ LaughAnim = "storepower_20";
+ LaughClip = ChargeUp;
+}
     if (MyAudio->Clip != LaughClip || !MyAudio->IsPlaying()) MyAudio->Play(LaughClip);
     CharacterAnimation->CrossFade(LaughAnim);
     if (Input::Pressed(Button::RB)) {
         Escalate(*this);
-        if (LaughIntensity > kInsaneLaugh) Pending("AlarmDisc");
+        if (LaughIntensity > kInsaneLaugh) {
+Instantiate(*AlarmDisc, Position() + kUp).Get<AlarmDiscScript>()->NoScream = true;
+}
     }
     if (LaughIntensity > kInsaneLaugh) SetSanity(sanity_ + kSanityPerSecond * Time::Delta());
     if (Approach(LaughTimer, 0)) StopLaughing();

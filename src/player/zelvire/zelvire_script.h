@@ -41,21 +41,21 @@ inline constexpr int kLargeWeaponSlot = 3;
 class ZelvireScript : public Behaviour, public ZelvireWardrobe {
 public:
     // The school around her.
-    Ref<StudentManagerScript> StudentManager;
-    Ref<NotificationManagerScript> NotificationManager;
-    Ref<SubtitleScript> Subtitle;
-    Ref<PoliceScript> Police;
-    Ref<JukeboxScript> Jukebox;
+    WIRED(StudentManagerScript, StudentManager);
+    WIRED(NotificationManagerScript, NotificationManager);
+    WIRED(SubtitleScript, Subtitle);
+    WIRED(PoliceScript, Police);
+    WIRED(JukeboxScript, Jukebox);
     Ref<LoveManagerScript> LoveManager;
     Ref<AttackManagerScript> AttackManager;
-    Ref<WeaponManagerScript> WeaponManager;
-    Ref<InventoryScript> Inventory;
+    WIRED(WeaponManagerScript, WeaponManager);
+    WIRED(InventoryScript, Inventory);
     Ref<IncineratorScript> Incinerator;
     Ref<WoodChipperScript> WoodChipper;
     Ref<TranqCaseScript> TranqCase;
-    Ref<TallLockerScript> MyLocker;
-    Ref<InputDeviceScript> InputDevice;
-    Ref<Node> Homeroom;
+    WIRED(TallLockerScript, MyLocker);
+    WIRED(InputDeviceScript, InputDevice);
+    WIRED(Node, Homeroom);
     /// Ravoza, or whoever has caught her.
     Ref<Node> Ravoza;
 
@@ -80,11 +80,11 @@ public:
     WIRED(Node, ProgressBar);
     Ref<SplashCameraScript> SplashCamera;
     Ref<Panel> DetectionPanel;
-    Ref<PauseScreenScript> PauseScreen;
-    Ref<WeaponMenuScript> WeaponMenu;
+    WIRED(PauseScreenScript, PauseScreen);
+    WIRED(WeaponMenuScript, WeaponMenu);
     Ref<StruggleBarScript> StruggleBar;
-    Ref<LocationScript> Location;
-    Ref<MusicCreditScript> MusicCredit;
+    WIRED(LocationScript, Location);
+    WIRED(MusicCreditScript, MusicCredit);
     Ref<Node> EasterEggMenu;
 
     // Her phone. The parent of `Smartphone` is its screen, and `HandCamera` has the camera that draws her hands.
@@ -118,7 +118,10 @@ public:
     Array<Ref<Node>> Spine, Arm, Leg, Foot, Shoes;
     Array<Ref<Node>> Poisons, WashSteam, Accessories, Hairstyles, ClubAccessories;
     // Templates.
-    Ref<Node> GiggleDisc, AlarmDisc, ShoePair, Trail;
+    WIRED(Node, GiggleDisc);
+    WIRED(Node, AlarmDisc);
+    WIRED(Node, Trail);
+    Ref<Node> ShoePair;
 
     // What she holds, wears and has to do with just now.
     /// Slot 0 stays empty; 1 and 2 are her pockets.
@@ -187,7 +190,7 @@ public:
     std::string CarryRunAnim = "f02_carryRunA_00";
     std::string DrownAnim, LaughAnim, HideAnim, PourHeight;
     Array<std::string> ArmedAnims, CarryAnims;
-    AudioClip LaughClip, Laugh1, Laugh2, Laugh3, Laugh4, Thud;
+    AudioClip LaughClip, Laugh1, Laugh2, Laugh3, Laugh4, ChargeUp, Thud;
 
     void Start() override;
     void Update() override;
