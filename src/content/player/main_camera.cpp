@@ -75,7 +75,7 @@ void AddShots(SchoolDay& day, Node& camera, ZelvireScript& zelvire) {
     shots.CameraPOV = zelvire.CameraPOV =
         chest.AddChild("CameraPOV", chest.InverseTransformPoint(root.TransformPoint({0, 1.44f, 0.08f})));
     shots.CameraFocus = zelvire.CameraFocus = zelvire.CameraPOV->AddChild("CameraFocus", kForward);
-    shots.ShoulderPOV = root.AddChild("ShoulderPOV", {0.62f, 1.45f, -0.7f});
+    shots.ShoulderPOV = root.AddChild("ShoulderPOV", {0.9f, 1.5f, -0.6f});
     shots.ShoulderFocus = root.AddChild("ShoulderFocus");
     shots.StrugglePOV = root.AddChild("StrugglePOV", {1.7f, 1.3f, 0.1f});
     shots.StruggleFocus = root.AddChild("StruggleFocus", {0, 1.1f, 0.3f});

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
 #include "engine/navigation/navigation.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "player/camera/orbit_camera.h"
@@ -15,6 +15,8 @@ namespace zv {
 namespace {
 
 constexpr float kArrived = 0.15f;
+/// A person may be walking too, and is never reached more closely.
+constexpr float kBesidePerson = 0.7f;
 /// Where something solid stands on the goal, this is as near as she needs to get.
 constexpr float kNearEnough = 1.3f;
 constexpr float kCornerReached = 0.14f;
@@ -43,9 +45,9 @@ public:
         : driver_(driver), zelvire_(FindProtagonist(driver)), goal_(std::move(goal)) {}
     ~Walk() { LetGo(); }
 
-    void Run() {
+    void Run(float reach = kArrived) {
         Vec3 checked_at = Here();
-        for (int frame = 0; !IsWithin(kArrived); ++frame) {
+        for (int frame = 0; !IsWithin(reach); ++frame) {
             if (frame % kFramesPerCheck == 0) {
                 const bool held_up = frame > 0 && Distance(std::exchange(checked_at, Here()), Here()) < kLeastProgress;
                 if (held_up && IsWithin(kNearEnough) && !FacesShutDoor()) return;
@@ -139,7 +141,7 @@ const Keyword<Action> kWalk("walk", [](Words& words) -> Action {
         // Up to the front of a piece of furniture; for anything else, just enough to tell its side of a wall.
         const Ref<BoxCollider> box = target->Get<BoxCollider>();
         const float ahead = box && !box->IsTrigger() && !box->IsPassable() ? box->Size().z / 2 + 0.4f : 0.03f;
-        Walk(driver, [=] { return target->Position() + target->Forward() * ahead; }).Run();
+        Walk(driver, [=] { return target->Position() + target->Forward() * ahead; }).Run(target->Get<CharacterController>() ? kBesidePerson : kArrived);
     };
 });
 
