@@ -47,16 +47,16 @@ void ZelvireScript::StartLaughing() {
 
 void ZelvireScript::UpdateLaugh() {
     if (Hairstyles[kChargingHairstyle]->IsActiveSelf()) {
- LaughAnim = "storepower_20";
- LaughClip = ChargeUp;
-}
+        LaughAnim = "storepower_20";
+        LaughClip = ChargeUp;
+    }
     if (MyAudio->Clip != LaughClip || !MyAudio->IsPlaying()) MyAudio->Play(LaughClip);
     CharacterAnimation->CrossFade(LaughAnim);
     if (Input::Pressed(Button::RB)) {
         Escalate(*this);
         if (LaughIntensity > kInsaneLaugh) {
-Instantiate(*AlarmDisc, Position() + kUp).Get<AlarmDiscScript>()->NoScream = true;
-}
+            Instantiate(*AlarmDisc, Position() + kUp).Get<AlarmDiscScript>()->NoScream = true;
+        }
     }
     if (LaughIntensity > kInsaneLaugh) SetSanity(sanity_ + kSanityPerSecond * Time::Delta());
     if (Approach(LaughTimer, 0)) StopLaughing();

@@ -141,7 +141,9 @@ const Keyword<Action> kWalk("walk", [](Words& words) -> Action {
         // Up to the front of a piece of furniture; for anything else, just enough to tell its side of a wall.
         const Ref<BoxCollider> box = target->Get<BoxCollider>();
         const float ahead = box && !box->IsTrigger() && !box->IsPassable() ? box->Size().z / 2 + 0.4f : 0.03f;
-        Walk(driver, [=] { return target->Position() + target->Forward() * ahead; }).Run(target->Get<CharacterController>() ? kBesidePerson : kArrived);
+        Walk(driver, [=] {
+            return target->Position() + target->Forward() * ahead;
+        }).Run(target->Get<CharacterController>() ? kBesidePerson : kArrived);
     };
 });
 
