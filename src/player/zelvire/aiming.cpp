@@ -96,7 +96,6 @@ void ZelvireScript::UpdatePhoneButton() {
     const bool trigger = Input::Value(Axis::LT) > kPulled;
     if (!trigger && !Input::Held(MouseButton::Right)) return;
     if (Input::Held(Button::A) || Input::Held(Button::B) || Input::Held(Button::X) || Input::Held(Button::Y)) return;
-    if (!Shutter) return Pending("ShutterScript");
     if (Inventory->RivalPhone && Input::Pressed(Button::LB)) SwapPhones(*this);
     if (trigger) UsingController = true;
     if (!Aiming) StartAiming(*this);
@@ -125,7 +124,6 @@ void ZelvireScript::StopAiming() {
     UsingController = Aiming = Snooping = false;
     Height = Bend = 0;
 
-    if (!Shutter) return;
     Smartphone->GetNode().Parent()->SetActive(false);
     PhonePromptBar->Show = false;
     Smartphone->FieldOfView = kWidestView;
