@@ -72,7 +72,7 @@ void AddPrisoner(const House& house, Node& room) {
     house.AddSpot(kPrisoner, seat + chair.Forward() * 1.6f + kUp * 1.2f, seat + kUp * 0.9f);
     if (SchoolGlobals::KidnapVictim == 0) return;
     const Figure victim = BuildCastFigure(*house.Hub.Victim, false);
-    victim.Cosmetic->JSON = house.World.NewNode("JSON").Add<JsonScript>();
+    victim.Cosmetic->JSON = house.World.FindFirst<JsonScript>();
     victim.Cosmetic->StudentID = SchoolGlobals::KidnapVictim;
     victim.Cosmetic->Kidnapped = true;
     victim.CharacterAnimation->Play("f02_kidnapIdle_01");

@@ -123,6 +123,7 @@ void BuildHomeScene(Scene& scene) {
     hub.HomeDarkness = avatar.HomeDarkness = darkness;
     hub.PromptBarPanel = screen.PromptBar.GetNode();
 
+    scene.NewNode("JSON").Add<JsonScript>();
     const House house{scene, screen, hub, avatar, darkness};
     AddBedroom(house);
     AddBasement(house);

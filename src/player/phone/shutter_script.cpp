@@ -53,7 +53,9 @@ void ShutterScript::Update() {
     }
     CameraButtons->SetActive(Zelvire->Aiming);
     // The hand camera draws her hands then.
-    Zelvire->MainCamera->ShowLayer(kProtagonistLayer, !Zelvire->Aiming);
+    if (std::exchange(was_aiming_, Zelvire->Aiming) != Zelvire->Aiming) {
+        Zelvire->MainCamera->ShowLayer(kProtagonistLayer, !Zelvire->Aiming);
+    }
     if (TookPhoto) FinishSaving();
     UpdateReview();
 }

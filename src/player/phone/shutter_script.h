@@ -78,6 +78,7 @@ private:
     void Save();
     void FinishSaving();
     void Send();
+    bool was_aiming_ = false;
 };
 
 }  // namespace zv
