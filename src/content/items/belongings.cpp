@@ -1,9 +1,9 @@
 // The things to wear and to carry that belong to no other feature.
 
+#include "content/day/clothes_models.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/items/carried.h"
-#include "content/props/furniture.h"
 #include "content/props/paints.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/projector.h"
@@ -70,17 +70,6 @@ MeshPtr GlovesMesh() {
     return b.Build("Gloves");
 }
 
-MeshPtr FoldedUniformMesh(bool bloody) {
-    MeshBuilder b;
-    b.Paint(kSlate).BevelBox({0, 0.02f, 0}, {0.3f, 0.04f, 0.34f}, 0.012f);
-    b.Paint(kTeal).BevelBox({0, 0.06f, 0}, {0.29f, 0.045f, 0.33f}, 0.015f);
-    b.Paint(kPaper).Prism({{-0.075f, 0.16f}, {0.075f, 0.16f}, {0, -0.02f}}, 0.08f, 0.086f);
-    b.Paint(kVermilion).Prism({{0, 0.15f}, {0.022f, 0.03f}, {0, 0}, {-0.022f, 0.03f}}, 0.08f, 0.091f);
-    if (bloody)
-        b.Paint(0xA81E22).Disc({0.06f, 0.088f, -0.07f}, 0.06f, kUp, 7).Disc({-0.08f, 0.088f, 0.01f}, 0.035f, kUp, 6);
-    return b.Build("FoldedUniform");
-}
-
 /// The bar runs along z, at the height of her hands when she stoops.
 MeshPtr HeavyWeightMesh() {
     constexpr float kBar = 0.17f;
@@ -129,13 +118,14 @@ void AddDramaCostumes(SchoolDay& day, ClubManagerScript& clubs) {
 }
 
 void AddSpareUniform(SchoolDay& day) {
+    constexpr ClothesColors kUniform{kTeal, kVermilion};
     Node& stained = day.GetScene().NewTemplate("BloodyUniform");
     PickUpScript& thing = AddCarried(
-        stained, {.Label = "Bloody Uniform", .Model = FoldedUniformMesh(true), .Upright = true, .Falls = true});
+        stained, {.Label = "Bloody Uniform", .Model = BloodyClothesMesh(kUniform), .Upright = true, .Falls = true});
     thing.Clothing = thing.Evidence = thing.Suspicious = true;
 
     auto& spare = day.Add<ClothingScript>("SpareUniform");
-    spare.GetNode().Add<MeshRenderer>(FoldedUniformMesh(false));
+    spare.GetNode().Add<MeshRenderer>(FoldedClothesMesh(kUniform));
     spare.Prompt = AddPrompt(spare.GetNode(), {.A = "Change Into Spare Uniform", .Offset = {0, 0.3f, 0}});
     spare.Prompt->SetEnabled(false);
     spare.FoldedUniform = stained;

@@ -43,7 +43,7 @@ struct WeaponRow {
 // clang-format off
 const WeaponRow kWeapons[] = {
     {"Kitchen Knife", Knife,  kInFist,     kPocket | kAlarming | kMetal,          "draw_knife", "KitchenCounter",  {0, 0, 0.1f},                    {0, 65, 90}},
-    {"Katana",        Katana, kOnShoulder, kAlarming | kMetal,                    "draw_sword", "KatanaRest",      {0, 0, 0},                       {0, 90, 0}},
+    {"Katana",        Katana, kOnShoulder, kAlarming | kMetal,                    "draw_sword", "KatanaRest",      {0, 0, 0},                       {0, 0, 0}},
     {"Syringe",       Knife,  kInFist,     kPocket | kAlarming | kMetal | kTheft, "draw_tool",  "Infirmary",       {-0.15f, kCounterHeight, 3.55f},              {0, 70, 90}},
     {"Craft Knife",   Knife,  kInFist,     kPocket | kMetal,                      "draw_tool",  "Art Club",        {-3.45f, kTableHeight, 2.92f},   {0, 70, 90}},
     {"Shears",        Knife,  kInFist,     kPocket | kMetal,                      "draw_knife", "SewingMachine",   {0.42f, 0, 0},                   {0, 20, 90}},
@@ -51,10 +51,10 @@ const WeaponRow kWeapons[] = {
     {"Circular Saw",  Saw,    kHeldOut,    kAlarming | kMetal,                    "draw_saw",   "Workshop",        {2.5f, kCounterHeight, 2.45f},   {0, 100, 0}},
     {"Ritual Knife",  Knife,  kInFist,     kPocket | kAlarming | kMetal,          "draw_knife", "SkullAltar",      {0, 0, 0.24f},                   {0, 90, 90}},
     {"Baseball Bat",  Bat,    kOnShoulder, kAlarming,                             "draw_wood",  "SportsRack",      {1.3f, 0, 0},                    {0, 60, 0}},
-    {"Shovel",        Bat,    kOnShoulder, kAlarming | kMetal,                    "draw_wood",  "Grave",           {1.6f, 0, -1.4f},                {0, 25, 90}},
+    {"Shovel",        Bat,    kOnShoulder, kAlarming | kMetal,                    "draw_wood",  "Grave",           {1.6f, -0.1f, -1.4f},            {100, 25, 0}},
     {"Cyborg Sword",  Katana, kInFist,     kMetal,                                "draw_energy", "Science Club",   {2.6f, kCounterHeight, -0.96f},  {0, 90, 90}},
     {"Dumbbell",      Bat,    kInFist,     kAlarming | kMetal,                    "draw_heavy", "SportsRack",      {-1, 0, 0},                      {0, 0, 0}},
-    {"Axe",           Bat,    kOnShoulder, kAlarming | kMetal,                    "draw_wood",  "ShedBench",       {0, 0, 0},                       {0, 80, 90}},
+    {"Axe",           Bat,    kOnShoulder, kAlarming | kMetal,                    "draw_wood",  "WoodChipper",     {2.2f, 0, 1.2f},                 {0, 80, 90}},
     {"Heart Wand",    Bat,    kOnShoulder, 0,                                     "draw_wand",  "Drama Club",      {-3.2f, 0, 2.4f},                {0, 50, 90}},
 };
 // clang-format on
