@@ -124,6 +124,7 @@ TEST_F(ThingsInHandTest, ADramaMemberWearsGlovesAndAMask) {
     EXPECT_TRUE(masks[0]->Prompt->Offers(kPromptA));
 
     // A carried thing takes the place of a drawn weapon, and the other way round.
+    PlaceHer(InCorridor(6), kEast);
     Use(*masks[0]->Prompt, Button::Y);
     EXPECT_TRUE(Zelvire().PickUp && !Zelvire().Armed() && Zelvire().Weapon[1]);
     Take(kBatID);

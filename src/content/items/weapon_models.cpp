@@ -141,7 +141,7 @@ void RitualKnife(MeshBuilder& b) {
 }
 
 void Bat(MeshBuilder& b) {
-    Turned(b, kPaleWood,
+    Turned(b, kClay,
            {{0, -0.16f},
             {0.025f, -0.155f},
             {0.015f, -0.135f},
@@ -152,7 +152,7 @@ void Bat(MeshBuilder& b) {
             {0, 0.67f}},
            10);
     Rod(b, kNavy, -0.13f, 0.1f, 0.0165f, 10);
-    Rod(b, kVermilion, 0.44f, 0.47f, 0.035f, 10);
+    Rod(b, kChalk, 0.44f, 0.47f, 0.035f, 10);
 }
 
 void Shovel(MeshBuilder& b) {

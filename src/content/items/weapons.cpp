@@ -50,7 +50,7 @@ const WeaponRow kWeapons[] = {
     {"Screwdriver",   Knife,  kInFist,     kPocket | kMetal,                      "draw_tool",  "Workbench",       {0, 0, -0.25f},                  {0, 60, 90}},
     {"Circular Saw",  Saw,    kHeldOut,    kAlarming | kMetal,                    "draw_saw",   "Workshop",        {2.5f, kCounterHeight, 2.45f},   {0, 100, 0}},
     {"Ritual Knife",  Knife,  kInFist,     kPocket | kAlarming | kMetal,          "draw_knife", "SkullAltar",      {0, 0, 0.24f},                   {0, 90, 90}},
-    {"Baseball Bat",  Bat,    kOnShoulder, kAlarming,                             "draw_wood",  "SportsRack",      {1.3f, 0, 0},                    {0, 60, 0}},
+    {"Baseball Bat",  Bat,    kOnShoulder, kAlarming,                             "draw_wood",  "SportsRack",      {0.3f, 0, 0.3f},                 {0, 60, 0}},
     {"Shovel",        Bat,    kOnShoulder, kAlarming | kMetal,                    "draw_wood",  "Grave",           {1.6f, -0.1f, -1.4f},            {100, 25, 0}},
     {"Cyborg Sword",  Katana, kInFist,     kMetal,                                "draw_energy", "Science Club",   {2.6f, kCounterHeight, -0.96f},  {0, 90, 90}},
     {"Dumbbell",      Bat,    kInFist,     kAlarming | kMetal,                    "draw_heavy", "SportsRack",      {-1, 0, 0},                      {0, 0, 0}},

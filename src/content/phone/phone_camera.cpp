@@ -98,14 +98,14 @@ void AddHandset(ZelvireScript& zelvire, ShutterScript& shutter) {
 void AddReviewScreen(const Interface& screen, ShutterScript& shutter) {
     const Ui icons = screen.Backdrop.Anchored(Edge::Top).Group("PhotoIcons", {0, -105});
     shutter.PhotoIcons = icons.GetNode();
-    icons.Card({}, {660, 170});
-    float x = -390;
+    icons.Card({}, {556, 170});
+    float x = -320;
     const auto icon = [&](const char* sprite, const char* caption) -> Node& {
-        x += 156;
+        x += 128;
         icons.Sprite(sprite, {x, 20}, Vec2(92));
         icons.Text(caption, {x, -46}, text::kSmall);
         const Ui cross = icons.Group("Cross", {x, 0});
-        cross.Sprite("White", {0, 2}, {140, 130}, palette::kPaper.WithAlpha(0.7f));
+        cross.Sprite("White", {0, 2}, {124, 130}, palette::kPaper.WithAlpha(0.7f));
         cross.Sprite("Cross", {0, 20}, Vec2(64), palette::kVermilion);
         return cross.GetNode();
     };

@@ -60,7 +60,7 @@ Interface& InterfaceOf(Scene& scene) {
 
 PhonePromptBarScript& AddPhonePromptBar(Scene& scene) {
     auto& bar = AddBar<PhonePromptBarScript>(InterfaceOf(scene).Windows, "PhonePromptBar");
-    Ui(bar).Hints({{Control::RT, "Take Photo"}, {Control::Look, "Aim"}, {Control::Move, "Move"}}, {0, -kBarInset});
+    Ui(bar).Hints({{Control::LB, "Switch Phone"}}, {0, -kBarInset});
     return bar;
 }
 

@@ -87,11 +87,13 @@ void ShutterScript::ShowPlayScreen(bool shown) {
     Zelvire->MainCamera->SetEnabled(shown);
     Zelvire->HeartCamera->GetNode().SetActive(shown);
     Zelvire->HUD->SetEnabled(shown);
+    Zelvire->DetectionPanel->SetEnabled(shown);
     PauseScreen->PromptParent->SetLocalScale(shown ? 1 : 0);
     PhotoIcons->SetActive(!shown);
 }
 
 void ShutterScript::BeginReview() {
+    Pending("GhostScript::Look");
     CheckPhoto();
     ShowPlayScreen(false);
     Zelvire->PhonePromptBar->Show = false;

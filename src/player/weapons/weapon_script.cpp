@@ -162,6 +162,8 @@ void WeaponScript::Drop() {
     GetNode().SetActive(true);
     MyRigidbody->SetConstraints(Freeze::None);
     LetFall(*MyRigidbody, z);
+    // On its side, or a long one could land standing on its end.
+    GetNode().SetEulerAngles({0, GetNode().EulerAngles().y, 80});
     if (Dumped) {
         GetNode().SetPosition(z.Incinerator->DumpPoint->Position());
     } else {
