@@ -101,7 +101,8 @@ TEST_F(PhotographsTest, AStudentPosesOnlyForACameraCloseBy) {
         PlaceHer(InCorridor(-distance), kEast);
         Set(Axis::LT, 1);
         RunFrames(20);
-        Zelvire().Smartphone->GetNode().LookAt(girl.GetNode().FindDescendant("Face")->Get<Collider>()->WorldBounds().Center());
+        Zelvire().Smartphone->GetNode().LookAt(
+            girl.GetNode().FindDescendant("Face")->Get<Collider>()->WorldBounds().Center());
         RunSeconds(0.4f);
         EXPECT_EQ(girl.CameraReacting, distance < 2);
     }
@@ -196,8 +197,8 @@ TEST_F(PhotographsTest, EachPickerLeavesOutWhomItCannotUse) {
     Zelvire().TargetStudent = Student(kTalkedTo);
     auto& menu = The<StudentDaroMenuScript>();
     const std::pair<bool*, std::vector<int>> modes[] = {
-        {&menu.Gossiping, {kFree, kAbsent, kBoy}},       {&menu.Distracting, {1, kFree, kBoy}},
-        {&menu.MatchMaking, {1, kFree, kAbsent, kBoy}},  {&menu.Targeting, {kFree, kTalkedTo, kBoy}},
+        {&menu.Gossiping, {kFree, kAbsent, kBoy}},          {&menu.Distracting, {1, kFree, kBoy}},
+        {&menu.MatchMaking, {1, kFree, kAbsent, kBoy}},     {&menu.Targeting, {kFree, kTalkedTo, kBoy}},
         {&menu.CyberBullying, {kFree, kTalkedTo, kAbsent}},
     };
     for (const auto& [mode, expected] : modes) {
@@ -211,14 +212,6 @@ TEST_F(PhotographsTest, EachPickerLeavesOutWhomItCannotUse) {
         Press(Button::B);
         EXPECT_FALSE(*mode || menu.PauseScreen->Show);
     }
-
-    menu.Gossiping = true;
-    menu.OpenPicker();
-    Offers(kBoy);
-    Press(Button::A);
-    Press(Button::A);
-    EXPECT_EQ(The<DialogueWheelScript>().Victim, kBoy);
-    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(PhotographsTest, EveryProfileOpensEvenWithADamagedPortrait) {

@@ -161,27 +161,28 @@ const Keyword<Action> kFace("face", [](Words& words) -> Action {
 
 /// `aim "OBJECT" ["PART"]` turns the camera, or the raised phone, on to it with the look axes.
 const Keyword<Action> kAim("aim", [](Words& words) -> Action {
- const std::string name = words.Text();
- return [name, part = words.Left() > 0 ? words.Text() : name](Driver& driver) {
- const ZelvireScript& zelvire = FindProtagonist(driver);
- const Ref<Node> target = driver.FindObject(name).FindDescendant(part);
- for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
- const Ref<Collider> box = target->Get<Collider>();
- const Node& eye = zelvire.MainCamera->GetNode();
- const Vec3 way = (box ? box->WorldBounds().Center() : target->Position()) - (zelvire.Aiming ? eye.Position() : zelvire.Position());
- const Vec3 wanted = ToEuler(LookRotation(way)), now = eye.EulerAngles();
- Push(Axis::MouseX, DeltaAngle(now.y, wanted.y) * kAimPerDegree);
- Push(Axis::MouseY, zelvire.Aiming ? DeltaAngle(wanted.x, now.x) * kAimPerDegree : 0);
- driver.RunFrames(1);
- }
- Push(Axis::MouseX, 0);
- Push(Axis::MouseY, 0);
- };
+    const std::string name = words.Text();
+    return [name, part = words.Left() > 0 ? words.Text() : name](Driver& driver) {
+        const ZelvireScript& zelvire = FindProtagonist(driver);
+        const Ref<Node> target = driver.FindObject(name).FindDescendant(part);
+        for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+            const Ref<Collider> box = target->Get<Collider>();
+            const Node& eye = zelvire.MainCamera->GetNode();
+            const Vec3 way = (box ? box->WorldBounds().Center() : target->Position()) -
+                             (zelvire.Aiming ? eye.Position() : zelvire.Position());
+            const Vec3 wanted = ToEuler(LookRotation(way)), now = eye.EulerAngles();
+            Push(Axis::MouseX, DeltaAngle(now.y, wanted.y) * kAimPerDegree);
+            Push(Axis::MouseY, zelvire.Aiming ? DeltaAngle(wanted.x, now.x) * kAimPerDegree : 0);
+            driver.RunFrames(1);
+        }
+        Push(Axis::MouseX, 0);
+        Push(Axis::MouseY, 0);
+    };
 });
 
 /// `armed`
 const Keyword<Condition> kArmed("armed", [](Words&) -> Condition {
- return [](Driver& driver) { return FindProtagonist(driver).Armed(); };
+    return [](Driver& driver) { return FindProtagonist(driver).Armed(); };
 });
 
 /// `near X Y Z METRES`
