@@ -27,7 +27,7 @@ constexpr float kScreamRadius = 7;
 constexpr float kGiggleRadius = 6.0f / 500;
 /// Thin enough never to reach another floor.
 constexpr float kDiscHeight = 0.5f;
-constexpr float kRingRadius = 215;
+constexpr float kRingRadius = 295;
 constexpr Vec2 kPointerSize{140, 88};
 
 Node& NewGiggleDisc(Scene& scene, Ref<Node> marker) {
@@ -57,8 +57,8 @@ Node& NewMarker(DetectionCameraScript& view) {
     marker.Dial = Ui(root).Panel("Dial");
 
     const Ui pointer = Ui(*marker.Dial).Group("Pointer");
-    marker.Pointer = pointer.GetNode();
-    pointer.Sprite("MarkerFrame", {0, kRingRadius}, kPointerSize).Pivot = pivot::kBottom;
+    marker.Pointer = pointer.Sprite("MarkerFrame", {0, kRingRadius}, kPointerSize);
+    marker.Pointer->Pivot = pivot::kBottom;
     marker.Tex = pointer.Sprite("MarkerBar", {0, kRingRadius}, kPointerSize, Color::Hex(0xFFC83D));
     marker.Tex->Pivot = pivot::kBottom;
 

@@ -65,8 +65,8 @@ void AlarmDiscScript::Startle(StudentScript& student) {
         student.Slave || student.WitnessedMurder || student.WitnessedCorpse) {
         return;
     }
-    // One who is frozen in place, as when the game is over, keeps its pose.
-    if (!student.Stop) student.CharacterAnimation->CrossFade(student.LeanAnim);
+    // One who is frozen in place, or too busy to react, keeps its clip.
+    if (!student.Stop && !student.Distracted) student.CharacterAnimation->CrossFade(student.LeanAnim);
     student.DistractionSpot = WithY(GetNode().Position(), student.Position().y);
     if (Originator && Originator->WitnessedMurder) {
         student.DistractionSpot.y = student.Zelvire->Position().y;

@@ -190,14 +190,19 @@ void Stare(StudentScript& student) {
     student.TurnTo(student.DiscCheck ? student.DistractionSpot : student.Zelvire->Position());
 }
 
+bool HasOtherBusiness(const StudentScript& student) {
+    return student.Following || student.Wet || student.Investigating || student.TurnOffRadio || student.Confessing ||
+           student.Talking;
+}
+
 void CalmDown(StudentScript& student) {
-    student.StartMover();
+    if (!student.Splashed && !student.Talking) student.StartMover();
     student.IgnoreTimer = student.Teacher || student.StudentID == kRavozaID ? kBriefestIgnoreTime : kStudentsIgnoreTime;
     student.DiscCheck = student.Alarmed = student.Reacted = false;
     student.Hesitation = student.AlarmTimer = 0;
     if (student.WitnessedCorpse) {
         student.PersonaReaction();
-    } else if (!student.Following && !student.Wet && !student.Investigating) {
+    } else if (!HasOtherBusiness(student)) {
         student.Routine = true;
     }
 }

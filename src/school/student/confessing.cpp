@@ -36,7 +36,7 @@ bool ArriveWith(StudentScript& student, std::string_view clip) {
 
 void AnswerNote(StudentScript& suitor) {
     if (suitor.ConfessPhase == kRunsToHer) {
-        ArriveWith(suitor, "exhausted_00");
+        if (!ArriveWith(suitor, "exhausted_00")) suitor.Stride(suitor.SprintAnim);
         return;
     }
     suitor.SettleAt(*suitor.CurrentDestination);
@@ -57,17 +57,17 @@ void LeaveNote(StudentScript& rival) {
             break;
         case kHoldsNote:
             rival.SettleAt(*rival.CurrentDestination);
-            if (animation[kInsertNoteClip].Time < kLeavesNoteAt) break;
+            if (animation.CrossFade(kInsertNoteClip).Time < kLeavesNoteAt) break;
             rival.Note->SetActive(false);
             rival.ConfessPhase = kShutsLocker;
             break;
         case kShutsLocker:
-            if (!animation.Finished(kInsertNoteClip)) break;
+            if (!rival.PlayThrough(kInsertNoteClip)) break;
             RunTo(rival, rival.StudentManager->RivalConfessionSpot);
             rival.StudentManager->LoveManager->LeftNote = true;
             break;
         case kRunsToTree:
-            ArriveWith(rival, rival.IdleAnim);
+            if (!ArriveWith(rival, rival.IdleAnim)) rival.Stride(rival.SprintAnim);
             break;
         default:
             rival.SettleAt(*rival.CurrentDestination);
@@ -78,7 +78,7 @@ void LeaveNote(StudentScript& rival) {
 }  // namespace
 
 void StudentScript::UpdateConfessing() {
-    if (!Confessing || Dying || Alarmed || Fleeing || Routine) return;
+    if (!Confessing || Dying || Alarmed || Fleeing || Wet || Routine) return;
     Male ? AnswerNote(*this) : LeaveNote(*this);
 }
 

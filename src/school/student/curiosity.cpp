@@ -39,7 +39,6 @@ void LookForGiggler(StudentScript& student) {
     if (student.InvestigationPhase == kHasCaughtHer || student.ZelvireInnocent || !SeesZelvire(student)) return;
     student.ZelvireInnocent = student.Giggle->DistanceTo(student.Zelvire->Position()) > kAlibiDistance;
     if (student.ZelvireInnocent) return;
-    StandIdle(student);
     student.InvestigationPhase = kHasCaughtHer;
     student.InvestigationTimer = 0;
 }
@@ -93,6 +92,7 @@ bool KeepPosing(StudentScript& student) {
 void StudentScript::UpdateInvestigating() {
     if (Alarmed) return;
     LookForGiggler(*this);
+    if (InvestigationPhase != kWalksOver) StandIdle(*this);
     switch (InvestigationPhase) {
         case kListens:
             TurnTo(Giggle->Position());
@@ -102,10 +102,7 @@ void StudentScript::UpdateInvestigating() {
             break;
         case kWalksOver:
             WalkTo(*this, Giggle);
-            if (Giggle->DistanceTo(Position()) <= 1 || Pathfinding->ReachedEnd()) {
-                StandIdle(*this);
-                InvestigationPhase = kLooksAround;
-            }
+            if (Giggle->DistanceTo(Position()) <= 1 || Pathfinding->ReachedEnd()) InvestigationPhase = kLooksAround;
             break;
         case kLooksAround:
             if (TimerPassed(InvestigationTimer, 10)) StopInvestigating();
@@ -123,7 +120,8 @@ void StudentScript::StopInvestigating() {
 }
 
 void StudentScript::UpdateTurningOffRadio() {
-    if (!TurnOffRadio) return;
+    if (!TurnOffRadio || Alarmed) return;
+    if (RadioPhase != kWalksToRadio) StopMover();
     Node& radio = Radio->GetNode();
     const bool carried = radio.Parent() != nullptr;
     if (carried && !Radio->On) return LeaveRadio(*this);

@@ -55,7 +55,7 @@ void EndDistraction(StudentScript& student) {
 
 bool IsBeyondDistracting(const StudentScript& target) {
     return target.Dying || !target.Alive() || target.InEvent || target.Talking || target.Following ||
-           target.TurnOffRadio || target.Splashed;
+           target.TurnOffRadio || target.Splashed || target.WitnessedMurder || target.WitnessedCorpse;
 }
 
 }  // namespace

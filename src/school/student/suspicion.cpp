@@ -195,6 +195,7 @@ void BecomeAlarmed(StudentScript& student) {
     ShowDismay(student);
     if (!student.Teacher && student.Witnessed == before) student.RepeatReaction = true;
     if (!student.Zelvire->Mask) ChargeReputation(student);
+    if (student.InEvent) Pending("ToiletEventScript::EndEvent");
 }
 
 void ChargeReputation(StudentScript& student) {

@@ -96,7 +96,6 @@ void WatchZelvire(StudentScript& student) {
 
     student.ZelvireVisible = true;
     if (LooksLikeMurder(zelvire)) {
-        NoteCause(student, AlarmCause::Body);
         if (!zelvire.Egg) student.WitnessMurder();
     } else if (student.Fleeing) {
         DrainAlarm(student);
@@ -131,7 +130,9 @@ void StudentScript::UpdateVision() {
 
 void StudentScript::UpdateDetectionMarker() {
     Alarm = std::max(Alarm, 0.0f);
-    if (DetectionMarker) DetectionMarker->ShowAlarm(Alarm);
+    if (!DetectionMarker) return;
+    DetectionMarker->ShowAlarm(Alarm);
+    DetectionMarker->Reacting = Alarmed && !Fleeing && (WitnessedMurder || !DiscCheck);
 }
 
 }  // namespace zv

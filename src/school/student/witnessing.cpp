@@ -64,6 +64,7 @@ void SeeHerAsSheIs(StudentScript& ravoza) {
 }
 
 void FreezeInHorror(StudentScript& student) {
+    NoteCause(student, AlarmCause::Body);
     student.StopFollowing();
     DropInvestigation(student);
     student.ForgetRadio();
@@ -138,7 +139,7 @@ void StudentScript::WitnessMurder() {
 }
 
 void StudentScript::UpdateWitnessedMurder() {
-    if (Fleeing) return;
+    if (Fleeing || (FleeWhenClean && Wet)) return;
     if (StudentID != kRavozaID && Persona != PersonaType::Evil) EyeShrink += kFrightRate * Time::Delta();
     if (IsHarmingLovedOne(*this)) {
         Strength = kAvengersStrength;
