@@ -35,6 +35,7 @@ void AddWitnessing(SchoolDay& day);
 void AddKatanaCase(SchoolDay& day);
 
 // Staff and conversation.
+void AddDialogueWheel(SchoolDay& day);
 
 // Bodies and the day's end.
 

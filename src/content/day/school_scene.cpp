@@ -41,6 +41,7 @@ void BuildSchoolScene(Scene& scene) {
     AddKatanaCase(day);
 
     // Staff and conversation.
+    AddDialogueWheel(day);
 
     // Bodies and the day's end.
 

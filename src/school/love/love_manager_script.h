@@ -12,6 +12,10 @@ class LoveManagerScript : public Behaviour {
 public:
     Ref<StudentScript> Suitor;
     Array<Ref<Node>> Targets;
+    /// The rival, while she follows.
+    Ref<StudentScript> Follower;
+    int SuitorProgress = 0;
+    bool Courted = false;
     bool LeftNote = false;
     bool RivalWaiting = false;
 

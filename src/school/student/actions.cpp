@@ -19,7 +19,6 @@
 #include "school/time/clock_script.h"
 #include "social/notifications/notification_manager_script.h"
 #include "social/schemes/rival_phone_script.h"
-#include "state/globals/conversation_globals.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/task_globals.h"
@@ -265,14 +264,7 @@ void StudentScript::Chatter() {
 void StudentScript::PickRandomAnim() {
     RandomAnim = Random::Pick(AnimationNames);
     if (CurrentAction() != StudentActionType::Socializing || DistanceToPlayer >= kOverhearingDistance) return;
-    if (!ConversationGlobals::GetTopicDiscovered(kSocializingTopic)) {
-        Zelvire->NotificationManager->DisplayNotification(NotificationType::Topic);
-        ConversationGlobals::SetTopicDiscovered(kSocializingTopic, true);
-    }
-    if (!ConversationGlobals::GetTopicLearnedByStudent(kSocializingTopic, StudentID)) {
-        Zelvire->NotificationManager->DisplayNotification(NotificationType::Opinion);
-        ConversationGlobals::SetTopicLearnedByStudent(kSocializingTopic, StudentID, true);
-    }
+    Zelvire->NotificationManager->LearnOpinion(kSocializingTopic, StudentID);
 }
 
 bool StudentScript::IsOnRoof() const {

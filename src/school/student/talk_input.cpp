@@ -194,8 +194,6 @@ void AnswerTalkButton(StudentScript& student) {
         BePushed(student);
     } else if (student.Drownable) {
         BeDrowned(student);
-    } else if (!student.DialogueWheel) {
-        Pending("DialogueWheelScript::HideShadows");
     } else if (!Refuses(student) && !RecoilsFromBlood(student)) {
         BeginConversation(student);
     }

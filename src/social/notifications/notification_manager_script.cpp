@@ -68,4 +68,11 @@ void NotificationManagerScript::DiscoverTopic(int topic) {
     DisplayNotification(NotificationType::Topic);
 }
 
+void NotificationManagerScript::LearnOpinion(int topic, int student_id) {
+    DiscoverTopic(topic);
+    if (ConversationGlobals::GetTopicLearnedByStudent(topic, student_id)) return;
+    DisplayNotification(NotificationType::Opinion);
+    ConversationGlobals::SetTopicLearnedByStudent(topic, student_id, true);
+}
+
 }  // namespace zv

@@ -41,6 +41,8 @@ public:
     void DisplayNotification(NotificationType type);
     /// Stores a topic of conversation as discovered and says so, unless she knew it already.
     void DiscoverTopic(int topic);
+    /// The same, and then that student's opinion of it.
+    void LearnOpinion(int topic, int student_id);
 };
 
 }  // namespace zv

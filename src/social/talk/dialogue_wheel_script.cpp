@@ -1,0 +1,210 @@
+#include "social/talk/dialogue_wheel_script.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scripting.h"
+#include "engine/ui/widgets.h"
+#include "home/phone/pause_screen_script.h"
+#include "home/profiles/student_daro_menu_script.h"
+#include "player/camera/shoulder_camera_script.h"
+#include "player/items/inventory_script.h"
+#include "player/zelvire/zelvire_interaction_type.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/love/love_manager_script.h"
+#include "school/student/student_script.h"
+#include "school/time/clock_script.h"
+#include "social/subtitles/subtitle_script.h"
+#include "state/globals/club_globals.h"
+#include "state/globals/player_globals.h"
+#include "state/globals/task_globals.h"
+#include "social/talk/club_phases.h"
+
+namespace zv {
+namespace {
+
+using Hers = ZelvireInteractionType;
+using Theirs = StudentInteractionType;
+
+constexpr float kAimedScale = 1.3f;
+constexpr float kStickThreshold = 0.5f;
+constexpr float kPointerThreshold = 10;
+constexpr float kPointerLimit = 11;
+/// An exchange that lasts as long as its line.
+constexpr float kUntimed = 100;
+constexpr float kActivityFromHour = 17;
+constexpr float kActivityUntilHour = 17.5f;
+constexpr int kTaskDone = 2;
+
+/// The segment that a stick or the pointer points at, or 0.
+int SegmentAt(const Vec2& aim, float threshold, int segments) {
+    if (std::abs(aim.x) < threshold) return aim.y > threshold ? 1 : aim.y < -threshold ? segments / 2 + 1 : 0;
+    if (std::abs(aim.x) == threshold) return 0;
+    if (segments == 4) return std::abs(aim.y) >= threshold ? 0 : aim.x > 0 ? 2 : 4;
+    if (aim.y == 0) return 0;
+    return aim.x > 0 ? (aim.y > 0 ? 2 : 3) : (aim.y > 0 ? 6 : 5);
+}
+
+void Close(DialogueWheelScript& wheel) {
+    wheel.Impatience->SetFill(0);
+    wheel.Show = false;
+}
+
+void LetHerSpeak(DialogueWheelScript& wheel, Hers interaction, float seconds) {
+    wheel.Zelvire->Interaction = interaction;
+    wheel.Zelvire->TalkTimer = seconds;
+    Close(wheel);
+}
+
+/// She speaks once she has picked someone from her phone.
+void PickThenSpeak(DialogueWheelScript& wheel, bool StudentDaroMenuScript::*mode, Hers interaction) {
+    StudentDaroMenuScript& list = *wheel.PauseScreen->StudentDaroMenu;
+    list.*mode = true;
+    list.OpenPicker();
+    LetHerSpeak(wheel, interaction, 3);
+}
+
+StudentScript& LetThemSpeak(DialogueWheelScript& wheel, Theirs interaction, float seconds = kUntimed) {
+    StudentScript& student = *wheel.Zelvire->TargetStudent;
+    student.Interaction = interaction;
+    student.TalkTimer = seconds;
+    Close(wheel);
+    return student;
+}
+
+void AskAboutTaskOrLove(DialogueWheelScript& wheel) {
+    if (!PlayerGlobals::GetStudentFriend(wheel.Zelvire->TargetStudent->StudentID)) {
+        wheel.CheckTaskCompletion();
+        StudentScript& student = LetThemSpeak(wheel, Theirs::GivingTask);
+        if (student.TaskPhase == 0) student.TaskPhase = 1;
+    } else if (wheel.LoveManager->SuitorProgress != 0) {
+        wheel.Matchmaking = true;
+    } else {
+        PickThenSpeak(wheel, &StudentDaroMenuScript::MatchMaking, Hers::NamingCrush);
+    }
+}
+
+void Take(DialogueWheelScript& wheel, MainOption option) {
+    switch (option) {
+        case MainOption::Apologize: return LetHerSpeak(wheel, Hers::Apologizing, 3);
+        case MainOption::Compliment: return LetHerSpeak(wheel, Hers::Compliment, 3);
+        case MainOption::Gossip: return PickThenSpeak(wheel, &StudentDaroMenuScript::Gossiping, Hers::Gossip);
+        case MainOption::Goodbye: return LetHerSpeak(wheel, Hers::Bye, 2);
+        case MainOption::Task: return AskAboutTaskOrLove(wheel);
+        case MainOption::Favors: wheel.AskingFavor = true;
+    }
+}
+
+void Take(DialogueWheelScript& wheel, FavorOption option) {
+    switch (option) {
+        case FavorOption::Follow: return LetHerSpeak(wheel, Hers::FollowMe, 3);
+        case FavorOption::GoAway: return LetHerSpeak(wheel, Hers::GoAway, 3);
+        case FavorOption::Distract: return PickThenSpeak(wheel, &StudentDaroMenuScript::Distracting, Hers::DistractThem);
+        case FavorOption::Back: wheel.AskingFavor = false;
+    }
+}
+
+void Take(DialogueWheelScript& wheel, LoveOption option) {
+    switch (option) {
+        case LoveOption::Appearance: return Pending("AppearanceWindowScript::Show");
+        case LoveOption::Court: return LetHerSpeak(wheel, Hers::Court, 5);
+        case LoveOption::Confess: return LetHerSpeak(wheel, Hers::Confess, 5);
+        case LoveOption::Back: wheel.Matchmaking = false;
+    }
+}
+
+int JoinPhase(ClubType club) {
+    if (ClubGlobals::GetQuitClub(club)) return club_phase::kOnceQuit;
+    if (ClubGlobals::Club != ClubType::None) return club_phase::kInAnotherClub;
+    Pending("ClubManagerScript::CheckGrudge");
+    return club_phase::kOffer;
+}
+
+int ActivityPhase(float hour) {
+    return hour < kActivityFromHour ? club_phase::kTooEarly : hour > kActivityUntilHour ? club_phase::kTooLate : club_phase::kOffer;
+}
+
+void Take(DialogueWheelScript& wheel, ClubOption option) {
+    const ClubType club = wheel.Zelvire->TargetStudent->Club;
+    if (option == ClubOption::Daro) LetThemSpeak(wheel, Theirs::ClubDaro).ClubPhase = 1;
+    if (option == ClubOption::Join) LetThemSpeak(wheel, Theirs::ClubJoin).ClubPhase = JoinPhase(club);
+    if (option == ClubOption::Quit) LetThemSpeak(wheel, Theirs::ClubQuit).ClubPhase = club_phase::kOffer;
+    if (option == ClubOption::Activity) LetThemSpeak(wheel, Theirs::ClubActivity).ClubPhase = ActivityPhase(wheel.Clock->HourTime);
+    if (option == ClubOption::Goodbye) {
+        LetThemSpeak(wheel, Theirs::ClubBye, wheel.Zelvire->Subtitle->ClipLength(SubtitleType::ClubFarewell, static_cast<int>(club)));
+    }
+}
+
+}  // namespace
+
+void DialogueWheelScript::Start() {
+    GetNode().SetLocalScale(0);
+    Panel->SetEnabled(false);
+}
+
+const WheelRing& DialogueWheelScript::ShownRing() const {
+    return ClubLeader ? Club : AskingFavor ? Favors : Matchmaking ? Love : Interaction;
+}
+
+void DialogueWheelScript::Update() {
+    if (!Show) {
+        if (GetNode().LocalScale().x > 0.1f) {
+            GetNode().EaseLocalScale(kZero);
+        } else if (Panel->IsEnabled()) {
+            Start();
+        }
+        return;
+    }
+
+    Panel->SetEnabled(true);
+    GetNode().EaseLocalScale(kOne);
+    const WheelRing& shown = ShownRing();
+    for (const WheelRing* ring : {&Interaction, &Favors, &Club, &Love}) ring->Root->EaseLocalScale(ring == &shown ? kOne : kZero);
+    Aim(shown);
+    for (int segment = 1; segment <= shown.Count(); ++segment) {
+        shown.Segment[segment]->EaseLocalScale(segment == Selected ? Vec3(kAimedScale, kAimedScale, 1) : kOne);
+    }
+    if (Input::Pressed(Button::A) && Selected >= 1 && Selected <= shown.Count()) Choose(shown);
+}
+
+void DialogueWheelScript::Aim(const WheelRing& ring) {
+    mouse_delta_ = glm::clamp(mouse_delta_ + Vec2(Input::Value(Axis::MouseX), Input::Value(Axis::MouseY)), -kPointerLimit, kPointerLimit);
+    const Vec2 stick(Input::Value(Axis::Horizontal), Input::Value(Axis::Vertical));
+    const int by_stick = SegmentAt(stick, kStickThreshold, ring.Count());
+    const int by_pointer = SegmentAt(mouse_delta_, kPointerThreshold, ring.Count());
+    const bool stick_at_rest = std::abs(stick.x) < kStickThreshold && std::abs(stick.y) < kStickThreshold;
+
+    // A pushed stick wins: the pointer stays wherever it was last left, and would shut some segments off.
+    const int before = Selected;
+    if (by_stick != 0 || by_pointer != 0 || stick_at_rest) Selected = by_stick != 0 ? by_stick : by_pointer;
+    if (Selected != before && Selected != 0) PlaySound("ui_move");
+
+    const bool about_love = &ring == &Interaction && Selected == static_cast<int>(MainOption::Task) && TaskIcon->SpriteName() == "Heart";
+    if (ring.Text.HasIndex(Selected)) CenterLabel->Text = about_love ? "Love" : ring.Text[Selected];
+}
+
+void DialogueWheelScript::Choose(const WheelRing& ring) {
+    PlaySound(ring.IsOpen(Selected) ? "ui_accept" : "ui_refuse");
+    if (!ring.IsOpen(Selected)) return;
+    if (&ring == &Club) Take(*this, static_cast<ClubOption>(Selected));
+    if (&ring == &Favors) Take(*this, static_cast<FavorOption>(Selected));
+    if (&ring == &Love) Take(*this, static_cast<LoveOption>(Selected));
+    if (&ring == &Interaction) Take(*this, static_cast<MainOption>(Selected));
+}
+
+void DialogueWheelScript::End() {
+    if (const Ref<StudentScript> student = std::exchange(Zelvire->TargetStudent, nullptr)) {
+        student->Interaction = Theirs::Idle;
+        student->WaitTimer = 1;
+        student->Waiting = true;
+        if (student->IsEnabled()) student->HeadForBlock();
+        student->ShoulderCamera->OverShoulder = false;
+    }
+    Zelvire->Subtitle->Label->Text.clear();
+    AskingFavor = Matchmaking = ClubLeader = Show = false;
+}
+
+void DialogueWheelScript::CheckTaskCompletion() {
+    const int id = Zelvire->TargetStudent->StudentID;
+    if (id == kSmokerID && TaskGlobals::GetTaskStatus(id) == kTaskDone) Zelvire->Inventory->Cigs = false;
+}
+
+}  // namespace zv

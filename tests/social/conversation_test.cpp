@@ -1,0 +1,149 @@
+#include "engine/input/input_state.h"
+#include "engine/ui/widgets.h"
+#include "player/camera/orbit_camera.h"
+#include "school/time/reputation_script.h"
+#include "social/subtitles/subtitle_script.h"
+#include "social/talk/dialogue_wheel_script.h"
+#include "state/globals/player_globals.h"
+#include "state/globals/student_globals.h"
+#include "support/school_test.h"
+
+namespace zv {
+namespace {
+
+constexpr int kFriend = 3;
+
+class ConversationTest : public SchoolTest {
+protected:
+    ConversationTest() {
+        PlayerGlobals::SetStudentFriend(kFriend, true);
+        EnterSchool();
+        SkipTo(7.5f);
+    }
+
+    DialogueWheelScript& Wheel() { return The<DialogueWheelScript>(); }
+
+    /// Steps up behind the student and holds the talk button.
+    void TalkTo(int id) {
+        const Node& student = Student(id).GetNode();
+        Zelvire().GetNode().SetPose(student.Position() - student.Forward() * 0.8f, student.Rotation());
+        Zelvire().OrbitCamera->SetAngles(student.EulerAngles().y, 10);
+        RunSeconds(1);
+        InputState::Current().Scripted.Buttons.Set(Button::A, true);
+        ASSERT_TRUE(RunUntil([&] { return Student(id).Talking; }, 1));
+        InputState::Current().Scripted.Buttons.Set(Button::A, false);
+        RunFrames(2);
+    }
+
+    void Choose(float horizontal, float vertical) {
+        auto& axes = InputState::Current().Scripted.Axes;
+        axes[static_cast<size_t>(Axis::Horizontal)] = horizontal;
+        axes[static_cast<size_t>(Axis::Vertical)] = vertical;
+        Press(Button::A);
+        axes = {};
+    }
+
+    void ExpectItEnds(int id, float seconds = 9) {
+        EXPECT_TRUE(RunUntil([&] { return Zelvire().CanMove && !Student(id).Talking; }, seconds));
+    }
+
+    /// As if she had just said her line.
+    void HandOver(int id, StudentInteractionType interaction, float seconds) {
+        Wheel().Show = false;
+        Student(id).Interaction = interaction;
+        Student(id).TalkTimer = seconds;
+    }
+};
+
+TEST_F(ConversationTest, AComplimentCountsOnceHoweverTimeStandsStill) {
+    TalkTo(2);
+    Choose(0, 1);
+    EXPECT_TRUE(Wheel().Show) << "there is nothing to apologise for";
+    Choose(1, 1);
+    ASSERT_TRUE(RunUntil([&] { return Student(2).Complimented; }, 4));
+    Student(2).TalkTimer = 3;
+    Time::SetScale(0);
+    RunFrames(5);
+    Time::SetScale(1);
+    ExpectItEnds(2);
+    EXPECT_EQ(The<ReputationScript>().PendingRep, 1);
+    EXPECT_TRUE(Student(2).Routine);
+
+    TalkTo(2);
+    EXPECT_FALSE(Wheel().Interaction.IsOpen(static_cast<int>(MainOption::Compliment)));
+    EXPECT_FALSE(Wheel().Interaction.IsOpen(static_cast<int>(MainOption::Favors)));
+}
+
+TEST_F(ConversationTest, GossipHurtsItsVictimMoreFromAFriend) {
+    Wheel().Victim = kVivedaID;
+    for (const auto& [id, standing] : {std::pair(2, -1), {kFriend, -3}}) {
+        TalkTo(id);
+        HandOver(id, StudentInteractionType::Gossiping, 3);
+        ExpectItEnds(id);
+        EXPECT_EQ(StudentGlobals::GetStudentReputation(kVivedaID), standing);
+    }
+    EXPECT_EQ(The<ReputationScript>().PendingRep, -4);
+}
+
+TEST_F(ConversationTest, AFriendFollowsOnlyWhileThereIsTime) {
+    for (const auto& [hour, follows] : {std::pair(8.05f, false), {7.6f, true}}) {
+        Clock().SetTime(hour * kMinutesPerHour);
+        TalkTo(kFriend);
+        Choose(-1, 1);
+        Choose(0, 1);
+        ExpectItEnds(kFriend);
+        EXPECT_EQ(Student(kFriend).Following, follows);
+    }
+    EXPECT_EQ(Zelvire().Followers, 1);
+    Zelvire().GetNode().SetPosition({0, 0, -12});
+    EXPECT_TRUE(RunUntil([&] { return Student(kFriend).DistanceToPlayer < 1.5f && Student(kFriend).Position().z < -9; }, 15));
+}
+
+TEST_F(ConversationTest, NobodyIsSentToDistractSomeoneAbsent) {
+    for (const auto& [victim, goes] : {std::pair(50, false), {20, true}}) {
+        Wheel().Victim = victim;
+        TalkTo(kFriend);
+        HandOver(kFriend, StudentInteractionType::DistractingTarget, 3);
+        ExpectItEnds(kFriend);
+        EXPECT_EQ(Student(kFriend).Distracting, goes);
+    }
+    EXPECT_TRUE(RunUntil([&] { return Student(20).Distracted; }, 60));
+}
+
+TEST_F(ConversationTest, AStudentKeptWaitingWalksOff) {
+    TalkTo(2);
+    RunSeconds(9.5f);
+    EXPECT_TRUE(Wheel().Show);
+    ExpectItEnds(2, 3);
+    EXPECT_FALSE(Zelvire().Subtitle->Label->Text.empty());
+}
+
+TEST_F(ConversationTest, ALeadersIntroductionLeadsBackToTheClubsRing) {
+    SkipTo(16.5f);
+    TalkTo(kOccultLeaderID);
+    ASSERT_TRUE(Wheel().ClubLeader);
+    Choose(0, 1);
+    EXPECT_FALSE(Wheel().Show);
+    ASSERT_TRUE(RunUntil([&] { return Wheel().Show; }, 40));
+    EXPECT_EQ(Student(kOccultLeaderID).ClubPhase, 3);
+    Choose(0, -1);
+    ExpectItEnds(kOccultLeaderID);
+}
+
+TEST_F(ConversationTest, EveryExchangeEndsTheConversation) {
+    for (int kind = 1; kind <= static_cast<int>(StudentInteractionType::Gift); ++kind) {
+        const auto interaction = static_cast<StudentInteractionType>(kind);
+        if (interaction == StudentInteractionType::ClubDaro) continue;
+        SCOPED_TRACE(kind);
+        StudentScript& student = Student(kSuitorID);
+        student.Talking = Zelvire().Talking = true;
+        Zelvire().TargetStudent = student;
+        student.TaskPhase = student.ClubPhase = 1;
+        student.Club = ClubType::Occult;
+        HandOver(kSuitorID, interaction, 3);
+        EXPECT_TRUE(RunUntil([&] { return !student.Talking; }, 40));
+    }
+}
+
+}  // namespace
+}  // namespace zv
