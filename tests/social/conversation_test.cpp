@@ -86,6 +86,7 @@ TEST_F(ConversationTest, GossipHurtsItsVictimMoreFromAFriend) {
 }
 
 TEST_F(ConversationTest, AFriendFollowsOnlyWhileThereIsTime) {
+    Student(kFriend).ScheduleBlocks[kMorningBlock].Time = 8.3f;
     for (const auto& [hour, follows] : {std::pair(8.05f, false), {7.6f, true}}) {
         Clock().SetTime(hour * kMinutesPerHour);
         TalkTo(kFriend);
@@ -96,7 +97,8 @@ TEST_F(ConversationTest, AFriendFollowsOnlyWhileThereIsTime) {
     }
     EXPECT_EQ(Zelvire().Followers, 1);
     Zelvire().GetNode().SetPosition({0, 0, -12});
-    EXPECT_TRUE(RunUntil([&] { return Student(kFriend).DistanceToPlayer < 1.5f && Student(kFriend).Position().z < -9; }, 15));
+    EXPECT_TRUE(
+        RunUntil([&] { return Student(kFriend).DistanceToPlayer < 1.5f && Student(kFriend).Position().z < -9; }, 15));
 }
 
 TEST_F(ConversationTest, NobodyIsSentToDistractSomeoneAbsent) {

@@ -33,7 +33,8 @@ WheelRing AddRing(const Ui& wheel, const char* question, const std::vector<Optio
         const Ui segment = root.Group("Segment");
         segment.Sprite(wedge, {}, kWheelSize).GetNode().SetLocalRoll(-turn);
         const Vec2 outward(std::sin(turn * kDegToRad), std::cos(turn * kDegToRad));
-        if (option.Icon) segment.Sprite(option.Icon, outward * kIconRadius, {84, 84}, option.Tint).GetNode().SetName(option.Icon);
+        if (option.Icon)
+            segment.Sprite(option.Icon, outward * kIconRadius, {84, 84}, option.Tint).GetNode().SetName(option.Icon);
         Sprite& cover = segment.Sprite(wedge, {}, kWheelSize, Color::Hex(0x5A5D70, 0));
         cover.GetNode().SetLocalRoll(-turn);
         ring.Segment.Add(segment.GetNode());
@@ -46,13 +47,30 @@ WheelRing AddRing(const Ui& wheel, const char* question, const std::vector<Optio
 void AddRings(DialogueWheelScript& wheel, const Ui& ui) {
     const Option goodbye{"Goodbye", "TalkGoodbye"};
     const Option back{"Back", "TalkBack", palette::kInk};
-    wheel.Interaction = AddRing(ui, "Say what?", {{"Apologize", "TalkApologize"}, {"Compliment", "TalkCompliment", palette::kGold},
-        {"Gossip", "TalkGossip", palette::kVermilion}, goodbye, {"Task", "Task"}, {"Ask a Favor", "TalkFavor"}});
-    wheel.Club = AddRing(ui, "Ask what?", {{"About the Club", "TalkClub"}, {"Join", "Check", palette::kLeaf},
-        {"Quit", "Cross", palette::kVermilion}, goodbye, {"Club Activity", "Star", palette::kGold}, {"", nullptr}});
-    wheel.Favors = AddRing(ui, "Which favor?", {{"Follow Me", "TalkFollow"}, {"Go Away", "TalkGoAway"}, back, {"Distract", "TalkGossip", palette::kVermilion}});
-    wheel.Love = AddRing(ui, "Help how?", {{"Appearance", "TalkCompliment", palette::kGold}, {"Court", "Heart", palette::kVermilion}, back,
-        {"Confess", "Blossom", palette::kBlossom}});
+    wheel.Interaction = AddRing(ui, "Say what?",
+                                {{"Apologize", "TalkApologize"},
+                                 {"Compliment", "TalkCompliment", palette::kGold},
+                                 {"Gossip", "TalkGossip", palette::kVermilion},
+                                 goodbye,
+                                 {"Task", "Task"},
+                                 {"Ask a Favor", "TalkFavor"}});
+    wheel.Club = AddRing(ui, "Ask what?",
+                         {{"About the Club", "TalkClub"},
+                          {"Join", "Check", palette::kLeaf},
+                          {"Quit", "Cross", palette::kVermilion},
+                          goodbye,
+                          {"Club Activity", "Star", palette::kGold},
+                          {"", nullptr}});
+    wheel.Favors = AddRing(ui, "Which favor?",
+                           {{"Follow Me", "TalkFollow"},
+                            {"Go Away", "TalkGoAway"},
+                            back,
+                            {"Distract", "TalkGossip", palette::kVermilion}});
+    wheel.Love = AddRing(ui, "Help how?",
+                         {{"Appearance", "TalkCompliment", palette::kGold},
+                          {"Court", "Heart", palette::kVermilion},
+                          back,
+                          {"Confess", "Blossom", palette::kBlossom}});
     wheel.TaskIcon = ui->FindDescendant("Task")->Get<Sprite>();
 }
 
@@ -68,7 +86,7 @@ void AddDialogueWheel(SchoolDay& day) {
     ui.Sprite("Disc", {}, {204, 204}, palette::kInk);
     wheel.Impatience = ui.Sprite("Ring", {}, {196, 196}, palette::kVermilion);
     ui.Sprite("Disc", {}, {172, 172}, palette::kInk);
-    wheel.CenterLabel = ui.Text("", {}, text::kLight.Sized(28).Wrapped(164, 110));
+    wheel.CenterLabel = ui.Text("", {}, text::kLight.Sized(26).Wrapped(176, 110));
     ui.Hints({{Control::Move, "Aim"}, {Control::A, "Say"}}, {0, -345});
     day.Link(wheel.Zelvire, wheel.LoveManager, wheel.PauseScreen, wheel.Reputation, wheel.Clock);
 

@@ -122,6 +122,8 @@ void StudentManagerScript::AttendClass() {
         if (student.Wet) DryOff(student);
         if (student.ClubAttire) student.ChangeClubwear();
     });
+    // Whoever was still on the phone can be spoken to now.
+    UpdateStudents();
 }
 
 void StudentManagerScript::StopMoving() {

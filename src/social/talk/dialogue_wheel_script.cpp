@@ -13,10 +13,10 @@
 #include "school/student/student_script.h"
 #include "school/time/clock_script.h"
 #include "social/subtitles/subtitle_script.h"
+#include "social/talk/club_phases.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/task_globals.h"
-#include "social/talk/club_phases.h"
 
 namespace zv {
 namespace {
@@ -84,30 +84,44 @@ void AskAboutTaskOrLove(DialogueWheelScript& wheel) {
 
 void Take(DialogueWheelScript& wheel, MainOption option) {
     switch (option) {
-        case MainOption::Apologize: return LetHerSpeak(wheel, Hers::Apologizing, 3);
-        case MainOption::Compliment: return LetHerSpeak(wheel, Hers::Compliment, 3);
-        case MainOption::Gossip: return PickThenSpeak(wheel, &StudentDaroMenuScript::Gossiping, Hers::Gossip);
-        case MainOption::Goodbye: return LetHerSpeak(wheel, Hers::Bye, 2);
-        case MainOption::Task: return AskAboutTaskOrLove(wheel);
-        case MainOption::Favors: wheel.AskingFavor = true;
+        case MainOption::Apologize:
+            return LetHerSpeak(wheel, Hers::Apologizing, 3);
+        case MainOption::Compliment:
+            return LetHerSpeak(wheel, Hers::Compliment, 3);
+        case MainOption::Gossip:
+            return PickThenSpeak(wheel, &StudentDaroMenuScript::Gossiping, Hers::Gossip);
+        case MainOption::Goodbye:
+            return LetHerSpeak(wheel, Hers::Bye, 2);
+        case MainOption::Task:
+            return AskAboutTaskOrLove(wheel);
+        case MainOption::Favors:
+            wheel.AskingFavor = true;
     }
 }
 
 void Take(DialogueWheelScript& wheel, FavorOption option) {
     switch (option) {
-        case FavorOption::Follow: return LetHerSpeak(wheel, Hers::FollowMe, 3);
-        case FavorOption::GoAway: return LetHerSpeak(wheel, Hers::GoAway, 3);
-        case FavorOption::Distract: return PickThenSpeak(wheel, &StudentDaroMenuScript::Distracting, Hers::DistractThem);
-        case FavorOption::Back: wheel.AskingFavor = false;
+        case FavorOption::Follow:
+            return LetHerSpeak(wheel, Hers::FollowMe, 3);
+        case FavorOption::GoAway:
+            return LetHerSpeak(wheel, Hers::GoAway, 3);
+        case FavorOption::Distract:
+            return PickThenSpeak(wheel, &StudentDaroMenuScript::Distracting, Hers::DistractThem);
+        case FavorOption::Back:
+            wheel.AskingFavor = false;
     }
 }
 
 void Take(DialogueWheelScript& wheel, LoveOption option) {
     switch (option) {
-        case LoveOption::Appearance: return Pending("AppearanceWindowScript::Show");
-        case LoveOption::Court: return LetHerSpeak(wheel, Hers::Court, 5);
-        case LoveOption::Confess: return LetHerSpeak(wheel, Hers::Confess, 5);
-        case LoveOption::Back: wheel.Matchmaking = false;
+        case LoveOption::Appearance:
+            return Pending("AppearanceWindowScript::Show");
+        case LoveOption::Court:
+            return LetHerSpeak(wheel, Hers::Court, 5);
+        case LoveOption::Confess:
+            return LetHerSpeak(wheel, Hers::Confess, 5);
+        case LoveOption::Back:
+            wheel.Matchmaking = false;
     }
 }
 
@@ -119,7 +133,9 @@ int JoinPhase(ClubType club) {
 }
 
 int ActivityPhase(float hour) {
-    return hour < kActivityFromHour ? club_phase::kTooEarly : hour > kActivityUntilHour ? club_phase::kTooLate : club_phase::kOffer;
+    return hour < kActivityFromHour    ? club_phase::kTooEarly
+           : hour > kActivityUntilHour ? club_phase::kTooLate
+                                       : club_phase::kOffer;
 }
 
 void Take(DialogueWheelScript& wheel, ClubOption option) {
@@ -127,9 +143,11 @@ void Take(DialogueWheelScript& wheel, ClubOption option) {
     if (option == ClubOption::Daro) LetThemSpeak(wheel, Theirs::ClubDaro).ClubPhase = 1;
     if (option == ClubOption::Join) LetThemSpeak(wheel, Theirs::ClubJoin).ClubPhase = JoinPhase(club);
     if (option == ClubOption::Quit) LetThemSpeak(wheel, Theirs::ClubQuit).ClubPhase = club_phase::kOffer;
-    if (option == ClubOption::Activity) LetThemSpeak(wheel, Theirs::ClubActivity).ClubPhase = ActivityPhase(wheel.Clock->HourTime);
+    if (option == ClubOption::Activity)
+        LetThemSpeak(wheel, Theirs::ClubActivity).ClubPhase = ActivityPhase(wheel.Clock->HourTime);
     if (option == ClubOption::Goodbye) {
-        LetThemSpeak(wheel, Theirs::ClubBye, wheel.Zelvire->Subtitle->ClipLength(SubtitleType::ClubFarewell, static_cast<int>(club)));
+        LetThemSpeak(wheel, Theirs::ClubBye,
+                     wheel.Zelvire->Subtitle->ClipLength(SubtitleType::ClubFarewell, static_cast<int>(club)));
     }
 }
 
@@ -157,7 +175,8 @@ void DialogueWheelScript::Update() {
     Panel->SetEnabled(true);
     GetNode().EaseLocalScale(kOne);
     const WheelRing& shown = ShownRing();
-    for (const WheelRing* ring : {&Interaction, &Favors, &Club, &Love}) ring->Root->EaseLocalScale(ring == &shown ? kOne : kZero);
+    for (const WheelRing* ring : {&Interaction, &Favors, &Club, &Love})
+        ring->Root->EaseLocalScale(ring == &shown ? kOne : kZero);
     Aim(shown);
     for (int segment = 1; segment <= shown.Count(); ++segment) {
         shown.Segment[segment]->EaseLocalScale(segment == Selected ? Vec3(kAimedScale, kAimedScale, 1) : kOne);
@@ -166,7 +185,8 @@ void DialogueWheelScript::Update() {
 }
 
 void DialogueWheelScript::Aim(const WheelRing& ring) {
-    mouse_delta_ = glm::clamp(mouse_delta_ + Vec2(Input::Value(Axis::MouseX), Input::Value(Axis::MouseY)), -kPointerLimit, kPointerLimit);
+    mouse_delta_ = glm::clamp(mouse_delta_ + Vec2(Input::Value(Axis::MouseX), Input::Value(Axis::MouseY)),
+                              -kPointerLimit, kPointerLimit);
     const Vec2 stick(Input::Value(Axis::Horizontal), Input::Value(Axis::Vertical));
     const int by_stick = SegmentAt(stick, kStickThreshold, ring.Count());
     const int by_pointer = SegmentAt(mouse_delta_, kPointerThreshold, ring.Count());
@@ -177,7 +197,8 @@ void DialogueWheelScript::Aim(const WheelRing& ring) {
     if (by_stick != 0 || by_pointer != 0 || stick_at_rest) Selected = by_stick != 0 ? by_stick : by_pointer;
     if (Selected != before && Selected != 0) PlaySound("ui_move");
 
-    const bool about_love = &ring == &Interaction && Selected == static_cast<int>(MainOption::Task) && TaskIcon->SpriteName() == "Heart";
+    const bool about_love =
+        &ring == &Interaction && Selected == static_cast<int>(MainOption::Task) && TaskIcon->SpriteName() == "Heart";
     if (ring.Text.HasIndex(Selected)) CenterLabel->Text = about_love ? "Love" : ring.Text[Selected];
 }
 

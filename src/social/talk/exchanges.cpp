@@ -89,7 +89,8 @@ void Forgive(TalkingScript& talk) {
 
     using enum StudentWitnessType;
     const StudentWitnessType seen = student.Witnessed;
-    const bool madness = seen == BloodAndInsanity || seen == Insanity || seen == WeaponAndBloodAndInsanity || seen == WeaponAndInsanity;
+    const bool madness =
+        seen == BloodAndInsanity || seen == Insanity || seen == WeaponAndBloodAndInsanity || seen == WeaponAndInsanity;
     if (seen == Accident) return Reply(student, student.Nod2Anim, Line::ForgivingAccident, 5);
     Reply(student, student.Nod2Anim, madness ? Line::ForgivingInsanity : Line::Forgiving, 3);
 }
@@ -102,7 +103,10 @@ void LookTheOtherWay(TalkingScript& talk) {
 void TakeCompliment(TalkingScript& talk) {
     StudentScript& student = *talk.S;
     const float reputation = PlayerGlobals::Reputation;
-    student.Say(reputation < -kWellKnown ? Line::StudentLowCompliment : reputation > kWellKnown ? Line::StudentHighCompliment : Line::StudentMidCompliment, 0, 3);
+    student.Say(reputation < -kWellKnown  ? Line::StudentLowCompliment
+                : reputation > kWellKnown ? Line::StudentHighCompliment
+                                          : Line::StudentMidCompliment,
+                0, 3);
     student.CharacterAnimation->CrossFade(student.LookDownAnim);
     student.RepBonus = static_cast<float>(Wears(kComplimentCharm) + IsCharmed(student, 0) + IsSociable());
     student.ChangeReputation(student.RepBonus + 1);
@@ -112,8 +116,9 @@ void TakeCompliment(TalkingScript& talk) {
 void HearGossip(TalkingScript& talk) {
     StudentScript& student = *talk.S;
     Reply(student, student.GossipAnim, Line::StudentGossip, 3);
-    const int bonus = (student.Reputation->Reputation > kWellKnown) + Wears(kGossipCharm) + SchemeGlobals::DarkSecret.Get() +
-                      PlayerGlobals::GetStudentFriend(student.StudentID) + IsCharmed(student, 1) + IsSociable();
+    const int bonus = (student.Reputation->Reputation > kWellKnown) + Wears(kGossipCharm) +
+                      SchemeGlobals::DarkSecret.Get() + PlayerGlobals::GetStudentFriend(student.StudentID) +
+                      IsCharmed(student, 1) + IsSociable();
     const int victim = student.DialogueWheel->Victim;
     student.GossipBonus = static_cast<float>(bonus);
     StudentGlobals::SetStudentReputation(victim, StudentGlobals::GetStudentReputation(victim) - bonus - 1);
@@ -230,7 +235,8 @@ void DistractIfAgreed(TalkingScript& talk) {
 void SayTaskLine(TalkingScript& talk) {
     StudentScript& student = *talk.S;
     student.TalkTimer = student.Subtitle->GetClipLength(student.StudentID, student.TaskPhase);
-    Reply(student, student.TaskAnims[student.TaskPhase], student.TaskLineResponseType(), student.TalkTimer, student.TaskPhase);
+    Reply(student, student.TaskAnims[student.TaskPhase], student.TaskLineResponseType(), student.TalkTimer,
+          student.TaskPhase);
 }
 
 void NextTaskLine(TalkingScript& talk) {
@@ -265,7 +271,8 @@ void SayClubLine(TalkingScript& talk) {
     constexpr Line kByPhase[] = {kLines...};
     const int phase = sizeof...(kLines) == 1 ? 1 : talk.S->ClubPhase;
     talk.S->TalkTimer = 0;
-    if (phase >= 1 && phase <= std::ssize(kByPhase)) Speak(*talk.S, kByPhase[phase - 1], static_cast<int>(talk.S->Club));
+    if (phase >= 1 && phase <= std::ssize(kByPhase))
+        Speak(*talk.S, kByPhase[phase - 1], static_cast<int>(talk.S->Club));
 }
 
 void SettleMembership(TalkingScript& talk) {
@@ -335,10 +342,14 @@ constexpr Exchange kExchanges[] = {
     {Kind::DistractingTarget, BeAskedToDistract, DistractIfAgreed},
     {Kind::PersonalGrudge, VoiceGrudge, End},
     {Kind::ClubDaro, IntroduceClub, NextOfIntroduction, true},
-    {Kind::ClubJoin, SayClubLine<Line::ClubJoin, Line::ClubAccept, Line::ClubRefuse, Line::ClubRejoin, Line::ClubExclusive, Line::ClubGrudge>, SettleMembership, true},
+    {Kind::ClubJoin,
+     SayClubLine<Line::ClubJoin, Line::ClubAccept, Line::ClubRefuse, Line::ClubRejoin, Line::ClubExclusive,
+                 Line::ClubGrudge>,
+     SettleMembership, true},
     {Kind::ClubQuit, SayClubLine<Line::ClubQuit, Line::ClubConfirm, Line::ClubDeny>, SettleMembership, true},
     {Kind::ClubBye, SayClubLine<Line::ClubFarewell>, End},
-    {Kind::ClubActivity, SayClubLine<Line::ClubActivity, Line::ClubYes, Line::ClubNo, Line::ClubEarly, Line::ClubLate>, SettleActivity, true},
+    {Kind::ClubActivity, SayClubLine<Line::ClubActivity, Line::ClubYes, Line::ClubNo, Line::ClubEarly, Line::ClubLate>,
+     SettleActivity, true},
     {Kind::ClubUnwelcome, SayClubLine<Line::ClubUnwelcome>, End},
     {Kind::ClubKick, SayClubLine<Line::ClubKick>, ThrowHerOut},
     {Kind::NamingCrush, HearOfCrush, End},

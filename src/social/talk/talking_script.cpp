@@ -57,7 +57,8 @@ void TalkingScript::PlayExchange() {
         S->TalkTimer = 0;
         if (exchange.SkipClears) S->Subtitle->Skip();
     }
-    if (!S->CurrentAnim.empty() && S->CharacterAnimation->Finished(S->CurrentAnim)) S->CharacterAnimation->CrossFade(S->IdleAnim);
+    if (!S->CurrentAnim.empty() && S->CharacterAnimation->Finished(S->CurrentAnim))
+        S->CharacterAnimation->CrossFade(S->IdleAnim);
 
     S->TalkTimer -= Time::Delta();
     if (S->TalkTimer <= 0) exchange.Finish(*this);

@@ -25,7 +25,8 @@ bool CanAskAboutTask(const DialogueWheelScript& wheel, const StudentScript& stud
     const int id = student.StudentID;
     if (!student.Indoors) return false;
     if (PlayerGlobals::GetStudentFriend(id)) {
-        return !unsettling && (id == kVivedaID || id == kSuitorID) && (student.Male || wheel.LoveManager->SuitorProgress != 0);
+        return !unsettling && (id == kVivedaID || id == kSuitorID) &&
+               (student.Male || wheel.LoveManager->SuitorProgress != 0);
     }
     if (id == kSmokerID) {
         if (wheel.Clock->Period != SchoolPeriod::Lunch || student.DistanceToDestination > 1) return false;
@@ -42,7 +43,8 @@ void CoverMainRing(const DialogueWheelScript& wheel, const StudentScript& studen
     const WheelRing& ring = wheel.Interaction;
     ring.Cover(MainOption::Apologize, !student.Witness || student.Forgave);
     ring.Cover(MainOption::Compliment, student.Complimented);
-    ring.Cover(MainOption::Gossip, student.Gossiped || unsettling || wheel.Reputation->Reputation < kTooDislikedToGossip);
+    ring.Cover(MainOption::Gossip,
+               student.Gossiped || unsettling || wheel.Reputation->Reputation < kTooDislikedToGossip);
     ring.Cover(MainOption::Task, !CanAskAboutTask(wheel, student, unsettling));
     ring.Cover(MainOption::Favors, !student.Indoors || !obliging);
 }
