@@ -51,7 +51,7 @@ void AddLovestruckCamera(SchoolDay& day) {
 }
 
 void AddCautionSign(SchoolDay& day) {
-    Sprite& sign = day.Hud().Anchored(Edge::BottomRight).Sprite("Caution", {-400, 82}, {120, 108});
+    Sprite& sign = day.Hud().Anchored(Edge::BottomRight).Sprite("Caution", {-82, 205}, {120, 108});
     auto& caution = sign.GetNode().Add<CautionScript>();
     caution.Sprite = sign;
     day.Link(caution.Zelvire);

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
+#include "school/props/light_switch_script.h"
 #include "school/senses/alarm_disc_script.h"
 #include "school/senses/detection_camera_script.h"
 #include "school/senses/detection_marker_script.h"
@@ -121,6 +122,8 @@ void AddSenses(SchoolDay& day) {
         student.BloodyScream = bloody_scream;
         AddSensesTo(student);
     }
+    // The switch is in the girls' toilets.
+    day.Link(manager.StudentChan->Get<StudentScript>()->LightSwitch);
 }
 
 }  // namespace zv

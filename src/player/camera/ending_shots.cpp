@@ -60,7 +60,9 @@ void ShoulderCameraScript::BeginNoticed() {
 
 void ShoulderCameraScript::FilmNoticer() {
     StudentScript& noticer = *Zelvire->Ravoza->Get<StudentScript>();
-    NoticedFocus->EasePosition(noticer.GetNode().Position() + kUp * NoticedHeight);
+    // He may sink to his knees at what he has seen.
+    const Vec3 face = noticer.GetNode().Position() + kUp * NoticedHeight;
+    NoticedFocus->EasePosition(WithY(face, std::min(face.y, noticer.Eyes->Position().y)));
     NoticedPOV->Translate(kForward * (-kCreepSpeed * Time::Delta()));
     if (NoticedTimer > 1 && !Spoken && !noticer.Teacher) {
         noticer.DetermineRavozaReaction();

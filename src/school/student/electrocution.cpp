@@ -5,12 +5,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
-#include "school/looks/pieces.h"
+#include "engine/ui/widgets.h"
 #include "school/manager/student_manager_script.h"
 #include "school/props/light_switch_script.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
-#include "social/subtitles/subtitle_type.h"
+#include "social/subtitles/subtitle_script.h"
 
 namespace zv {
 namespace {
@@ -51,7 +51,8 @@ void Jolt(StudentScript& student, ClipState& clip) {
         student.Say(SubtitleType::LightSwitchReaction, 3, 0);
         light_switch.MyAudio->Play(light_switch.Flick[LightSwitchScript::kFlickShock]);
         student.EyeShrink = 1;
-        ShowAll(student.ElectroSteam, true);
+        // The smoke must fall with the body.
+        for (const Ref<Node>& smoke : student.ElectroSteam) smoke->SetActive(true).SetParent(student.Hips);
     }
     for (const Ref<Node>& drill : {student.LeftDrill, student.RightDrill}) {
         if (drill)
@@ -65,6 +66,7 @@ void Jolt(StudentScript& student, ClipState& clip) {
 
 void LetGo(StudentScript& student, ClipState& clip) {
     clip.Speed = 1;
+    student.Subtitle->Label->Text.clear();
     student.LightSwitch->SetLight(true);
     for (const Ref<Node>& drill : {student.LeftDrill, student.RightDrill}) {
         if (drill) drill->SetLocalRotation(kNoRotation);

@@ -23,7 +23,14 @@ constexpr float kStaringTime = 5;
 void Run(StudentScript& student) {
     student.StartMover();
     student.Obstacle->SetEnabled(false);
-    student.Stride(student.Pathfinding->Speed == kChaseSpeed ? student.ClipFor("chase_00") : student.SprintAnim);
+    const bool resolute = student.Teacher || student.PinningDown || student.Persona == PersonaType::Heroic;
+    if (student.Pathfinding->Speed == kChaseSpeed && resolute) {
+        student.Stride(student.Male ? "chase_00" : "f02_chase_00");
+    } else if (resolute) {
+        student.Stride(student.SprintAnim);
+    } else {
+        student.Stride(student.Male ? "flee_00" : "f02_flee_00");
+    }
 }
 
 void CloseInToPin(StudentScript& student) {

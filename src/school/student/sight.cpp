@@ -45,9 +45,11 @@ bool StudentScript::PointIsInFOV(const Vec3& point) const {
 
 bool StudentScript::CanSeeObject(const Node& object, const Vec3& point) const {
     if (!IsInView(*this, point)) return false;
-    if (const std::optional<CastHit> hit = Look(*this, point, kAllLayers)) return hit->HitNode->IsWithin(object);
-    // In a fight her collider has no width, which must not make her invisible.
-    return &object == &Zelvire->GetNode() && (Zelvire->Attacking || Zelvire->Struggling);
+    const std::optional<CastHit> hit = Look(*this, point, kAllLayers);
+    if (hit && hit->HitNode->IsWithin(object)) return true;
+    // In a fight her collider has no width and her victim stands before her; neither hides what she is doing.
+    if (&object != &Zelvire->GetNode() || !(Zelvire->Attacking || Zelvire->Struggling)) return false;
+    return !hit || (Zelvire->TargetStudent && hit->HitNode->IsWithin(Zelvire->TargetStudent->GetNode()));
 }
 
 void StudentScript::UpdateVisibleCorpses() {

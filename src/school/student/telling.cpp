@@ -62,6 +62,8 @@ void CutToTheTelling(StudentScript& student) {
 void StopRavoza(StudentScript& student, StudentScript& ravoza) {
     ravoza.CharacterAnimation->CrossFade("surprised_00");
     ravoza.StopMover();
+    HideAll({ravoza.OccultBook, ravoza.Pen});
+    ravoza.ReadPhase = 0;
     ravoza.Routine = false;
     student.CharacterAnimation->CrossFade(student.ScaredAnim);
     if (student.WitnessedMurder) CutToTheTelling(student);

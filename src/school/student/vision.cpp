@@ -114,7 +114,7 @@ void StudentScript::UpdateVision() {
         if (Alarm > 0) DrainAlarm(*this);
         return;
     }
-    if (WitnessedMurder || CheckingNote) return DrainAlarm(*this);
+    if (WitnessedMurder || CheckingNote || Struggling) return DrainAlarm(*this);
 
     WatchForCorpses(*this);
     PreviousAlarm = Alarm;

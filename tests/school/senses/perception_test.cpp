@@ -1,0 +1,163 @@
+#include "crime/bodies/ragdoll_script.h"
+#include "engine/ui/widgets.h"
+#include "school/senses/alarm_disc_script.h"
+#include "school/senses/detection_marker_script.h"
+#include "school/time/reputation_script.h"
+#include "state/globals/player_globals.h"
+#include "state/globals/school_globals.h"
+#include "support/staged_school_test.h"
+
+namespace zv {
+namespace {
+
+constexpr int kWatcher = 14, kOther = 17, kThird = 18, kVictim = 20, kTeacher = 94;
+
+using PerceptionTest = StagedSchoolTest;
+
+TEST_F(PerceptionTest, WhatIsAndIsNotSeen) {
+    const struct {
+        const char* Where;
+        Vec3 Position;
+        bool Seen;
+    } cases[] = {
+        {"ahead", InCorridor(-9), true},
+        {"at the edge of range", InCorridor(-4.5f), true},
+        {"out of range", InCorridor(-3.5f), false},
+        {"behind the watcher", InCorridor(-17), false},
+        {"behind a wall", {-10, 0, 24}, false},
+        {"on the floor above", InCorridor(-8) + kUp * 4.0f, false},
+    };
+    Stage({kWatcher});
+    Zelvire().SetBloodiness(20);
+    StudentScript& watcher = Stand(kWatcher, InCorridor(-14), kEast);
+    for (const auto& place : cases) {
+        PlaceHer(place.Position, kWest);
+        watcher.Alarm = 0;
+        RunSeconds(0.3f);
+        EXPECT_EQ(watcher.Alarm > 0, place.Seen) << place.Where;
+    }
+
+    if (!Zelvire().AttackManager) GTEST_SKIP() << "bodies do not fall yet";
+    for (const auto& place : cases) {
+        Stage({kWatcher, kVictim});
+        LayCorpse(kVictim, place.Position + (place.Seen ? -kRight : place.Position.x > -4 ? kRight : kZero));
+        EXPECT_EQ(Stand(kWatcher, InCorridor(-14), kEast).WitnessedCorpse, place.Seen) << place.Where;
+    }
+}
+
+TEST_F(PerceptionTest, AHiddenCorpseAndAnInnocentGirlAlarmNobody) {
+    Stage({kWatcher, kVictim});
+    LayCorpse(kVictim, InCorridor(-10));
+    Student(kVictim).Ragdoll->SetEnabled(false);
+    Student(kVictim).Ragdoll->Hidden = true;
+    PlaceHer(InCorridor(-13), kWest);
+    EXPECT_EQ(Stand(kWatcher, InCorridor(-14), kEast).Alarm, 0);
+}
+
+TEST_F(PerceptionTest, TheMeterFillsByDistanceAndCostsReputation) {
+    PlayerGlobals::SetStudentFriend(kWatcher, true);
+    Stage({kWatcher, kOther});
+    StudentScript& watcher = Stand(kWatcher, InCorridor(-14), kEast);
+    Stand(kOther, InCorridor(-2, -1), kWest);
+    PlaceHer(InCorridor(-9, 0.6f), kWest);
+    Zelvire().SetBloodiness(60);
+    RunSeconds(3);
+    EXPECT_NEAR(watcher.Alarm, 60, 2);
+    EXPECT_NEAR(watcher.DetectionMarker->Tex->GetNode().LocalScale().y, 0.6f, 0.02f);
+    EXPECT_EQ(watcher.DetectionMarker->Cause, AlarmCause::Blood);
+    Shot("meter");
+
+    ASSERT_TRUE(RunUntil([&] { return watcher.Alarmed; }, 2.2f));
+    EXPECT_EQ(watcher.Witnessed, StudentWitnessType::Blood);
+    EXPECT_FLOAT_EQ(The<ReputationScript>().PendingRep, -8) << "a friend excuses a fifth";
+    RunSeconds(1.3f);
+    Shot("alarmed");
+    Zelvire().SetBloodiness(0);
+    ASSERT_TRUE(Await([&] { return watcher.Routine; }, 4.2f));
+    EXPECT_GT(watcher.IgnoreTimer, 4);
+
+    watcher.BecomeRagdoll();
+    EXPECT_FLOAT_EQ(The<ReputationScript>().PendingRep, 0) << "the dead take their share back";
+}
+
+TEST_F(PerceptionTest, StandingInsideAWatcherLeavesAMeterThatDrains) {
+    Stage({kWatcher});
+    StudentScript& watcher = Stand(kWatcher, InCorridor(-14), kEast);
+    Zelvire().SetBloodiness(20);
+    Zelvire().GetNode().SetPosition(InCorridor(-13));
+    watcher.DistanceToPlayer = 0;
+    watcher.UpdateVision();
+    EXPECT_GT(watcher.Alarm, 0);
+    EXPECT_LT(watcher.Alarm, 100);
+}
+
+TEST_F(PerceptionTest, AScreamStaysOnItsFloorAndCarriesFartherInGloom) {
+    for (const float atmosphere : {1.0f, 0.0f}) {
+        SchoolGlobals::SchoolAtmosphereSet = true;
+        SchoolGlobals::SchoolAtmosphere = atmosphere;
+        Stage({kWatcher, kOther, kThird, kVictim});
+        StudentScript& screamer = Stand(kVictim, InCorridor(-14), kEast);
+        const StudentScript& near = Stand(kWatcher, InCorridor(-10), kEast);
+        const StudentScript& far = Stand(kOther, InCorridor(-3), kEast);
+        const StudentScript& above = Stand(kThird, InCorridor(-13) + kUp * 4.0f, kEast);
+
+        // No step runs while time stands still, and the disc must wait for one.
+        Time::SetScale(0);
+        RunFrames();
+        screamer.SpawnAlarmDisc();
+        RunFrames(5);
+        Time::SetScale(1);
+        RunSeconds(0.6f);
+        EXPECT_TRUE(near.Alarmed);
+        EXPECT_EQ(far.Alarmed, atmosphere == 0);
+        EXPECT_FALSE(above.Alarmed || screamer.Alarmed);
+        EXPECT_EQ(Zelvire().Alerts, atmosphere == 0 ? 2 : 1);
+        EXPECT_FALSE(GetScene().FindFirst<AlarmDiscScript>());
+    }
+}
+
+TEST_F(PerceptionTest, AGiggleSendsOneStudentToLook) {
+    Stage({kWatcher, kOther});
+    StudentScript& first = Stand(kWatcher, InCorridor(-14), kWest);
+    const StudentScript& second = Stand(kOther, InCorridor(-14, 1), kWest);
+    PlaceHer(InCorridor(-9), kWest);
+    Press(Button::RB);
+    RunSeconds(0.1f);
+    ASSERT_TRUE(first.Investigating);
+    EXPECT_FALSE(second.Investigating);
+
+    PlaceHer(InCorridor(12), kWest);
+    ASSERT_TRUE(Await([&] { return Distance(first.Position(), InCorridor(-9)) <= 1; }, 10));
+    EXPECT_TRUE(Await([&] { return first.Routine; }, 5.5f));
+    EXPECT_FALSE(first.Giggle);
+
+    // Caught beside it, she is only looked at.
+    Stand(kWatcher, InCorridor(-14), kWest);
+    PlaceHer(InCorridor(-9), kWest);
+    Press(Button::RB);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(first.Investigating);
+    EXPECT_TRUE(Await([&] { return first.Routine; }, 3));
+}
+
+TEST_F(PerceptionTest, ATeacherWarnsATrespasserFourTimes) {
+    Stage({kTeacher});
+    const StudentScript& teacher = Stand(kTeacher, {-14, 0, 24}, kEast);
+    PlaceHer({-12.5f, 0, 24}, kWest);
+    Clock().ActivateTrespassZones();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Zelvire().Trespassing) << "she was inside when the bell rang";
+    PlaceHer(InCorridor(-12), 0);
+    PlaceHer({-12.5f, 0, 24}, kWest);
+    ASSERT_TRUE(Zelvire().Trespassing);
+
+    ASSERT_TRUE(Await([&] { return teacher.Concern == 4 && teacher.Reacted; }, 40));
+    EXPECT_FALSE(Zelvire().Noticed);
+    Shot("trespass");
+    EXPECT_TRUE(Await([&] { return Zelvire().Noticed && teacher.Stop; }, 10));
+    RunSeconds(1);
+    Shot("trespass_caught");
+}
+
+}  // namespace
+}  // namespace zv

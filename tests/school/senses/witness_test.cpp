@@ -1,0 +1,253 @@
+#include "crime/bodies/ragdoll_script.h"
+#include "crime/witness/witness_camera_script.h"
+#include "engine/animation/animation.h"
+#include "engine/render/camera.h"
+#include "player/camera/shoulder_camera_script.h"
+#include "player/prompts/prompt_script.h"
+#include "state/display_names.h"
+#include "state/globals/class_globals.h"
+#include "support/staged_school_test.h"
+
+namespace zv {
+namespace {
+
+// One of each persona, and the teachers of the pet's and the hero's classes.
+constexpr int kLoner = 14, kPet = 8, kHero = 15, kCoward = 12, kEvil = 19, kButterfly = 2, kLovestruck = 13;
+constexpr int kVictim = 20, kTeacher = 94;
+
+class WitnessTest : public StagedSchoolTest {
+protected:
+    void SetUp() override {
+        EnterSchool();
+        if (!Zelvire().AttackManager) GTEST_SKIP() << "she cannot kill yet";
+    }
+    StudentScript& WatchMurder(int id, std::vector<int> others = {}) {
+        others.insert(others.end(), {id, kVictim});
+        Stage(others);
+        StudentScript& witness = Stand(id, InCorridor(-5, 1), kWest);
+        Stab(Stand(kVictim, InCorridor(-10), kEast));
+        EXPECT_TRUE(RunUntil([&] { return witness.WitnessedMurder; }, 1));
+        return witness;
+    }
+    StudentScript& FindCorpse(int id, std::vector<int> others = {}) {
+        others.insert(others.end(), {id, kVictim});
+        Stage(others);
+        LayCorpse(kVictim, InCorridor(10));
+        StudentScript& finder = Stand(id, InCorridor(5), kEast);
+        EXPECT_TRUE(finder.WitnessedCorpse);
+        return finder;
+    }
+    bool GameEnds(float seconds) {
+        return Await([&] { return Zelvire().ShoulderCamera->HeartbrokenCamera->IsActive(); }, seconds);
+    }
+};
+
+enum class Outcome { LeavesAndTells, LeavesQuietly, TeacherCalls, CallsPolice, GameOver, LeavesWithRavoza };
+
+struct Reaction {
+    const char* Name;
+    int Id;
+    bool Murder;
+    Outcome Ends;
+};
+
+class PersonaTest : public WitnessTest, public testing::WithParamInterface<Reaction> {};
+
+TEST_P(PersonaTest, Reacts) {
+    const auto [name, id, murder, outcome] = GetParam();
+    std::vector<int> others = {kTeacher};
+    if (id == kLovestruck) others.push_back(kRavozaID);
+    if (id == kTeacher || (id != kPet && id != kHero)) others.erase(others.begin());
+    StudentScript& student = murder ? WatchMurder(id, others) : FindCorpse(id, others);
+    EXPECT_EQ(Police().Witnesses, murder && id != kEvil ? 1 : 0);
+    if (id == kPet || id == kHero) Stand(kTeacher, {-20, 0, -10}, 0);
+    RunSeconds(1.3f);
+    murder ? Shot(fmt::format("{}_1", name)) : Shot(fmt::format("{}_1", name), student, {1, 1.6f, -2});
+    // She slips away from those who would otherwise meet her again.
+    if (murder && (id == kPet || id == kButterfly)) {
+        ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 10));
+        PlaceHer({0, 0, -70}, 0);
+    }
+
+    switch (outcome) {
+        case Outcome::LeavesAndTells:
+        case Outcome::LeavesQuietly:
+            Pass(5.5f);
+            Shot(fmt::format("{}_2", name), student, {0.6f, 1.4f, 2});
+            ASSERT_TRUE(Await([&] { return !student.GetNode().IsActive(); }, 70));
+            EXPECT_EQ(Police().Show, outcome == Outcome::LeavesAndTells);
+            EXPECT_EQ(Police().Witnesses, murder && id == kCoward ? 1 : 0);
+            break;
+        case Outcome::TeacherCalls:
+        case Outcome::CallsPolice: {
+            const StudentScript& caller = outcome == Outcome::TeacherCalls ? Student(kTeacher) : student;
+            ASSERT_TRUE(Await([&] { return caller.Phone->IsActive(); }, 70));
+            EXPECT_FALSE(Police().Show);
+            RunSeconds(2);
+            Shot(fmt::format("{}_2", name), caller, {0.8f, 1.5f, 2.8f});
+            EXPECT_TRUE(Await([&] { return Police().Show && Police().Called; }, 4));
+            EXPECT_EQ(caller.Guarding, caller.Teacher);
+            break;
+        }
+        case Outcome::GameOver:
+            ASSERT_TRUE(Await(
+                [&] { return Zelvire().Struggling || Zelvire().Noticed || !Zelvire().MainCamera->IsEnabled(); }, 70));
+            RunSeconds(1.5f);
+            Shot(fmt::format("{}_2", name));
+            EXPECT_TRUE(GameEnds(30));
+            RunSeconds(4);
+            Shot(fmt::format("{}_3", name));
+            break;
+        case Outcome::LeavesWithRavoza:
+            ASSERT_TRUE(Await([&] { return !student.GetNode().IsActive(); }, 90));
+            EXPECT_LT(Student(kRavozaID).Position().z, -90);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(School, PersonaTest,
+                         testing::Values(Reaction{"LonerMurder", kLoner, true, Outcome::LeavesAndTells},
+                                         Reaction{"LonerCorpse", kLoner, false, Outcome::LeavesAndTells},
+                                         Reaction{"PetMurder", kPet, true, Outcome::TeacherCalls},
+                                         Reaction{"PetCorpse", kPet, false, Outcome::TeacherCalls},
+                                         Reaction{"HeroMurder", kHero, true, Outcome::GameOver},
+                                         Reaction{"HeroCorpse", kHero, false, Outcome::TeacherCalls},
+                                         Reaction{"CowardMurder", kCoward, true, Outcome::LeavesQuietly},
+                                         Reaction{"CowardCorpse", kCoward, false, Outcome::LeavesAndTells},
+                                         Reaction{"EvilMurder", kEvil, true, Outcome::LeavesQuietly},
+                                         Reaction{"EvilCorpse", kEvil, false, Outcome::LeavesQuietly},
+                                         Reaction{"ButterflyMurder", kButterfly, true, Outcome::CallsPolice},
+                                         Reaction{"ButterflyCorpse", kButterfly, false, Outcome::CallsPolice},
+                                         Reaction{"LovestruckMurder", kLovestruck, true, Outcome::GameOver},
+                                         Reaction{"LovestruckCorpse", kLovestruck, false, Outcome::LeavesWithRavoza},
+                                         Reaction{"TeacherMurder", kTeacher, true, Outcome::GameOver},
+                                         Reaction{"TeacherCorpse", kTeacher, false, Outcome::CallsPolice}),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST_F(WitnessTest, AWitnessIsCountedOnceAndShownForFiveSeconds) {
+    StudentScript& witness = WatchMurder(kCoward);
+    witness.WitnessMurder();
+    EXPECT_EQ(witness.MurdersWitnessed, 2);
+    EXPECT_EQ(Police().Witnesses, 1);
+    EXPECT_EQ(Manager().Witnesses, 1);
+    const Camera& inset = *The<WitnessCameraScript>().MyCamera;
+    RunSeconds(1);
+    EXPECT_NEAR(inset.Viewport.Width, 0.25f, 0.001f);
+    RunSeconds(4.5f);
+    EXPECT_FALSE(inset.IsEnabled());
+    witness.BecomeRagdoll();
+    EXPECT_EQ(Police().Witnesses, 0);
+}
+
+TEST_F(WitnessTest, WithNobodyToTellThePetSitsDownAndTheLovestruckLeaves) {
+    StudentScript& pet = FindCorpse(kPet);
+    ASSERT_TRUE(Await([&] { return pet.Fleeing; }, 6));
+    EXPECT_EQ(pet.CurrentDestination, pet.Seat);
+    EXPECT_FALSE(Manager().Reporter);
+
+    StudentScript& lovestruck = FindCorpse(kLovestruck);
+    ASSERT_TRUE(Await([&] { return lovestruck.Fleeing; }, 6));
+    EXPECT_EQ(lovestruck.CurrentDestination, Manager().Exit);
+}
+
+TEST_F(WitnessTest, AReportOfABodyThatIsGoneIsTakenForAPrank) {
+    StudentScript& pet = FindCorpse(kPet, {kTeacher});
+    StudentScript& teacher = Stand(kTeacher, {-20, 0, -10}, 0);
+    Police().RemoveCorpse(Student(kVictim).Ragdoll);
+    Student(kVictim).GetNode().SetActive(false);
+    ASSERT_TRUE(Await([&] { return pet.ReportPhase == 1; }, 30));
+    RunSeconds(1);
+    Shot("report", pet, {1.2f, 1.5f, -1.8f});
+    ASSERT_TRUE(Await([&] { return teacher.ReportPhase == 98; }, 40));
+    EXPECT_LT(Distance(teacher.Position(), InCorridor(10)), 2.5f);
+    EXPECT_TRUE(Await([&] { return teacher.Routine && pet.Routine; }, 40));
+    EXPECT_FALSE(Police().Called || Manager().Reporter);
+}
+
+TEST_F(WitnessTest, RavozaEndsTheGame) {
+    const struct {
+        const char* Name;
+        std::function<void()> Offend;
+        GameOverType Cause;
+    } cases[] = {
+        {"blood", [&] { Zelvire().SetBloodiness(80); }, GameOverType::Blood},
+        {"weapon", [&] { DrawKnife(); }, GameOverType::Weapon},
+        {"murder", [&] { Stab(Stand(kVictim, InCorridor(-9, 0.5f), kEast)); }, GameOverType::Murder},
+        // Past five, as the masked sightings of an earlier hour would leave it.
+        {"stalking", [&] { Student(kRavozaID).Concern = 5, PlaceHer(InCorridor(-5.9f), kEast); },
+         GameOverType::Stalking},
+    };
+    for (const auto& offence : cases) {
+        Stage({kRavozaID, kVictim});
+        const StudentScript& ravoza = Stand(kRavozaID, InCorridor(-5), kWest);
+        PlaceHer(InCorridor(-8), kEast);
+        offence.Offend();
+        ASSERT_TRUE(Await([&] { return ravoza.Stop && Zelvire().Noticed; }, 8)) << offence.Name;
+        EXPECT_EQ(ravoza.GameOverCause, offence.Cause);
+        RunSeconds(2.5f);
+        Shot(fmt::format("ravoza_{}", offence.Name));
+        EXPECT_TRUE(GameEnds(15)) << offence.Name;
+    }
+}
+
+TEST_F(WitnessTest, FourWitnessesPinHerDown) {
+    const std::vector<int> crowd = {kLoner, kPet, kButterfly, kLovestruck};
+    Stage({kLoner, kPet, kButterfly, kLovestruck, kVictim});
+    for (int place = 0; place < 4; ++place)
+        Stand(crowd[place], InCorridor(-6, 0.9f * static_cast<float>(place) - 1.35f), kWest);
+    Stab(Stand(kVictim, InCorridor(-10, 0.1f), kWest));
+    ASSERT_TRUE(Await([&] { return Manager().PinningDown; }, 2));
+    ASSERT_TRUE(Await([&] { return Zelvire().ShoulderCamera->LookDown; }, 15));
+    RunSeconds(1);
+    Shot("pin_1");
+    RunSeconds(2.5f);
+    Shot("pin_2");
+    EXPECT_TRUE(GameEnds(15));
+}
+
+TEST_F(WitnessTest, OnlyAStabFromBehindIsSilent) {
+    for (const float angle : {40.0f, 50.0f}) {
+        Stage({kVictim, kLoner});
+        const StudentScript& bystander = Stand(kLoner, InCorridor(-5), kEast);
+        StudentScript& victim = Stand(kVictim, InCorridor(-10), kEast);
+        DrawKnife();
+        PlaceHer(victim.Position() - Euler(0, kEast + angle, 0) * kForward, kEast + angle);
+        victim.AttackReaction();
+        RunSeconds(0.2f);
+        EXPECT_EQ(bystander.Alarmed, angle > 45);
+    }
+}
+
+TEST_F(WitnessTest, AStudentAtAMeetingCanBePushedOrDrowned) {
+    constexpr int kRoofEdge = 1, kFountain = 2;
+    for (const int place : {kRoofEdge, kFountain}) {
+        Stage({kVictim});
+        const Ref<Node> spot = Manager().MeetSpots->List[place];
+        StudentScript& victim = Stand(kVictim, spot->Position(), spot->EulerAngles().y);
+        victim.MeetSpot = spot;
+        victim.MeetTime = 1;
+        ASSERT_TRUE(RunUntil([&] { return victim.Pushable || victim.Drownable; }, 1));
+        PlaceHer(spot->TransformPoint(kForward * -0.8f), spot->EulerAngles().y);
+        victim.Prompt->SetFill(kPromptA, 0);
+        ASSERT_TRUE(Await([&] { return victim.Ragdoll->IsEnabled() && Zelvire().CanMove; }, 25));
+        EXPECT_EQ(Police().SuicideScene, place == kRoofEdge);
+        EXPECT_EQ(Police().DrownScene, place == kFountain);
+        EXPECT_EQ(Police().Deaths, 1);
+    }
+}
+
+TEST_F(WitnessTest, ATeacherCountersUnlessSheHasTrained) {
+    for (const int grade : {0, 1}) {
+        ClassGlobals::PhysicalGrade = grade;
+        Stage({kTeacher});
+        Stab(Stand(kTeacher, InCorridor(-10), kEast));
+        RunSeconds(1.6f);
+        EXPECT_EQ(Zelvire().Struggling, grade == 1);
+        EXPECT_EQ(Zelvire().Noticed, grade == 0);
+        EXPECT_EQ(Student(kTeacher).CharacterAnimation->IsPlaying(Student(kTeacher).StruggleAnim), grade == 1);
+        Shot(fmt::format("teacher_attacked_{}", grade));
+    }
+}
+
+}  // namespace
+}  // namespace zv
