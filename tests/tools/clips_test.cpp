@@ -88,12 +88,16 @@ TEST_F(ClipsTest, NoWalkOrRunOfTheGameSlidesItsFeet) {
         if (clip.Pace == 0) continue;
         ++gaits;
         // While the ball of the foot is on the floor it must move at the clip's pace.
+        // Crawling, she pulls herself along by her hands and her legs trail.
+        const bool crawls = name == "f02_crawlWalk_00";
+        const Bone bearer = crawls ? Bone::RightHand : Bone::RightToes;
+        const float grounded = crawls ? 0.06f : 0.023f;
         const float step = clip.Length / kSamples;
         std::vector<float> speeds;
         for (int i = 0; i < kSamples; ++i) {
-            const Vec3 from = At(name, step * i, Bone::RightToes).Position();
-            const Vec3 to = At(name, step * (i + 1), Bone::RightToes).Position();
-            if (std::max(from.y, to.y) < 0.023f) speeds.push_back(Distance(Flat(from), Flat(to)) / step);
+            const Vec3 from = At(name, step * i, bearer).Position();
+            const Vec3 to = At(name, step * (i + 1), bearer).Position();
+            if (std::max(from.y, to.y) < grounded) speeds.push_back(Distance(Flat(from), Flat(to)) / step);
         }
         ASSERT_GT(speeds.size(), 5) << name;
         const auto in_step =

@@ -75,7 +75,8 @@ public:
 };
 
 void BuildWanderers(Scene& scene) {
-    for (const char* name : {"First", "Second"}) scene.NewNode(name).Add<Wanderer>().Home = *scene.Roots().front();
+    Node& home = scene.NewNode("Home");
+    for (const char* name : {"First", "Second"}) scene.NewNode(name).Add<Wanderer>().Home = home;
 }
 
 class SchedulerTest : public EngineTest {

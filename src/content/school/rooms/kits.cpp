@@ -100,7 +100,7 @@ void ChangingBooth(RoomSite& room, At at, float yaw) {
     booth.Within("ExitSpot", {0, 1.3});
     // Child 0 is unused, so that a member's number finds its spot.
     Site waiting = booth.Within("WaitSpots");
-    for (int member = 0; member <= 5; ++member) waiting.Within("WaitSpot", {0.9, 1.2f + member * 0.7f}, 180);
+    for (int member = 0; member <= 5; ++member) waiting.Within("WaitSpot", {-0.9, 1.2f + member * 0.7f}, 180);
     room.World().ChangingBooths[room.Plan.Club] = booth.Root();
 }
 
