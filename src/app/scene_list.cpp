@@ -6,6 +6,7 @@
 #include "content/house/home_scene.h"
 #include "content/road/scenes.h"
 #include "content/state/editor_scene.h"
+#include "content/trials/trial_scenes.h"
 #include "content/ui/sample_scene.h"
 
 namespace zv {
@@ -31,6 +32,10 @@ std::vector<SceneEntry> GameScenes() {
         {"TitleCardScene", BuildTitleCardScene},
         {"InterfaceSampleScene", BuildInterfaceSampleScene},
         {"LooksSampleScene", BuildLooksSampleScene},
+        {"DecorationTestScene", BuildDecorationTestScene},
+        {"RivalPoseScene", BuildRivalPoseScene},
+        {"DemolitionTestScene", BuildDemolitionTestScene},
+        {"MusicTestScene", BuildMusicTestScene},
     };
 }
 

@@ -21,6 +21,10 @@ void AddCaptions(SchoolDay& day);
 void AddJukebox(SchoolDay& day);
 void AddDoors(SchoolDay& day);
 void AddChangingPlaces(SchoolDay& day);
+void AddAppliances(SchoolDay& day);
+void AddCollectibles(SchoolDay& day);
+void AddKitten(SchoolDay& day);
+void AddSights(SchoolDay& day);
 
 // Her things.
 void AddPhone(SchoolDay& day);

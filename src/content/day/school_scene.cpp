@@ -27,6 +27,10 @@ void BuildSchoolScene(Scene& scene) {
     AddJukebox(day);
     AddDoors(day);
     AddChangingPlaces(day);
+    AddAppliances(day);
+    AddCollectibles(day);
+    AddKitten(day);
+    AddSights(day);
 
     // Her things.
     AddPhone(day);
