@@ -11,6 +11,7 @@ inline constexpr int kApologyCharm = 6;
 inline constexpr int kSmallPoolCharm = 7;
 inline constexpr int kFewPrintsCharm = 8;
 inline constexpr int kGossipCharm = 9;
+inline constexpr int kCalmCharm = 10;
 inline constexpr int kStudyCharm = 11;
 
 }  // namespace zv

@@ -42,6 +42,8 @@ void AddKatanaCase(SchoolDay& day);
 void AddDialogueWheel(SchoolDay& day);
 
 // Bodies and the day's end.
+void AddAttacks(SchoolDay& day);
+void AddBodies(SchoolDay& day);
 
 // Evidence.
 

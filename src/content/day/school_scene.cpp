@@ -48,6 +48,8 @@ void BuildSchoolScene(Scene& scene) {
     AddDialogueWheel(day);
 
     // Bodies and the day's end.
+    AddAttacks(day);
+    AddBodies(day);
 
     // Evidence.
 

@@ -1,10 +1,10 @@
 #include "content/day/student_template.h"
 
+#include "content/crime/bodies.h"
 #include "content/effects/particles.h"
 #include "content/figures/body.h"
 #include "content/figures/student_figure.h"
 #include "content/player/prompt.h"
-#include "crime/bodies/ragdoll_script.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/mover.h"
@@ -159,10 +159,7 @@ Node& BuildStudentTemplate(Scene& scene, bool male) {
     student.ShoeRemoval->Student = student;
     student.Paper = BuildClassPaper(scene);
 
-    student.Ragdoll = root.Add<RagdollScript>();
-    student.Ragdoll->SetEnabled(false);
-    student.Ragdoll->AllRigidbodies = figure.Ragdoll.Bodies;
-    student.Ragdoll->AllColliders = figure.Ragdoll.Colliders;
+    AddBodyTo(student, figure);
 
     // Everyone comes up the road on the phone, out of her reach until the call ends.
     student.OnPhone = student.Distracted = student.Safe = true;

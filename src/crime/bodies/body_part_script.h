@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
 
 namespace zv {
@@ -10,6 +11,8 @@ inline constexpr int kBodyPartCount = 6;
 /// Says whose part this carryable thing is.
 class BodyPartScript : public Behaviour {
 public:
+    /// Its first material takes the look of the student.
+    WIRED(Renderer, Model);
     bool Sacrifice = false;
     int StudentID = 0;
     BodyPartType Type{};

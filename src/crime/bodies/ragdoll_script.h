@@ -42,7 +42,7 @@ public:
     Array<Vec3> LimbAnchor;
     /// By `BodyPartType`.
     Array<Ref<Node>> SpawnPoints, BodyParts;
-    Ref<Node> PelvisRoot, RightEye, LeftEye, Head, Character, Zs;
+    Ref<Node> RightEye, LeftEye, Head, Character, Zs;
     std::string DumpedAnim, LiftAnim, IdleAnim, WalkAnim, RunAnim;
 
     // Handed over by the student.
@@ -92,14 +92,20 @@ public:
     /// Replaces it with six parts.
     void Dismember();
 
-    /// Hands the bones to physics, or takes them back and switches their colliders off.
-    void SetLimp(bool limp);
+    /// Takes the bones back from physics, for clips to move; they glide from where they lie.
+    void TakeUp();
+    /// Its hips; the node itself stays where the student fell.
+    Vec3 Position() const;
     /// Stops it counting among her `NearBodies`, if it does.
     void LeaveNearBodies();
     /// Stops it counting among the ledger's `HiddenCorpses`, if it does.
     void Unhide();
 
 private:
+    void SetLimp(bool limp);
+    void GlideIntoPose();
+    void FollowCarrier();
+    void LetGoOfJoints();
     void UpdateLying();
     void UpdateDumping();
     void UpdateBurning();
@@ -110,6 +116,16 @@ private:
     void BeginLifting();
     void OfferCarrying();
     bool IsBleeding() const;
+
+    struct BonePose {
+        Vec3 Rest;
+        Quat Lying;
+    };
+    /// By `RagdollPart`. The hips' rotation is in the world.
+    Array<BonePose> bones_;
+    Vec3 lying_hips_{0};
+    /// How far a body that was taken up has got into its clip's pose.
+    float glide_ = 1;
 };
 
 }  // namespace zv

@@ -17,23 +17,30 @@ class PauseScreenScript;
 /// The day's ledger of evidence, the police's countdown, and the darkness and results with which every day ends.
 class PoliceScript : public Behaviour {
 public:
-    Ref<StudentManagerScript> StudentManager;
-    Ref<ClubManagerScript> ClubManager;
-    Ref<HeartbrokenScript> Heartbroken;
+    WIRED(StudentManagerScript, StudentManager);
+    WIRED(HeartbrokenScript, Heartbroken);
+    WIRED(ReputationScript, Reputation);
+    WIRED(EndOfDayScript, EndOfDay);
+    WIRED(ZelvireScript, Zelvire);
+    WIRED(ClockScript, Clock);
+    WIRED(JukeboxScript, Jukebox);
     Ref<PauseScreenScript> PauseScreen;
-    Ref<ReputationScript> Reputation;
-    Ref<TranqCaseScript> TranqCase;
-    Ref<EndOfDayScript> EndOfDay;
-    Ref<JukeboxScript> Jukebox;
-    Ref<ZelvireScript> Zelvire;
-    Ref<ClockScript> Clock;
-    Ref<Node> HeartbeatCamera, DetectionCamera, Icons;
+    Ref<Node> HeartbeatCamera, DetectionCamera;
     /// Every pool and footprint is a child of it.
     WIRED(Node, BloodParent);
+    /// Over the HUD and the windows.
     WIRED(Sprite, Darkness);
+
+    // The countdown's panel.
+    WIRED(Node, Panel);
+    WIRED(Node, Icons);
+    WIRED(Label, TimeLabel);
+    Ref<Sprite> BloodIcon, UniformIcon, WeaponIcon, CorpseIcon, PartsIcon, SanityIcon;
+
+    // The results.
     Array<Ref<Label>> ResultsLabels;
-    Ref<Label> ContinueLabel, TimeLabel;
-    Ref<Sprite> ContinueButton, BloodIcon, UniformIcon, WeaponIcon, CorpseIcon, PartsIcon, SanityIcon;
+    WIRED(Label, ContinueLabel);
+    WIRED(Sprite, ContinueButton);
 
     /// The bodies that are counted and still lie somewhere. Change it with AddCorpse and RemoveCorpse.
     Array<Ref<RagdollScript>> CorpseList;
@@ -48,9 +55,13 @@ public:
     /// They are on their way, and `Timer` counts down.
     bool Show = false;
     float Timer = 300;
+    int Minutes = -1, Seconds = -1;
     bool FadeOut = false, ClubActivity = false, ShowResults = false, FadeResults = false;
     bool TeacherReport = false, GameOver = false;
     float ResultsTimer = 0;
+
+    void Start() override;
+    void Update() override;
 
     /// Lists and counts the body, once however often it is asked.
     void AddCorpse(const Ref<RagdollScript>& body) {
@@ -58,15 +69,32 @@ public:
         CorpseList.Add(body);
         ++Corpses;
     }
-    /// Takes a body that has been disposed of out of the list; only a listed one lowers the count.
-    void RemoveCorpse(const Ref<RagdollScript>& body) {
-        if (CorpseList.Remove(body)) --Corpses;
-    }
+    /// Takes a body that has been disposed of out of the list, and out of `HiddenCorpses`; only a listed one lowers the
+    /// count.
+    void RemoveCorpse(const Ref<RagdollScript>& body);
     int CorpsesInView() const { return Corpses - HiddenCorpses; }
+    /// The pools and footprints on the floors.
+    int FloorBlood() const;
 
+    /// Stops the school and starts the darkness that ends the day.
     void BeginFadingOut();
+    /// Writes what the faculty find, and decides between the police, the game's end and the way home.
     void DetermineResults();
+    /// Stores the day's deaths and grudges, and what they do to the school's atmosphere.
     void KillStudents();
+
+private:
+    void UpdateCountdown();
+    void UpdateDarkness();
+    void RevealResults();
+    void FadeOutResults();
+    void OpenAccount();
+};
+
+/// Sends a figure up the road, as a decoration.
+class PoliceWalk : public Behaviour {
+public:
+    void Update() override;
 };
 
 }  // namespace zv

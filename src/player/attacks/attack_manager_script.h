@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/animation/fwd.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/array.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
 
@@ -17,6 +20,9 @@ public:
     WIRED(ZelvireScript, Zelvire);
     /// The template of a burst of blood.
     WIRED(Node, BloodEffect);
+    /// For the plain kills: the sounds of a stab, and a victim's stains from 1, a few, to 5.
+    Array<AudioClip> Stabs;
+    Array<TexturePtr> BloodTextures;
 
     /// The victim's `Character`, while a kill runs.
     Ref<Node> Victim;
@@ -33,6 +39,9 @@ public:
     float LoopStart = 0, LoopEnd = 0;
     int LoopPhase = 0;
 
+    // The progress of a plain kill.
+    bool Tranquillised = false, ShoesPlaced = false;
+
     void Update() override;
 
     /// `victim` is the student's `Character`.
@@ -43,7 +52,6 @@ public:
 private:
     void SpecialEffect(WeaponScript& weapon, SanityType sanity);
     void LoopCheck(WeaponScript& weapon);
-    void CheckForSpecialCase(WeaponScript& weapon);
     void EndKill(WeaponScript& weapon);
     ClipState& HerClip() const;
     ClipState& VictimsClip() const;

@@ -159,11 +159,11 @@ void ShoulderCameraScript::FilmPinnedDown() {
 }
 
 void ShoulderCameraScript::ShowGameOver() {
-    HeartbrokenCamera ? void(HeartbrokenCamera->SetActive(true)) : Pending("HeartbrokenScript");
+    HeartbrokenCamera->SetActive(true);
 }
 
 void ShoulderCameraScript::EndGame() {
-    if (HeartbrokenCamera && HeartbrokenCamera->IsActiveSelf()) return;
+    if (HeartbrokenCamera->IsActiveSelf()) return;
     ShowGameOver();
     Zelvire->Jukebox->GameOver();
     SetEnabled(false);

@@ -6,13 +6,7 @@
 namespace zv {
 
 // clang-format off
-void ZelvireScript::UpdateCrimeActions() { Pending("ZelvireScript::UpdateCrimeActions"); }
-
 void ZelvireScript::UpdatePoisoning() { Pending("ZelvireScript::UpdatePoisoning"); }
-
-void ZelvireScript::DumpRagdoll(RagdollDumpType) { Pending("ZelvireScript::DumpRagdoll"); }
-
-void ZelvireScript::UpdateAttacking() { Pending("ZelvireScript::UpdateAttacking"); }
 
 // clang-format on
 

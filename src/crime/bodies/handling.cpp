@@ -1,0 +1,181 @@
+// What she can do with a body through its prompt: drag it, carry it, seal it or take it apart.
+
+#include "crime/blood/blood_pool_spawner_script.h"
+#include "crime/bodies/ragdoll_script.h"
+#include "crime/police/police_script.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scripting.h"
+#include "player/camera/orbit_camera.h"
+#include "player/items/pick_up_script.h"
+#include "player/prompts/prompt_script.h"
+#include "player/weapons/weapon_script.h"
+#include "player/zelvire/crime_clips.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/student_script.h"
+#include "state/globals/class_globals.h"
+
+namespace zv {
+namespace {
+
+constexpr int kCutButton = kPromptA, kDragButton = kPromptB, kCarryButton = kPromptY;
+constexpr std::string_view kDismemberLabel = "     Dismember", kCauterizeLabel = "     Cauterize";
+constexpr std::string_view kDragLabel = "     Drag", kDropLabel = "     Drop";
+constexpr float kNearDistance = 2;
+constexpr float kDraggedDrag = 2;
+
+bool HoldsBlowtorch(const ZelvireScript& zelvire) {
+    return zelvire.PickUp && zelvire.PickUp->Blowtorch;
+}
+
+}  // namespace
+
+void RagdollScript::UpdateLying() {
+    if (StopAnimation && CharacterAnimation->IsPlaying()) CharacterAnimation->Stop();
+
+    if (!Input::Pressed(Button::LB)) {
+        AnswerPrompt();
+    } else if (Dragged && Zelvire->CanMove) {
+        StopDragging();
+    }
+
+    if (Distance(Zelvire->Position(), Position()) > kNearDistance) {
+        LeaveNearBodies();
+    } else if (!std::exchange(AddingToCount, true)) {
+        ++Zelvire->NearBodies;
+    }
+    if (Input::Released(Button::B)) Prompt->AcceptingInput[kDragButton] = true;
+
+    const bool has_saw = Zelvire->Armed() && Zelvire->EquippedWeapon()->WeaponID == kBuzzSawID;
+    const bool has_tool = has_saw || (IsBleeding() && HoldsBlowtorch(*Zelvire));
+    Prompt->HideButton[kCutButton] = Dragged || Carried || Tranquil || Nemesis || !has_tool;
+}
+
+bool RagdollScript::IsBleeding() const {
+    return BloodPoolSpawner->GetNode().IsActiveSelf() && !Cauterized;
+}
+
+void RagdollScript::AnswerPrompt() {
+    Cauterizable = IsBleeding() && HoldsBlowtorch(*Zelvire);
+    const std::string_view label = Cauterizable ? kCauterizeLabel : kDismemberLabel;
+    if (Prompt->LabelText(kCutButton) != label) Prompt->SetLabel(kCutButton, label);
+
+    if (Prompt->Fired(kCutButton)) Cauterizable ? Cauterize() : BeginDismembering();
+    if (Prompt->Fired(kDragButton)) Dragged ? StopDragging() : BeginDragging();
+    if (Prompt->Fired(kCarryButton)) BeginLifting();
+}
+
+void RagdollScript::OfferCarrying() {
+    Prompt->HideButton[kCarryButton] = Tranquil || ClassGlobals::PhysicalGrade + ClassGlobals::PhysicalBonus <= 0;
+}
+
+void RagdollScript::Cauterize() {
+    BloodPoolSpawner->SetEnabled(false);
+    Cauterized = true;
+    // The blowtorch plays the action out: her clip, `Cauterizing`, its flame and its sound.
+    Pending("BlowtorchScript::Light");
+}
+
+void RagdollScript::BeginDismembering() {
+    ZelvireScript& zelvire = *Zelvire;
+    zelvire.CharacterAnimation->Restart(kDismemberClip);
+    zelvire.GetNode().Face(Position());
+    zelvire.OrbitCamera->SetEnabled(false);
+    zelvire.MainCamera->GetNode().PlaceAt(*zelvire.DismemberSpot);
+    zelvire.EquippedWeapon()->Dismember();
+    zelvire.TargetStudent = Student;
+    zelvire.Ragdoll = GetNode();
+    zelvire.Dismembering = true;
+    zelvire.CanMove = false;
+}
+
+void RagdollScript::PickNearestLimb() {
+    const Vec3 her = Zelvire->Position();
+    LimbID = 0;
+    for (int limb = 1; limb < Limb.Size(); ++limb) {
+        if (Limb[limb]->DistanceTo(her) < Limb[LimbID]->DistanceTo(her)) LimbID = limb;
+    }
+    NearestLimb = Limb[LimbID];
+}
+
+void RagdollScript::BeginDragging() {
+    Zelvire->EmptyHands();
+    Prompt->AcceptingInput[kDragButton] = false;
+    Prompt->SetLabel(kDragButton, kDropLabel);
+    Prompt->Carried = true;
+    SetLimp(true);
+    for (const Ref<Rigidbody>& bone : AllRigidbodies) bone->Drag = kDraggedDrag;
+    PickNearestLimb();
+    Zelvire->RagdollDragger->Connect(*Rigidbodies[LimbID], LimbAnchor[LimbID]);
+    Zelvire->Ragdoll = GetNode();
+    Zelvire->Dragging = Dragged = true;
+    Zelvire->StudentManager->UpdateStudents();
+    Student->MyAudio->PlayOneShot("cloth");
+    // A scene that has been disturbed no longer tells its story.
+    if (std::exchange(MurderSuicide, false)) Police->MurderSuicideScene = false;
+    if (std::exchange(Suicide, false)) Police->Suicide = false;
+}
+
+void RagdollScript::LetGoOfJoints() {
+    if (!std::exchange(Dragged, false)) return;
+    for (const Ref<Rigidbody>& bone : AllRigidbodies) bone->Drag = 0;
+    Zelvire->RagdollDragger->Disconnect();
+    Prompt->Carried = false;
+}
+
+void RagdollScript::StopDragging() {
+    LetGoOfJoints();
+    if (Zelvire->RagdollPK) Zelvire->RagdollPK->Disconnect();
+    OfferCarrying();
+    // Only a button that is still down from letting go has to be released first.
+    Prompt->AcceptingInput[kDragButton] = !Input::Held(Button::B);
+    Prompt->Refill(kDragButton);
+    Prompt->SetLabel(kDragButton, kDragLabel);
+    Zelvire->Dragging = false;
+    Zelvire->Ragdoll = nullptr;
+    Zelvire->StudentManager->UpdateStudents();
+    SettleTimer = 0;
+    Settled = false;
+}
+
+void RagdollScript::BeginLifting() {
+    ZelvireScript& zelvire = *Zelvire;
+    zelvire.EmptyHands();
+    Prompt->SetLabel(kDragButton, kDropLabel);
+    Prompt->HideButton[kDragButton] = Prompt->HideButton[kCarryButton] = true;
+    Prompt->Withdraw();
+    BloodSpawnerCollider->SetEnabled(false);
+    TakeUp();
+    zelvire.GetNode().Face(Position());
+    zelvire.CharacterAnimation->Restart(kLiftClip);
+    zelvire.MyAudio->PlayOneShot("body_lift");
+    CharacterAnimation->Play(LiftAnim);
+    zelvire.Ragdoll = GetNode();
+    zelvire.CanMove = false;
+    zelvire.Lifting = Carried = true;
+    Falling = false;
+    FallTimer = 0;
+}
+
+void RagdollScript::Fall() {
+    if (Dragged) Zelvire->Dragging = false;
+    LetGoOfJoints();
+    Zelvire->Ragdoll = nullptr;
+    Prompt->SetLabel(kDragButton, kDragLabel);
+    Prompt->HideButton[kDragButton] = false;
+    Prompt->SetEnabled(true);
+    OfferCarrying();
+    BloodPoolSpawner->NearbyBlood = 0;
+    StopAnimation = Falling = true;
+    Carried = Settled = false;
+    SettleTimer = FallTimer = 0;
+    CharacterAnimation->Stop();
+    SetLimp(true);
+}
+
+}  // namespace zv

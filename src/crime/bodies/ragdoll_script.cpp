@@ -1,0 +1,201 @@
+#include "crime/bodies/ragdoll_script.h"
+
+#include "crime/blood/blood_pool_spawner_script.h"
+#include "crime/disposal/incinerator_script.h"
+#include "crime/disposal/wood_chipper_script.h"
+#include "crime/hiding/tranq_case_script.h"
+#include "crime/police/police_script.h"
+#include "engine/animation/animation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/ragdoll_rig.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
+#include "engine/scripting.h"
+#include "engine/ui/widget.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/crime_clips.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/layers.h"
+#include "school/looks/cosmetic_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/senses/detection_marker_script.h"
+#include "school/student/student_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kSettleSeconds = 5;
+constexpr float kFallSeconds = 2;
+/// A student who is pushed off the roof bleeds only after landing.
+constexpr float kPushedBleedDelay = 5;
+constexpr float kGlideSeconds = 0.6f;
+constexpr Color kCharred{0.1f, 0.1f, 0.1f, 1};
+constexpr float kCharringSpeed = 0.1f;
+constexpr float kSacrificeReach = 1.5f;
+
+bool Char(Material& material) {
+    Vec3 colour = material.Tint.Rgb();
+    const bool charred = Approach(colour, kCharred.Rgb(), kCharringSpeed);
+    material.Tint = {colour.r, colour.g, colour.b, material.Tint.a};
+    return charred;
+}
+
+}  // namespace
+
+void RagdollScript::Start() {
+    Physics::Of(*this).IgnoreLayerCollision(kBodyLayer, kProtagonistLayer);
+    Zs->SetActive(Tranquil);
+    if (!Tranquil && !Poisoned && !Drowned && !Electrocuted && !Burning) {
+        BloodPoolSpawner->GetNode().SetActive(true);
+        if (Pushed) BloodPoolSpawner->Timer = kPushedBleedDelay;
+    }
+    for (const Ref<Rigidbody>& bone : AllRigidbodies) bones_.Add({bone->GetNode().LocalPosition(), kNoRotation});
+    if (StopAnimation) CharacterAnimation->Stop();
+    SetLimp(true);
+    Prompt->GetNode().SetActive(true);
+    Prompt->SetEnabled(true);
+    OfferCarrying();
+}
+
+Vec3 RagdollScript::Position() const {
+    return AllRigidbodies[kRagdollHips]->GetNode().Position();
+}
+
+void RagdollScript::Update() {
+    const bool left_alone = !Dragged && !Carried && !Settled && !Zelvire->PK && !Student->StudentManager->NoGravity;
+    if (left_alone && TimerPassed(SettleTimer, kSettleSeconds)) {
+        SetLimp(false);
+        Settled = true;
+    }
+    if (DetectionMarker && DetectionMarker->Tex->FadeTo(0, 10)) DetectionMarker = nullptr;
+
+    Dumped ? UpdateDumping() : UpdateLying();
+
+    if (Hidden && !HideCollider) Unhide();
+    if (Falling && TimerPassed(FallTimer, kFallSeconds)) {
+        BloodSpawnerCollider->SetEnabled(true);
+        Falling = false;
+        FallTimer = 0;
+    }
+    if (Burning) UpdateBurning();
+    if (Burned) Sacrifice = Student->StudentManager->SacrificeSpot->DistanceTo(Position()) < kSacrificeReach;
+}
+
+void RagdollScript::UpdateBurning() {
+    for (int slot = 1; slot < MyRenderer->Materials.Size(); ++slot) Char(MyRenderer->GetMaterial(slot));
+    if (const Ref<Renderer> hair = Student->Cosmetic->HairRenderer) Char(hair->GetMaterial());
+    if (!Char(MyRenderer->GetMaterial())) return;
+    Burning = false;
+    Burned = true;
+}
+
+void RagdollScript::LateUpdate() {
+    if (!Male) {
+        for (const auto& [eye, origin] : {std::pair(RightEye, RightEyeOrigin), std::pair(LeftEye, LeftEyeOrigin)}) {
+            eye->SetLocalZ(origin.z + (eye == RightEye ? 0.01f : -0.01f) * EyeShrink);
+            eye->SetLocalScale({1 - 0.5f * EyeShrink, 1 - 0.5f * EyeShrink, 1});
+        }
+    }
+    if (Decapitated) Head->SetLocalScale(0);
+    if (Zelvire->Ragdoll == GetNode() && Zelvire->DumpTimer < 1 && Carried) FollowCarrier();
+    if (glide_ < 1) GlideIntoPose();
+}
+
+void RagdollScript::FollowCarrier() {
+    GetNode().PlaceAt(Zelvire->GetNode());
+    Animation& hers = *Zelvire->CharacterAnimation;
+    if (Zelvire->Lifting) {
+        CharacterAnimation->State(LiftAnim).Time = hers[kLiftClip].Time;
+        return;
+    }
+    const bool moving = Zelvire->CanMove && (Zelvire->v != 0 || Zelvire->h != 0);
+    CharacterAnimation->CrossFade(!moving ? IdleAnim : Input::Held(Button::LB) ? RunAnim : WalkAnim);
+    CharacterAnimation->State(IdleAnim).Time = hers[Zelvire->CarryIdleAnim].Time;
+    CharacterAnimation->State(WalkAnim).Time = hers[Zelvire->CarryWalkAnim].Time;
+    CharacterAnimation->State(RunAnim).Time = hers[Zelvire->CarryRunAnim].Time;
+}
+
+void RagdollScript::SetLimp(bool limp) {
+    for (int part = 0; part < AllRigidbodies.Size(); ++part) {
+        AllRigidbodies[part]->SetKinematic(!limp);
+        AllRigidbodies[part]->UseGravity = !Student->StudentManager->NoGravity;
+        AllColliders[part]->SetEnabled(limp);
+    }
+}
+
+void RagdollScript::TakeUp() {
+    if (!std::exchange(StopAnimation, false)) return;
+    SetLimp(false);
+    for (int part = 0; part < bones_.Size(); ++part) {
+        Node& bone = AllRigidbodies[part]->GetNode();
+        bones_[part].Lying = part == kRagdollHips ? bone.Rotation() : bone.LocalRotation();
+        // Joints give a little under strain, and clips only turn the limbs.
+        if (part != kRagdollHips) bone.SetLocalPosition(bones_[part].Rest);
+    }
+    lying_hips_ = Position();
+    glide_ = 0;
+}
+
+void RagdollScript::GlideIntoPose() {
+    Approach(glide_, 1, 1 / kGlideSeconds);
+    if (StopAnimation) return;
+    const float share = SmoothStep(glide_);
+    for (int part = 0; part < bones_.Size(); ++part) {
+        Node& bone = AllRigidbodies[part]->GetNode();
+        if (part == kRagdollHips) {
+            bone.SetPose(Lerp(lying_hips_, bone.Position(), share), Slerp(bones_[part].Lying, bone.Rotation(), share));
+        } else {
+            bone.SetLocalRotation(Slerp(bones_[part].Lying, bone.LocalRotation(), share));
+        }
+    }
+}
+
+void RagdollScript::Dump() {
+    if (DumpType == RagdollDumpType::WoodChipper) WoodChipper = Zelvire->WoodChipper;
+    if (DumpType == RagdollDumpType::TranqCase) TranqCase = Zelvire->TranqCase;
+    if (DumpType == RagdollDumpType::Incinerator) {
+        Incinerator = Zelvire->Incinerator;
+        BloodPoolSpawner->SetEnabled(false);
+    }
+    Prompt->Withdraw();
+    LetGoOfJoints();
+    TakeUp();
+    Dumped = true;
+}
+
+void RagdollScript::UpdateDumping() {
+    ClipState& clip = CharacterAnimation->CrossFade(DumpedAnim);
+    if (DumpTimer == 0 && Zelvire->Carrying) clip.Time = kDisposeFromShoulder;
+    DumpTimer += Time::Delta();
+    if (!clip.Finished()) return;
+
+    if (DumpType == RagdollDumpType::TranqCase) {
+        TranqCase->Open = false;
+        return LeaveNearBodies();
+    }
+    if (DumpType == RagdollDumpType::WoodChipper) {
+        WoodChipper->VictimID = StudentID;
+    } else {
+        ++Incinerator->Corpses;
+        Incinerator->CorpseList.Add(StudentID);
+    }
+    Remove();
+}
+
+void RagdollScript::Remove() {
+    LeaveNearBodies();
+    Unhide();
+    if (Poisoned) Police->PoisonScene = false;
+    GetNode().SetActive(false);
+}
+
+void RagdollScript::LeaveNearBodies() {
+    if (std::exchange(AddingToCount, false)) --Zelvire->NearBodies;
+}
+
+void RagdollScript::Unhide() {
+    if (std::exchange(Hidden, false)) --Police->HiddenCorpses;
+}
+
+}  // namespace zv

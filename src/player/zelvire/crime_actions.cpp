@@ -1,0 +1,207 @@
+// Her actions with bodies, and the fights that she does not start.
+
+#include "crime/bodies/ragdoll_script.h"
+#include "crime/disposal/incinerator_script.h"
+#include "crime/disposal/wood_chipper_script.h"
+#include "crime/hiding/tranq_case_script.h"
+#include "engine/animation/animation.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scripting.h"
+#include "player/attacks/kill.h"
+#include "player/camera/orbit_camera.h"
+#include "player/camera/shoulder_camera_script.h"
+#include "player/prompts/prompt_script.h"
+#include "player/weapons/weapon_script.h"
+#include "player/zelvire/crime_clips.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/student/student_script.h"
+
+namespace zv {
+namespace {
+
+/// She steps up to the spot for this long before a disposal's clip begins.
+constexpr float kApproachSeconds = 1;
+constexpr float kDropReleaseTime = 4.5f;
+
+RagdollScript& BodyOf(const ZelvireScript& zelvire) {
+    return *zelvire.Ragdoll->Get<RagdollScript>();
+}
+
+const Node& MachineOf(const ZelvireScript& zelvire, RagdollDumpType type) {
+    if (type == RagdollDumpType::Incinerator) return zelvire.Incinerator->GetNode();
+    return type == RagdollDumpType::WoodChipper ? zelvire.WoodChipper->GetNode() : zelvire.TranqCase->GetNode();
+}
+
+/// Tells whether she has had the time to reach her spot.
+bool StepUp(ZelvireScript& zelvire, const Vec3& spot, const Vec3& facing) {
+    zelvire.GetNode().EaseToFace(facing);
+    zelvire.MoveTowardsTarget(spot);
+    if (zelvire.DumpTimer == 0 && zelvire.Carrying) zelvire.CharacterAnimation->State(kDisposeClip).Time = kDisposeFromShoulder;
+    return TimerPassed(zelvire.DumpTimer, kApproachSeconds);
+}
+
+/// Puts the body into a machine or the case, and tells whether that is done.
+bool Dispose(ZelvireScript& zelvire, bool& action, RagdollDumpType type, const Vec3& spot) {
+    if (!StepUp(zelvire, spot, MachineOf(zelvire, type).Position())) return false;
+    if (!BodyOf(zelvire).Dumped) zelvire.DumpRagdoll(type);
+    if (!zelvire.CharacterAnimation->CrossFade(kDisposeClip).Finished()) return false;
+    zelvire.EndAction(action);
+    zelvire.Dragging = false;
+    zelvire.Ragdoll = nullptr;
+    zelvire.StopCarrying();
+    zelvire.DumpTimer = 0;
+    return true;
+}
+
+void FeedIncinerator(ZelvireScript& zelvire) {
+    IncineratorScript& incinerator = *zelvire.Incinerator;
+    const Vec3 spot = incinerator.GetNode().Position() - kRight * 2.0f;
+    if (!Dispose(zelvire, zelvire.Dumping, RagdollDumpType::Incinerator, spot)) return;
+    incinerator.Prompt->SetEnabled(true);
+    incinerator.Ready = true;
+    incinerator.Open = false;
+}
+
+void FeedChipper(ZelvireScript& zelvire) {
+    WoodChipperScript& chipper = *zelvire.WoodChipper;
+    if (!Dispose(zelvire, zelvire.Chipping, RagdollDumpType::WoodChipper, chipper.DumpPoint->Position())) return;
+    chipper.Prompt->HideButton[kPromptA] = false;
+    chipper.Prompt->HideButton[kPromptY] = true;
+    chipper.Occupied = true;
+    chipper.Open = false;
+}
+
+void FillCase(ZelvireScript& zelvire) {
+    const Vec3 spot = zelvire.TranqCase->GetNode().Position() + kRight * 1.4f;
+    if (Dispose(zelvire, zelvire.TranquilHiding, RagdollDumpType::TranqCase, spot)) zelvire.Dumping = false;
+}
+
+void DropFromRoof(ZelvireScript& zelvire) {
+    if (zelvire.Ragdoll) zelvire.CurrentRagdoll = BodyOf(zelvire);
+    RagdollScript& body = *zelvire.CurrentRagdoll;
+    if (!StepUp(zelvire, zelvire.DropSpot->Position(), zelvire.DropSpot->TransformPoint(kForward))) return;
+
+    WatchHips(zelvire);
+    const ClipState& clip = zelvire.CharacterAnimation->CrossFade(kDisposeClip);
+    if (clip.Time >= kDropReleaseTime) {
+        zelvire.StopCarrying();
+    } else {
+        body.TakeUp();
+        body.CharacterAnimation->CrossFade(body.DumpedAnim).Time = clip.Time;
+        body.GetNode().PlaceAt(zelvire.GetNode());
+    }
+    if (!clip.Finished()) return;
+    StopWatchingHips(zelvire);
+    zelvire.EndAction(zelvire.Dropping);
+    zelvire.DumpTimer = 0;
+}
+
+void Lift(ZelvireScript& zelvire) {
+    Animation& animation = *zelvire.CharacterAnimation;
+    if (!animation.Finished(zelvire.HeavyWeight ? "f02_heavyWeightLift_00" : kLiftClip)) return;
+    if (zelvire.HeavyWeight) animation[zelvire.CarryAnims[0]].Weight = 1;
+    zelvire.IdleAnim = zelvire.HeavyWeight ? zelvire.HeavyIdleAnim : zelvire.CarryIdleAnim;
+    zelvire.WalkAnim = zelvire.HeavyWeight ? zelvire.HeavyWalkAnim : zelvire.CarryWalkAnim;
+    zelvire.RunAnim = zelvire.CarryRunAnim;
+    zelvire.Carrying = !zelvire.HeavyWeight;
+    zelvire.EndAction(zelvire.Lifting);
+}
+
+void Dismember(ZelvireScript& zelvire) {
+    if (!zelvire.CharacterAnimation->Finished(kDismemberClip)) return;
+    BodyOf(zelvire).Dismember();
+    zelvire.OrbitCamera->SetEnabled(true);
+    zelvire.TargetStudent = nullptr;
+    zelvire.Ragdoll = nullptr;
+    zelvire.EndAction(zelvire.Dismembering);
+}
+
+void WinStruggle(ZelvireScript& zelvire, StudentScript& loser) {
+    const ClipState& clip =
+        zelvire.CharacterAnimation->CrossFade(loser.Teacher ? "f02_teacherStruggleWinA_00" : "f02_struggleWinA_00");
+    Node& weapon = zelvire.EquippedWeapon()->GetNode();
+    if (loser.Teacher || clip.Time > clip.Length() - 1)
+        weapon.SetLocalRotation(Slerp(weapon.LocalRotation(), kNoRotation, Time::Delta() * (loser.Teacher ? 10 : 3.33333f)));
+
+    constexpr float kTeacherBlows[] = {0.8f, 1.3f, 2.1f}, kStudentBlows[] = {1.3f};
+    const auto blows = loser.Teacher ? std::span<const float>(kTeacherBlows) : kStudentBlows;
+    if (zelvire.StrugglePhase < std::ssize(blows) && clip.Time > blows[zelvire.StrugglePhase]) {
+        Instantiate(*loser.StabBloodEffect, loser.Teacher ? weapon.Position() : loser.Head->Position());
+        if (zelvire.StrugglePhase++ == 0) {
+            GetBloody(zelvire);
+            LoseSanity(zelvire);
+        }
+    }
+    if (clip.Time <= clip.Length()) return;
+
+    zelvire.MyController->SetRadius(kHerRadius);
+    zelvire.CharacterAnimation->CrossFade(zelvire.IdleAnim);
+    zelvire.ShoulderCamera->Struggle = zelvire.Struggling = false;
+    zelvire.StrugglePhase = 0;
+    if (zelvire.Pursuer == loser) {
+        zelvire.Pursuer = nullptr;
+        zelvire.Chased = false;
+    }
+    loser.BecomeRagdoll();
+    loser.DeathType = DeathType::Weapon;
+}
+
+void Struggle(ZelvireScript& zelvire) {
+    StudentScript& opponent = *zelvire.TargetStudent;
+    if (zelvire.Won) return WinStruggle(zelvire, opponent);
+    if (zelvire.Lost) {
+        zelvire.CharacterAnimation->CrossFade(opponent.Teacher ? "f02_teacherStruggleLoseA_00" : "f02_struggleLoseA_00");
+    } else {
+        zelvire.CharacterAnimation->CrossFade(opponent.Teacher ? "f02_teacherStruggleA_00" : "f02_struggleA_00");
+        zelvire.GetNode().EaseToFace(opponent.Position());
+    }
+}
+
+void Stagger(ZelvireScript& zelvire) {
+    if (!zelvire.CharacterAnimation->Finished("f02_shoveA_00")) return WatchHips(zelvire);
+    // Through her controller, so that a wall behind her stops her.
+    zelvire.MyController->Move(Flat(zelvire.Hips->Position() - zelvire.Position()));
+    StopWatchingHips(zelvire);
+    zelvire.CharacterAnimation->Play(zelvire.IdleAnim);
+    zelvire.EndAction(zelvire.Shoved);
+}
+
+void LieStruckDown(ZelvireScript& zelvire) {
+    if (!zelvire.CharacterAnimation->Finished("f02_swingB_00")) return;
+    zelvire.ShoulderCamera->HeartbrokenCamera->SetActive(true);
+    zelvire.SetEnabled(false);
+}
+
+void SquirmWhenCaught(ZelvireScript& zelvire) {
+    if (zelvire.Noticed || !TimerPassed(zelvire.CaughtTimer, 1)) return;
+    zelvire.CaughtTimer = 0;
+    zelvire.Caught = false;
+    zelvire.EndAction(zelvire.Pickpocketing);
+}
+
+}  // namespace
+
+void ZelvireScript::UpdateCrimeActions() {
+    if (Dumping) FeedIncinerator(*this);
+    if (Chipping) FeedChipper(*this);
+    if (TranquilHiding) FillCase(*this);
+    if (Struggling) Struggle(*this);
+    if (Lifting) Lift(*this);
+    if (Dropping) DropFromRoof(*this);
+    if (Dismembering) Dismember(*this);
+    if (Shoved) Stagger(*this);
+    if (Attacked) LieStruckDown(*this);
+    if (Digging || Burying) Pending("ZelvireScript::Dig");
+    if (Pickpocketing && Caught) SquirmWhenCaught(*this);
+}
+
+void ZelvireScript::DumpRagdoll(RagdollDumpType type) {
+    RagdollScript& body = BodyOf(*this);
+    body.DumpType = type;
+    // It notes where it lies before its node is moved.
+    body.Dump();
+    Ragdoll->SetPosition(Position());
+    Ragdoll->Face(MachineOf(*this, type).Position());
+}
+
+}  // namespace zv
