@@ -21,8 +21,7 @@ namespace zv {
 namespace {
 
 /// By `BodyPartType`.
-constexpr Bone kCutAt[] = {Bone::Head,     Bone::Hips,      Bone::LeftArm,
-                           Bone::RightArm, Bone::LeftUpLeg, Bone::RightUpLeg};
+constexpr Bone kCutAt[] = {Bone::Head, Bone::Hips, Bone::LeftArm, Bone::RightArm, Bone::LeftUpLeg, Bone::RightUpLeg};
 
 constexpr const char* kMutters[] = {
     "...is it still today...",

@@ -65,11 +65,18 @@ MeshPtr MeshOf(BodyPartType type) {
     MeshBuilder b;
     b.Slot(kCutSlot, {}).Slot(kClothSlot, {.Shader = Shader::ToonOutline});
     switch (type) {
-        case Head: ModelHead(b); break;
-        case Torso: ModelTorso(b); break;
+        case Head:
+            ModelHead(b);
+            break;
+        case Torso:
+            ModelTorso(b);
+            break;
         case LeftArm:
-        case RightArm: ModelArm(b, type == RightArm ? 1 : -1); break;
-        default: ModelLeg(b);
+        case RightArm:
+            ModelArm(b, type == RightArm ? 1 : -1);
+            break;
+        default:
+            ModelLeg(b);
     }
     return b.Build("BodyPart");
 }
@@ -92,7 +99,8 @@ Node& NewBodyPart(Scene& scene, BodyPartType type) {
                            : type == BodyPartType::Torso ? CarryPose::Torso
                                                          : CarryPose::BothHands;
     const bool is_leg = type >= BodyPartType::LeftLeg;
-    PickUpScript& carried = AddCarried(node, {.Label = name, .Pose = pose, .Turn = {0, 0, is_leg ? 90 : 0}, .Falls = true});
+    PickUpScript& carried =
+        AddCarried(node, {.Label = name, .Pose = pose, .Turn = {0, 0, is_leg ? 90 : 0}, .Falls = true});
     carried.BodyPart = part;
     carried.Suspicious = carried.Evidence = true;
     return node;

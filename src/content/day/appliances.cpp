@@ -89,13 +89,15 @@ void AddLightSwitch(SchoolDay& day) {
     Node& node = day.World.Place("LightSwitch").AddChild("LightSwitch");
     auto& light_switch = node.Add<LightSwitchScript>();
     ModelLightSwitch(light_switch, node);
-    light_switch.Prompt = AddPrompt(node, {.A = "Turn Off", .Y = "Remove Cover", .Offset = {0, 0.2f, 0.05f}, .Reach = 1.9f});
+    light_switch.Prompt =
+        AddPrompt(node, {.A = "Turn Off", .Y = "Remove Cover", .Offset = {0, 0.2f, 0.05f}, .Reach = 1.9f});
     light_switch.MyAudio = node.Add<AudioSource>().At(3, 12);
     light_switch.Flick = {"switch_on", "switch_off", "switch_shock"};
     light_switch.ElectrocutionSpot = day.World.Place("ElectrocutionSpot");
     light_switch.BathroomLight = day.World.Place("BathroomLight");
     light_switch.Electricity = ElectricityTemplate(day.GetScene());
-    light_switch.ReactionTexts = {"", "Hey! Somebody's in here!", "Very funny. Turn it back on!", "Hello? Is that a power cut?"};
+    light_switch.ReactionTexts = {"", "Hey! Somebody's in here!", "Very funny. Turn it back on!",
+                                  "Hello? Is that a power cut?"};
     for (const std::string& text : light_switch.ReactionTexts)
         light_switch.ReactionClips.Add(AudioClip::Speech(Speaker::Rival, text));
     day.Link(light_switch.Zelvire);

@@ -17,17 +17,17 @@ using namespace paint;
 constexpr int kMangaInSeries = 5;
 
 /// By id, from 1: five about charm, five about horror, five about enlightenment.
-constexpr const char* kMangaRooms[] = {
-    "Library",          "Cafeteria",   "Drama Club",   "Sewing Room",  "Light Music Club",
-    "Occult Club",      "Biology Lab", "Infirmary",    "Workshop",     "Audiovisual Room",
-    "Calligraphy Room", "Tea Room",    "Language Lab", "Science Club", "Art Club"};
-constexpr const char* kTapeRooms[] = {"Meeting Room",     "Student Council",   "Chemistry Lab", "Broadcasting Room",
-                                      "Photography Club", "Cooking Club",      "Computer Lab",  "Counselor's Office",
+constexpr const char* kMangaRooms[] = {"Library",          "Cafeteria",        "Drama Club",       "Sewing Room",
+                                       "Light Music Club", "Occult Club",      "Biology Lab",      "Infirmary",
+                                       "Workshop",         "Audiovisual Room", "Calligraphy Room", "Tea Room",
+                                       "Language Lab",     "Science Club",     "Art Club"};
+constexpr const char* kTapeRooms[] = {"Meeting Room",     "Student Council",    "Chemistry Lab", "Broadcasting Room",
+                                      "Photography Club", "Cooking Club",       "Computer Lab",  "Counselor's Office",
                                       "Faculty Room",     "Headmaster's Office"};
 /// Only the first and the last have anything on them.
 constexpr std::pair<int, const char*> kBasementTapeRooms[] = {{1, "Caretaker's Room"}, {10, "Garden Shed"}};
 
-/// On a corner of the room's first table, where nothing else stands.
+/// On a corner of the room's first table, where nothing else stands. In a room without one it lies on the floor.
 Vec3 TableCorner(const SchoolRoom& room) {
     constexpr float kInset = 0.15f;
     for (const BoxCollider* solid : room.Root->GetAllInChildren<BoxCollider>()) {
@@ -36,7 +36,7 @@ Vec3 TableCorner(const SchoolRoom& room) {
         const Vec3 half = solid->Size() / 2.0f;
         return solid->GetNode().TransformPoint(solid->Center() + Vec3(half.x - kInset, half.y, half.z - kInset));
     }
-    throw Error("there is no table in the {}", room.Plan->Name);
+    return room.Root->Position();
 }
 
 MeshPtr MangaMesh(int series) {
@@ -58,7 +58,8 @@ MeshPtr CassetteMesh(uint32_t label) {
 }
 
 void AddCollectible(SchoolDay& day, const char* kind, int id, const char* room, MeshPtr mesh, const char* verb) {
-    Node& node = day.GetScene().NewNode(fmt::format("{} {}", kind, id), TableCorner(day.World.Room(room)), Vec3(0, 47 * id, 0));
+    Node& node =
+        day.GetScene().NewNode(fmt::format("{} {}", kind, id), TableCorner(day.World.Room(room)), Vec3(0, 47 * id, 0));
     node.Add<MeshRenderer>(std::move(mesh)).CullDistance = 15;
     auto& collectible = node.Add<CollectibleScript>();
     collectible.Name = kind;
@@ -73,8 +74,10 @@ void AddCollectibles(SchoolDay& day) {
     for (int n = 0; n < std::ssize(kMangaRooms); ++n)
         AddCollectible(day, "Manga", n + 1, kMangaRooms[n], covers[n / kMangaInSeries], "Take Manga");
     const MeshPtr tape = CassetteMesh(kTeal), basement_tape = CassetteMesh(kVermilion);
-    for (int n = 0; n < std::ssize(kTapeRooms); ++n) AddCollectible(day, "Tape", n + 1, kTapeRooms[n], tape, "Take Tape");
-    for (const auto& [id, room] : kBasementTapeRooms) AddCollectible(day, "BasementTape", id, room, basement_tape, "Take Tape");
+    for (int n = 0; n < std::ssize(kTapeRooms); ++n)
+        AddCollectible(day, "Tape", n + 1, kTapeRooms[n], tape, "Take Tape");
+    for (const auto& [id, room] : kBasementTapeRooms)
+        AddCollectible(day, "BasementTape", id, room, basement_tape, "Take Tape");
 }
 
 }  // namespace zv

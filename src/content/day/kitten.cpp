@@ -43,7 +43,9 @@ MeshPtr HeadMesh() {
         b.Paint(kChalk).Sphere({0.025f, 0.033f, 0.065f}, 0.004f, 4);
         b.Row(2, {0, -0.004f, 0}, [&] { b.Cylinder({0.022f, 0.002f, 0.062f}, {0.085f, 0.006f, 0.06f}, 0.001f, 3); });
     });
-    b.Paint(kStripe).Row(3, {0.015f, 0, 0}, [&] { b.Capsule({-0.015f, 0.052f, 0.053f}, {-0.015f, 0.07f, 0.028f}, 0.004f, 4); });
+    b.Paint(kStripe).Row(3, {0.015f, 0, 0}, [&] {
+        b.Capsule({-0.015f, 0.052f, 0.053f}, {-0.015f, 0.07f, 0.028f}, 0.004f, 4);
+    });
     return b.Build("Kitten Head");
 }
 

@@ -50,7 +50,8 @@ MeshPtr PeekMaskMesh() {
         circle.Tint = Color::Hex(0x0C0D16, alpha);
         return circle;
     };
-    return b.Loft({ring(0.03f, 0.25f), ring(0.036f, 0.45f), ring(0.045f, 1), ring(0.3f, 1)}, false, true).Build("Peek Mask");
+    return b.Loft({ring(0.03f, 0.25f), ring(0.036f, 0.45f), ring(0.045f, 1), ring(0.3f, 1)}, false, true)
+        .Build("Peek Mask");
 }
 
 void AddPeekHole(SchoolDay& day) {
@@ -113,7 +114,10 @@ void AddRhythmGame(SchoolDay& day) {
     player.Music = computer.AddChild("Music").SetActive(false);
     player.Music->Add<AudioSource>("music/rhythm_game").Looping().At(1, 3.8f).WithVolume(0.4f);
     MeshBuilder b;
-    b.Paint(kPaper).Ellipsoid({}, {0.032f, 0.02f, 0.052f}, 8).Paint(kVermilion).Box({0, 0.017f, 0.022f}, {0.008f, 0.008f, 0.02f});
+    b.Paint(kPaper)
+        .Ellipsoid({}, {0.032f, 0.02f, 0.052f}, 8)
+        .Paint(kVermilion)
+        .Box({0, 0.017f, 0.022f}, {0.008f, 0.008f, 0.02f});
     player.Mouse = seat.Parent()->AddChild("Mouse", {0.3f, 0.775f, 0.38f});
     player.Mouse->Add<MeshRenderer>(b.Build("Mouse"));
     day.Link(player.StudentManager);
@@ -124,7 +128,7 @@ TexturePtr NoiseTexture() {
     RandomSource random(1);
     Image image(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) image.Set(x, y, kWhite.Shaded(random.Value()));
+        for (int x = 0; x < kSide; ++x) image.At(x, y) = Pixel::From(kWhite.Shaded(random.Value()));
     }
     return Texture::From(std::move(image), "noise");
 }
@@ -142,7 +146,8 @@ void AddBoundary(SchoolDay& day) {
     boundary.AnimatedGif = noise.GetNode().Add<StaticNoiseScript>();
     boundary.AnimatedGif->Noise = noise;
     boundary.AnimatedGif->SetEnabled(false);
-    boundary.Label = screen.Text("He is still at school.\nGo back to him.", {}, text::kBanner.Colored(palette::kVermilion.WithAlpha(0)));
+    boundary.Label = screen.Text("He is still at school.\nGo back to him.", {},
+                                 text::kBanner.Colored(palette::kVermilion.WithAlpha(0)));
 }
 
 }  // namespace

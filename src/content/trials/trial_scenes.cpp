@@ -56,7 +56,8 @@ void AddSpectators(Scene& scene, std::initializer_list<Vec3> places, float yaw) 
     }
     Node& row = scene.NewNode("Chairs");
     for (const Vec3& place : places)
-        PlaceProp(row, props::Chair(), place, yaw).AddChild("Seat", {0, 0.4f, 0}).Add<FoldingChairScript>().Student = sitters;
+        PlaceProp(row, props::Chair(), place, yaw).AddChild("Seat", {0, 0.4f, 0}).Add<FoldingChairScript>().Student =
+            sitters;
 }
 
 void AddTurningExhibits(Scene& scene) {
@@ -65,7 +66,10 @@ void AddTurningExhibits(Scene& scene) {
     gem.Add<SpinScript>().Y = 90;
     gem.Add<RainbowScript>().MyRenderer = gem.Get<Renderer>();
 
-    b.Paint(kSteel).Cone({0, 0.5f, 0}, {0, -0.5f, 0}, 0.25f, 0, 5).Paint(kVermilion).Box({0, 0.55f, 0}, {0.6f, 0.1f, 0.15f});
+    b.Paint(kSteel)
+        .Cone({0, 0.5f, 0}, {0, -0.5f, 0}, 0.25f, 0, 5)
+        .Paint(kVermilion)
+        .Box({0, 0.55f, 0}, {0.6f, 0.1f, 0.15f});
     Show(scene.NewNode("Drill", {-1.2f, 1.3f, 0}), b).Add<DrillScript>();
 
     const auto swatch = [&](std::string_view name, float x, std::string_view picture) -> Node& {
@@ -74,7 +78,8 @@ void AddTurningExhibits(Scene& scene) {
     swatch("Conveyor", 0, "school/paving").Add<ScrollingTexture>().Speed = 0.2f;
     auto& changer = swatch("Swatch", 1.2f, "school/tatami").Add<ChangeTextureScript>();
     changer.MyRenderer = changer.GetNode().Get<Renderer>();
-    changer.Textures = {nullptr, Texture::Named("school/tatami"), Texture::Named("school/crest"), Texture::Named("school/tiles")};
+    changer.Textures = {nullptr, Texture::Named("school/tatami"), Texture::Named("school/crest"),
+                        Texture::Named("school/tiles")};
 }
 
 void AddWidgetExhibits(Scene& scene) {
@@ -95,7 +100,9 @@ void AddWidgetExhibits(Scene& scene) {
 
 Node& RoseTemplate(Scene& scene) {
     MeshBuilder b;
-    b.Paint(kLeaf).Cylinder({0, -0.15f, 0}, {0, 0.12f, 0}, 0.007f, 4).Ellipsoid({0.03f, 0, 0}, {0.035f, 0.015f, 0.005f}, 5);
+    b.Paint(kLeaf)
+        .Cylinder({0, -0.15f, 0}, {0, 0.12f, 0}, 0.007f, 4)
+        .Ellipsoid({0.03f, 0, 0}, {0.035f, 0.015f, 0.005f}, 5);
     Node& rose = Show(scene.NewTemplate("Rose"), b.Paint(kVermilion).Flat().Sphere({0, 0.15f, 0}, 0.045f, 6));
     rose.Add<BoxCollider>(Vec3(0.06f, 0.34f, 0.06f));
     rose.Add<Rigidbody>();
@@ -107,7 +114,9 @@ Node& RoseTemplate(Scene& scene) {
 Node& AddSchoolhouse(Node& node, uint32_t walls, uint32_t roof) {
     MeshBuilder b;
     b.Paint(walls).Box({0, 6, 0}, {36, 12, 12}).Paint(roof).Extrude({{-19, 12}, {-15, 15}, {15, 15}, {19, 12}}, -7, 7);
-    b.Paint(kSky).Row(3, {0, 3.6f, 0}, [&] { b.Row(8, {4.2f, 0, 0}, [&] { b.Panel({-14.7f, 2.4f, -6.05f}, {3, 2}); }); });
+    b.Paint(kSky).Row(3, {0, 3.6f, 0}, [&] {
+        b.Row(8, {4.2f, 0, 0}, [&] { b.Panel({-14.7f, 2.4f, -6.05f}, {3, 2}); });
+    });
     return Show(node, b);
 }
 
@@ -132,11 +141,14 @@ void BuildRivalPoseScene(Scene& scene) {
     AddStudio(scene, {0, 1.7f, -4.4f}, 10, {"Press Space for the next pose", ""});
     AddFloor(scene, kWood);
     MeshBuilder b;
-    Show(scene.NewNode("Curtain"), b.Paint(0x8C2F39).Row(40, {0.4f, 0, 0}, [&] { b.Cylinder({-8, 0, 2}, {-8, 6, 2}, 0.24f, 6); }));
+    Show(scene.NewNode("Curtain"), b.Paint(0x8C2F39).Row(40, {0.4f, 0, 0}, [&] {
+        b.Cylinder({-8, 0, 2}, {-8, 6, 2}, 0.24f, 6);
+    }));
     AddSpectators(scene, {{-1.9f, 0, -1.4f}, {1.9f, 0, -1.4f}}, 0);
 
     Node& rival = scene.NewNode("Rival", kZero, {0, 180, 0});
-    const Figure figure = BuildFigure(rival, {.Hair = &GirlsHairdos()[20], .HairColor = {0, 1, 0}, .EyeColor = {0, 1, 0}});
+    const Figure figure =
+        BuildFigure(rival, {.Hair = &GirlsHairdos()[20], .HairColor = {0, 1, 0}, .EyeColor = {0, 1, 0}});
     auto& poser = rival.Add<RivalPoseScript>();
     poser.Character = figure.Character;
     poser.MyRenderer = figure.MyRenderer;
@@ -160,7 +172,8 @@ void BuildDemolitionTestScene(Scene& scene) {
 
     Node& site = scene.NewNode("Building", {0, 0, -20});
     AddSchoolhouse(site.AddChild("OldSchool"), kStone, kSlate);
-    site.Add<BuildingDestructionScript>().NewSchool = AddSchoolhouse(scene.NewNode("NewSchool", {0, -16, 14}), kPaper, kTeal);
+    site.Add<BuildingDestructionScript>().NewSchool =
+        AddSchoolhouse(scene.NewNode("NewSchool", {0, -16, 14}), kPaper, kTeal);
 }
 
 void BuildMusicTestScene(Scene& scene) {

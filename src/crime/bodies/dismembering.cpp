@@ -43,7 +43,8 @@ void RagdollScript::Dismember() {
         const bool is_head = type == static_cast<int>(BodyPartType::Head);
         if (is_head && Decapitated) Head->SetLocalScale(1);
         const Node& from = *SpawnPoints[type];
-        Node& node = Instantiate(*BodyParts[type], from.Position() + kUp * (is_head ? kHeadLift : kPartLift), from.Rotation());
+        Node& node =
+            Instantiate(*BodyParts[type], from.Position() + kUp * (is_head ? kHeadLift : kPartLift), from.Rotation());
         BodyPartScript& part = *node.Get<BodyPartScript>();
         part.StudentID = Student->StudentID;
         part.Sacrifice = Sacrifice;

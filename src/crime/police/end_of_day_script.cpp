@@ -67,7 +67,8 @@ void EndOfDayScript::UpdateScene() {
 bool EndOfDayScript::RunPhase() {
     if (Phase >= kSchemes && Phase <= kFence) LogInfo("Phase {}.", Phase);
     switch (Phase) {
-        case kPoliceArrive: return PoliceArrive();
+        case kPoliceArrive:
+            return PoliceArrive();
         case kFall:
             ErectFence = true;
             return ExplainDeath(&RagdollScript::Suicide,
@@ -85,27 +86,44 @@ bool EndOfDayScript::RunPhase() {
             return ExplainDeath(&RagdollScript::Electrocuted,
                                 "The police determine that " + Police->ElectrocutedStudentName +
                                     " died from being electrocuted. The police treat her death as a possible murder");
-        case kCorpses: return FindCorpses();
-        case kWeapons: return FindWeapon();
-        case kFingerprints: return ReadFingerprints();
-        case kSuspect: return FindSuspect();
-        case kQuestioning: return QuestionHer();
-        case kCaseOpened: return OpenCase();
-        case kMask: return BanMasks();
-        case kVerdict: return GiveVerdict();
+        case kCorpses:
+            return FindCorpses();
+        case kWeapons:
+            return FindWeapon();
+        case kFingerprints:
+            return ReadFingerprints();
+        case kSuspect:
+            return FindSuspect();
+        case kQuestioning:
+            return QuestionHer();
+        case kCaseOpened:
+            return OpenCase();
+        case kMask:
+            return BanMasks();
+        case kVerdict:
+            return GiveVerdict();
         case kArrest:
             GameOver = true;
             return Tell("Handcuffs", "Zelvire-chan is arrested by the police. She will never have Ravoza.", kArrest);
         case kWalkHome:
-            return Tell("Home",
-                        "Zelvire-chan stalks Ravoza until he has returned home safely, and then returns to her own home.",
-                        kLecture);
-        case kLecture: return HearLecture();
-        case kSchemes: return EndSchemes();
-        case kClubs: Pending("ClubManagerScript::CheckClub"); return SkipTo(kKidnapping);
-        case kKidnapping: return FetchVictim();
-        case kFence: return BuildFence();
-        default: Finish(); return true;
+            return Tell(
+                "Home",
+                "Zelvire-chan stalks Ravoza until he has returned home safely, and then returns to her own home.",
+                kLecture);
+        case kLecture:
+            return HearLecture();
+        case kSchemes:
+            return EndSchemes();
+        case kClubs:
+            Pending("ClubManagerScript::CheckClub");
+            return SkipTo(kKidnapping);
+        case kKidnapping:
+            return FetchVictim();
+        case kFence:
+            return BuildFence();
+        default:
+            Finish();
+            return true;
     }
 }
 

@@ -34,13 +34,20 @@ struct Word {
 
 int LineFor(GameOverType cause) {
     switch (cause) {
-        case GameOverType::Blood: return 1;
-        case GameOverType::Weapon: return 2;
-        case GameOverType::Insanity: return 3;
-        case GameOverType::Stalking: return 4;
-        case GameOverType::Murder: return 5;
-        case GameOverType::Snooping: return 6;
-        default: return 0;
+        case GameOverType::Blood:
+            return 1;
+        case GameOverType::Weapon:
+            return 2;
+        case GameOverType::Insanity:
+            return 3;
+        case GameOverType::Stalking:
+            return 4;
+        case GameOverType::Murder:
+            return 5;
+        case GameOverType::Snooping:
+            return 6;
+        default:
+            return 0;
     }
 }
 

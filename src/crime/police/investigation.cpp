@@ -39,7 +39,8 @@ bool EndOfDayScript::PoliceArrive() {
     if (Police->DrownScene) return Tell("Siren", arrival, kDrowning);
     if (Police->ElectroScene) return Tell("Siren", arrival, kElectrocution);
     if (Police->MurderSuicideScene) {
-        return Tell("Siren", "The police arrive at school, and discover what appears to be the scene of murder-suicide.",
+        return Tell("Siren",
+                    "The police arrive at school, and discover what appears to be the scene of murder-suicide.",
                     kCorpses);
     }
     return Tell("Siren", arrival, Police->SuicideScene ? kFall : kCorpses);
@@ -62,9 +63,10 @@ bool EndOfDayScript::FindCorpses() {
     }
     if (names.empty()) {
         const bool found_one = Police->PoisonScene || Police->SuicideScene;
-        return Tell("Search",
-                    fmt::format("The police are unable to locate any {}corpses on school grounds.", found_one ? "other " : ""),
-                    kWeapons);
+        return Tell(
+            "Search",
+            fmt::format("The police are unable to locate any {}corpses on school grounds.", found_one ? "other " : ""),
+            kWeapons);
     }
     return Tell("Corpse",
                 fmt::format("The police discover the corpse{} of {}", names.size() == 1 ? "" : "s", JoinNames(names)),
@@ -73,9 +75,8 @@ bool EndOfDayScript::FindCorpses() {
 
 bool EndOfDayScript::FindWeapon() {
     WeaponManager->CheckWeapons();
-    const auto found = std::ranges::find_if(WeaponManager->Weapons, [](const Ref<WeaponScript>& weapon) {
-        return weapon && weapon->Blood->IsEnabled();
-    });
+    const auto found = std::ranges::find_if(
+        WeaponManager->Weapons, [](const Ref<WeaponScript>& weapon) { return weapon && weapon->Blood->IsEnabled(); });
     if (found == WeaponManager->Weapons.end()) {
         if (Weapons > 0) return SkipTo(kQuestioning);
         return Tell("Search", "The police are unable to locate any murder weapons.", kQuestioning);
@@ -100,8 +101,10 @@ bool EndOfDayScript::FindWeapon() {
 bool EndOfDayScript::ReadFingerprints() {
     const int owner = MurderWeapon->FingerprintID;
     if (owner == 0) return Tell("Search", "The police find no fingerprints on the weapon.", kWeapons);
-    if (owner == kHerFingerprints) return Tell("Print", "The police find Zelvire-chan's fingerprints on the weapon.", kArrest);
-    return Tell("Print", "The police find the fingerprints of " + JSON->Students[owner].Name + " on the weapon.", kSuspect);
+    if (owner == kHerFingerprints)
+        return Tell("Print", "The police find Zelvire-chan's fingerprints on the weapon.", kArrest);
+    return Tell("Print", "The police find the fingerprints of " + JSON->Students[owner].Name + " on the weapon.",
+                kSuspect);
 }
 
 bool EndOfDayScript::FindSuspect() {
@@ -112,9 +115,10 @@ bool EndOfDayScript::FindSuspect() {
 
     if (!suspect || !suspect->Alive()) {
         if (suspect && VictimArray.Contains(id) && !suspect->MurderSuicide) {
-            return Tell("Search",
-                        name + "'s fingerprints are on the same weapon that killed her. The police cannot solve this mystery.",
-                        kQuestioning);
+            return Tell(
+                "Search",
+                name + "'s fingerprints are on the same weapon that killed her. The police cannot solve this mystery.",
+                kQuestioning);
         }
         ++DeadPerps;
         return Tell("Corpse", name + " is dead. The police cannot perform an arrest.", kQuestioning);
@@ -126,8 +130,9 @@ bool EndOfDayScript::FindSuspect() {
     ArrestID = id;
     if (TranqCase) TranqCase->Occupied = false;
     return Tell("Case",
-                name + " is found asleep inside of a musical instrument case. The police assume that she hid herself "
-                       "inside of the box after committing murder, and arrest her.",
+                name +
+                    " is found asleep inside of a musical instrument case. The police assume that she hid herself "
+                    "inside of the box after committing murder, and arrest her.",
                 kQuestioning);
 }
 
@@ -137,9 +142,10 @@ bool EndOfDayScript::QuestionHer() {
             Zelvire->Bloodiness() != 0
                 ? "The police notice that Zelvire-chan is covered in blood and exhibiting extremely unusual behavior."
                 : "The police question Zelvire-chan, who exhibits extremely unusual behavior.";
-        return Tell("Sanity",
-                    impression + " The police decide to investigate Zelvire-chan further, and eventually learn of her crimes.",
-                    kArrest);
+        return Tell(
+            "Sanity",
+            impression + " The police decide to investigate Zelvire-chan further, and eventually learn of her crimes.",
+            kArrest);
     }
     const int cleared = CaseIsOccupied() && TranqCase->VictimID != ArrestID ? kCaseOpened : kMask;
     const bool stained_gloves = Zelvire->Gloved && Zelvire->Gloves && Zelvire->Gloves->Blood->IsEnabled();
@@ -148,13 +154,14 @@ bool EndOfDayScript::QuestionHer() {
             "The police notice that Zelvire-chan's clothing is bloody. They confirm that the blood is not hers. ";
         if (Arrests == 0) return Tell("Uniform", blood + kNotConvinced, kArrest);
         return Tell("Uniform",
-                    blood + "Zelvire-chan is able to convince the police that she was splashed with blood while "
-                            "witnessing a murder.",
+                    blood +
+                        "Zelvire-chan is able to convince the police that she was splashed with blood while "
+                        "witnessing a murder.",
                     cleared);
     }
     if (Police->BloodyClothing >= 1) {
-        return Tell("Uniform", "The police find bloody clothing that has traces of Zelvire-chan's DNA. " + kNotConvinced,
-                    kArrest);
+        return Tell("Uniform",
+                    "The police find bloody clothing that has traces of Zelvire-chan's DNA. " + kNotConvinced, kArrest);
     }
     return Tell("Notes",
                 "The police question all students in the school, including Zelvire-chan. The police are unable to link "
@@ -176,18 +183,20 @@ bool EndOfDayScript::OpenCase() {
 bool EndOfDayScript::BanMasks() {
     if (!std::exchange(Police->MaskReported, false)) return SkipTo(kVerdict);
     GameGlobals::MasksBanned = true;
-    return Tell("Mask",
-                "Witnesses state that the killer was wearing a mask. As a result, the police are unable to identify the "
-                "murderer. To prevent this from ever happening again, the Headmaster decides to ban all masks from the "
-                "school from this day forward.",
-                kVerdict);
+    return Tell(
+        "Mask",
+        "Witnesses state that the killer was wearing a mask. As a result, the police are unable to identify the "
+        "murderer. To prevent this from ever happening again, the Headmaster decides to ban all masks from the "
+        "school from this day forward.",
+        kVerdict);
 }
 
 bool EndOfDayScript::GiveVerdict() {
     const std::string verdict =
-        Arrests != 0     ? "The police believe that they have arrested the perpetrator of the crime."
-        : DeadPerps != 0 ? "The police conclude that a murder-suicide took place, but are unable to take any further action."
-                         : "The police do not have enough evidence to perform an arrest.";
+        Arrests != 0 ? "The police believe that they have arrested the perpetrator of the crime."
+        : DeadPerps != 0
+            ? "The police conclude that a murder-suicide took place, but are unable to take any further action."
+            : "The police do not have enough evidence to perform an arrest.";
     return Tell("Notes", verdict + " The police investigation ends, and students are free to leave.", kWalkHome);
 }
 

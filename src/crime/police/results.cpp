@@ -67,8 +67,9 @@ Results FacultyRounds(const PoliceScript& police) {
     const char* opening = closed ? kSchoolCloses : zelvire.InClass ? kSkippedDisposal : kWaitsAtGate;
 
     if (police.Corpses != 0) {
-        return {Outcome::Police,
-                {opening, kFindsCorpse, "The faculty member immediately calls the police.", kTellsFaculty, kNobodyLeaves}};
+        return {
+            Outcome::Police,
+            {opening, kFindsCorpse, "The faculty member immediately calls the police.", kTellsFaculty, kNobodyLeaves}};
     }
     if (police.SuicideScene) {
         return {Outcome::Home,
@@ -92,12 +93,12 @@ Results FacultyRounds(const PoliceScript& police) {
                  "The faculty member calls the police."}};
     }
     if (zelvire.Sanity() <= kHighSanity) {
-        return {Outcome::Home,
-                {opening, kApproached,
-                 "Zelvire-chan exhibited extremely erratic behavior, frightening the faculty member.",
-                 "The faculty member becomes angry with Zelvire-chan, but Zelvire-chan leaves before the situation "
-                 "gets worse.",
-                 "Zelvire-chan returns home."}};
+        return {
+            Outcome::Home,
+            {opening, kApproached, "Zelvire-chan exhibited extremely erratic behavior, frightening the faculty member.",
+             "The faculty member becomes angry with Zelvire-chan, but Zelvire-chan leaves before the situation "
+             "gets worse.",
+             "Zelvire-chan returns home."}};
     }
     return {Outcome::Home,
             {opening,

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/array.h"
 #include "engine/render/fwd.h"
+#include "engine/render/material.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
 

@@ -36,7 +36,8 @@ const Node& MachineOf(const ZelvireScript& zelvire, RagdollDumpType type) {
 bool StepUp(ZelvireScript& zelvire, const Vec3& spot, const Vec3& facing) {
     zelvire.GetNode().EaseToFace(facing);
     zelvire.MoveTowardsTarget(spot);
-    if (zelvire.DumpTimer == 0 && zelvire.Carrying) zelvire.CharacterAnimation->State(kDisposeClip).Time = kDisposeFromShoulder;
+    if (zelvire.DumpTimer == 0 && zelvire.Carrying)
+        zelvire.CharacterAnimation->State(kDisposeClip).Time = kDisposeFromShoulder;
     return TimerPassed(zelvire.DumpTimer, kApproachSeconds);
 }
 
@@ -121,7 +122,8 @@ void WinStruggle(ZelvireScript& zelvire, StudentScript& loser) {
         zelvire.CharacterAnimation->CrossFade(loser.Teacher ? "f02_teacherStruggleWinA_00" : "f02_struggleWinA_00");
     Node& weapon = zelvire.EquippedWeapon()->GetNode();
     if (loser.Teacher || clip.Time > clip.Length() - 1)
-        weapon.SetLocalRotation(Slerp(weapon.LocalRotation(), kNoRotation, Time::Delta() * (loser.Teacher ? 10 : 3.33333f)));
+        weapon.SetLocalRotation(
+            Slerp(weapon.LocalRotation(), kNoRotation, Time::Delta() * (loser.Teacher ? 10 : 3.33333f)));
 
     constexpr float kTeacherBlows[] = {0.8f, 1.3f, 2.1f}, kStudentBlows[] = {1.3f};
     const auto blows = loser.Teacher ? std::span<const float>(kTeacherBlows) : kStudentBlows;
@@ -150,7 +152,8 @@ void Struggle(ZelvireScript& zelvire) {
     StudentScript& opponent = *zelvire.TargetStudent;
     if (zelvire.Won) return WinStruggle(zelvire, opponent);
     if (zelvire.Lost) {
-        zelvire.CharacterAnimation->CrossFade(opponent.Teacher ? "f02_teacherStruggleLoseA_00" : "f02_struggleLoseA_00");
+        zelvire.CharacterAnimation->CrossFade(opponent.Teacher ? "f02_teacherStruggleLoseA_00"
+                                                               : "f02_struggleLoseA_00");
     } else {
         zelvire.CharacterAnimation->CrossFade(opponent.Teacher ? "f02_teacherStruggleA_00" : "f02_struggleA_00");
         zelvire.GetNode().EaseToFace(opponent.Position());

@@ -204,7 +204,6 @@ void AnswerAttackButton(StudentScript& student) {
     if (zelvire.NearRavoza || zelvire.Attacking || zelvire.Stance.Current() == StanceType::Crouching ||
         !zelvire.Armed())
         return;
-    if (!zelvire.AttackManager) return Pending("AttackManagerScript::Attack");
     if (zelvire.EquippedWeapon()->Flaming) zelvire.SanityBased = false;
     student.AttackReaction();
 }

@@ -72,7 +72,6 @@ TEST_F(InterruptionTest, TheRivalLeavesHerNoteThoughAScreamInterruptsHer) {
 TEST_F(InterruptionTest, AWetHandOnTheLightSwitchIsSafeOnlyWithItsCoverOn) {
     for (const bool sabotaged : {false, true}) {
         Stage({kVivedaID});
-        if (!GetScene().FindFirst<LightSwitchScript>()) GTEST_SKIP() << "the toilets have no switch yet";
         auto& light_switch = The<LightSwitchScript>();
         StudentScript& girl = Stand(kVivedaID, light_switch.ElectrocutionSpot->TransformPoint(kForward * -2.0f), 0);
         light_switch.SetLight(false);
@@ -119,7 +118,6 @@ TEST_F(InterruptionTest, AnEmeticLunchEndsAtTheSinkWithTheDoorUsable) {
 TEST_F(InterruptionTest, ARadioDrawsAStudentOverToTurnItOff) {
     Stage({kGirl});
     StudentScript& girl = Stand(kGirl, InCorridor(-14), kWest);
-    if (!GetScene().FindFirst<RadioScript>()) GTEST_SKIP() << "the school has no radio yet";
     auto& radio = The<RadioScript>();
     radio.GetNode().SetPosition(InCorridor(-9) + kUp * 0.2f);
     radio.Prompt->SetFill(kPromptA, 0);

@@ -37,7 +37,6 @@ TEST_F(PerceptionTest, WhatIsAndIsNotSeen) {
         EXPECT_EQ(watcher.Alarm > 0, place.Seen) << place.Where;
     }
 
-    if (!Zelvire().AttackManager) GTEST_SKIP() << "bodies do not fall yet";
     for (const auto& place : cases) {
         Stage({kWatcher, kVictim});
         LayCorpse(kVictim, place.Position + (place.Seen ? -kRight : place.Position.x > -4 ? kRight : kZero));

@@ -17,10 +17,7 @@ constexpr int kVictim = 20, kTeacher = 94;
 
 class WitnessTest : public StagedSchoolTest {
 protected:
-    void SetUp() override {
-        EnterSchool();
-        if (!Zelvire().AttackManager) GTEST_SKIP() << "she cannot kill yet";
-    }
+    void SetUp() override { EnterSchool(); }
     StudentScript& WatchMurder(int id, std::vector<int> others = {}) {
         others.insert(others.end(), {id, kVictim});
         Stage(others);
