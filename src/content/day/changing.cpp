@@ -3,6 +3,7 @@
 #include "content/day/school_day.h"
 #include "content/effects/particles.h"
 #include "content/figures/props.h"
+#include "content/items/carried.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
 #include "engine/audio/audio_source.h"
@@ -49,14 +50,22 @@ Node& LooseClothes(Scene& scene, std::string_view name, MeshPtr mesh) {
     return clothes;
 }
 
+Node& BloodyClothes(Scene& scene, std::string_view name, const ClothesColors& colors) {
+    Node& node = scene.NewTemplate(name);
+    PickUpScript& clothes =
+        AddCarried(node, {.Label = "Bloody Clothing", .Model = BloodyClothesMesh(colors), .Upright = true, .Falls = true});
+    clothes.Clothing = clothes.Evidence = clothes.Suspicious = true;
+    return node;
+}
+
 void AddSpoiledClothes(Scene& scene, TallLockerScript& locker) {
     locker.CleanUniform = LooseClothes(scene, "CleanUniform", FoldedClothesMesh(kSchoolwear[0]));
     locker.BloodyUniform.Resize(1);
     for (const ClothesColors& colors : kSchoolwear)
-        locker.BloodyUniform.Add(LooseClothes(scene, "BloodyUniform", BloodyClothesMesh(colors)));
+        locker.BloodyUniform.Add(BloodyClothes(scene, "BloodyUniform", colors));
     locker.BloodyClubUniform.Resize(static_cast<int>(ClubType::Gaming) + 1);
     for (const auto& [club, colors] : kClubAttire)
-        locker.BloodyClubUniform[club] = LooseClothes(scene, "BloodyClubUniform", BloodyClothesMesh(colors));
+        locker.BloodyClubUniform[club] = BloodyClothes(scene, "BloodyClubUniform", colors);
 }
 
 TallLockerScript& AddTallLocker(SchoolDay& day, Node& node, Node& steam) {

@@ -46,5 +46,8 @@ void AddAttacks(SchoolDay& day);
 void AddBodies(SchoolDay& day);
 
 // Evidence.
+void AddIncinerator(SchoolDay& day);
+void AddWoodChipper(SchoolDay& day);
+void AddGraves(SchoolDay& day);
 
 }  // namespace zv

@@ -52,6 +52,9 @@ void BuildSchoolScene(Scene& scene) {
     AddBodies(day);
 
     // Evidence.
+    AddIncinerator(day);
+    AddWoodChipper(day);
+    AddGraves(day);
 
     day.Finish();
 }

@@ -14,7 +14,7 @@ public:
     bool Full = false, Trap = false, Fly = false, UpdateAppearance = false;
     Ref<ParticleSystem> PourEffect;
     Ref<Node> WaterCollider, BloodCollider, GasCollider;
-    float Bloodiness = 0;
+    float Bloodiness = 0, FillSpeed = 1;
     bool Gasoline = false, Poured = false, Dropped = false;
 
     void Empty() { Pending("BucketScript::Empty"); }

@@ -79,7 +79,7 @@ void WeaponScript::LateUpdate() {
     if (IsEquipped()) return KeepInHand();
 
     if (Dumped && TimerPassed(DumpTimer, kDumpSeconds)) {
-        ++Zelvire->Incinerator->MurderWeapons;
+        if (Evidence) ++Zelvire->Incinerator->MurderWeapons;
         GetNode().Destroy();
     }
     if (Concealable && Zelvire->ItemParent == GetNode().Parent() && !Zelvire->Weapon.Contains(this)) Drop();

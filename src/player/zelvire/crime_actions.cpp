@@ -13,6 +13,7 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/crime_clips.h"
+#include "player/zelvire/digging.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/student/student_script.h"
 
@@ -194,7 +195,7 @@ void ZelvireScript::UpdateCrimeActions() {
     if (Dismembering) Dismember(*this);
     if (Shoved) Stagger(*this);
     if (Attacked) LieStruckDown(*this);
-    if (Digging || Burying) Pending("ZelvireScript::Dig");
+    if (Digging || Burying) UpdateDigging(*this);
     if (Pickpocketing && Caught) SquirmWhenCaught(*this);
 }
 

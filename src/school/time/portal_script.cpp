@@ -124,7 +124,7 @@ void PortalScript::SkipLesson() {
     Zelvire->OrbitCamera->SetEnabled(false);
 
     const float end = (Clock->HourTime < kLunchHour ? kLunchHour : kCleaningHour) * kMinutesPerHour;
-    if (Zelvire->Incinerator) Zelvire->Incinerator->Timer -= end - Clock->PresentTime;
+    Zelvire->Incinerator->Timer -= end - Clock->PresentTime;
     if (DelinquentManager) DelinquentManager->CheckTime();
     Clock->DeactivateTrespassZones();
     Clock->SetTime(end);
