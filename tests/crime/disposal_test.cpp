@@ -32,7 +32,9 @@ protected:
         InputState::Current().Scripted.Buttons.Set(kButtons[button], false);
         RunFrames(2);
     }
-    void AwaitControl() { ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 10)); }
+    void AwaitControl() {
+        ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 10));
+    }
     /// The victim lies at her feet, and she takes hold of it by that button.
     void TakeBody(const Vec3& at, float yaw, int button) {
         LayCorpse(kVictim, at);

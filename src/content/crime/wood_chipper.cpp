@@ -48,7 +48,9 @@ MeshPtr HousingMesh() {
     });
     b.Paint(kInk).Box({0, kFloor, kHopperFront / 2}, {2 * kHopperHalf - 0.02f, 0.04f, kHopperFront - 0.02f});
     b.Panel({0, 0.55f, kWall + 0.005f}, {0.9f, 0.7f}, kForward);
-    b.Paint(kSteel).Row(6, {0.15f, 0, 0}, [&] { b.Cone({-0.375f, 0.88f, 0.06f}, {-0.375f, 0.62f, 0.1f}, 0.07f, 0, 4); });
+    b.Paint(kSteel).Row(6, {0.15f, 0, 0}, [&] {
+        b.Cone({-0.375f, 0.88f, 0.06f}, {-0.375f, 0.62f, 0.1f}, 0.07f, 0, 4);
+    });
     for (int n = 0; n < 5; ++n) {
         const float x = n * 0.23f - 0.58f;
         b.Paint(kInk).Extrude({{x, 0.82f}, {x + 0.12f, 0.98f}, {x + 0.23f, 0.98f}, {x + 0.11f, 0.82f}}, kHopperFront,
@@ -63,7 +65,8 @@ MeshPtr HousingMesh() {
     b.Paint(kInk).Row(4, {0, 0.1f, 0}, [&] { b.Box({0, 0.55f, -1.02f}, {0.82f, 0.035f, 0.34f}); });
     b.Paint(kSlate).Tube({{0.25f, 1, -1.1f}, {0.25f, 1.45f, -1.1f}, {0.25f, 1.55f, -1.22f}}, 0.04f);
     b.Paint(kGold).Tube(
-        SmoothPath({{0, 1.1f, kSpout.z}, {-0.15f, 1.7f, kSpout.z}, {-0.7f, 1.9f, kSpout.z}, {-1.17f, 1.6f, kSpout.z}, kSpout}),
+        SmoothPath(
+            {{0, 1.1f, kSpout.z}, {-0.15f, 1.7f, kSpout.z}, {-0.7f, 1.9f, kSpout.z}, {-1.17f, 1.6f, kSpout.z}, kSpout}),
         {0.17f, 0.11f}, 8);
     b.Paint(kInk).Cylinder(kSpout + kUp * 0.07f, kSpout - kUp * 0.03f, 0.125f, 8);
     return b.Build("WoodChipper");
@@ -71,7 +74,8 @@ MeshPtr HousingMesh() {
 
 MeshPtr LidMesh() {
     MeshBuilder b;
-    b.Paint(kTeal).BevelBox({0, 0.025f, kHopperFront / 2}, {2 * kHopperHalf + 0.06f, 0.05f, kHopperFront + 0.06f}, 0.015f);
+    b.Paint(kTeal).BevelBox({0, 0.025f, kHopperFront / 2}, {2 * kHopperHalf + 0.06f, 0.05f, kHopperFront + 0.06f},
+                            0.015f);
     b.Paint(kInk).Cylinder({-0.5f, 0.02f, 0}, {0.5f, 0.02f, 0}, 0.04f, 6);
     b.Tube({{-0.2f, 0.04f, 1.2f}, {-0.17f, 0.12f, 1.2f}, {0.17f, 0.12f, 1.2f}, {0.2f, 0.04f, 1.2f}}, 0.016f);
     return b.Build("ChipperLid");

@@ -52,8 +52,8 @@ Node& LooseClothes(Scene& scene, std::string_view name, MeshPtr mesh) {
 
 Node& BloodyClothes(Scene& scene, std::string_view name, const ClothesColors& colors) {
     Node& node = scene.NewTemplate(name);
-    PickUpScript& clothes =
-        AddCarried(node, {.Label = "Bloody Clothing", .Model = BloodyClothesMesh(colors), .Upright = true, .Falls = true});
+    PickUpScript& clothes = AddCarried(
+        node, {.Label = "Bloody Clothing", .Model = BloodyClothesMesh(colors), .Upright = true, .Falls = true});
     clothes.Clothing = clothes.Evidence = clothes.Suspicious = true;
     return node;
 }
