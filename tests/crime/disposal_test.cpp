@@ -1,3 +1,4 @@
+#include "crime/bodies/body_part_script.h"
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/cleaning/bucket_script.h"
 #include "crime/disposal/garden_hole_script.h"
@@ -94,6 +95,22 @@ TEST_F(Disposal, TheIncineratorClearsTheLedgerOnlyWhenLit) {
     incinerator.Timer -= 60;
     Pass(0.2f);
     EXPECT_FALSE(incinerator.IsBurning() || incinerator.Ready || incinerator.Panel->IsActive());
+}
+
+TEST_F(Disposal, BodyPartsBurnOneByOne) {
+    Stage({kVictim});
+    auto& incinerator = The<IncineratorScript>();
+    LayCorpse(kVictim, {-45, 0, 20});
+    Body().Dismember();
+    Pass(1);
+    PlaceHer({-42, 0, 20}, kEast);
+    The<BodyPartScript>().GetNode().Get<PickUpScript>()->BePickedUp();
+    Use(*incinerator.Prompt, kPromptY);
+    Pass(2.2f);
+    EXPECT_EQ(Police().BodyParts, 6);
+    Use(*incinerator.Prompt, kPromptA);
+    EXPECT_EQ(Police().BodyParts, 5);
+    EXPECT_TRUE(incinerator.LimbList.Contains(kVictim));
 }
 
 TEST_F(Disposal, AGraveTakesABodyThatHasComeToRestAndStaysShut) {

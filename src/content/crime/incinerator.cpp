@@ -53,7 +53,7 @@ MeshPtr FurnaceMesh() {
         b.Paint(kInk).Block({kMouthHalf, 0, kFront}, {kMouthHalf + 0.07f, kLintel + 0.07f, kFront + 0.04f});
     });
     b.Paint(kSoot).Panel({0, 1, kBack + 0.21f}, {2 * kMouthHalf, 2}, kForward);
-    b.Box({0, 0.02f, kMiddle}, {2 * kMouthHalf, 0.04f, kDepth - 0.2f});
+    for (const float y : {0.02f, kLintel}) b.Box({0, y, kMiddle}, {2 * kMouthHalf, 0.04f, kDepth - 0.2f});
     b.Paint(kInk).Block({-kMouthHalf, kLintel, kFront}, {kMouthHalf, kLintel + 0.07f, kFront + 0.04f});
 
     // The ash box, through whose grate the fire shows.
