@@ -50,7 +50,7 @@ MeshPtr PeekMaskMesh() {
         circle.Tint = Color::Hex(0x0C0D16, alpha);
         return circle;
     };
-    return b.Loft({ring(0.03f, 0.25f), ring(0.036f, 0.45f), ring(0.045f, 1), ring(0.3f, 1)}, false, false)
+    return b.Loft({ring(0.028f, 0), ring(0.036f, 0.45f), ring(0.045f, 1), ring(0.3f, 1)}, false, false)
         .Build("Peek Mask");
 }
 
