@@ -40,6 +40,11 @@ void AddKatanaCase(SchoolDay& day);
 
 // Staff and conversation.
 void AddDialogueWheel(SchoolDay& day);
+void AddDelinquents(SchoolDay& day);
+void AddHeadmaster(SchoolDay& day);
+void AddCounselor(SchoolDay& day);
+void AddRomance(SchoolDay& day);
+void AddFillerCrowd(SchoolDay& day);
 
 // Bodies and the day's end.
 void AddAttacks(SchoolDay& day);

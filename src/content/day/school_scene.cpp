@@ -46,6 +46,11 @@ void BuildSchoolScene(Scene& scene) {
 
     // Staff and conversation.
     AddDialogueWheel(day);
+    AddDelinquents(day);
+    AddHeadmaster(day);
+    AddCounselor(day);
+    AddRomance(day);
+    AddFillerCrowd(day);
 
     // Bodies and the day's end.
     AddAttacks(day);

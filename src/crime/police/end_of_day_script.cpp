@@ -140,7 +140,7 @@ bool EndOfDayScript::SkipTo(int phase) {
 }
 
 bool EndOfDayScript::HearLecture() {
-    if (RivalIsGone() || !Counselor || Counselor->LectureID < 1) return SkipTo(kSchemes);
+    if (RivalIsGone() || Counselor->LectureID < 1) return SkipTo(kSchemes);
     Counselor->Lecturing = true;
     SetEnabled(false);
     return true;

@@ -57,7 +57,7 @@ public:
     WIRED(Sprite, Emblem);
     WIRED(AudioSource, Music);
     Ref<WeaponManagerScript> WeaponManager;
-    Ref<CounselorScript> Counselor;
+    WIRED(CounselorScript, Counselor);
     Ref<TranqCaseScript> TranqCase;
 
     Ref<WeaponScript> MurderWeapon;

@@ -63,7 +63,8 @@ void ShoulderCameraScript::FilmConversation() {
         LastPosition = GetNode().Position();
         OrbitCamera->SetEnabled(false);
     }
-    ShoulderFocus->EasePosition(Zelvire->TargetStudent->GetNode().Position() + kUp * Height);
+    const Node& partner = Zelvire->TargetStudent ? Zelvire->TargetStudent->GetNode() : *Partner;
+    ShoulderFocus->EasePosition(partner.Position() + kUp * Height);
     Film(ShoulderPOV->Position(), kDefaultEaseRate, *ShoulderFocus, Zelvire->GetNode());
 }
 

@@ -40,6 +40,8 @@ public:
     Vec3 LossFocus{0}, LossPOV{0};
 
     // The shots. Each hides those after it.
+    /// Whom she talks to when that is no student.
+    Ref<Node> Partner;
     bool OverShoulder = false, AimingCamera = false, Noticed = false, Scolding = false, Counter = false;
     bool Struggle = false, LookDown = false, Summoning = false;
 

@@ -243,6 +243,7 @@ void StudentScript::BecomeTeacher() {
     if (Class == kNurseClass) {
         PatrolAnim = "f02_idle_00";
         GetNode().SetName("Nurse");
+        CharacterAnimation->Overlay("f02_noBlink_00", 1, 1);
     } else {
         GradingPaper = StudentManager->FacultyDesks[Class];
         GradingPaper->LeftHand = LeftItemParent;

@@ -125,7 +125,7 @@ void PortalScript::SkipLesson() {
 
     const float end = (Clock->HourTime < kLunchHour ? kLunchHour : kCleaningHour) * kMinutesPerHour;
     Zelvire->Incinerator->Timer -= end - Clock->PresentTime;
-    if (DelinquentManager) DelinquentManager->CheckTime();
+    DelinquentManager->CheckTime();
     Clock->DeactivateTrespassZones();
     Clock->SetTime(end);
     Clock->AnnouncePeriod();
@@ -140,7 +140,7 @@ void PortalScript::FadeBackIn() {
     Clock->StopTime = Zelvire->InClass = Transition = false;
     Zelvire->CanMove = true;
     StudentManager->ResumeMovement();
-    if (Headmaster && !MissionModeGlobals::MissionMode) Headmaster->SetActive(!Headmaster->IsActiveSelf());
+    if (!MissionModeGlobals::MissionMode) Headmaster->SetActive(!Headmaster->IsActiveSelf());
 }
 
 void PortalScript::UpdatePrompt() {

@@ -22,8 +22,9 @@ public:
     WIRED(Sprite, ClassDarkness);
     /// Where the scolding teacher stands.
     WIRED(Node, Teacher);
-    Ref<DelinquentManagerScript> DelinquentManager;
-    Ref<Node> HeartbeatCamera, Headmaster;
+    WIRED(DelinquentManagerScript, DelinquentManager);
+    WIRED(Node, Headmaster);
+    Ref<Node> HeartbeatCamera;
 
     bool Transition = false, FadeOut = false, Proceed = false, InEvent = false;
     /// 0 to 4.

@@ -1,0 +1,75 @@
+#include "content/day/features.h"
+#include "content/day/school_day.h"
+#include "content/figures/accessories.h"
+#include "content/figures/props.h"
+#include "content/staff/people.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/staff/delinquent_manager_script.h"
+#include "school/staff/delinquent_script.h"
+#include "school/time/clock_script.h"
+#include "school/time/portal_script.h"
+
+namespace zv {
+namespace {
+
+struct Member {
+    int Hairdo, Accessory, SkinTone;
+    Color Hair;
+    bool Squats = false;
+};
+const Color kBleached{1, 1, 0}, kDark{0.5f, 0.5f, 0.5f}, kRed{1, 0, 0};
+const Member kGang[] = {{17, 6, 1, kDark, true}, {2, 3, 0, kBleached}, {14, 1, 4, kDark},
+                        {19, 3, 2, kRed},        {20, 6, 6, kBleached}, {13, 3, 0, kRed},
+                        {9, 7, 3, kDark},        {6, 1, 1, kBleached}, {12, 6, 5, kDark, true}};
+/// They stand across the yard's mouth, too close together for her to slip between two.
+constexpr float kSpacing = 0.98f;
+
+void AddDelinquent(SchoolDay& day, DelinquentManagerScript& gang, const Member& member, const Vec3& position) {
+    Node& root = gang.Delinquents->AddChild("Delinquent", position);
+    const Figure figure = AddPerson(root, {.Wearer = Wearer::Boy, .Outfit = Outfit::Uniform2,
+                                           .Hair = &BoysHairdos()[member.Hairdo], .HairColor = member.Hair,
+                                           .EyeColor = kDark, .Face = FaceType::Sharp, .SkinTone = member.SkinTone,
+                                           .Footwear = Footwear::Outdoor});
+    AddAccessory(figure, BoysAccessories()[member.Accessory]);
+    AddProp(figure[Bone::ItemParent], Prop::Bat).SetActive(true);
+
+    auto& delinquent = root.Add<DelinquentScript>();
+    if (member.Squats) delinquent.IdleAnim = "delinquentSquat_00";
+    delinquent.DelinquentManager = gang;
+    delinquent.CharacterAnimation = figure.CharacterAnimation;
+    delinquent.MyAudio = root.Add<AudioSource>().At(5, 20);
+    delinquent.Eyes = figure.Eyes;
+    delinquent.Neck = figure[Bone::Neck];
+    delinquent.Default = root.AddChild("Default", {-position.x * 0.3f, 1.3f, 4});
+    day.Link(delinquent.Zelvire);
+}
+
+}  // namespace
+
+void AddDelinquents(SchoolDay& day) {
+    Node& spot = day.World.Place("Delinquents").AddChild("DelinquentManager");
+    auto& gang = spot.Add<DelinquentManagerScript>();
+    gang.Voice = AddVoice(day, spot, Speaker::Delinquent);
+    gang.NextTime = {0, 0, 7, 7.25f, 7.25f, 8.5f, 8.5f, 13.25f, 13.25f};
+    gang.Delinquents = spot.AddChild("Gang").SetActive(false);
+    float across = -kSpacing * (std::ssize(kGang) - 1) / 2;
+    for (const Member& member : kGang) {
+        AddDelinquent(day, gang, member, {across, 0, 0});
+        across += kSpacing;
+    }
+
+    gang.Panel = day.Hud().Anchored(Edge::TopLeft).Panel("DelinquentCountdown", {215, -325});
+    gang.Panel->SetAlpha(0);
+    const Ui card = *gang.Panel;
+    card.Card({}, {390, 84});
+    card.Sprite("Ring", {-140, 0}, Vec2(54), palette::kInk.WithAlpha(0.15f));
+    gang.Circle = card.Sprite("Ring", {-140, 0}, Vec2(54), palette::kVermilion);
+    card.Text("Delinquents", {-95, 0}, text::kEntry.Sized(34).Left());
+
+    day.Link(gang.Clock, gang.Zelvire);
+    day.Later([&] { day.The<PortalScript>().DelinquentManager = gang; });
+}
+
+}  // namespace zv

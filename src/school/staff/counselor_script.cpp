@@ -1,0 +1,168 @@
+#include "school/staff/counselor_script.h"
+
+#include "content/ui/styles.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/image_effects.h"
+#include "engine/scripting.h"
+#include "engine/ui/widgets.h"
+#include "player/camera/shoulder_camera_script.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
+#include "player/prompts/prompt_script.h"
+#include "player/weapons/weapon_menu_script.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/manager/student_manager_script.h"
+#include "state/globals/scheme_globals.h"
+
+namespace zv {
+namespace {
+
+constexpr const char* kWorking = "CounselorComputerLoop";
+constexpr const char* kAngryFace = "f02_angryFace_00";
+constexpr float kHeadRange = 12;
+
+/// What a scheme must have come to for its report, where that leaves it, and her answer.
+struct Misdeed {
+    int ReadyStage, ReportedStage;
+    const char* Answer;
+};
+constexpr Misdeed kReports[] = {
+    {2, 100, "This is...! Thank you for bringing this to my attention. This kind of conduct will definitely harm the school's reputation. I'll have to have a word with her later today."},
+    {3, 100, "Is that true? I'd hate to think we have a thief here at school. Don't worry - I'll get to the bottom of this."},
+    {4, 100, "That's a clear violation of school rules, not to mention completely illegal. If what you're saying is true, she will face serious consequences. I'll confront her about this."},
+    {5, 100, "That's a very serious accusation. I hope you're not lying to me. Hopefully, it's just a misunderstanding. I'll investigate the matter."},
+    {6, 7, "That's a bold claim. Are you certain? I'll investigate the matter. If she is cheating, I'll catch her in the act."},
+};
+constexpr const char* kGreetings[] = {"What can I help you with?", "Can I help you?"};
+
+}  // namespace
+
+void CounselorScript::Start() {
+    CounselorWindow->SetLocalScale(0).SetActive(false);
+    ExpelProgress->SetAlpha(0);
+    MyAnimation->Play(kWorking);
+    MyAnimation->Overlay(kAngryFace, 2);
+    LookAtTarget = Default->Position();
+}
+
+void CounselorScript::Update() {
+    if (Zelvire->Position().x >= GetNode().Position().x) {
+        Prompt->SetEnabled(true);
+    } else if (Prompt->IsEnabled()) {
+        Prompt->Withdraw();
+    }
+
+    if (Prompt->Fired() && !LookAtPlayer) {
+        BeginTalk();
+    } else {
+        LookAtPlayer ? UpdateMenu() : Work();
+    }
+    ScaleWindow();
+    if (Lecturing) UpdateLecture();
+    Voice.ClearCaptionIfSilent();
+}
+
+void CounselorScript::LateUpdate() {
+    if (GetNode().DistanceTo(Zelvire->Position()) > kHeadRange) return;
+    Ease(Anger, Angry ? 100 : 0, 1);
+    (*MyAnimation)[kAngryFace].Weight = Anger / 100;
+    Ease(LookAtTarget, LookAtPlayer ? Zelvire->Head->Position() : Default->Position(), 2);
+    TurnHead(*Head, GetNode(), LookAtTarget);
+}
+
+void CounselorScript::BeginTalk() {
+    if (Busy) {
+        Voice.Say("I'm sorry, I've got my hands full for the rest of today. I won't be available until tomorrow.");
+        return;
+    }
+    MyAnimation->CrossFade("CounselorComputerAttention", 1);
+    ChinTimer = 0;
+    Voice.Say(Random::Pick(kGreetings));
+    StudentManager->DisablePrompts();
+    CounselorWindow->SetActive(true);
+    LookAtPlayer = ShowWindow = true;
+
+    ZelvireScript& zelvire = *Zelvire;
+    zelvire.TargetStudent = nullptr;
+    zelvire.ShoulderCamera->Partner = TalkAnchor;
+    zelvire.ShoulderCamera->OverShoulder = zelvire.Talking = true;
+    zelvire.WeaponMenu->Show = zelvire.WeaponMenu->KeyboardShow = false;
+    zelvire.Obscurance->SetEnabled(false);
+    zelvire.ZelvireVision = zelvire.CanMove = false;
+    PromptBar->Open({.A = "Accept", .UpDown = "Choose"});
+    UpdateList();
+}
+
+void CounselorScript::UpdateMenu() {
+    Zelvire->GetNode().EaseToFace(GetNode().Position());
+    const bool accepted = Input::Pressed(Button::A);
+    if (!ShowWindow) {
+        if (accepted) Voice.Source->Stop();
+        if (!Voice.IsSpeaking() && TimerPassed(Timer, 0.5f)) EndTalk();
+        return;
+    }
+
+    if (InputManager->TappedUp || InputManager->TappedDown) {
+        if (InputManager->TappedUp) Selected = Selected == kFarewell ? kMisdeeds : Selected - 1;
+        if (InputManager->TappedDown) Selected = Selected == kMisdeeds ? kFarewell : Selected + 1;
+        UpdateHighlight();
+        PlaySound("ui_move");
+    }
+    if (!accepted) return;
+    if (Selected == kFarewell) {
+        Voice.Say("Don't misbehave.");
+        EndTalk();
+    } else {
+        Labels[Selected]->Alpha() == 1 ? Report() : PlaySound("ui_refuse");
+    }
+}
+
+void CounselorScript::Report() {
+    const Misdeed& misdeed = kReports[Selected - 1];
+    SchemeGlobals::SetSchemeStage(Selected, misdeed.ReportedStage);
+    Pending("SchemesScript::UpdateInstructions");
+    Voice.Say(misdeed.Answer);
+    LectureID = Selected;
+    Angry = Busy = true;
+    ShowWindow = false;
+    PromptBar->Close();
+}
+
+void CounselorScript::EndTalk() {
+    MyAnimation->CrossFade(kWorking, 1);
+    Zelvire->ShoulderCamera->OverShoulder = false;
+    StudentManager->EnablePrompts();
+    LookAtPlayer = ShowWindow = Angry = false;
+    PromptBar->Close();
+    UpdateList();
+}
+
+void CounselorScript::Work() {
+    if (!TimerPassed(ChinTimer, 10) || !MyAnimation->CrossFade("CounselorComputerChin").Finished()) return;
+    MyAnimation->CrossFade(kWorking);
+    ChinTimer = 0;
+}
+
+void CounselorScript::ScaleWindow() {
+    if (!CounselorWindow->IsActiveSelf()) return;
+    if (ShowWindow || CounselorWindow->LocalScale().x > 0.1f) {
+        CounselorWindow->EaseLocalScale(ShowWindow ? kOne : kZero);
+    } else {
+        CounselorWindow->SetLocalScale(0).SetActive(false);
+    }
+}
+
+void CounselorScript::UpdateList() {
+    for (int item = 1; item < Labels.Size(); ++item) {
+        const bool ready = item <= kMisdeeds && SchemeGlobals::GetSchemeStage(item) == kReports[item - 1].ReadyStage;
+        Labels[item]->SetAlpha(ready ? 1 : kDimmed);
+    }
+}
+
+void CounselorScript::UpdateHighlight() {
+    Selected = WrapCursor(Selected, 1, kFarewell);
+    Highlight->SetLocalY(200 - 50 * Selected);
+}
+
+}  // namespace zv

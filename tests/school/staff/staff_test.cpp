@@ -1,0 +1,260 @@
+#include "crime/police/end_of_day_script.h"
+#include "crime/police/heartbroken_script.h"
+#include "engine/input/input_state.h"
+#include "engine/scripting.h"
+#include "engine/ui/widgets.h"
+#include "player/prompts/prompt_script.h"
+#include "school/love/love_manager_script.h"
+#include "school/love/suitor_boost_script.h"
+#include "school/staff/counselor_script.h"
+#include "school/staff/delinquent_manager_script.h"
+#include "school/staff/delinquent_script.h"
+#include "school/staff/filler_crowd.h"
+#include "school/staff/headmaster_script.h"
+#include "state/globals/dating_globals.h"
+#include "state/globals/scheme_globals.h"
+#include "state/globals/student_globals.h"
+#include "support/staged_school_test.h"
+
+namespace zv {
+namespace {
+
+class StaffTest : public StagedSchoolTest {
+protected:
+    DelinquentManagerScript& SummonGang() {
+        auto& gang = The<DelinquentManagerScript>();
+        gang.Timer = 0;
+        RunFrames(2);
+        return gang;
+    }
+    /// Holds A on the prompt that she faces.
+    void UsePrompt(float seconds) {
+        InputState::Current().Scripted.Buttons.Set(Button::A, true);
+        RunSeconds(seconds);
+        InputState::Current().Scripted.Buttons.Set(Button::A, false);
+        RunFrames();
+    }
+    bool AwaitGameOver() {
+        return RunUntil([&] { return The<HeartbrokenScript>().GetNode().IsActive(); }, 15);
+    }
+};
+
+TEST_F(StaffTest, DelinquentsComeInTheMorningAndAtLunch) {
+    Stage({});
+    auto& gang = The<DelinquentManagerScript>();
+    gang.Phase = 2;
+    gang.Timer = 15;
+    std::vector<float> changes;
+    bool shown = false;
+    Clock().TimeSpeed = 60 / Time::Delta();
+    for (int minute = 7 * 60; minute < 14 * 60; ++minute) {
+        Clock().HourTime = minute / 60.0f;
+        gang.Update();
+        if (std::exchange(shown, gang.Delinquents->IsActive()) != gang.Delinquents->IsActive())
+            changes.push_back(Clock().HourTime);
+    }
+    const std::vector<float> expected{7.25f, 8.5f, 13.25f, 13.5f};
+    ASSERT_EQ(changes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(changes[i], expected[i], 0.09f);
+    EXPECT_FALSE(gang.Panel->GetNode().IsActive());
+}
+
+TEST_F(StaffTest, DelinquentsShoveHerUnarmedAndStrikeHerArmed) {
+    Stage({});
+    auto& gang = SummonGang();
+    PlaceHer({-51, 0, 20}, kEast);
+    RunSeconds(1);
+    EXPECT_FALSE(gang.Voice.Caption->Text.empty());
+    Shot("gang");
+
+    PlaceHer({-46.55f, 0, 20}, kWest);
+    ASSERT_TRUE(RunUntil([&] { return Zelvire().Shoved; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 4));
+    EXPECT_LT(Zelvire().Position().x, -47.5f);
+    EXPECT_FALSE(Zelvire().Attacked);
+
+    PlaceHer({-50, 0, 20}, kEast);
+    DrawKnife();
+    RunSeconds(2.5f);
+    Shot("gang_threat");
+    EXPECT_FALSE(Zelvire().Attacked);
+    PlaceHer({-47.9f, 0, 20}, kEast);
+    RunSeconds(0.8f);
+    Shot("gang_strike");
+    EXPECT_TRUE(Zelvire().Attacked);
+    EXPECT_TRUE(AwaitGameOver());
+}
+
+TEST_F(StaffTest, OneDelinquentRunsHerDownBesideABody) {
+    Stage({2});
+    auto& gang = SummonGang();
+    LayCorpse(2, {-52.5f, 0, 20});
+    PlaceHer({-52, 0, 20}, kEast);
+    ASSERT_TRUE(RunUntil([&] { return Zelvire().Attacked; }, 8));
+    int runners = 0;
+    for (const DelinquentScript* member : gang.Delinquents->GetAllInChildren<DelinquentScript>()) runners += member->Run;
+    EXPECT_EQ(runners, 1);
+}
+
+TEST_F(StaffTest, HeadmasterWarnsRelaxesAndShootsWhenHisPatienceEnds) {
+    Stage({});
+    auto& headmaster = The<HeadmasterScript>();
+    const std::string& caption = headmaster.Voice.Caption->Text;
+    PlaceHer({0, 12, -29}, 180);
+    RunSeconds(0.5f);
+    EXPECT_EQ(caption, "");
+
+    PlaceHer({0.6f, 8, -27}, 180);
+    RunSeconds(1);
+    EXPECT_EQ(caption, "Ahh...! It's...it's you!");
+    Shot("headmaster");
+    PlaceHer({1, 8, -28.7f}, 180);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(headmaster.Tazer->IsActive());
+    Shot("headmaster_threat");
+    PlaceHer({0, 8, -27}, 180);
+    RunSeconds(0.3f);
+    EXPECT_EQ(caption, "Hmm...a wise decision.");
+
+    for (int entry = 2; entry <= 10; ++entry) {
+        EXPECT_TRUE(Zelvire().CanMove);
+        PlaceHer({0, 8, -27}, 180);
+        RunFrames(2);
+        PlaceHer({1, 8, -28.7f}, 180);
+        RunFrames(2);
+    }
+    EXPECT_EQ(caption, "Enough of this nonsense!");
+    ASSERT_TRUE(RunUntil([&] { return Zelvire().Attacked; }, 5));
+    RunSeconds(0.2f);
+    Shot("headmaster_fires");
+    EXPECT_TRUE(AwaitGameOver());
+    EXPECT_TRUE(The<HeartbrokenScript>().Headmaster);
+}
+
+TEST_F(StaffTest, HeadmasterShootsAtTheSightOfAWeapon) {
+    Stage({});
+    DrawKnife();
+    PlaceHer({0, 8, -24}, 180);
+    RunFrames(3);
+    EXPECT_EQ(The<HeadmasterScript>().Voice.Caption->Text, "How dare you raise a weapon in my office!");
+}
+
+TEST_F(StaffTest, AFifthReportToTheCounselorExpelsTheRival) {
+    Stage({kVivedaID});
+    SchemeGlobals::SetSchemeStage(1, 1);
+    StudentGlobals::ExpelProgress = 4;
+    auto& counselor = The<CounselorScript>();
+    PlaceHer(counselor.GetNode().TransformPoint({0, 0, 1.7f}), kWest);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(counselor.Prompt->IsAddressed());
+
+    UsePrompt(1.5f);
+    Press(Button::A);
+    EXPECT_TRUE(counselor.ShowWindow);
+    EXPECT_EQ(counselor.LectureID, 0);
+    counselor.Selected = CounselorScript::kFarewell;
+    Press(Button::A);
+    ASSERT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 2));
+
+    SchemeGlobals::SetSchemeStage(1, 2);
+    counselor.Selected = 1;
+    UsePrompt(1.5f);
+    Shot("counselor");
+    Press(Button::A);
+    EXPECT_EQ(SchemeGlobals::GetSchemeStage(1), 100);
+    Press(Button::A);
+    ASSERT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 3));
+    UsePrompt(1.5f);
+    EXPECT_FALSE(counselor.ShowWindow);
+    EXPECT_TRUE(counselor.Voice.Caption->Text.starts_with("I'm sorry"));
+
+    auto& account = The<EndOfDayScript>();
+    account.Phase = EndOfDayScript::kLecture;
+    account.GetNode().SetActive(true);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(counselor.Lecturing);
+    Press(Button::A);
+    RunSeconds(1.2f);
+    Shot("lecture");
+    Press(Button::A);
+    Press(Button::A);
+    RunSeconds(3.5f);
+    Shot("lecture_meter");
+    ASSERT_TRUE(RunUntil([&] { return counselor.LectureVoice.Caption->Text.starts_with("That's it!"); }, 5));
+    EXPECT_TRUE(StudentGlobals::GetStudentExpelled(kVivedaID));
+    Press(Button::A);
+    EXPECT_EQ(counselor.LectureVoice.Caption->Text, "No! Please! Don't do this!");
+    const Ref<Node> school = counselor.GetNode();
+    Press(Button::A);
+    EXPECT_TRUE(RunUntil([&] { return !school; }, 5));
+}
+
+TEST_F(StaffTest, TheCoupleWalksInHandInHand) {
+    DatingGlobals::SuitorProgress = 2;
+    EnterSchool();
+    RunSeconds(2);
+    StudentScript &rival = Student(kVivedaID), &suitor = Student(kSuitorID);
+    EXPECT_TRUE(rival.HoldingHands);
+    EXPECT_NEAR(Distance(rival.Position(), suitor.Position()), 0.5f, 0.01f);
+    Shot("couple", rival);
+    ASSERT_TRUE(Await([&] { return !rival.HoldingHands; }, 55));
+    Pass(5);
+    EXPECT_GT(rival.Position().z, -48);
+    EXPECT_GT(suitor.Position().z, -48);
+}
+
+TEST_F(StaffTest, VivedaBlushesAtHerTypeAndConfessesToHerSuitor) {
+    Stage({kRavozaID, kVivedaID, kSuitorID});
+    auto& love = The<LoveManagerScript>();
+    StudentScript& suitor = Stand(kSuitorID, InCorridor(2), kWest);
+    love.Targets = {suitor.Head};
+    love.Follower = Stand(kVivedaID, InCorridor(0), kEast);
+    RunFrames(2);
+    EXPECT_TRUE(love.Follower->Gush);
+    Stand(kVivedaID, InCorridor(0), kWest);
+    RunFrames(2);
+    EXPECT_FALSE(love.Follower->Gush);
+
+    love.LeftNote = true;
+    love.Follower->ConfessPhase = 5;
+    suitor.ConfessPhase = 3;
+    love.LateUpdate();
+    EXPECT_TRUE(love.Suitor == suitor);
+    EXPECT_TRUE(love.LeftNote);
+    Zelvire().GetNode().SetPosition(love.MythHill->Position() - kForward * 20.0f);
+    love.LateUpdate();
+    EXPECT_FALSE(love.LeftNote);
+    EXPECT_TRUE(Zelvire().CanMove);
+}
+
+TEST_F(StaffTest, StudyingWithTheSuitorRaisesHisWisdom) {
+    Stage({kSuitorID});
+    auto& boost = The<SuitorBoostScript>();
+    PlaceHer(boost.ZelvireSpot->Position(), 0);
+    RunFrames(5);
+    EXPECT_FALSE(boost.Prompt->IsEnabled());
+    Zelvire().Follower = Stand(kSuitorID, boost.SuitorSpot->Position(), 0);
+    Zelvire().Followers = 1;
+    RunSeconds(0.5f);
+    EXPECT_TRUE(boost.Prompt->IsEnabled());
+    UsePrompt(1);
+    RunSeconds(4);
+    Shot("study");
+    Press(Button::A);
+    ASSERT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 5));
+    EXPECT_EQ(DatingGlobals::GetSuitorTrait(2), 1);
+}
+
+TEST_F(StaffTest, TheFillerCrowdIsMadeOnce) {
+    Stage({});
+    auto& spawner = The<FakeStudentSpawnerScript>();
+    for (const bool shown : {true, false, true}) {
+        spawner.Spawn();
+        RunFrames(2);
+        EXPECT_EQ(spawner.FakeStudentParent->IsActive(), shown);
+        EXPECT_EQ(spawner.FakeStudentParent->ChildCount(), 3 * spawner.FloorLimit);
+    }
+}
+
+}  // namespace
+}  // namespace zv
