@@ -15,23 +15,23 @@ namespace zv {
 namespace {
 
 void AddReportMenu(CounselorScript& counselor, const Ui& windows) {
-    const Ui window = windows.Window("Report Viveda", {-370, 130}, {640, 500});
+    const Ui window = windows.Window("Report Viveda", {420, 70}, {560, 480});
     counselor.CounselorWindow = window.GetNode();
     const Menu menu = window.Group("Entries", {0, -15})
                           .List({"She works a night job", "She stole something", "She carries cigarettes",
                                  "She pries into diaries", "She cheats on tests", "", "Goodbye"},
-                                {.Top = 150, .Step = 50, .Style = text::kEntry.Sized(34)});
+                                {.Top = 150, .Step = 50, .Width = 460, .Style = text::kEntry.Sized(34)});
     counselor.Highlight = menu.Cursor;
     counselor.Labels = menu.Labels;
 }
 
 /// The meter's rungs are 100 units apart, from a clean record at y 250 down to expulsion.
 void AddMeter(CounselorScript& counselor, const Ui& page) {
-    constexpr const char* kRungs[] = {"Clean record", "A quiet word", "Written warning",
-                                      "Parents called", "Last chance", "Expelled"};
+    constexpr const char* kRungs[] = {"Clean record",   "A quiet word", "Written warning",
+                                      "Parents called", "Last chance",  "Expelled"};
     counselor.ExpelProgress = page.Panel("ExpelProgress", {-130, 35});
     const Ui meter = *counselor.ExpelProgress;
-    meter->SetLocalScale(0.72f);
+    meter->SetLocalScale(0.7f);
     meter.Patch({}, {14, 500}, palette::kInk);
     for (int rung = 0; rung < std::ssize(kRungs); ++rung) {
         const float y = 250 - 100 * rung;
@@ -56,15 +56,17 @@ void AddLecturePage(CounselorScript& counselor, EndOfDayScript& account) {
     counselor.LectureLabel =
         page.Text("The guidance counselor asks Viveda to visit her office after school ends...", {0, 30}, paragraph);
     counselor.LectureVoice = {Speaker::Counselor, page->Add<AudioSource>(), page.Text("", {0, 30}, paragraph)};
-    AddMeter(counselor, page.Group("Meter", {0, -30}));
+    AddMeter(counselor, page.Group("Meter", {0, -12}));
 }
 
 }  // namespace
 
 void AddCounselor(SchoolDay& day) {
     Node& root = day.World.Place("Counselor").AddChild("Counselor");
-    const Figure figure = AddPerson(root, {.Outfit = Outfit::Teacher, .Hair = &StaffHairdos()[3],
-                                           .HairColor = Color{0.5f, 0, 1}, .EyeColor = Color{0.5f, 0, 1},
+    const Figure figure = AddPerson(root, {.Outfit = Outfit::Teacher,
+                                           .Hair = &StaffHairdos()[3],
+                                           .HairColor = Color{0.5f, 0.25f, 0},
+                                           .EyeColor = Color{0.5f, 0.25f, 0},
                                            .Face = FaceType::Serious});
     AddAccessory(figure, StaffAccessories()[1]);
 

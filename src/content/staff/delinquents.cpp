@@ -20,17 +20,21 @@ struct Member {
     bool Squats = false;
 };
 const Color kBleached{1, 1, 0}, kDark{0.5f, 0.5f, 0.5f}, kRed{1, 0, 0};
-const Member kGang[] = {{17, 6, 1, kDark, true}, {2, 3, 0, kBleached}, {14, 1, 4, kDark},
+const Member kGang[] = {{17, 6, 1, kDark, true}, {2, 3, 0, kBleached},  {14, 1, 4, kDark},
                         {19, 3, 2, kRed},        {20, 6, 6, kBleached}, {13, 3, 0, kRed},
-                        {9, 7, 3, kDark},        {6, 1, 1, kBleached}, {12, 6, 5, kDark, true}};
+                        {9, 7, 3, kDark},        {6, 1, 1, kBleached},  {12, 6, 5, kDark, true}};
 /// They stand across the yard's mouth, too close together for her to slip between two.
 constexpr float kSpacing = 0.98f;
 
 void AddDelinquent(SchoolDay& day, DelinquentManagerScript& gang, const Member& member, const Vec3& position) {
     Node& root = gang.Delinquents->AddChild("Delinquent", position);
-    const Figure figure = AddPerson(root, {.Wearer = Wearer::Boy, .Outfit = Outfit::Uniform2,
-                                           .Hair = &BoysHairdos()[member.Hairdo], .HairColor = member.Hair,
-                                           .EyeColor = kDark, .Face = FaceType::Sharp, .SkinTone = member.SkinTone,
+    const Figure figure = AddPerson(root, {.Wearer = Wearer::Boy,
+                                           .Outfit = Outfit::Uniform2,
+                                           .Hair = &BoysHairdos()[member.Hairdo],
+                                           .HairColor = member.Hair,
+                                           .EyeColor = kDark,
+                                           .Face = FaceType::Sharp,
+                                           .SkinTone = member.SkinTone,
                                            .Footwear = Footwear::Outdoor});
     AddAccessory(figure, BoysAccessories()[member.Accessory]);
     AddProp(figure[Bone::ItemParent], Prop::Bat).SetActive(true);

@@ -45,9 +45,13 @@ Node& NewLightning(Scene& scene) {
 void AddHeadmaster(SchoolDay& day) {
     const Color grey{0.8f, 0.8f, 0.8f};
     Node& root = day.World.Place("Headmaster").AddChild("Headmaster");
-    const Figure figure = AddPerson(root, {.Wearer = Wearer::Boy, .Outfit = Outfit::Suit, .Hair = &BoysHairdos()[22],
-                                           .HairColor = grey, .EyeColor = Color{0.5f, 0.5f, 0.5f},
-                                           .Face = FaceType::Serious, .SkinTone = 1});
+    const Figure figure = AddPerson(root, {.Wearer = Wearer::Boy,
+                                           .Outfit = Outfit::Suit,
+                                           .Hair = &BoysHairdos()[22],
+                                           .HairColor = grey,
+                                           .EyeColor = Color{0.5f, 0.5f, 0.5f},
+                                           .Face = FaceType::Serious,
+                                           .SkinTone = 1});
     AddHair(figure, FacialHairdos()[1], grey);
     AddAccessory(figure, BoysAccessories()[8]);
 

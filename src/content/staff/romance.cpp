@@ -31,8 +31,10 @@ void AddStudyTable(SchoolDay& day) {
     boost.Darkness = screen.Overlay.Fade(kTransparent);
     boost.Darkness->SetEnabled(false);
     const Ui box = screen.Windows.Window("Study Session", {0, -290}, {1200, 230});
-    box.Text("You take him through the hardest chapters, one by one, until he can explain them back to you. "
-             "His wisdom has increased!", {0, -12}, text::kBody.Wrapped(1080));
+    box.Text(
+        "You take him through the hardest chapters, one by one, until he can explain them back to you. "
+        "His wisdom has increased!",
+        {0, -12}, text::kBody.Wrapped(1080));
     boost.TextBox = box->SetLocalScale(0).SetActive(false);
     day.Link(boost.Zelvire);
 }

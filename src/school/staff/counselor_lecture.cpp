@@ -18,12 +18,23 @@ struct Lecture {
     const char* Answer;
 };
 constexpr Lecture kLectures[] = {
-    {"Your night job is completely unacceptable. You should not be breaking school rules in such a manner. This kind of behavior could cause a scandal! You could run the school's reputation into the ground!", "It...it's not what you think...I was just...um..."},
-    {"May I take a look inside your bag? ...this doesn't belong to you, does it?! What are you doing with someone else's property?", "No! I'm not the one who did this! I would never steal from anyone!"},
-    {"I need to take a look in your bag. ...cigarettes?! You have absolutely no excuse to be carrying something like this around!", "Huh? I don't smoke! I don't know why something like this was in my bag!"},
-    {"May I see your phone for a moment? ...what is THIS?! Would you care to explain why a picture of someone's diary is on your phone?", "What?! I've never taken any pictures of anyone's diary! How did this get on my phone?!"},
-    {"Obviously, we need to have a long talk about the kind of behavior that will not tolerated at this school!", "I'm telling the truth! I didn't steal the answer sheet! I don't know why it was in my desk!"},
-    {"That's it! I've given you enough second chances. You have repeatedly broken school rules and ignored every warning that I have given you. You have left me with no choice but to permanently expel you!", "No! Please! Don't do this!"},
+    {"Your night job is completely unacceptable. You should not be breaking school rules in such a manner. This kind "
+     "of behavior could cause a scandal! You could run the school's reputation into the ground!",
+     "It...it's not what you think...I was just...um..."},
+    {"May I take a look inside your bag? ...this doesn't belong to you, does it?! What are you doing with someone "
+     "else's property?",
+     "No! I'm not the one who did this! I would never steal from anyone!"},
+    {"I need to take a look in your bag. ...cigarettes?! You have absolutely no excuse to be carrying something like "
+     "this around!",
+     "Huh? I don't smoke! I don't know why something like this was in my bag!"},
+    {"May I see your phone for a moment? ...what is THIS?! Would you care to explain why a picture of someone's diary "
+     "is on your phone?",
+     "What?! I've never taken any pictures of anyone's diary! How did this get on my phone?!"},
+    {"Obviously, we need to have a long talk about the kind of behavior that will not tolerated at this school!",
+     "I'm telling the truth! I didn't steal the answer sheet! I don't know why it was in my desk!"},
+    {"That's it! I've given you enough second chances. You have repeatedly broken school rules and ignored every "
+     "warning that I have given you. You have left me with no choice but to permanently expel you!",
+     "No! Please! Don't do this!"},
 };
 
 }  // namespace

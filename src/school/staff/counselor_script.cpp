@@ -28,11 +28,20 @@ struct Misdeed {
     const char* Answer;
 };
 constexpr Misdeed kReports[] = {
-    {2, 100, "This is...! Thank you for bringing this to my attention. This kind of conduct will definitely harm the school's reputation. I'll have to have a word with her later today."},
-    {3, 100, "Is that true? I'd hate to think we have a thief here at school. Don't worry - I'll get to the bottom of this."},
-    {4, 100, "That's a clear violation of school rules, not to mention completely illegal. If what you're saying is true, she will face serious consequences. I'll confront her about this."},
-    {5, 100, "That's a very serious accusation. I hope you're not lying to me. Hopefully, it's just a misunderstanding. I'll investigate the matter."},
-    {6, 7, "That's a bold claim. Are you certain? I'll investigate the matter. If she is cheating, I'll catch her in the act."},
+    {2, 100,
+     "This is...! Thank you for bringing this to my attention. This kind of conduct will definitely harm the school's "
+     "reputation. I'll have to have a word with her later today."},
+    {3, 100,
+     "Is that true? I'd hate to think we have a thief here at school. Don't worry - I'll get to the bottom of this."},
+    {4, 100,
+     "That's a clear violation of school rules, not to mention completely illegal. If what you're saying is true, she "
+     "will face serious consequences. I'll confront her about this."},
+    {5, 100,
+     "That's a very serious accusation. I hope you're not lying to me. Hopefully, it's just a misunderstanding. I'll "
+     "investigate the matter."},
+    {6, 7,
+     "That's a bold claim. Are you certain? I'll investigate the matter. If she is cheating, I'll catch her in the "
+     "act."},
 };
 constexpr const char* kGreetings[] = {"What can I help you with?", "Can I help you?"};
 

@@ -39,7 +39,9 @@ void FakeStudentSpawnerScript::Spawn() {
     for (int n = 0; n < kFloors * FloorLimit; ++n) {
         const int nesw = n / RowLimit % kCorridorCount + 1, floor = n / FloorLimit;
         Instantiate(n % 2 ? *FakeMale : *FakeFemale, RandomPointIn(nesw, floor * kStorey), kNoRotation,
-                    FakeStudentParent).Get<PlaceholderStudentScript>()->NESW = nesw;
+                    FakeStudentParent)
+            .Get<PlaceholderStudentScript>()
+            ->NESW = nesw;
     }
 }
 

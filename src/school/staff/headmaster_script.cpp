@@ -22,10 +22,10 @@ constexpr const char* kRaiseTazer = "HeadmasterRaiseTazer";
 constexpr const char* kTyping = "HeadmasterType";
 constexpr const char* kHerFall = "f02_swingB_00";
 
-constexpr const char* kSpeechLines[] = {
-    "Ahh...! It's...it's you!", "No, that would be impossible...you must be...her daughter...",
-    "I'll tolerate you in my school, but not in my office.", "Leave at once.",
-    "There is nothing for you to achieve here. Just. Get. Out."};
+constexpr const char* kSpeechLines[] = {"Ahh...! It's...it's you!",
+                                        "No, that would be impossible...you must be...her daughter...",
+                                        "I'll tolerate you in my school, but not in my office.", "Leave at once.",
+                                        "There is nothing for you to achieve here. Just. Get. Out."};
 constexpr const char* kThreatLines[] = {"Not another step!", "You're up to no good! I know it!",
                                         "I'm not going to let you harm me!",
                                         "I'll use self-defense if I deem it necessary!"};

@@ -92,7 +92,8 @@ TEST_F(StaffTest, OneDelinquentRunsHerDownBesideABody) {
     PlaceHer({-52, 0, 20}, kEast);
     ASSERT_TRUE(RunUntil([&] { return Zelvire().Attacked; }, 8));
     int runners = 0;
-    for (const DelinquentScript* member : gang.Delinquents->GetAllInChildren<DelinquentScript>()) runners += member->Run;
+    for (const DelinquentScript* member : gang.Delinquents->GetAllInChildren<DelinquentScript>())
+        runners += member->Run;
     EXPECT_EQ(runners, 1);
 }
 
