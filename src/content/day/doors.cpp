@@ -70,6 +70,8 @@ CabinetDoorScript& AddCabinetDoor(Node& leaf, ZelvireScript& zelvire) {
     auto& cabinet = leaf.Add<CabinetDoorScript>();
     cabinet.Zelvire = zelvire;
     cabinet.Prompt = AddPrompt(leaf, {.A = "Open", .Offset = {-0.1f, 1.6f, 0.3f}, .Reach = 1.3f, .Suspicious = true});
+    // While it is shut, this keeps her from what stands behind it.
+    leaf.Add<BoxCollider>(Vec3(0.45f, 0.87f, 0.38f), Vec3(-0.22f, 1.35f, 0.02f)).AsTrigger();
     cabinet.SetLocked(true);
     return cabinet;
 }

@@ -46,6 +46,15 @@ void AddCounselor(SchoolDay& day);
 void AddRomance(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 
+// Traps and hiding places.
+void AddKidnapping(SchoolDay& day);
+void AddHidingPlaces(SchoolDay& day);
+void AddRoofDrops(SchoolDay& day);
+void AddPoisons(SchoolDay& day);
+void AddFire(SchoolDay& day);
+void AddPickpocketing(SchoolDay& day);
+void AddStagedDeaths(SchoolDay& day);
+
 // Bodies and the day's end.
 void AddAttacks(SchoolDay& day);
 void AddBodies(SchoolDay& day);

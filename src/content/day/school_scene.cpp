@@ -52,6 +52,15 @@ void BuildSchoolScene(Scene& scene) {
     AddRomance(day);
     AddFillerCrowd(day);
 
+    // Traps and hiding places.
+    AddKidnapping(day);
+    AddHidingPlaces(day);
+    AddRoofDrops(day);
+    AddPoisons(day);
+    AddFire(day);
+    AddPickpocketing(day);
+    AddStagedDeaths(day);
+
     // Bodies and the day's end.
     AddAttacks(day);
     AddBodies(day);

@@ -3,6 +3,7 @@
 #include "crime/blood/blood_pool_spawner_script.h"
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/police/police_script.h"
+#include "crime/traps/matchbox_script.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -77,8 +78,7 @@ void RagdollScript::OfferCarrying() {
 void RagdollScript::Cauterize() {
     BloodPoolSpawner->SetEnabled(false);
     Cauterized = true;
-    // The blowtorch plays the action out: her clip, `Cauterizing`, its flame and its sound.
-    Pending("BlowtorchScript::Light");
+    Zelvire->PickUp->GetNode().Get<BlowtorchScript>()->Light(Position());
 }
 
 void RagdollScript::BeginDismembering() {

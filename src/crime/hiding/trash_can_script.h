@@ -1,14 +1,25 @@
 #pragma once
 
-#include "engine/core/diagnostics.h"
 #include "engine/scene/behaviour.h"
+#include "player/fwd.h"
 
 namespace zv {
 
-/// A bin that can hide a weapon.
+/// A bin that hides one weapon or one suspicious thing.
 class TrashCanScript : public Behaviour {
 public:
-    void UpdatePrompt() { Pending("TrashCanScript::UpdatePrompt"); }
+    WIRED(ZelvireScript, Zelvire);
+    WIRED(PromptScript, Prompt);
+    WIRED(Node, TrashPosition);
+    Ref<Node> Item;
+    bool Occupied = false, Weapon = false;
+
+    void Start() override { UpdatePrompt(); }
+    void Update() override;
+    void UpdatePrompt();
+
+private:
+    void Insert();
 };
 
 }  // namespace zv

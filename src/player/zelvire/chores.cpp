@@ -93,6 +93,8 @@ void FlickMatch(ZelvireScript& z) {
     const ClipState& flick = z.CharacterAnimation->State("f02_flickingMatch_00");
     if (flick.Time > kLetGoTime && z.Match) {
         Rigidbody& body = *z.Match->Get<Rigidbody>();
+        // It leaves her fingers along the arc that she was shown.
+        z.Match->SetRotation(z.Arc->Rotation() * Euler(0, -90, 0));
         body.Release();
         body.AddForce(z.Match->Right() * kFlickForce);
         std::exchange(z.Match, nullptr)->SetParent(nullptr);

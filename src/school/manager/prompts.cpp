@@ -60,8 +60,8 @@ void StudentManagerScript::UpdateStudents() {
         }
         OfferModes(*this, prompt);
     });
-    if (Container) Container->UpdatePrompts();
-    if (TrashCan) TrashCan->UpdatePrompt();
+    Container->UpdatePrompts();
+    TrashCan->UpdatePrompt();
 }
 
 void StudentManagerScript::UpdateMe(int id) {

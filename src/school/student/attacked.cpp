@@ -86,7 +86,7 @@ void StudentScript::AttackReaction() {
     AttackManagerScript& attack = *Zelvire->AttackManager;
     if (!WitnessedMurder)
         attack.Stealth = Angle(GetNode().Forward(), Position() - Zelvire->Position()) <= kStealthAngle;
-    if (StudentManager->TranqDetector) StudentManager->TranqDetector->TranqCheck();
+    StudentManager->TranqDetector->TranqCheck();
     Strike(*Zelvire, *this);
     Flinch(*this);
 

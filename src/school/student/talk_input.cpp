@@ -88,7 +88,7 @@ void BeDrowned(StudentScript& student) {
     if (!student.Male) manager.FemaleVomitDoor->Prompt->SetEnabled(true);
     zelvire.EmptyHands();
     student.Prompt->Withdraw();
-    if (manager.Fountain) manager.Fountain->Drowning = true;
+    manager.Fountain->Drowning = true;
     student.Police->DrownedStudentName = student.Name;
     student.Police->DrownScene = true;
     student.MyController->SetEnabled(false);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "school/settling.h"
+#include "engine/scripting.h"
+
+namespace zv {
+
+/// Eases a lid's angle, and tells whether it moved; a lid at rest leaves its node alone.
+inline bool SwingLid(float& angle, float target) {
+    if (HasSettled(angle, target)) return false;
+    Ease(angle, target);
+    return true;
+}
+
+}  // namespace zv

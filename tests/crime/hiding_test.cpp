@@ -1,0 +1,140 @@
+#include "crime/hiding/container_script.h"
+#include "crime/hiding/hide_collider_script.h"
+#include "crime/hiding/hiding_spot_script.h"
+#include "crime/hiding/tranq_case_script.h"
+#include "crime/hiding/tranq_detector_script.h"
+#include "crime/hiding/trash_can_script.h"
+#include "crime/traps_test.h"
+#include "engine/navigation/mover.h"
+#include "engine/ui/widgets.h"
+#include "player/weapons/weapon_menu_script.h"
+#include "school/doors/door_script.h"
+#include "state/globals/school_globals.h"
+
+namespace zv {
+namespace {
+
+class Kidnapping : public TrapsTest {
+protected:
+    StudentScript& Lure(int id) {
+        ClassGlobals::BiologyGrade = 1;
+        Stage({id});
+        Zelvire().Inventory->Tranquilizer = true;
+        StudentScript& victim = Stand(id, {27.6f, 0, 27}, 0);
+        PlaceHer({27.6f, 0, 26.2f}, 0);
+        victim.Following = true;
+        victim.Routine = false;
+        victim.Pathfinding->Target = Zelvire().GetNode();
+        Zelvire().Follower = victim;
+        Zelvire().Followers = 1;
+        The<TranqDetectorScript>().Door->CloseDoor();
+        Weapon(kSyringeID).BePickedUp();
+        Zelvire().TheftTimer = 0;
+        RunFrames(3);
+        return victim;
+    }
+};
+
+TEST_F(Kidnapping, TheCheckFailsForABoyAFullBasementOrAnAttackElsewhere) {
+    StudentScript& victim = Lure(2);
+    auto& zone = The<TranqDetectorScript>();
+    const auto passes = [&] {
+        RunFrames(2);
+        zone.TranqCheck();
+        return Zelvire().CanTranq;
+    };
+    victim.Male = true;
+    EXPECT_FALSE(passes());
+    EXPECT_EQ(zone.KidnappingLabel->Text, "You cannot kidnap male students at this point in time.");
+    victim.Male = false;
+    SchoolGlobals::KidnapVictim = 5;
+    EXPECT_FALSE(passes());
+    SchoolGlobals::KidnapVictim = 0;
+    RunFrames(2);
+    PlaceHer(InCorridor(0), 0);
+    EXPECT_FALSE(passes());
+    PlaceHer({27.6f, 0, 26.2f}, 0);
+    EXPECT_TRUE(passes());
+    EXPECT_FALSE(zone.Door->IsEnabled());
+    EXPECT_FALSE(Zelvire().Inventory->Tranquilizer);
+}
+
+using Hiding = TrapsTest;
+
+TEST_F(Hiding, ABodyInAClosetIsHiddenOnceAndOnlyWhileTheDoorIsShut) {
+    Stage({2});
+    const auto doors = GetScene().FindAll<DoorScript>();
+    DoorScript& door = **std::ranges::find_if(doors, &DoorScript::HidingSpot);
+    door.CloseDoor();
+    const Vec3 inside = door.HideCollider->GetNode().Position() - kUp;
+    Stand(2, inside, 0);
+    EXPECT_EQ(Police().HiddenCorpses, 0);
+    door.OpenDoor();
+    LayCorpse(2, inside);
+    door.CloseDoor();
+    Pass(3);
+    EXPECT_EQ(Police().HiddenCorpses, 1);
+    door.OpenDoor();
+    Pass(1);
+    EXPECT_EQ(Police().HiddenCorpses, 0);
+}
+
+TEST_F(Hiding, SheStepsBehindTheCurtainAndOutAgain) {
+    Stage({2});
+    auto& spot = The<HidingSpotScript>();
+    StandAt(spot.GetNode(), kForward);
+    ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Hiding; }));
+    Pass(1);
+    EXPECT_LT(spot.Spot->DistanceTo(Zelvire().Position()), 0.1f);
+    Shot("hiding");
+    StudentScript& seeker = Stand(2, spot.Spot->TransformPoint(kForward * 2.0f), spot.Spot->EulerAngles().y + 180);
+    EXPECT_FALSE(seeker.CanSeeObject(Zelvire().GetNode(), Zelvire().HeadPosition()));
+    ShotOf("wardrobe", spot.Spot->Position() + kUp, spot.Spot->Forward() * 2.2f + spot.Spot->Right() * -0.6f);
+    Press(Button::B);
+    EXPECT_TRUE(AwaitControl(2));
+    EXPECT_LT(spot.Exit->DistanceTo(Zelvire().Position()), 0.2f);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(seeker.CanSeeObject(Zelvire().GetNode(), Zelvire().HeadPosition()));
+}
+
+TEST_F(Hiding, TheTrashCanKeepsAWeaponAndGivesItBack) {
+    Stage({});
+    auto& can = The<TrashCanScript>();
+    EXPECT_TRUE(can.Prompt->HideButton[kPromptA]);
+    DrawKnife();
+    StandAt(can.GetNode(), kForward * -0.9f);
+    ASSERT_TRUE(Hold(Button::A, [&] { return can.Occupied; }));
+    EXPECT_FALSE(Zelvire().Armed());
+    Pass(1);
+    ShotOf("trash_can", can.GetNode().Position() + kUp * 0.6f, {-2.5f, 1, -1});
+    EXPECT_LT(can.GetNode().DistanceTo(Weapon(kKnifeID).GetNode()), 0.8f);
+    EXPECT_TRUE(Hold(Button::A, [&] { return Weapon(kKnifeID).IsEquipped(); }));
+    EXPECT_FALSE(can.Occupied);
+}
+
+TEST_F(Hiding, TheCelloCaseCarriesALargeWeaponButNotAKnife) {
+    Stage({});
+    auto& box = The<ContainerScript>();
+    StandAt(box.GetNode(), kForward * -1.1f);
+    ASSERT_TRUE(Hold(Button::A, [&] { return box.Open; }));
+    DrawKnife();
+    EXPECT_TRUE(box.Prompt->HideButton[kPromptB]);
+    Weapon(kBatID).BePickedUp();
+    ASSERT_TRUE(Hold(Button::B, [&] { return box.Contents == 1; }));
+    ShotOf("cello_open", box.GetNode().Position(), box.GetNode().TransformDirection({-1, 0.6f, -1.5f}));
+    ASSERT_TRUE(Hold(Button::A, [&] { return !box.Open; }));
+    ASSERT_TRUE(Hold(Button::Y, [&] { return Zelvire().Container == box; }));
+
+    PlaceHer(InCorridor(0), kEast);
+    Pass(1);
+    Shot("cello_worn");
+    box.Drop();
+    Pass(2);
+    EXPECT_NEAR(box.GetNode().Position().y, 0.5f, 0.05f);
+    ASSERT_TRUE(Hold(Button::A, [&] { return box.Open; }));
+    EXPECT_TRUE(Hold(Button::Y, [&] { return Weapon(kBatID).IsEquipped(); }));
+    EXPECT_EQ(box.Contents, 0);
+}
+
+}  // namespace
+}  // namespace zv

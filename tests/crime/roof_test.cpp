@@ -1,0 +1,117 @@
+#include "crime/disposal/dumpster_handle_script.h"
+#include "crime/disposal/dumpster_lid_script.h"
+#include "crime/disposal/rooftop_script.h"
+#include "crime/traps/fan_cover_script.h"
+#include "crime/traps_test.h"
+#include "school/student/student_ids.h"
+#include "state/globals/school_globals.h"
+
+namespace zv {
+namespace {
+
+class Roof : public TrapsTest {
+protected:
+    void PushOff(int id) {
+        const Node& edge = Find("RooftopSpot Place");
+        StudentScript& victim = Stand(id, edge.Position(), kWest);
+        victim.OfferPush();
+        PlaceHer(edge.Position() + kRight * 0.9f, kWest);
+        ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().RoofPush; }));
+        ASSERT_TRUE(AwaitControl(8));
+        Pass(2);
+    }
+};
+
+TEST_F(Roof, AStudentPushedIntoTheDumpsterVanishesUnderGarbage) {
+    Stage({2});
+    auto& handle = The<DumpsterHandleScript>();
+    DumpsterLidScript& lid = *handle.DumpsterLid;
+    StandAt(handle.GetNode(), kForward * -0.8f);
+    ASSERT_TRUE(Hold(Button::Y, [&] { return handle.Grabbed; }));
+    Steer(1, 0);
+    Pass(3);
+    EXPECT_FLOAT_EQ(lid.GetNode().Position().z, handle.PullLimit);
+    Steer(-1, 0);
+    ASSERT_TRUE(RunUntil([&] { return handle.Panel->IsActive(); }, 8));
+    Steer(0, 0);
+    Shot("dumpster_push");
+    Press(Button::B);
+    EXPECT_TRUE(Zelvire().CanMove);
+    StandAt(lid.GetNode(), kRight * -1.4f);
+    ASSERT_TRUE(Hold(Button::A, [&] { return lid.Open; }));
+
+    PushOff(2);
+    ShotOf("dumpster_body", lid.GetNode().Position() + kUp, {-1.8f, 2.4f, -1});
+    EXPECT_EQ(Police().HiddenCorpses, 1);
+    EXPECT_LT(Distance(Student(2).Ragdoll->Position(), lid.GetNode().Position() + kUp * 0.45f), 0.5f);
+
+    Find("GarbageBag").Get<PickUpScript>()->BePickedUp();
+    StandAt(lid.GetNode(), kRight * -1.4f);
+    ASSERT_TRUE(Hold(Button::Y, [&] { return !lid.Corpse; }));
+    ShotOf("dumpster_full", lid.GetNode().Position() + kUp, {-4, 1.5f, -2});
+    EXPECT_EQ(Police().Corpses, 0);
+    EXPECT_EQ(Police().HiddenCorpses, 0);
+    EXPECT_EQ(Zelvire().NearBodies, 0);
+    EXPECT_FALSE(Police().SuicideScene);
+    Pass(3);
+}
+
+TEST_F(Roof, AClosedDumpsterCatchesNobodyAndTheShoesTakeANote) {
+    ClassGlobals::LanguageGrade = 1;
+    Stage({2});
+    auto& lid = The<DumpsterLidScript>();
+    lid.GetNode().SetZ(lid.DisposalSpot);
+    PushOff(2);
+    EXPECT_EQ(Police().CorpsesInView(), 1);
+
+    Police().Suicide = false;
+    auto& shoes = *GetScene().FindFirst<ShoePairScript>();
+    StandFacing(shoes.GetNode().Position() + kRight * 0.8f, shoes.GetNode().Position());
+    EXPECT_TRUE(Hold(Button::A, [&] { return Police().Suicide; }));
+    ShotOf("shoes", shoes.GetNode().Position(), {0.7f, 0.7f, 0.6f});
+}
+
+TEST_F(Roof, ABodyIsThrownOverTheEdgeUntilTheFenceIsUp) {
+    Stage({2});
+    LayCorpse(2, {28.4f, 12, 15});
+    PlaceHer({29, 12, 15}, kEast);
+    Student(2).Ragdoll->Prompt->SetFill(kPromptB, 0);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Dropping; }));
+    Pass(4.5f);
+    Shot("roof_drop");
+    EXPECT_TRUE(AwaitControl(8));
+    Pass(2);
+    EXPECT_LT(Student(2).Ragdoll->Position().y, 1);
+    EXPECT_FALSE(Zelvire().Dragging);
+
+    SchoolGlobals::RoofFence = true;
+    Stage({});
+    EXPECT_TRUE(The<RooftopScript>().Fence->IsActive());
+    EXPECT_FALSE(The<RooftopScript>().Railing->IsActive());
+    EXPECT_TRUE(GetScene().FindAll<RooftopCorpseDisposalScript>().empty());
+}
+
+TEST_F(Roof, TheFanTakesTheScrewdriverAndRinakaWaitingThere) {
+    Stage({kRinakaID});
+    auto& cover = The<FanCoverScript>();
+    StudentScript& rival = Stand(kRinakaID, cover.VictimSpot->Position(), kEast);
+    Weapon(kScrewdriverID).BePickedUp();
+    StandFacing(cover.VictimSpot->TransformPoint({0.9f, 0, 0}), cover.GetNode().Position());
+    EXPECT_TRUE(cover.Prompt->HideButton[kPromptA]);
+    rival.Meeting = true;
+    ASSERT_TRUE(Hold(Button::A, [&] { return cover.Phase > 0; }));
+    Pass(4);
+    Shot("fan_push", rival, {2.6f, 1.5f, -1.6f});
+    Pass(3);
+    Shot("fan_petals", rival, {2.6f, 1.5f, -1.6f});
+    EXPECT_TRUE(AwaitControl(8));
+    Shot("fan_after", rival, {2.6f, 1.5f, -1.6f});
+    EXPECT_EQ(Zelvire().Bloodiness(), 100);
+    EXPECT_EQ(Zelvire().Sanity(), 0);
+    EXPECT_EQ(rival.DeathType, DeathType::Weapon);
+    EXPECT_EQ(Police().Corpses, 1);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,160 @@
+#include "crime/traps_test.h"
+
+#include "crime/disposal/fountain_script.h"
+#include "crime/traps/matchbox_script.h"
+#include "crime/traps/pickpocket_minigame_script.h"
+#include "crime/traps/pickpocket_script.h"
+#include "crime/traps/poison_script.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/widgets.h"
+#include "school/doors/cabinet_door_script.h"
+#include "school/student/student_ids.h"
+
+namespace zv {
+namespace {
+
+using Traps = TrapsTest;
+
+TEST_F(Traps, StolenPoisonGoesIntoALunchOnce) {
+    Stage({kRinakaID});
+    InventoryScript& inventory = *Zelvire().Inventory;
+    EXPECT_FALSE(The<PoisonScript>().GetNode().IsActive());
+    StandAt(Find("Rat Poison"), kForward * 0.9f);
+    Shot("rat_poison");
+    EXPECT_TRUE(Hold(Button::A, [&] { return inventory.RatPoison; }));
+    StandAt(Find("Lethal Poison"), kForward * 0.9f);
+    Shot("lethal_poison");
+    ASSERT_TRUE(Hold(Button::A, [&] { return inventory.LethalPoison; }));
+    EXPECT_TRUE(PromptOf("Bento_1").HideButton[kPromptB]);
+
+    StandAt(Find("Bento_33"), kForward * 0.8f);
+    ASSERT_TRUE(Hold(Button::B, [&] { return Zelvire().Poisoning; }));
+    EXPECT_FALSE(Zelvire().Poisons[kLethalPoison]->IsActive());
+    Pass(3);
+    EXPECT_TRUE(Zelvire().Poisons[kLethalPoison]->IsActive());
+    ShotOf("poisoning", Find("Bento_33").Position(), {-1.5f, 0.7f, 0.2f});
+    EXPECT_TRUE(AwaitControl(4));
+    EXPECT_FALSE(Zelvire().Poisons[kLethalPoison]->IsActive());
+    EXPECT_TRUE(Student(kRinakaID).Lethal);
+    EXPECT_FALSE(PromptOf("Bento_33").IsEnabled());
+
+    StandAt(Find("Bento_1"), kForward * 0.8f);
+    ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Poisoning; }));
+    EXPECT_FALSE(inventory.RatPoison);
+    EXPECT_FALSE(Student(kRavozaID).Emetic);
+}
+
+TEST_F(Traps, AMatchBurnsOnlyTheSoaked) {
+    Stage({2});
+    StandAt(Find("PoisonShelf Place"), {-0.6f, 0, 0.9f});
+    StandFacing(Zelvire().Position(), Find("Matchbox").Position());
+    ASSERT_TRUE(Hold(Button::Y, [&] { return static_cast<bool>(Zelvire().PickUp); }));
+    StudentScript& victim = Stand(2, InCorridor(2.2f), kEast);
+    PlaceHer(InCorridor(0), kEast);
+    for (const bool soaked : {false, true}) {
+        victim.Gas = soaked;
+        Pass(1.3f);
+        ShotOf("arc", InCorridor(1.2f) + kUp, {0, 0.4f, -2.4f});
+        ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Flicking; }));
+        ASSERT_TRUE(AwaitControl(3));
+        EXPECT_EQ(victim.Burning, soaked);
+    }
+    ShotOf("burning", InCorridor(1.2f) + kUp, {0, 0.4f, -2.4f});
+    Pass(7);
+    EXPECT_TRUE(GetScene().FindAll<MatchScript>().empty());
+}
+
+TEST_F(Traps, TheBlowtorchSealsACorpseInFiveSeconds) {
+    Stage({2});
+    LayCorpse(2, InCorridor(0));
+    Find("Blowtorch").Get<PickUpScript>()->BePickedUp();
+    const Vec3 body = Student(2).Ragdoll->Position();
+    StandFacing(WithY(body, 0) - kRight * 0.9f, body);
+    ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Cauterizing; }));
+    EXPECT_FALSE(AwaitControl(4.5f));
+    ShotOf("blowtorch", body + kUp * 0.3f, {0, 0.8f, -1.7f});
+    EXPECT_TRUE(AwaitControl(1));
+    EXPECT_TRUE(Student(2).Ragdoll->Cauterized);
+}
+
+TEST_F(Traps, TheFountainSplashesFromThreeSecondsToNine) {
+    Stage({2});
+    auto& fountain = The<FountainScript>();
+    const Node& spot = *Manager().FountainSpot;
+    Stand(2, spot.Position(), spot.EulerAngles().y).OfferDrowning();
+    StandAt(spot, kForward * -0.8f);
+    ASSERT_TRUE(Hold(Button::A, [&] { return fountain.Drowning; }));
+    EXPECT_EQ(fountain.EventSubtitle->Text, "Hey, what are you -");
+    EXPECT_FALSE(fountain.Splashes->IsPlaying());
+    Pass(5);
+    EXPECT_TRUE(fountain.Splashes->IsPlaying());
+    Shot("fountain", Student(2), {2.4f, 1.5f, -0.6f});
+    Pass(4.5f);
+    EXPECT_FALSE(fountain.Splashes->IsPlaying());
+}
+
+class Pickpocketing : public TrapsTest {
+protected:
+    PickpocketMinigameScript& Game() { return The<PickpocketMinigameScript>(); }
+    void Begin() {
+        Stage({kNurseID});
+        StudentScript& nurse = Student(kNurseID);
+        PickpocketScript& pocket = *nurse.GetNode().GetInChildren<PickpocketScript>();
+        ASSERT_TRUE(Await([&] { return !pocket.Prompt->IsEnabled(); }, 30));
+        ASSERT_TRUE(Await([&] { return pocket.Timer > 0.6f; }, 30));
+        StandAt(nurse.GetNode(), kForward * -0.8f);
+        ASSERT_TRUE(Hold(Button::A, [&] { return Game().Show; }));
+    }
+    Button AwaitButton() {
+        EXPECT_TRUE(RunUntil([&] { return Game().ButtonID != 0; }, 2));
+        return static_cast<Button>(Game().ButtonID - 1);
+    }
+    bool TakeTranquilizer() {
+        StandAt(Find("CabinetShelf Place"), {0.15f, 0, 0.8f});
+        return Hold(Button::A, [&] { return Zelvire().Inventory->Tranquilizer || Zelvire().Inventory->EmeticPoison; });
+    }
+};
+
+TEST_F(Pickpocketing, FiveButtonsWinTheKeyToTheCabinet) {
+    Begin();
+    for (int press = 0; press < PickpocketMinigameScript::kPressesToWin; ++press) {
+        const Button button = AwaitButton();
+        RunSeconds(0.5f);
+        if (press == 2) Shot("pickpocket");
+        Press(button);
+    }
+    EXPECT_TRUE(Zelvire().Inventory->CabinetKey);
+    EXPECT_TRUE(Zelvire().CanMove);
+    EXPECT_FALSE(Zelvire().Noticed);
+
+    Student(kNurseID).GetNode().SetActive(false);
+    CabinetDoorScript& cabinet = *Manager().CabinetDoor;
+    cabinet.SetLocked(true);
+    EXPECT_FALSE(TakeTranquilizer());
+    cabinet.SetLocked(false);
+    ASSERT_TRUE(Hold(Button::A, [&] { return cabinet.Open; }));
+    Pass(1);
+    ShotOf("cabinet", Find("Tranquilizer").Position(), Find("Tranquilizer").TransformDirection({-0.6f, 0.4f, 1.3f}));
+    EXPECT_TRUE(TakeTranquilizer());
+}
+
+TEST_F(Pickpocketing, AWrongButtonGetsHerCaught) {
+    Begin();
+    Press(AwaitButton() == Button::X ? Button::Y : Button::X);
+    EXPECT_TRUE(Zelvire().Noticed);
+    EXPECT_TRUE(Manager().CabinetDoor->Locked);
+    Pass(3);
+    EXPECT_FALSE(Zelvire().CanMove);
+}
+
+TEST_F(Pickpocketing, TheKeyOfTheDeadFallsToTheFloor) {
+    Stage({kNurseID});
+    Node& key = *Student(kNurseID).GetNode().Find("KeyRing");
+    LayCorpse(kNurseID, InCorridor(0));
+    EXPECT_NEAR(key.Position().y, 0.2f, 0.3f);
+    StandFacing(WithY(key.Position(), 0) + kRight * 0.8f, key.Position());
+    EXPECT_TRUE(Hold(Button::A, [&] { return Zelvire().Inventory->CabinetKey; }));
+}
+
+}  // namespace
+}  // namespace zv
