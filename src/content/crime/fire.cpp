@@ -1,20 +1,20 @@
+#include "content/crime/small_things.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "content/effects/particles.h"
+#include "content/items/carried.h"
 #include "content/props/paints.h"
-#include "engine/render/mesh_builder.h"
+#include "crime/traps/matchbox_script.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
-#include "content/items/carried.h"
-#include "content/effects/particles.h"
-#include "content/crime/small_things.h"
-#include "crime/traps/matchbox_script.h"
-#include "engine/render/trail_renderer.h"
 #include "school/props/short_lived_script.h"
-#include "engine/physics/character_controller.h"
 
 namespace zv {
 namespace {
@@ -66,8 +66,8 @@ void AddMatchbox(SchoolDay& day, ZelvireScript& zelvire) {
     b.Paint(kVermilion).Box(kZero, {0.065f, 0.03f, 0.1f}).Paint(kPaper).Box({0, 0, 0.012f}, {0.058f, 0.024f, 0.1f});
     b.Paint(kGold).Disc({0, 0.016f, 0}, 0.022f).Paint(kDarkWood).Box(kZero, {0.067f, 0.018f, 0.085f});
     Node& root = day.GetScene().NewNode("Matchbox");
-    PickUpScript& thing =
-        AddCarried(root, {.Label = "Matches", .A = "Strike Match", .Model = b.Build("Matchbox"), .Pose = CarryPose::LeftGrip});
+    PickUpScript& thing = AddCarried(
+        root, {.Label = "Matches", .A = "Strike Match", .Model = b.Build("Matchbox"), .Pose = CarryPose::LeftGrip});
     thing.Usable = true;
     thing.Prompt->HideButton[kPromptA] = true;
     LayAt(root, day.World.Place("PoisonShelf"), {-0.45f, 0, 0.1f}, {0, 25, 0});

@@ -1,17 +1,17 @@
+#include "content/crime/small_things.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
-#include "engine/render/mesh_builder.h"
-#include "engine/physics/rigidbody.h"
+#include "crime/hiding/container_script.h"
+#include "crime/hiding/hiding_spot_script.h"
+#include "crime/hiding/trash_can_script.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_builder.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
-#include "content/crime/small_things.h"
-#include "crime/hiding/container_script.h"
-#include "crime/hiding/trash_can_script.h"
-#include "crime/hiding/hiding_spot_script.h"
 
 namespace zv {
 namespace {
@@ -47,7 +47,8 @@ void AddWardrobes(SchoolDay& day) {
         spot.Cover = root.Add<BoxCollider>(kWardrobe, kUp * kWardrobe.y / 2.0f).AsPassable();
         spot.Spot = root;
         spot.Exit = root.AddChild("Exit", {0, 0, 0.9f});
-        spot.Prompt = AddPrompt(root.AddChild("Curtain", {0, 0, 0.45f}), {.A = "Hide", .Offset = {0, 1.2f, 0}, .Reach = 1});
+        spot.Prompt =
+            AddPrompt(root.AddChild("Curtain", {0, 0, 0.45f}), {.A = "Hide", .Offset = {0, 1.2f, 0}, .Reach = 1});
         spot.AnimName = "f02_hideStand_00";
         spot.PromptBar = InterfaceOf(day.GetScene()).PromptBar;
     }
@@ -63,8 +64,8 @@ TrashCanScript& AddTrashCan(SchoolDay& day) {
 
     Node& root = WithModel(day.GetScene().NewNode("TrashCan"), b.Build("TrashCan"), 40);
     const auto bins = day.World.Places("Bin");
-    const Node& beside = **std::ranges::min_element(
-        bins, {}, [](const Ref<Node>& bin) { return bin->DistanceTo(Vec3(17, 0, 22)); });
+    const Node& beside =
+        **std::ranges::min_element(bins, {}, [](const Ref<Node>& bin) { return bin->DistanceTo(Vec3(17, 0, 22)); });
     root.SetPosition(beside.TransformPoint({-0.6f, 0, 0.08f}));
     root.Add<CylinderCollider>(0.26f, 0.8f, kUp * 0.4f);
     auto& can = root.Add<TrashCanScript>();
@@ -74,8 +75,8 @@ TrashCanScript& AddTrashCan(SchoolDay& day) {
 }
 
 std::vector<Vec2> CelloOutline(float scale) {
-    constexpr Vec2 kSide[] = {{0.1f, -0.5f},   {0.21f, -0.43f}, {0.25f, -0.28f}, {0.22f, -0.12f}, {0.18f, -0.03f},
-                              {0.2f, 0.1f},    {0.16f, 0.22f},  {0.07f, 0.3f},   {0.065f, 0.62f}, {0.04f, 0.68f}};
+    constexpr Vec2 kSide[] = {{0.1f, -0.5f}, {0.21f, -0.43f}, {0.25f, -0.28f}, {0.22f, -0.12f}, {0.18f, -0.03f},
+                              {0.2f, 0.1f},  {0.16f, 0.22f},  {0.07f, 0.3f},   {0.065f, 0.62f}, {0.04f, 0.68f}};
     std::vector<Vec2> outline;
     for (const Vec2& point : kSide) outline.push_back(point * Vec2(scale, (1 + scale) / 2));
     for (size_t i = outline.size(); i-- > 0;) outline.push_back(outline[i] * Vec2(-1, 1));
@@ -84,8 +85,8 @@ std::vector<Vec2> CelloOutline(float scale) {
 
 ContainerScript& AddCelloCase(SchoolDay& day) {
     const Node& place = day.World.Place("InstrumentCase");
-    Node& root = day.GetScene().NewNode("CelloCase", place.Position() + kUp * kCaseFoot,
-                                        place.EulerAngles() + Vec3(0, 180, 0));
+    Node& root =
+        day.GetScene().NewNode("CelloCase", place.Position() + kUp * kCaseFoot, place.EulerAngles() + Vec3(0, 180, 0));
     MeshBuilder b;
     b.Paint(kPlum).Extrude(CelloOutline(1), -kCaseDepth, 0);
     b.Paint(0x8E2434).Extrude(CelloOutline(0.88f), -kCaseDepth - 0.004f, -0.1f);
@@ -109,7 +110,8 @@ ContainerScript& AddCelloCase(SchoolDay& day) {
     box.MyCollider = root.Add<BoxCollider>(Vec3(0.5f, 1.18f, 0.24f), Vec3(0, 0.09f, -0.12f)).AsPassable();
     box.MyRigidbody = root.Add<Rigidbody>(true);
     box.MyRigidbody->SetConstraints(Freeze::Rotation | Freeze::PositionX | Freeze::PositionZ);
-    box.Prompt = AddPrompt(root, {.A = "Open", .B = "Insert", .Y = "Wear", .Offset = {0, 0.6f, 0}, .Sight = box.MyCollider});
+    box.Prompt =
+        AddPrompt(root, {.A = "Open", .B = "Insert", .Y = "Wear", .Offset = {0, 0.6f, 0}, .Sight = box.MyCollider});
     box.SpriteName = "SlotCase";
     return box;
 }

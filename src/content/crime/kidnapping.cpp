@@ -1,18 +1,18 @@
+#include "content/crime/small_things.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
-#include "engine/render/mesh_builder.h"
+#include "crime/hiding/tranq_case_script.h"
+#include "crime/hiding/tranq_detector_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/ui/widgets.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
-#include "school/manager/student_manager_script.h"
-#include "content/crime/small_things.h"
-#include "crime/hiding/tranq_case_script.h"
-#include "crime/hiding/tranq_detector_script.h"
 #include "school/doors/door_script.h"
+#include "school/manager/student_manager_script.h"
 
 namespace zv {
 namespace {
@@ -29,7 +29,9 @@ void Fittings(MeshBuilder& b, float height, float rim) {
     b.MirrorX([&] { b.Box({kCase.x / 2 - 0.015f, rim, 0}, {0.05f, 0.035f, kCase.z + 0.02f}); });
     b.MirrorZ([&] {
         b.Box({0, rim, kCase.z / 2 - 0.015f}, {kCase.x, 0.035f, 0.05f});
-        b.MirrorX([&] { b.Box({kCase.x / 2 - 0.02f, height / 2, kCase.z / 2 - 0.02f}, {0.06f, height + 0.01f, 0.06f}); });
+        b.MirrorX([&] {
+            b.Box({kCase.x / 2 - 0.02f, height / 2, kCase.z / 2 - 0.02f}, {0.06f, height + 0.01f, 0.06f});
+        });
     });
 }
 

@@ -1,18 +1,18 @@
+#include "content/crime/small_things.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
-#include "engine/render/mesh_builder.h"
+#include "crime/traps/pickpocket_minigame_script.h"
+#include "crime/traps/pickpocket_script.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/ui/widgets.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_script.h"
-#include "content/crime/small_things.h"
-#include "crime/traps/pickpocket_script.h"
-#include "crime/traps/pickpocket_minigame_script.h"
 
 namespace zv {
 namespace {
@@ -49,7 +49,8 @@ void AddKeyRing(StudentScript& student) {
     pocket.MyCollider->SetEnabled(false);
     pocket.MyRigidbody = root.Add<Rigidbody>(true);
     pocket.PickpocketPanel = root.AddChild("PickpocketPanel").SetActive(false);
-    pocket.TimeBar = Ui(*pocket.PickpocketPanel).InWorld({-0.08f, 0.95f, 0.15f}, 0.0015f, true).Bar({}, {260, 28}, palette::kGold);
+    pocket.TimeBar =
+        Ui(*pocket.PickpocketPanel).InWorld({-0.08f, 0.95f, 0.15f}, 0.0015f, true).Bar({}, {260, 28}, palette::kGold);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
+#include "content/crime/small_things.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
+#include "crime/traps/poison_script.h"
 #include "engine/render/mesh_builder.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
-#include "content/crime/small_things.h"
-#include "crime/traps/poison_script.h"
-#include "school/time/class_script.h"
 #include "school/student/student_ids.h"
+#include "school/time/class_script.h"
 
 namespace zv {
 namespace {
@@ -32,7 +32,8 @@ void AddBento(SchoolDay& day, int owner, Node& seat, const Vec3& offset, uint32_
     bento.ID = owner;
     bento.StudentManager = day.The<StudentManagerScript>();
     bento.PoisonSpot = root.AddChild("PoisonSpot", {0, -offset.y, 0.62f}, {0, 180, 0});
-    bento.Prompt = AddPrompt(root, {.A = "Emetic Poison", .B = "Lethal Poison", .Offset = {0, 0.35f, 0}, .Reach = 1.2f, .Suspicious = true});
+    bento.Prompt = AddPrompt(
+        root, {.A = "Emetic Poison", .B = "Lethal Poison", .Offset = {0, 0.35f, 0}, .Reach = 1.2f, .Suspicious = true});
 }
 
 void AddBottle(ZelvireScript& zelvire, int id, const char* name, Node& shelf, const Vec3& at, const MeshPtr& mesh) {
@@ -40,7 +41,8 @@ void AddBottle(ZelvireScript& zelvire, int id, const char* name, Node& shelf, co
     auto& bottle = vial.Add<PoisonBottleScript>();
     bottle.Prompt = vial.Get<PromptScript>();
     bottle.ID = id;
-    zelvire.Poisons[id] = WithModel(zelvire.ItemParent->AddChild("Poison", {0, 0, -0.04f}, {90, 0, 0}), mesh).SetActive(false);
+    zelvire.Poisons[id] =
+        WithModel(zelvire.ItemParent->AddChild("Poison", {0, 0, -0.04f}, {90, 0, 0}), mesh).SetActive(false);
 }
 
 }  // namespace
@@ -50,9 +52,11 @@ void AddPoisons(SchoolDay& day) {
     auto& zelvire = day.The<ZelvireScript>();
     Node& shelf = world.Place("PoisonShelf");
     zelvire.Poisons = Array<Ref<Node>>(kRatPoison + 1);
-    AddBottle(zelvire, kEmeticPoison, "Emetic Poison", world.Place("CabinetShelf"), {-0.09f, 0, 0}, VialMesh(kLeaf, kPaper));
+    AddBottle(zelvire, kEmeticPoison, "Emetic Poison", world.Place("CabinetShelf"), {-0.09f, 0, 0},
+              VialMesh(kLeaf, kPaper));
     AddBottle(zelvire, kLethalPoison, "Lethal Poison", shelf, kZero, VialMesh(kPlum, kVermilion));
-    AddBottle(zelvire, kRatPoison, "Rat Poison", *world.Places("Workbench")[3], {0.45f, 0, 0.25f}, VialMesh(kClay, kGold));
+    AddBottle(zelvire, kRatPoison, "Rat Poison", *world.Places("Workbench")[3], {0.45f, 0, 0.25f},
+              VialMesh(kClay, kGold));
 
     Node& chemicals = AddVial(shelf, "Chemicals", {0.35f, 0, 0}, VialMesh(kGold, kNavy));
     auto& poison = chemicals.Add<PoisonScript>();

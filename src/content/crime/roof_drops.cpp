@@ -1,17 +1,17 @@
+#include "content/crime/small_things.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "content/items/carried.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
-#include "engine/render/mesh_builder.h"
-#include "engine/audio/audio_source.h"
-#include "engine/physics/collider.h"
-#include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
-#include "content/items/carried.h"
-#include "content/crime/small_things.h"
 #include "crime/disposal/dumpster_handle_script.h"
 #include "crime/disposal/dumpster_lid_script.h"
 #include "crime/disposal/rooftop_script.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_script.h"
 
 namespace zv {
 namespace {
@@ -26,7 +26,9 @@ constexpr uint32_t kGreen = 0x3F7D58, kSack = 0x394055;
 
 void Sack(MeshBuilder& b, const Vec3& at) {
     b.Paint(kSack).Flat().Ellipsoid(at + kUp * 0.21f, {0.23f, 0.22f, 0.21f}, 7);
-    b.Cone(at + kUp * 0.4f, at + kUp * 0.54f, 0.02f, 0.07f, 5).Paint(kGold).Torus(at + kUp * 0.44f, 0.035f, 0.012f, 6, 4);
+    b.Cone(at + kUp * 0.4f, at + kUp * 0.54f, 0.02f, 0.07f, 5)
+        .Paint(kGold)
+        .Torus(at + kUp * 0.44f, 0.035f, 0.012f, 6, 4);
 }
 
 void AddTub(Node& root) {
@@ -50,7 +52,8 @@ void AddTub(Node& root) {
     });
     b.Paint(kGold).Box({-kTub.x / 2, 0.75f, 0}, {0.02f, 0.3f, 0.4f});
     const float end = -kTub.z / 2;
-    b.Paint(kSteel).Tube({{-0.35f, 1.02f, end}, {-0.35f, 1.02f, end - 0.12f}, {0.35f, 1.02f, end - 0.12f}, {0.35f, 1.02f, end}}, 0.02f);
+    b.Paint(kSteel).Tube(
+        {{-0.35f, 1.02f, end}, {-0.35f, 1.02f, end - 0.12f}, {0.35f, 1.02f, end - 0.12f}, {0.35f, 1.02f, end}}, 0.02f);
     WithModel(root, b.Build("Dumpster"), kSeenWithin);
 }
 

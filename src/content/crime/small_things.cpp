@@ -1,11 +1,11 @@
 #include "content/crime/small_things.h"
 
-#include "engine/render/mesh_builder.h"
-#include "engine/render/renderer.h"
+#include "content/items/carried.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
-#include "content/items/carried.h"
 #include "player/camera/outline_script.h"
 
 namespace zv {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/fwd.h"
-#include "engine/core/math.h"
 
 namespace zv {
 

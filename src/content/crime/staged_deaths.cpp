@@ -1,23 +1,23 @@
+#include "content/crime/small_things.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "content/effects/particles.h"
+#include "content/figures/student_figure.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
-#include "engine/render/mesh_builder.h"
+#include "crime/disposal/fountain_script.h"
+#include "crime/traps/fan_cover_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/particle_system.h"
-#include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
-#include "school/manager/student_manager_script.h"
-#include "content/crime/small_things.h"
-#include "content/effects/particles.h"
-#include "content/figures/student_figure.h"
-#include "crime/traps/fan_cover_script.h"
-#include "crime/disposal/fountain_script.h"
 #include "engine/render/projector.h"
 #include "engine/render/texture.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_script.h"
 #include "school/decorations/movers.h"
+#include "school/manager/student_manager_script.h"
 #include "social/subtitles/subtitle_script.h"
 
 namespace zv {
@@ -50,7 +50,9 @@ MeshPtr BladesMesh() {
     MeshBuilder b;
     b.Paint(kVermilion).Sphere(kZero, 0.09f, 8).Paint(kStone);
     for (const float angle : {0.0f, 72.0f, 144.0f, 216.0f, 288.0f})
-        b.At(kZero, {0, 0, angle}, [&] { b.Extrude({{-0.03f, 0}, {-0.16f, 0.62f}, {0.14f, 0.66f}, {0.04f, 0}}, -0.01f, 0.01f); });
+        b.At(kZero, {0, 0, angle}, [&] {
+            b.Extrude({{-0.03f, 0}, {-0.16f, 0.62f}, {0.14f, 0.66f}, {0.04f, 0}}, -0.01f, 0.01f);
+        });
     return b.Build("FanBlades");
 }
 

@@ -1,11 +1,11 @@
 #include "crime/disposal/dumpster_handle_script.h"
 
-#include "engine/scripting.h"
+#include "crime/disposal/dumpster_lid_script.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scripting.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
-#include "player/prompts/prompt_bar_script.h"
-#include "crime/disposal/dumpster_lid_script.h"
 
 namespace zv {
 namespace {

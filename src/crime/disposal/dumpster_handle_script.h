@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/audio/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
-#include "engine/audio/fwd.h"
 
 namespace zv {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "crime/fwd.h"
+#include "engine/audio/fwd.h"
+#include "engine/physics/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
-#include "engine/audio/fwd.h"
-#include "crime/fwd.h"
-#include "engine/physics/fwd.h"
 
 namespace zv {
 

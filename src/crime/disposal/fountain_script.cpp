@@ -1,8 +1,8 @@
 #include "crime/disposal/fountain_script.h"
 
-#include "engine/scripting.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
+#include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 
 namespace zv {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
 #include "engine/audio/fwd.h"
 #include "engine/render/fwd.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/fwd.h"
 
 namespace zv {

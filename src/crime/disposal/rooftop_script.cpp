@@ -1,12 +1,12 @@
 #include "crime/disposal/rooftop_script.h"
 
-#include "engine/scripting.h"
+#include "crime/disposal/incinerator_script.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
+#include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "state/globals/school_globals.h"
-#include "crime/disposal/incinerator_script.h"
 
 namespace zv {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "crime/fwd.h"
+#include "engine/core/array.h"
+#include "engine/physics/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
-#include "crime/fwd.h"
-#include "engine/physics/fwd.h"
-#include "engine/core/array.h"
 
 namespace zv {
 

@@ -1,17 +1,17 @@
 #include "crime/hiding/container_script.h"
 
+#include "crime/hiding/lid.h"
+#include "crime/hiding/stowing.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "player/prompts/prompt_script.h"
 #include "player/items/pick_up_script.h"
-#include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
-#include "crime/hiding/stowing.h"
-#include "crime/hiding/lid.h"
-#include "school/doors/open_label.h"
+#include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_menu_script.h"
+#include "player/weapons/weapon_script.h"
 #include "player/world/obstacle_detector_script.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/doors/open_label.h"
 
 namespace zv {
 namespace {

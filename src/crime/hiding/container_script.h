@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "crime/bodies/body_part_script.h"
+#include "engine/core/array.h"
+#include "engine/physics/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
-#include "engine/physics/fwd.h"
-#include "engine/core/array.h"
-#include "crime/bodies/body_part_script.h"
 
 namespace zv {
 

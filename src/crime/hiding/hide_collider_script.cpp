@@ -1,11 +1,11 @@
 #include "crime/hiding/hide_collider_script.h"
 
-#include "engine/scripting.h"
-#include "engine/physics/collider.h"
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/police/police_script.h"
-#include "school/student/student_script.h"
+#include "engine/physics/collider.h"
+#include "engine/scripting.h"
 #include "school/layers.h"
+#include "school/student/student_script.h"
 
 namespace zv {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
 #include "crime/fwd.h"
 #include "engine/physics/fwd.h"
+#include "engine/scene/behaviour.h"
 
 namespace zv {
 

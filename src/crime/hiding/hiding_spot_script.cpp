@@ -1,12 +1,12 @@
 #include "crime/hiding/hiding_spot_script.h"
 
-#include "engine/scripting.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
+#include "engine/scripting.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
-#include "player/prompts/prompt_bar_script.h"
 
 namespace zv {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/behaviour.h"
 #include "engine/physics/fwd.h"
+#include "engine/scene/behaviour.h"
 #include "player/fwd.h"
 
 namespace zv {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "school/settling.h"
 #include "engine/scripting.h"
+#include "school/settling.h"
 
 namespace zv {
 

@@ -1,11 +1,11 @@
 #include "crime/hiding/stowing.h"
 
-#include "engine/scripting.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "player/prompts/prompt_script.h"
+#include "engine/scripting.h"
 #include "player/items/pick_up_script.h"
+#include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
 
 namespace zv {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/fwd.h"
 #include "engine/core/math.h"
+#include "engine/scene/fwd.h"
 
 namespace zv {
 

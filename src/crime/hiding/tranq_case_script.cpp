@@ -1,7 +1,7 @@
 #include "crime/hiding/tranq_case_script.h"
 
-#include "crime/hiding/lid.h"
 #include "crime/bodies/ragdoll_script.h"
+#include "crime/hiding/lid.h"
 #include "engine/audio/audio_source.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"

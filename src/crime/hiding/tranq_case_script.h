@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/audio/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
-#include "engine/audio/fwd.h"
 
 namespace zv {
 

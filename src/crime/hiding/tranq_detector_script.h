@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
+#include "engine/core/array.h"
+#include "engine/physics/fwd.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
-#include "engine/ui/fwd.h"
-#include "engine/physics/fwd.h"
-#include "engine/core/array.h"
-#include "engine/audio/audio_clip.h"
 
 namespace zv {
 

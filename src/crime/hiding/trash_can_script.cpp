@@ -1,11 +1,11 @@
 #include "crime/hiding/trash_can_script.h"
 
+#include "crime/hiding/stowing.h"
 #include "engine/scripting.h"
-#include "player/prompts/prompt_script.h"
 #include "player/items/pick_up_script.h"
+#include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_script.h"
-#include "crime/hiding/stowing.h"
 
 namespace zv {
 

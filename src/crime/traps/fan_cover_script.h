@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/fwd.h"
+#include "engine/core/array.h"
+#include "engine/physics/fwd.h"
+#include "engine/render/fwd.h"
+#include "engine/render/material.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
-#include "engine/render/fwd.h"
-#include "engine/audio/fwd.h"
-#include "engine/physics/fwd.h"
-#include "engine/core/array.h"
-#include "engine/render/material.h"
-#include "engine/audio/audio_clip.h"
 
 namespace zv {
 

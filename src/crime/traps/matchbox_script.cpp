@@ -1,16 +1,16 @@
 #include "crime/traps/matchbox_script.h"
 
-#include "engine/scripting.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "player/prompts/prompt_script.h"
-#include "player/items/pick_up_script.h"
-#include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
-#include "school/layers.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/scripting.h"
+#include "player/items/pick_up_script.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/layers.h"
+#include "school/student/student_script.h"
 
 namespace zv {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
-#include "player/fwd.h"
-#include "school/fwd.h"
-#include "engine/physics/fwd.h"
-#include "engine/render/fwd.h"
 #include "engine/audio/fwd.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/physics/fwd.h"
+#include "engine/render/fwd.h"
+#include "engine/scene/behaviour.h"
+#include "player/fwd.h"
+#include "school/fwd.h"
 
 namespace zv {
 

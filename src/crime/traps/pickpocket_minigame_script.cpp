@@ -1,8 +1,8 @@
 #include "crime/traps/pickpocket_minigame_script.h"
 
-#include "engine/scripting.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/zelvire/zelvire_script.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
-#include "player/fwd.h"
-#include "engine/ui/fwd.h"
 #include "engine/core/array.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/fwd.h"
+#include "player/fwd.h"
 
 namespace zv {
 

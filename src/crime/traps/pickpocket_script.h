@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
-#include "player/fwd.h"
-#include "engine/ui/fwd.h"
-#include "school/fwd.h"
 #include "crime/fwd.h"
 #include "engine/physics/fwd.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/fwd.h"
+#include "player/fwd.h"
+#include "school/fwd.h"
 
 namespace zv {
 

@@ -1,14 +1,14 @@
 #include "crime/traps/poison_script.h"
 
-#include "engine/scripting.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scripting.h"
+#include "player/items/inventory_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
-#include "player/items/inventory_script.h"
-#include "school/student/student_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_ids.h"
+#include "school/student/student_script.h"
 #include "state/globals/class_globals.h"
 
 namespace zv {
