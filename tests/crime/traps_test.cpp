@@ -42,6 +42,11 @@ TEST_F(Traps, StolenPoisonGoesIntoALunchOnce) {
     ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Poisoning; }));
     EXPECT_FALSE(inventory.RatPoison);
     EXPECT_FALSE(Student(kRavozaID).Emetic);
+
+    EXPECT_TRUE(AwaitControl(7));
+    PlaceHer(InCorridor(0), 0);
+    SkipTo(13.1f);
+    EXPECT_TRUE(Await([&] { return Student(kRinakaID).DeathType == DeathType::Poison; }, 60));
 }
 
 TEST_F(Traps, AMatchBurnsOnlyTheSoaked) {

@@ -41,7 +41,7 @@ void FanCoverScript::Update() {
     if (Phase != kOver) return Grind();
     if (!Zelvire->CharacterAnimation->Finished(kHerClip)) return;
     if (OfferHelp) OfferHelp->SetActive(false);
-    Zelvire->CanMove = true;
+    Zelvire->CanMove = !Zelvire->Noticed;
     SetEnabled(false);
 }
 
