@@ -98,6 +98,23 @@ SetPiece Bunting(float length) {
     return Finish(b, "Bunting").Within(60);
 }
 
+SetPiece Banner(uint32_t cloth) {
+    MeshBuilder b;
+    b.Paint(cloth).Extrude({{-0.5f, 0}, {0.5f, 0}, {0.5f, -1.9f}, {0, -1.55f}, {-0.5f, -1.9f}}, 0.02f, 0.04f);
+    b.Paint(kDarkWood).Box({0, 0, 0.04f}, {1.2f, 0.06f, 0.06f});
+    b.Paint(kPaper).At({0, -0.75f, 0.045f}, {90, 0, 0}, [&] {
+        b.Radial(5, [&] { b.Disc({0, 0, -0.19f}, 0.12f, kUp, 7); });
+    });
+    return Finish(b, "Banner").Within(45);
+}
+
+SetPiece WallBars() {
+    MeshBuilder b;
+    b.Paint(kWood).MirrorX([&] { b.Box({0.55f, 1.4f, 0.05f}, {0.07f, 2.8f, 0.1f}); });
+    b.Paint(kDarkWood).Row(11, {0, 0.24f, 0}, [&] { b.Panel({0, 0.25f, 0.08f}, {1.1f, 0.05f}, kForward); });
+    return Finish(b, "Wall Bars").Within(45);
+}
+
 SetPiece Rug(float width, float depth, uint32_t middle, uint32_t border) {
     MeshBuilder b;
     b.Paint(border).Panel({0, 0.004f, 0}, {width, depth}, kUp);

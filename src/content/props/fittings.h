@@ -20,6 +20,9 @@ SetPiece Mirror(float width);
 SetPiece Drape(uint32_t cloth, float width, float drop);
 /// A string of pennants, sagging between its ends.
 SetPiece Bunting(float length);
+/// A swallow-tailed banner with a flower on it, hanging down from its origin.
+SetPiece Banner(uint32_t cloth);
+SetPiece WallBars();
 
 SetPiece Rug(float width, float depth, uint32_t middle, uint32_t border = paint::kPaper);
 SetPiece PottedPlant();

@@ -21,6 +21,19 @@ void PitchedRoof(Site& site, const Plot& plot, float eaves, float rise, uint32_t
     site.Draw(b.Pop(), "Pitched Roof");
 }
 
+/// Slips of paper, each with a pin and a few lines of writing, `step` apart.
+SetPiece PinnedNotes(int count, float step) {
+    MeshBuilder b;
+    for (int n = 0; n < count; ++n) {
+        b.At({(n - (count - 1) / 2.0f) * step, Scatter(n) * 0.4f - 0.25f, 0.01f}, {0, 0, Scatter(n + 9) * 16 - 8}, [&] {
+            b.Paint(n % 2 ? kChalk : 0xF7E3A1).Panel({}, {0.34f, 0.44f}, kForward);
+            b.Paint(kSlate).Row(4, {0, -0.07f, 0}, [&] { b.Panel({0, 0.08f, 0.004f}, {0.24f, 0.015f}, kForward); });
+            b.Paint(Assorted(n)).Disc({0, 0.17f, 0.004f}, 0.025f, kForward, 5);
+        });
+    }
+    return Finish(b, "Notes");
+}
+
 void Porch(Site site) {
     MeshBuilder b;
     b.Paint(kVermilion)
@@ -32,10 +45,11 @@ void Porch(Site site) {
     }
     site.Draw(b, "Porch");
     for (const float side : {-1.0f, 1.0f}) {
-        site.Put(Picture("corkboard", {6.6f, 1.9f}, kTeal).Within(100), {side * 5.5f, 2, -kHalfWall}, 180);
+        site.Put(Picture("corkboard", {6.94f, 1.9f}, kTeal).Within(100), {side * 5.38f, 2, -kHalfWall}, 180);
         for (int n = 0; n < 4; ++n)
             site.Put(Poster((n + (side > 0) * 4) % 7).Within(100), {side * (4 + n * 1.3f), 2.48, -0.14}, 180)
                 .SetLocalScale({0.8f, 0.8f, 1});
+        site.Put(PinnedNotes(4, 1.3f), {side * 5.3f, 2.45, -0.14}, 180);
     }
     // The posters' own units are tiny: 31,300 of them span the lower half of both boards.
     site.Mark("MissingPosters", {0, 0.65, -0.16}).SetLocalScale(0.00055f);

@@ -13,8 +13,6 @@ constexpr float kOpenLeafX = 7;
 constexpr float kExitX = 12;
 constexpr float kExitWidth = 1.6f;
 constexpr float kWallHeight = 2.2f;
-constexpr Plot kStreet{-14, kBrowZ, 14, kGateZ};
-constexpr float kRoadEndZ = -126;
 
 /// Bars from x 0 to `width`.
 SetPiece Bars(float width, float middle) {
@@ -63,43 +61,20 @@ void Gateway(Site gate) {
     exit.Put(SheetPicture("signs", 4, {0.7f, 0.7f}), {1.5, 1.6, 0.2});
 }
 
-void Street(Site& site) {
-    Pave(site, kPaving, kStreet);
-    Pave(site, kBrickPaving, {-2, kBrowZ, 2, kGateZ}, -0.002f);
-    for (const float x : {kStreet.West, kStreet.East}) {
-        site.Put(Hedge(kGateZ - kBrowZ, 1.6f), {x, (kGateZ + kBrowZ) / 2}, 90);
-        for (const float z : {-84.0f, -91.0f, -98.0f}) Plant(site, CherryTree(z), {x * 1.2f, z});
-        site.Put(LampPost(), {x * 0.92f, -88});
-    }
-
-    const Vec3 brow{0, 0, kBrowZ}, foot{0, kTownY, kRoadEndZ};
-    site.Ramp(brow, foot, kStreet.East - kStreet.West);
-    MeshBuilder b;
-    const auto slope = [&](float west, float east, float lift) {
-        b.Quad({west, kTownY + lift, kRoadEndZ}, {west, lift, kBrowZ}, {east, lift, kBrowZ},
-               {east, kTownY + lift, kRoadEndZ});
-    };
-    Covered(b, kAsphalt, [&] { slope(kStreet.West, kStreet.East, kPathY); });
-    Covered(b, kGrass, [&] { b.MirrorX([&] { slope(kStreet.East, 320, kGrassY); }); });
-    Cover(b, kAsphalt, {kStreet.West, -320, kStreet.East, kRoadEndZ}, kTownY + 0.05f);
-    site.Draw(b, "Road");
-    site.World().Spots.Exit = site.Within("Exit", Lerp(brow, foot, 0.7f), 180).Root();
-}
-
 }  // namespace
 
 void BuildGate(Site site) {
     Gateway(site.Within("Gate", {0, kGateZ}));
-    Street(site);
+    BuildStreet(site);
     site.Mark("ProtagonistStart", {0, -74});
     site.Mark("MissionExit", {0, 1, -78}, 180);
     for (const float x : {-1.2f, 1.2f}) site.Mark("MetalDetector", {x * 0.7f, -32});
 
     // The avenue from the gate to the porch.
-    Pave(site, kPaving, {-6, kGateZ, 6, -54});
+    Path(site, kPaving, {-6, kGateZ, 6, -54});
     Pave(site, kPaving, {6, kGateZ, 14, -77});
-    Pave(site, kPaving, {-17, -54, 17, -32});
-    Pave(site, kBrickPaving, {-2, kGateZ, 2, -32}, -0.002f);
+    Path(site, kPaving, {-17, -54, 17, -32});
+    Path(site, kBrickPaving, {-2, kGateZ, 2, -32}, -0.002f);
     site.Mark("AvenueBlossoms", {0, 6, -64});
     for (const float side : {-1.0f, 1.0f}) {
         for (const float z : {-73.0f, -65.0f, -57.0f}) {

@@ -35,7 +35,7 @@ void Paths(Site& site) {
         {-38, 49, 38, 52},    {-3, 32, 3, 49},      // behind the school
     };
     // clang-format on
-    for (const Plot& path : kPaths) Pave(site, kPaving, path);
+    for (const Plot& path : kPaths) Path(site, kPaving, path);
     const SetPiece lamp = LampPost();
     for (const float side : {-1.0f, 1.0f}) {
         for (const float z : {-40.0f, -12.0f, 40.0f}) site.Put(lamp, {side * 37.5f, z});

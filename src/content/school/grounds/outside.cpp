@@ -12,6 +12,15 @@ void Pave(Site& site, const Surface& surface, const Plot& plot, float y) {
     site.Draw(b, "Ground").Get<Renderer>()->CastShadows = false;
 }
 
+void Path(Site& site, const Surface& surface, const Plot& plot, float y) {
+    constexpr float kEdge = 0.22f;
+    // Just under its own paving, and so under that of its neighbours.
+    const float edge_y = y - (y > kPathY ? 0.003f : 0.008f);
+    Pave(site, {"paving", 0.9f, 0xB9A58C},
+         {plot.West - kEdge, plot.South - kEdge, plot.East + kEdge, plot.North + kEdge}, edge_y);
+    Pave(site, surface, plot, y);
+}
+
 void GardenWall(Site& site, Vec3 from, Vec3 to, float height) {
     const float length = Distance(from, to);
     Site wall = site.Within("Garden Wall", (from + to) / 2.0f, zv::YawOf(to - from));

@@ -19,6 +19,10 @@ inline constexpr float kGrassY = -0.024f;
 inline constexpr float kPathY = -0.008f;
 
 void Pave(Site& site, const Surface& surface, const Plot& plot, float y = kPathY);
+/// Paving with a flush stone edging, which gives way wherever another path joins it.
+void Path(Site& site, const Surface& surface, const Plot& plot, float y = kPathY);
+/// The shops outside the gate, and the road down to the town.
+void BuildStreet(Site& site);
 /// A plastered wall with a coping, along x or z.
 void GardenWall(Site& site, Vec3 from, Vec3 to, float height);
 /// Posts and rails from the origin of `site` along its x, as a solid.

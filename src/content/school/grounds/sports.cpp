@@ -9,6 +9,7 @@ using namespace props;
 /// No ground may lie below 0, so the pool is raised: its deck is a storey up.
 constexpr Plot kDeck{44, 28, 70, 46};
 constexpr Plot kBasin{48, 33, 66, 42};
+constexpr Surface kPoolRim{"tiles", 1, 0x62A5BA};
 constexpr float kSurfaceY = kStorey - 0.25f;
 constexpr float kBottomY = kStorey - 2;
 
@@ -19,7 +20,8 @@ void Basin(Site& site) {
         b.Block({kBasin.West + 0.01f, kBottomY, kBasin.South + 0.01f},
                 {kBasin.East - 0.01f, kSurfaceY - 0.02f, kBasin.North - 0.01f});
     });
-    b.Glow(0.4f).Paint(kWater).Panel(kBasin.Middle(kSurfaceY), {size.x, size.z}, kUp);
+    b.Glow(0.4f);
+    Cover(b, {"ripples", 3, 0x7FD2EA}, kBasin, kSurfaceY);
     for (int lane = 1; lane < 5; ++lane) {
         for (int length = 0; length < 12; ++length) {
             const Vec3 centre{kBasin.West + (length + 0.5f) * size.x / 12, kSurfaceY + 0.02f,
@@ -78,6 +80,18 @@ void Pool(Site& site) {
     const Vec3 round[] = {{kRight, 0, kDeck.South},     {kDeck.East, 0, kDeck.South}, {kDeck.East, 0, kDeck.North},
                           {kDeck.West, 0, kDeck.North}, {kDeck.West, 0, kDeck.South}, {kLeft, 0, kDeck.South}};
     for (size_t i = 1; i < std::size(round); ++i) Railing(deck, round[i - 1], round[i], 1.8f);
+    Pave(deck, kPoolRim, {47.3f, 32.3f, 66.7f, kBasin.South}, 0.004f);
+    Pave(deck, kPoolRim, {47.3f, kBasin.North, 66.7f, 42.7f}, 0.004f);
+    for (const float x : {47.3f, kBasin.East}) Pave(deck, kPoolRim, {x, kBasin.South, x + 0.7f, kBasin.North}, 0.004f);
+    for (const float x : {51.0f, 63.0f}) {
+        b.Paint(kSteel).MirrorZ([&] { b.Cylinder({0, 0, 4.55f}, {0, 2.7f, 4.55f}, 0.04f, 5); });
+        deck.Put(Finish(b, "Flag Poles").Within(60), {x, 37.5});
+        deck.Put(Bunting(9.1f), {x, 2.65, 37.5}, 90);
+    }
+    for (int n = 0; n < 3; ++n) {
+        b.Paint(Assorted(n * 2)).Torus({}, 0.36f, 0.12f, 10, 5);
+        site.Put(Finish(b, "Swim Ring").Within(50), {53 + n * 4.3f, kSurfaceY + 0.04f, 34 + n * 2 % 3 * 1.8f});
+    }
     deck.Put(LifeguardChair(), {57, 43.4}, 180);
     for (int n = 0; n < 3; ++n) {
         deck.Put(Parasol(Assorted(n)), {n * 6 + 52.0f, 29.4});

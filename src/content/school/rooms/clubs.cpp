@@ -130,6 +130,12 @@ void Dojo(RoomSite& room) {
     const Vec3 ring{1, 0, 0.6f};
     room.Put(Rug(6.4f, 6.4f, 0x7FA7C4, kVermilion), ring);
     room.Against(Right, Picture("calligraphy", {4, 1}, kDarkWood), 0.6f, 2.4f);
+    for (int n = 0; n < 2; ++n) room.Against(Left, Banner(n ? kNavy : kVermilion), n * 2.6f - 1.1f, 3.3f);
+    MeshBuilder b;
+    b.Paint(0x668FB0).Radial(2, [&] { b.Row(3, {1.5f, 0, 0}, [&] { b.Panel({-1.5f, 0, 1.5f}, {0.03f, 3}, kUp); }); });
+    b.Row(3, {0, 0, 1.5f}, [&] { b.Panel({0, 0, -1.5f}, {6, 0.03f}, kUp); });
+    b.Paint(kChalk).Lathe(kUp * 0.003f, {{2.1f, 0}, {2, 0}}, 28);
+    room.Put(Finish(b, "Mat Markings"), ring + kUp * 0.014f);
     room.Against(Right, StaffRack(), {-0.6f, 1.8f});
     room.Put(PunchingBag(), {5.2, 4.2});
     room.Put(PunchingBag(), {5.2, -3.6});

@@ -114,6 +114,9 @@ void Gym(RoomSite& room) {
     room.Against(Door, Bench(5), {-6, 6});
     room.Against(Door, WallClock(0.5f), 0, 3.3f);
     room.Against(Door, Poster(kSportsDay), {-2.6f, 2.6f}, kHung);
+    for (const Wall end : {Left, Right}) room.Against(end, WallBars(), {3.2f, 4.4f, -3.2f, -4.4f});
+    for (int n = 0; n < 4; ++n) room.Against(Far, Banner(Assorted(n)), (n < 2 ? -12.5f : -2.5f) + n * 5, 3.7f);
+    for (const float x : {-10.0f, 10.0f}) room.Against(Door, Banner(x < 0 ? kTeal : kVermilion), x, 3.7f);
     room.PutRow(Bunting(29), {0, 6.4, -4}, {0, 8}, 2);
     room.Mark("SportsRack", {-14.2, -4}, 90);
     room.Mark("SportsLeader", {-9, -7.6}, 40);
