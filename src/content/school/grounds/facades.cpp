@@ -93,6 +93,11 @@ void BuildFacades(Site site) {
                  b.Triangle({-1, 0.01f, -1}, {0, 3.4f, 0}, {1, 0.01f, -1});
              }).Panel({0, 0.01f, 0}, {2, 2}, -kUp);
             site.Draw(b.Pop(), "Tower Roof");
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 flank = room.Ground.Middle(eaves - 0.3f) + kRight * (side * (3 + kHalfWall));
+                for (const float z : {-2.5f, 2.5f})
+                    site.Put(Banner(z < 0 ? kTeal : kVermilion).Within(70), flank + kForward * z, side * 90);
+            }
         }
     }
     const SetPiece crest = Picture("crest", {3, 3}).Within(200);

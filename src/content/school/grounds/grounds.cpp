@@ -71,6 +71,13 @@ void Hill(Site site) {
     });
     Covered(b, kEarth, [&] { b.Disc({0, kHilltop.y + 0.007f, 0.5f}, 4.6f, kUp, 18); });
     site.Draw(b, "Hill Path");
+    // Shrubs in flower on the flanks, well clear of the path.
+    const SetPiece shrubs[] = {Bush(kBlossom), Bush(kChalk)};
+    for (int n = 0; n < 14; ++n) {
+        const Vec2 flank = Lerp(profile[1 + n % 2], profile[2 + n % 2], Scatter(n));
+        const Vec3 foot = Euler(0, 198 + n * 25.0f, 0) * kForward * flank.x + kUp * (flank.y - 0.2f);
+        site.Put(shrubs[n % 3 == 0], foot, n * 70).SetLocalScale(1.5f);
+    }
     site.Name("MythTree", site.Put(CherryTree(), {0, kHilltop.y, 1})).SetLocalScale({2.1f, 1.4f, 2.1f});
     for (int n = 0; n < 4; ++n)
         site.Put(FallenPetals(), Euler(0, n * 90.0f, 0) * Vec3(1.5f, kHilltop.y + 0.012f, 1.5f), n * 50);

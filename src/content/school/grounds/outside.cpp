@@ -29,6 +29,13 @@ void GardenWall(Site& site, Vec3 from, Vec3 to, float height) {
     b.Paint(0xCE8F6E).Box({0, 0.2f, 0}, {0.46f, 0.6f, length + 0.04f});
     b.Paint(kTeal).Extrude({{-0.38f, height}, {0, height + 0.28f}, {0.38f, height}}, -length / 2 - 0.1f,
                            length / 2 + 0.1f);
+    // Painted piers, flat so that a long wall stays cheap.
+    const int bays = std::max(1L, std::lround(length / 5));
+    b.Paint(0xCE8F6E).MirrorX([&] {
+        b.Row(bays - 1, {0, 0, length / bays}, [&] {
+            b.Panel({0.225f, height / 2, length / bays - length / 2}, {0.5f, height}, kRight);
+        });
+    });
     wall.Draw(b, "Wall");
     wall.Opaque(Bounds::Around({0, height / 2, 0}, {0.4f, height, length}));
 }

@@ -117,6 +117,11 @@ void Track(Site site) {
     };
     Covered(b, {"carpet", 2, 0xD9825F}, [&] { oval(kInner, kInner + kLanes * kLane, kPathY); });
     site.Draw(b, "Track");
+    Covered(b, {kGrass.Pattern, kGrass.Repeat, 0x82B762}, [&] {
+        b.Row(8, {4, 0, 0}, [&] { b.Panel({-15, -0.014f, 0}, {2, 2 * kInner}, kUp); });
+    });
+    site.Draw(b, "Mown Stripes", 90);
+    b.Paint(kChalk).Lathe({}, {{3, 0}, {2.88f, 0}}, 24);
     b.Paint(kChalk)
         .Panel({0, 0, -kInner - kLanes * kLane / 2}, {0.3f, kLanes * kLane}, kUp)
         .Panel({}, {0.12f, 2 * kInner}, kUp);

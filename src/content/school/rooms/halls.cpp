@@ -224,6 +224,9 @@ void DressCorridors(Site site) {
     const SetPiece board = NoticeBoard(), clock = WallClock(), plant = PottedPlant(), extinguisher = Extinguisher(),
                    bin = Bin();
     const SetPiece lockers = Cabinet(kLockerPaint), bench = Bench(2), cubbies = Cubbies(5), bunting = Bunting(3.8f);
+    MeshBuilder b;
+    b.Paint(kWood).Block({-0.11f, kStorey - kSlab - 0.2f, 0}, {0.11f, kStorey - kSlab, 3.8f});
+    const SetPiece beam = Finish(b, "Ceiling Beam").Within(45);
     for (int floor = 0; floor < kRoofFloor; ++floor) {
         for (const Side side : {Side::North, Side::East, Side::South, Side::West}) {
             // From the middle of this side's outer wall, looking at the courtyard.
@@ -251,6 +254,7 @@ void DressCorridors(Site site) {
             } else if (floor > 0) {
                 wall.Put(floor == 1 ? bench : cubbies, {-14.8, 0.25});
             }
+            wall.PutRow(beam, {-16, 0}, {8, 0}, 5);
             wall.Put(bunting, {is_long ? 6.0f : -6.0f, 3.58, 1.9}, 90);
         }
     }
