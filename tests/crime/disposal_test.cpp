@@ -113,6 +113,41 @@ TEST_F(Disposal, BodyPartsBurnOneByOne) {
     EXPECT_TRUE(incinerator.LimbList.Contains(kVictim));
 }
 
+TEST_F(Disposal, TheChipperRunsOnlyOverAnEmptyBucketAndLetsItGoFull) {
+    Stage({kVictim});
+    auto& chipper = The<WoodChipperScript>();
+    const Vec3 front = chipper.DumpPoint->Position();
+    TakeBody(front - kForward * 0.3f, 0, kPromptB);
+    Use(*chipper.Prompt, kPromptY);
+    Pass(5);
+    Shot("chipper_feeding");
+    AwaitControl();
+    Pass(0.5f);
+    EXPECT_TRUE(chipper.Occupied);
+    EXPECT_FALSE(chipper.Prompt->OffersAny());
+
+    BucketScript& bucket = The<BucketScript>();
+    PickUpScript& carried = *bucket.GetNode().Get<PickUpScript>();
+    PlaceHer(chipper.BucketPoint->Position() - kForward, 0);
+    carried.BePickedUp();
+    Use(*chipper.BucketPrompt, kPromptA);
+    PlaceHer(front + kRight * 0.5f, 0);
+    EXPECT_EQ(Police().Corpses, 1);
+    Use(*chipper.Prompt, kPromptA);
+    Pass(5);
+    Shot("chipper_shredding");
+    ASSERT_TRUE(Await([&] { return !chipper.Shredding; }, 6));
+
+    EXPECT_EQ(Police().Corpses, 0);
+    EXPECT_TRUE(StudentGlobals::GetStudentMissing(kVictim));
+    EXPECT_FALSE(chipper.Occupied || chipper.Bucket);
+    EXPECT_TRUE(bucket.Full);
+    EXPECT_EQ(bucket.Bloodiness, 100);
+    PlaceHer(chipper.BucketPoint->Position() - kForward, 0);
+    Use(*carried.Prompt, kPromptY);
+    EXPECT_EQ(Zelvire().PickUp, carried);
+}
+
 TEST_F(Disposal, AGraveTakesABodyThatHasComeToRestAndStaysShut) {
     Stage({kVictim});
     auto& hole = The<GardenHoleScript>();
