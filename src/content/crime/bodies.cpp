@@ -134,7 +134,7 @@ void AddBodyTo(StudentScript& student, const StudentFigure& figure) {
     student.HipCollider->SetEnabled(false);
 
     Node& spawner = hips.AddChild("BloodSpawner", {0, 0.15f, 0}).SetActive(false);
-    body.BloodSpawnerCollider = spawner.Add<SphereCollider>(0.25f).AsZone();
+    body.BloodSpawnerCollider = spawner.Add<SphereCollider>(0.34f).AsZone();
     body.BloodPoolSpawner = spawner.Add<BloodPoolSpawnerScript>();
 
     body.Zs = body.Head->AddChild("Zs", {0, 0.1f, 0.15f}).SetActive(false);

@@ -6,6 +6,7 @@
 #include "content/items/carried.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
+#include "crime/cleaning/washing.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -41,13 +42,16 @@ Node& SteamCloudTemplate(Scene& scene) {
     return cloud;
 }
 
-Node& LooseClothes(Scene& scene, std::string_view name, MeshPtr mesh) {
-    Node& clothes = scene.NewTemplate(name);
-    const Bounds bounds = mesh->GetBounds();
-    clothes.Add<MeshRenderer>(std::move(mesh));
-    clothes.Add<BoxCollider>(bounds.Size(), bounds.Center()).AsPassable();
-    clothes.Add<Rigidbody>().SetConstraints(Freeze::Rotation);
-    return clothes;
+Node& CleanUniform(SchoolDay& day, Node& steam) {
+    Node& node = day.GetScene().NewTemplate("CleanUniform");
+    const PickUpScript& clothes = AddCarried(node, {.Label = "Uniform", .A = "Wear", .Model = FoldedClothesMesh(kSchoolwear[0]), .Upright = true, .Falls = true});
+    auto& uniform = node.Add<FoldedUniformScript>();
+    uniform.Zelvire = day.The<ZelvireScript>();
+    uniform.Prompt = clothes.Prompt;
+    uniform.SteamCloud = steam;
+    uniform.Clean = true;
+    uniform.Type = 1;
+    return node;
 }
 
 Node& BloodyClothes(Scene& scene, std::string_view name, const ClothesColors& colors) {
@@ -59,7 +63,6 @@ Node& BloodyClothes(Scene& scene, std::string_view name, const ClothesColors& co
 }
 
 void AddSpoiledClothes(Scene& scene, TallLockerScript& locker) {
-    locker.CleanUniform = LooseClothes(scene, "CleanUniform", FoldedClothesMesh(kSchoolwear[0]));
     locker.BloodyUniform.Resize(1);
     for (const ClothesColors& colors : kSchoolwear)
         locker.BloodyUniform.Add(BloodyClothes(scene, "BloodyUniform", colors));
@@ -140,6 +143,7 @@ void AddChangingPlaces(SchoolDay& day) {
 
     TallLockerScript& hers = AddTallLocker(day, world.Place("PlayerLocker"), steam);
     hers.ZelvireLocker = true;
+    hers.CleanUniform = CleanUniform(day, steam);
     AddSpoiledClothes(day.GetScene(), hers);
     day.The<ZelvireScript>().MyLocker = hers;
 

@@ -60,6 +60,9 @@ void AddAttacks(SchoolDay& day);
 void AddBodies(SchoolDay& day);
 
 // Evidence.
+void AddBlood(SchoolDay& day);
+void AddCleaning(SchoolDay& day);
+void AddBuckets(SchoolDay& day);
 void AddIncinerator(SchoolDay& day);
 void AddWoodChipper(SchoolDay& day);
 void AddGraves(SchoolDay& day);

@@ -66,6 +66,9 @@ void BuildSchoolScene(Scene& scene) {
     AddBodies(day);
 
     // Evidence.
+    AddBlood(day);
+    AddCleaning(day);
+    AddBuckets(day);
     AddIncinerator(day);
     AddWoodChipper(day);
     AddGraves(day);

@@ -6,6 +6,7 @@
 #include "content/figures/skeleton.h"
 #include "content/ui/interface.h"
 #include "crime/police/police_script.h"
+#include "crime/blood/blood_effects.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -75,7 +76,8 @@ Node& NewMarker(DetectionCameraScript& view) {
 Node& NewBloodyScream(Scene& scene) {
     Node& burst = scene.NewTemplate("BloodyScream");
     burst.Add<ParticleSystem>(particles::Splash(particles::kBlood));
-    burst.Add<AudioSource>("scream_girl_2").At(5, 10).Playing();
+    burst.Add<AudioSource>().At(5, 10);
+    burst.Add<BloodyScreamScript>().Screams = {"scream_girl", "scream_girl_2"};
     return burst;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/diagnostics.h"
+#include "engine/audio/fwd.h"
+#include "engine/physics/fwd.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
@@ -10,12 +11,34 @@ namespace zv {
 /// A mop, which soaks up blood once it has been dipped in bleach.
 class MopScript : public Behaviour {
 public:
-    Ref<PromptScript> Prompt;
-    Ref<ParticleSystem> Sparkles;
+    WIRED(ZelvireScript, Zelvire);
+    WIRED(PromptScript, Prompt);
+    WIRED(PickUpScript, PickUp);
+    WIRED(ParticleSystem, Sparkles);
+    WIRED(Collider, HeadCollider);
+    WIRED(Renderer, Blood);
+    WIRED(Node, Head);
+    WIRED(AudioSource, Swish);
     float Bloodiness = 0;
     bool Bleached = false;
 
-    void UpdateBlood() { Pending("MopScript::UpdateBlood"); }
+    /// Shows its blood. A soaked mop loses its bleach.
+    void UpdateBlood();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void OfferSweep();
+    void OfferDip();
+};
+
+/// Wipes up the puddles that it touches.
+class MopHeadScript : public Behaviour {
+public:
+    WIRED(MopScript, Mop);
+
+    void OnTriggerStay(Collider& other) override;
 };
 
 }  // namespace zv

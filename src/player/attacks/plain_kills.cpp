@@ -1,5 +1,6 @@
 // The kills that her sanity has no say in: the fountain, the roof, and one clip for each kind of weapon.
 
+#include "crime/cleaning/pouring.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
@@ -53,7 +54,7 @@ void PushFromRoof(ZelvireScript& zelvire, StudentScript& victim) {
         PlaySound("shoes_down");
         placed = true;
     }
-    if (Input::Pressed(Button::B)) Pending("SplashCameraScript::Show");
+    if (Input::Pressed(Button::B)) zelvire.SplashCamera->ShowFrom({-33, 1.35f, 30}, 135);
     if (!clip.Finished()) return;
 
     StopWatchingHips(zelvire);

@@ -31,6 +31,8 @@ public:
     /// Suspicious, except at cleaning time.
     bool CleaningProduct = false;
     bool Suspicious = false, Evidence = false;
+    /// A jerry can that has been poured out.
+    bool Empty = false;
     /// Portions left.
     int Food = 0;
     Array<Ref<Node>> FoodPieces;

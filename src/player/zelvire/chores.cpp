@@ -16,7 +16,6 @@
 namespace zv {
 namespace {
 
-constexpr float kBloodyWater = 50;
 constexpr float kLetGoTime = 1;
 constexpr float kFlickForce = 250;
 constexpr float kRummageSeconds = 10;

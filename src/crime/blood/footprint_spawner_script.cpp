@@ -1,0 +1,45 @@
+#include "crime/blood/footprint_spawner_script.h"
+
+#include "crime/blood/blood_pool_script.h"
+#include "engine/scripting.h"
+#include "player/zelvire/zelvire_script.h"
+#include "state/globals/club_globals.h"
+
+namespace zv {
+namespace {
+
+bool IsBarefoot(const ZelvireScript& z) {
+    return z.Schoolwear == SchoolwearType::Robe || z.Schoolwear == SchoolwearType::Swimsuit ||
+           (z.ClubAttire && ClubGlobals::Club == ClubType::MartialArts);
+}
+
+}  // namespace
+
+bool FootFall::Lands(const Node& foot, const Node& walker) {
+    const float lift = foot.Position().y - walker.Position().y;
+    const bool was_up = std::exchange(FootUp, FootUp ? lift >= DownThreshold : lift > UpThreshold);
+    return was_up && !FootUp;
+}
+
+void FootprintSpawnerScript::LateUpdate() {
+    if (!Fall.Lands(GetNode(), Zelvire->GetNode())) return;
+    const Vec3 foot = GetNode().Position();
+    if (Bloodiness <= 0 || Bloodless.Contains(foot)) return;
+    const float floor = StoreyUnder(foot.y + 1) * kStoreyHeight;
+    if (std::abs(foot.y - floor) < 1) Height = floor;
+    // The ankle may be pitched any way as it lands, so the heading is hers.
+    Instantiate(IsBarefoot(*Zelvire) ? *BareFootprint : *BloodyFootprint, WithY(foot, Height + kDecalLift),
+                Euler(0, Zelvire->GetNode().EulerAngles().y, 0), BloodParent);
+    --Bloodiness;
+}
+
+void SplashSpawnerScript::LateUpdate() {
+    if (Fall.Lands(GetNode(), *Zelvire) && std::exchange(Bloody, false))
+        Instantiate(*BloodSplash, WithY(GetNode().Position(), Zelvire->Position().y));
+}
+
+void SplashSpawnerScript::OnTriggerEnter(Collider& other) {
+    if (IsBloodPool(other)) Bloody = true;
+}
+
+}  // namespace zv
