@@ -56,9 +56,12 @@ Liquid NewLiquid(SchoolDay& day, const Color& color, bool blood, bool gas) {
 
 MeshPtr BucketMesh() {
     MeshBuilder b;
-    b.Paint(kSteel).Lathe(kZero, {{0, 0}, {0.122f, 0}, {0.155f, kRim}, {0.15f, kRim}, {0.118f, 0.008f}, {0, 0.008f}}, 14);
+    b.Paint(kSteel).Lathe(kZero, {{0, 0}, {0.122f, 0}, {0.155f, kRim}, {0.15f, kRim}, {0.118f, 0.008f}, {0, 0.008f}},
+                          14);
     b.Paint(kTeal).Torus({0, kRim, 0}, 0.154f, 0.009f, 14, 4);
-    b.Paint(kSlate).MirrorZ([&] { b.Tube(SmoothPath({{0, kRim, 0.155f}, {0, 0.36f, 0.11f}, {0, kHandleTop, 0}}), 0.005f, 4); });
+    b.Paint(kSlate).MirrorZ([&] {
+        b.Tube(SmoothPath({{0, kRim, 0.155f}, {0, 0.36f, 0.11f}, {0, kHandleTop, 0}}), 0.005f, 4);
+    });
     b.Paint(kWood).Cylinder({0, kHandleTop, -0.045f}, {0, kHandleTop, 0.045f}, 0.013f, 6);
     return b.Build("Bucket");
 }
@@ -66,7 +69,11 @@ MeshPtr BucketMesh() {
 /// Round at the uneven scale that the bucket gives it.
 Renderer& AddSurface(Node& bucket, std::string_view name, const Color& color) {
     MeshBuilder b;
-    b.Use({.Shader = Shader::Transparent}).Paint(color).Push(kZero, {}, {1, 1, 0.285f / 0.17f}).Disc(kZero, 0.5f, kUp, 14).Pop();
+    b.Use({.Shader = Shader::Transparent})
+        .Paint(color)
+        .Push(kZero, {}, {1, 1, 0.285f / 0.17f})
+        .Disc(kZero, 0.5f, kUp, 14)
+        .Pop();
     auto& surface = bucket.AddChild(name).Add<MeshRenderer>(b.Build("Surface"));
     surface.CastShadows = false;
     return surface;
@@ -75,8 +82,12 @@ Renderer& AddSurface(Node& bucket, std::string_view name, const Color& color) {
 BucketScript& AddBucket(SchoolDay& day, float aside) {
     Node& node = day.GetScene().NewNode("Bucket");
     auto& bucket = node.Add<BucketScript>();
-    bucket.PickUp = AddCarried(node, {.A = "Pour Bleach", .Model = BucketMesh(), .Pose = CarryPose::Bucket,
-                                      .Grip = Vec3(0, kHandleTop, 0), .Upright = true, .Clatter = "drop_metal"});
+    bucket.PickUp = AddCarried(node, {.A = "Pour Bleach",
+                                      .Model = BucketMesh(),
+                                      .Pose = CarryPose::Bucket,
+                                      .Grip = Vec3(0, kHandleTop, 0),
+                                      .Upright = true,
+                                      .Clatter = "drop_metal"});
     LayAt(node, day.World.Place("CleaningSupplies"), {aside, 0, 0}, {0, 70, 0});
     bucket.PickUp->Bucket = bucket;
     bucket.PickUp->CleaningProduct = true;
@@ -103,8 +114,12 @@ void AddJerryCan(SchoolDay& day) {
     b.Paint(kInk).Cylinder({0, 0.32f, 0.09f}, {0, 0.39f, 0.13f}, 0.025f, 8);
     b.Paint(kGold).MirrorX([&] { b.Disc({0.067f, 0.17f, 0}, 0.07f, kRight, 4); });
     Node& node = day.GetScene().NewNode("JerryCan");
-    PickUpScript& can = AddCarried(node, {.Label = "Jerry Can", .Model = b.Build("Jerry Can"), .Pose = CarryPose::Can,
-                                          .Grip = Vec3(0, 0.39f, 0), .Upright = true, .Clatter = "drop_metal"});
+    PickUpScript& can = AddCarried(node, {.Label = "Jerry Can",
+                                          .Model = b.Build("Jerry Can"),
+                                          .Pose = CarryPose::Can,
+                                          .Grip = Vec3(0, 0.39f, 0),
+                                          .Upright = true,
+                                          .Clatter = "drop_metal"});
     can.JerryCan = can.Suspicious = true;
     LayAt(node, day.World.Place("ShedBench"), {0.5f, 0, 0}, {0, 80, 0});
 }

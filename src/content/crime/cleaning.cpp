@@ -50,7 +50,8 @@ void AddMop(SchoolDay& day, const Node& place) {
     b.Use({.Shader = Shader::Transparent}).Paint(particles::kBlood);
     mop.Blood = head.AddChild("Blood").Add<MeshRenderer>(StrandsMesh(b, 0.023f));
     mop.Blood->CastShadows = false;
-    mop.PickUp = AddCarried(node, {.Label = "Mop", .A = "Sweep", .Model = handle, .Pose = CarryPose::Mop, .ForSocket = true});
+    mop.PickUp =
+        AddCarried(node, {.Label = "Mop", .A = "Sweep", .Model = handle, .Pose = CarryPose::Mop, .ForSocket = true});
     mop.PickUp->Usable = mop.PickUp->CleaningProduct = true;
     mop.Prompt = mop.PickUp->Prompt;
     mop.Sparkles = AddSparkles(head, {0, 0, -0.1f});
@@ -68,8 +69,11 @@ void AddBleach(SchoolDay& day, const Node& place) {
     b.Paint(kNavy).Cylinder({0, 0.28f, 0}, {0, 0.315f, 0}, 0.03f, 8).Cylinder({0, 0.05f, 0}, {0, 0.15f, 0}, 0.077f);
     b.Paint(kGold).Disc({0, 0.1f, 0.079f}, 0.035f, kForward, 4);
     Node& node = day.GetScene().NewNode("Bleach");
-    PickUpScript& bleach = AddCarried(node, {.Label = "Bleach", .Model = b.Build("Bleach"), .Pose = CarryPose::Can,
-                                             .Grip = Vec3(0, 0.26f, -0.06f), .Upright = true});
+    PickUpScript& bleach = AddCarried(node, {.Label = "Bleach",
+                                             .Model = b.Build("Bleach"),
+                                             .Pose = CarryPose::Can,
+                                             .Grip = Vec3(0, 0.26f, -0.06f),
+                                             .Upright = true});
     bleach.Bleach = bleach.CleaningProduct = true;
     LayAt(node, place, {-2.4f, 0, 0.1f});
 }
@@ -83,7 +87,8 @@ void AddRobot(SchoolDay& day) {
     Node& node = day.GetScene().NewNode("BloodCleaner").SetLayer(kRobotLayer);
     auto& robot = node.Add<BloodCleanerScript>();
     robot.SetEnabled(false);
-    robot.PickUp = AddCarried(node, {.Label = "Cleaning Robot", .Model = b.Build("Robot"), .Upright = true, .Clatter = "drop_metal"});
+    robot.PickUp = AddCarried(
+        node, {.Label = "Cleaning Robot", .Model = b.Build("Robot"), .Upright = true, .Clatter = "drop_metal"});
     robot.PickUp->BloodCleaner = robot;
     robot.Prompt = robot.PickUp->Prompt;
     robot.Prompt->SetEnabled(ClubGlobals::Club == ClubType::Science);
@@ -94,7 +99,8 @@ void AddRobot(SchoolDay& day) {
     robot.Hum = node.Add<AudioSource>("robot_hum").Looping().At(1, 8);
     robot.Lens = node.AddChild("Lens").SetActive(false);
     robot.Lens->Add<MeshRenderer>(b.Glow().Paint(kVermilion).Torus({0, 0.13f, 0}, 0.15f, 0.018f).Build("Lens"));
-    robot.Label = Ui(node.AddChild("Display", {0, 0.135f, 0}, {90, 180, 0})).InWorld(kZero, 0.004f).Text("1", {}, text::kHud);
+    robot.Label =
+        Ui(node.AddChild("Display", {0, 0.135f, 0}, {90, 180, 0})).InWorld(kZero, 0.004f).Text("1", {}, text::kHud);
     Physics::Of(day.GetScene()).IgnoreLayerCollision(kBodyLayer, kRobotLayer);
     LayAt(node, day.World.Place("BloodCleanerDock"));
 }

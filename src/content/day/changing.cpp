@@ -44,7 +44,9 @@ Node& SteamCloudTemplate(Scene& scene) {
 
 Node& CleanUniform(SchoolDay& day, Node& steam) {
     Node& node = day.GetScene().NewTemplate("CleanUniform");
-    const PickUpScript& clothes = AddCarried(node, {.Label = "Uniform", .A = "Wear", .Model = FoldedClothesMesh(kSchoolwear[0]), .Upright = true, .Falls = true});
+    const PickUpScript& clothes = AddCarried(
+        node,
+        {.Label = "Uniform", .A = "Wear", .Model = FoldedClothesMesh(kSchoolwear[0]), .Upright = true, .Falls = true});
     auto& uniform = node.Add<FoldedUniformScript>();
     uniform.Zelvire = day.The<ZelvireScript>();
     uniform.Prompt = clothes.Prompt;
