@@ -1,0 +1,229 @@
+#include "crime/bodies/body_part_script.h"
+#include "crime/bodies/ragdoll_script.h"
+#include "crime/bodies/broken_script.h"
+#include "crime/police/heartbroken_script.h"
+#include "engine/render/particle_system.h"
+#include "engine/input/input_state.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/projector.h"
+#include "player/attacks/attack_manager_script.h"
+#include "player/attacks/struggle_bar_script.h"
+#include "player/items/pick_up_script.h"
+#include "player/weapons/weapon_manager_script.h"
+#include "player/weapons/weapon_script.h"
+#include "player/prompts/prompt_script.h"
+#include "state/globals/class_globals.h"
+#include "state/globals/school_globals.h"
+#include "state/globals/student_globals.h"
+#include "support/staged_school_test.h"
+
+namespace zv {
+namespace {
+
+constexpr int kVictim = 6, kOther = 16, kHero = 15;
+
+class Killing : public StagedSchoolTest {
+protected:
+    RagdollScript& Body(int id = kVictim) { return *Student(id).Ragdoll; }
+    WeaponScript& Weapon(int id) { return *Zelvire().WeaponManager->Weapons[id]; }
+    static void Set(Button button, bool down) { InputState::Current().Scripted.Buttons.Set(button, down); }
+    static void Forward(float push) {
+        InputState::Current().Scripted.Axes[static_cast<size_t>(Axis::Vertical)] = push;
+    }
+    void Hold(Button button, float seconds = 0.6f) {
+        Set(button, true);
+        RunSeconds(seconds);
+        Set(button, false);
+        RunFrames(2);
+    }
+    void Arm(int weapon) {
+        Weapon(weapon).BePickedUp();
+        RunFrames(2);
+    }
+    void FightBack() {
+        StruggleBarScript& bar = *Zelvire().StruggleBar;
+        for (int press = 0; bar.Struggling && press < 100; ++press) Hold(bar.CurrentButton, 0.05f);
+    }
+    bool AwaitGameOver() {
+        return Await([&] { return GetScene().FindFirst<HeartbrokenScript>() != nullptr; }, 25);
+    }
+    void StandOverBody() {
+        LayCorpse(kVictim, InCorridor(0));
+        PlaceHer(Flat(Body().Position()) - kRight * 0.6f, kEast);
+        RunSeconds(0.3f);
+    }
+    /// It lies on that floor in one piece.
+    void ExpectWhole(const RagdollScript& body, float floor) {
+        for (const Ref<Rigidbody>& bone : body.AllRigidbodies) {
+            EXPECT_NEAR(bone->GetNode().Position().y, floor + 0.35f, 0.4f);
+            EXPECT_LT(bone->GetNode().DistanceTo(body.Position()), 1.1f);
+        }
+    }
+};
+
+TEST_F(Killing, EveryKindOfWeaponKillsInEveryStyle) {
+    struct Style {
+        float Sanity, Yaw;
+    };
+    const Style styles[] = {{100, kEast}, {100, kWest}, {50, kWest}, {10, kWest}};
+    for (const int weapon : {kKnifeID, kKatanaID, kBatID, kBuzzSawID}) {
+        const std::vector<int> cast{2, 3, 4, 5};
+        Stage(cast);
+        for (const int id : cast) Student(id).GetNode().SetActive(false);
+        Arm(weapon);
+        for (int style = 0; style < 4; ++style) {
+            SCOPED_TRACE(fmt::format("weapon {}, style {}", weapon, style));
+            // Each on a stretch of the street out of sight of the last.
+            const Vec3 spot{-45.0f + 25.0f * static_cast<float>(style), 0, -84};
+            Student(cast[style]).GetNode().SetActive(true);
+            StudentScript& victim = Stand(cast[style], spot, styles[style].Yaw);
+            Zelvire().SetSanity(styles[style].Sanity);
+            PlaceHer(spot - kRight * 0.8f, kEast);
+            ASSERT_TRUE(RunUntil([&] { return victim.Prompt->SetFill(kPromptX, 0), Zelvire().Attacking; }, 1));
+            Pass(1.2f);
+            Shot(fmt::format("kill_{}_{}", weapon, style), victim, {2.4f, 1.3f, 0.3f});
+            ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 8));
+            Pass(2);
+            EXPECT_FALSE(victim.Alive());
+            EXPECT_EQ(Police().Corpses, style + 1);
+            EXPECT_LT(Zelvire().Sanity(), styles[style].Sanity);
+            ExpectWhole(*victim.Ragdoll, 0);
+        }
+        EXPECT_TRUE(Weapon(weapon).Blood->IsEnabled());
+        EXPECT_EQ(Police().MurderWeapons, 1);
+    }
+}
+
+TEST_F(Killing, PlainKillsStainTheirWeaponAndGiveHerBackControl) {
+    for (const int weapon : {kKnifeID, kBatID, kBuzzSawID}) {
+        SCOPED_TRACE(weapon);
+        Stage({kVictim});
+        Arm(weapon);
+        Zelvire().SanityBased = false;
+        Stab(Stand(kVictim, InCorridor(0), kEast));
+        ASSERT_TRUE(Await([&] { return Zelvire().CanMove && Police().Corpses == 1; }, 8));
+        EXPECT_TRUE(Weapon(weapon).Victims[kVictim]);
+        EXPECT_FALSE(Zelvire().AttackManager->Stealth);
+    }
+}
+
+TEST_F(Killing, OnlyATrainedKnifeOverpowersATeacher) {
+    constexpr int kTeacher = 94;
+    for (const int grade : {1, 0}) {
+        ClassGlobals::PhysicalGrade = grade;
+        Stage({kTeacher});
+        Stab(Stand(kTeacher, InCorridor(0), kEast));
+        RunSeconds(1);
+        Shot(fmt::format("struggle_teacher_{}", grade));
+        if (grade == 0) {
+            EXPECT_TRUE(AwaitGameOver());
+        } else {
+            FightBack();
+            EXPECT_TRUE(Await([&] { return Zelvire().CanMove && Police().Corpses == 1; }, 8));
+        }
+    }
+}
+
+TEST_F(Killing, LiftingTheHeavyWeightEndsWithItInHerHands) {
+    Stage({});
+    const Node& weight = *GetScene().Find("HeavyWeight");
+    PlaceHer(weight.Position() - kRight * 0.8f, kEast);
+    RunSeconds(0.3f);
+    Hold(Button::Y);
+    ASSERT_TRUE(Zelvire().Lifting);
+    ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 4));
+    EXPECT_TRUE(Zelvire().PickUp && Zelvire().PickUp->Weight);
+}
+
+TEST_F(Killing, ABodyIsCarriedAndDroppedAndComesToRest) {
+    ClassGlobals::PhysicalGrade = 1;
+    Stage({kVictim});
+    StandOverBody();
+    Shot("body_lying");
+    Hold(Button::Y);
+    ASSERT_TRUE(Await([&] { return Zelvire().Carrying; }, 4));
+    PlaceHer(Zelvire().Position(), kEast);
+    Forward(1);
+    RunSeconds(2);
+    Shot("body_carried", Student(kVictim));
+    Forward(0);
+    EXPECT_GT(Body().Position().y, 0.8f);
+    Zelvire().EmptyHands();
+    ASSERT_TRUE(Await([&] { return Body().Settled; }, 6));
+    ExpectWhole(Body(), 0);
+    EXPECT_LT(Distance(Body().Position(), Zelvire().Position()), 1.5f);
+}
+
+TEST_F(Killing, ASawnBodyLeavesSixPartsAndTheLedger) {
+    Stage({kVictim});
+    Arm(kBuzzSawID);
+    StandOverBody();
+    Hold(Button::A);
+    ASSERT_TRUE(Zelvire().Dismembering);
+    Pass(2);
+    Shot("body_sawing");
+    ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 7));
+    Pass(3);
+    PlaceHer(Zelvire().Position() - kRight * 0.8f, kEast - 20);
+    Shot("body_parts");
+    EXPECT_EQ(Police().Corpses, 0);
+    EXPECT_EQ(Zelvire().NearBodies, 0);
+    const auto parts = GetScene().FindAll<BodyPartScript>();
+    EXPECT_EQ(std::ranges::distance(parts), 6);
+    for (BodyPartScript* part : parts) {
+        EXPECT_NEAR(part->GetNode().Position().y, 0.2f, 0.3f);
+        EXPECT_LT(part->GetNode().DistanceTo(Zelvire().Position()), 3);
+    }
+}
+
+TEST_F(Killing, AHeroIsBeatenByTheButtonsShownAndWinsWithoutThem) {
+    for (const bool fights_back : {true, false}) {
+        Stage({kHero});
+        StudentScript& hero = Stand(kHero, InCorridor(0), kWest);
+        DrawKnife();
+        PlaceHer(InCorridor(-3), kEast);
+        hero.WitnessedMurder = true;
+        hero.PersonaReaction();
+        ASSERT_TRUE(Await([&] { return Zelvire().Struggling; }, 15));
+        RunSeconds(1);
+        Shot("struggle");
+        if (fights_back) {
+            FightBack();
+            ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 8));
+            EXPECT_EQ(Police().Corpses, 1);
+        } else {
+            EXPECT_TRUE(AwaitGameOver());
+            Pass(6);
+            Shot("struggle_lost");
+            EXPECT_TRUE(hero.Alive());
+        }
+    }
+}
+
+TEST_F(Killing, ABrokenStudentsErrandEndsBehindAVeil) {
+    for (const int target : {kOther, kVictim}) {
+        SchoolGlobals::KidnapVictim = kVictim;
+        StudentGlobals::SetStudentSlave(kVictim, true);
+        Stage({kVictim, kOther});
+        StudentScript& broken = Student(kVictim);
+        ASSERT_TRUE(broken.Slave);
+        Stand(kOther, InCorridor(1), kWest);
+        broken.GetNode().SetPosition(InCorridor(-1));
+        DrawKnife();
+        broken.HuntTarget = Student(target);
+        broken.GoCommitMurder();
+        PlaceHer(InCorridor(-5), kEast);
+        ASSERT_TRUE(Await([&] { return broken.Broken->Veil->IsPlaying(); }, 45));
+        for (int second = 0; second < 4; ++second) {
+            Pass(1.5f);
+            Shot(fmt::format("veil_{}_{}", target, second), broken);
+        }
+        ASSERT_TRUE(Await([&] { return !broken.Alive(); }, 12));
+        EXPECT_EQ(Police().Corpses, target == kOther ? 2 : 1);
+        EXPECT_EQ(Police().MurderSuicideScene, target == kOther);
+        EXPECT_FALSE(Manager().MurderTakingPlace);
+    }
+}
+
+}  // namespace
+}  // namespace zv
