@@ -9,6 +9,8 @@
 #include "player/attacks/attack_manager_script.h"
 #include "player/attacks/struggle_bar_script.h"
 #include "player/items/pick_up_script.h"
+#include "engine/render/camera.h"
+#include "player/phone/shutter_script.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/prompts/prompt_script.h"
@@ -152,6 +154,18 @@ TEST_F(Killing, ABodyIsCarriedAndDroppedAndComesToRest) {
     ASSERT_TRUE(Await([&] { return Body().Settled; }, 6));
     ExpectWhole(Body(), 0);
     EXPECT_LT(Distance(Body().Position(), Zelvire().Position()), 1.5f);
+}
+
+TEST_F(Killing, APhotographOfABodyAtRestShowsViolence) {
+    Stage({kVictim});
+    StandOverBody();
+    ASSERT_TRUE(Await([&] { return Body().Settled; }, 6));
+    ShutterScript& shutter = *Zelvire().Shutter;
+    Node& lens = shutter.SmartphoneCamera->GetNode();
+    lens.SetPosition(Body().Position() + Vec3(-1.5f, 1.3f, 0));
+    lens.LookAt(Body().Position());
+    shutter.CheckPhoto();
+    EXPECT_FALSE(shutter.ViolenceX->IsActiveSelf());
 }
 
 TEST_F(Killing, ASawnBodyLeavesSixPartsAndTheLedger) {

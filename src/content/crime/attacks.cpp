@@ -53,7 +53,7 @@ StruggleBarScript& AddStruggleBar(const Ui& parent) {
     track.Patch({330, 4}, {650, 30}, palette::kTeal);
     track.Sprite("Cross", {-690, 4}, {46, 46}, palette::kVermilion);
     track.Sprite("Check", {690, 4}, {50, 50}, palette::kLeaf);
-    track.Text("Overpower them! Tap the button shown.", {0, -112}, text::kHud.Sized(42));
+    track.Text("Overpower them! Tap the button shown.", {0, 135}, text::kHud.Sized(42));
 
     struggle.Spikes = track.Sprite("StruggleSpikes", {}, {200, 200}).GetNode();
     struggle.ButtonPrompts.Add(track.Sprite(""));

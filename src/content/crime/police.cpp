@@ -7,6 +7,7 @@
 #include "crime/police/police_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/tween.h"
+#include "home/phone/pause_screen_script.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/audio/jukebox_script.h"
@@ -105,7 +106,7 @@ void AddPolice(SchoolDay& day) {
     AddGameOverScreen(day);
 
     day.Link(police.StudentManager, police.Heartbroken, police.Reputation, police.EndOfDay, police.Zelvire,
-             police.Clock, police.Jukebox);
+             police.Clock, police.Jukebox, police.PauseScreen);
     day.Later([&] {
         police.HeartbeatCamera = scene.Find("HeartbeatCamera");
         police.DetectionCamera = scene.Find("DetectionCamera");

@@ -16,6 +16,7 @@
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/crime_clips.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/audio/audio_clip_player.h"
 #include "school/layers.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
@@ -29,6 +30,7 @@ constexpr float kSettleSeconds = 5;
 constexpr float kFallSeconds = 2;
 /// A student who is pushed off the roof bleeds only after landing.
 constexpr float kPushedBleedDelay = 5;
+constexpr float kPlungeSpeed = 1.5f, kLandedSpeed = 0.3f;
 constexpr float kGlideSeconds = 0.6f;
 constexpr Color kCharred{0.1f, 0.1f, 0.1f, 1};
 constexpr float kCharringSpeed = 0.1f;
@@ -68,6 +70,7 @@ void RagdollScript::Update() {
         SetLimp(false);
         Settled = true;
     }
+    if (!Settled) ThudOnLanding();
     if (DetectionMarker && DetectionMarker->Tex->FadeTo(0, 10)) DetectionMarker = nullptr;
 
     Dumped ? UpdateDumping() : UpdateLying();
@@ -80,6 +83,12 @@ void RagdollScript::Update() {
     }
     if (Burning) UpdateBurning();
     if (Burned) Sacrifice = Student->StudentManager->SacrificeSpot->DistanceTo(Position()) < kSacrificeReach;
+}
+
+void RagdollScript::ThudOnLanding() {
+    const float speed = -AllRigidbodies[kRagdollHips]->Velocity().y;
+    if (speed > kPlungeSpeed) plunging_ = true;
+    if (speed < kLandedSpeed && std::exchange(plunging_, false)) AudioClipPlayer::Play("body_lands", Position(), 2, 20);
 }
 
 void RagdollScript::UpdateBurning() {

@@ -109,6 +109,7 @@ private:
     void UpdateLying();
     void UpdateDumping();
     void UpdateBurning();
+    void ThudOnLanding();
     void AnswerPrompt();
     void Cauterize();
     void BeginDismembering();
@@ -126,6 +127,7 @@ private:
     Vec3 lying_hips_{0};
     /// How far a body that was taken up has got into its clip's pose.
     float glide_ = 1;
+    bool plunging_ = false;
 };
 
 }  // namespace zv

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
+#include "home/phone/pause_screen_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
@@ -93,6 +94,8 @@ void PoliceScript::UpdateDarkness() {
     const bool skipping = Clock->TimeSkip;
     if (skipping) Clock->EndTimeSkip();
     if (skipping || Zelvire->CanMove) StandStill(*Zelvire);
+    PauseScreen->SetEnabled(false);
+    PauseScreen->Panel->FadeTo(0);
     if (!Darkness->FadeTo(1) || ShowResults) return;
 
     for (const Ref<Node>& camera : {HeartbeatCamera, DetectionCamera}) {
