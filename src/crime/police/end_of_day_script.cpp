@@ -188,7 +188,7 @@ bool EndOfDayScript::BuildFence() {
 }
 
 bool EndOfDayScript::CaseIsOccupied() const {
-    return TranqCase && TranqCase->Occupied;
+    return TranqCase->Occupied;
 }
 
 void EndOfDayScript::Finish() {

@@ -56,9 +56,9 @@ public:
     /// The drawing over the paragraph.
     WIRED(Sprite, Emblem);
     WIRED(AudioSource, Music);
-    Ref<WeaponManagerScript> WeaponManager;
+    WIRED(WeaponManagerScript, WeaponManager);
     WIRED(CounselorScript, Counselor);
-    Ref<TranqCaseScript> TranqCase;
+    WIRED(TranqCaseScript, TranqCase);
 
     Ref<WeaponScript> MurderWeapon;
     /// The ids of the corpses named.

@@ -128,7 +128,7 @@ bool EndOfDayScript::FindSuspect() {
     if (!suspect->Tranquil) return Tell("Handcuffs", name + " is arrested by the police.", kQuestioning);
 
     ArrestID = id;
-    if (TranqCase) TranqCase->Occupied = false;
+    TranqCase->Occupied = false;
     return Tell("Case",
                 name +
                     " is found asleep inside of a musical instrument case. The police assume that she hid herself "
