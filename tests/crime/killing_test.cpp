@@ -1,19 +1,19 @@
 #include "crime/bodies/body_part_script.h"
-#include "crime/bodies/ragdoll_script.h"
 #include "crime/bodies/broken_script.h"
+#include "crime/bodies/ragdoll_script.h"
 #include "crime/police/heartbroken_script.h"
-#include "engine/render/particle_system.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
 #include "player/attacks/attack_manager_script.h"
 #include "player/attacks/struggle_bar_script.h"
 #include "player/items/pick_up_script.h"
-#include "engine/render/camera.h"
 #include "player/phone/shutter_script.h"
+#include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/prompts/prompt_script.h"
 #include "state/globals/class_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
@@ -29,9 +29,7 @@ protected:
     RagdollScript& Body(int id = kVictim) { return *Student(id).Ragdoll; }
     WeaponScript& Weapon(int id) { return *Zelvire().WeaponManager->Weapons[id]; }
     static void Set(Button button, bool down) { InputState::Current().Scripted.Buttons.Set(button, down); }
-    static void Forward(float push) {
-        InputState::Current().Scripted.Axes[static_cast<size_t>(Axis::Vertical)] = push;
-    }
+    static void Forward(float push) { InputState::Current().Scripted.Axes[static_cast<size_t>(Axis::Vertical)] = push; }
     void Hold(Button button, float seconds = 0.6f) {
         Set(button, true);
         RunSeconds(seconds);

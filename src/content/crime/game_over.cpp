@@ -64,6 +64,7 @@ void AddMenu(SchoolDay& day, HeartbrokenScript& screen, const Ui& page) {
     for (const char* entry : {"Relive the day", "Begin a new week", "Return to the title", "Grieve"}) {
         const int y = 205 - 50 * screen.Options.Size();
         screen.Options.Add(menu.Text(entry, {0, y}, text::kHud.Sized(46)));
+        screen.Options.Last()->SetAlpha(0);
     }
     screen.SNAP = screen.Options.Last()->GetNode();
 
