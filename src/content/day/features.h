@@ -43,6 +43,7 @@ void AddDialogueWheel(SchoolDay& day);
 void AddDelinquents(SchoolDay& day);
 void AddHeadmaster(SchoolDay& day);
 void AddCounselor(SchoolDay& day);
+void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 

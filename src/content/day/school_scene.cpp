@@ -49,6 +49,7 @@ void BuildSchoolScene(Scene& scene) {
     AddDelinquents(day);
     AddHeadmaster(day);
     AddCounselor(day);
+    AddGardeners(day);
     AddRomance(day);
     AddFillerCrowd(day);
 

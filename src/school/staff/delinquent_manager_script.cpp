@@ -36,8 +36,11 @@ void DelinquentManagerScript::Update() {
         SayOneOf(kAggroLines, SpeechTimer);
         Aggro = true;
     }
+    const float distance = GetNode().DistanceTo(Zelvire->Position());
+    if (Input::Pressed(Key::Space) && distance < 10 && Delinquents->IsActive() && ++Spaces == 10)
+        Pending("DelinquentManagerScript::EasterEgg");
     if (!Panel->GetNode().IsActive()) return;
-    Panel->FadeTo(GetNode().DistanceTo(Zelvire->Position()) < kPanelShownWithin ? 1 : 0, 3);
+    Panel->FadeTo(distance < kPanelShownWithin ? 1 : 0, 3);
     if (Clock->HourTime > NextTime[Phase]) CountDown();
 }
 

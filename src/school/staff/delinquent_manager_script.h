@@ -32,6 +32,8 @@ public:
     float TimerMax = 0, Timer = 0;
     bool Aggro = false;
     int Phase = 1;
+    /// Presses of Space beside them; the tenth is an easter egg.
+    int Spaces = 0;
 
     void Start() override;
     void Update() override;
