@@ -1,8 +1,8 @@
 #include <set>
 
-#include "engine/input/input_state.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/widgets.h"
+#include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
 #include "school/audio/jukebox_script.h"
 #include "school/doors/door_script.h"
@@ -12,43 +12,25 @@
 #include "school/props/osu_script.h"
 #include "school/props/peek_script.h"
 #include "school/props/piano_script.h"
+#include "school/props/radio_script.h"
 #include "school/props/vending_machine_script.h"
 #include "state/globals/collectible_globals.h"
 #include "state/globals/student_globals.h"
-#include "support/staged_school_test.h"
+#include "support/props_test.h"
 
 namespace zv {
 namespace {
-
-class PropsTest : public StagedSchoolTest {
-protected:
-    /// Puts her on the floor below the thing, that far along its forward axis, facing it.
-    void Approach(const Node& thing, float metres) {
-        constexpr float kStorey = 4;
-        Vec3 spot = thing.Position() + thing.Forward() * metres;
-        spot.y = std::floor((spot.y + 0.1f) / kStorey) * kStorey;
-        PlaceHer(spot, thing.EulerAngles().y + (metres > 0 ? 180.0f : 0.0f));
-        RunSeconds(0.3f);
-    }
-
-    void HoldA(float seconds = 0.7f) {
-        InputState::Current().Scripted.Buttons.Set(Button::A, true);
-        RunSeconds(seconds);
-        InputState::Current().Scripted.Buttons.Set(Button::A, false);
-        RunFrames(3);
-    }
-};
 
 TEST_F(PropsTest, ThePianoAndTheVendingMachineAnswerEachPress) {
     Stage({});
     auto& piano = The<PianoScript>();
     Approach(piano.GetNode(), 1.2f);
-    for (int press = 0; press < 3; ++press) HoldA(0.2f);
+    for (int press = 0; press < 3; ++press) Hold(Button::A, 0.2f);
     EXPECT_EQ(piano.ID, 3);
     Shot("piano");
 
     Approach(The<VendingMachineScript>().GetNode(), 1.3f);
-    HoldA();
+    Hold(Button::A);
     Pass(2);
     const Ref<Node> can = GetScene().Find("Can(Clone)");
     ASSERT_TRUE(can);
@@ -56,11 +38,34 @@ TEST_F(PropsTest, ThePianoAndTheVendingMachineAnswerEachPress) {
     Shot("vending");
 }
 
+TEST_F(PropsTest, TheRadioFallsSilentInHerHandAndPlaysWhereSheLeavesIt) {
+    Stage({});
+    auto& radio = The<RadioScript>();
+    Approach(radio.GetNode(), 0.9f);
+    Hold(Button::A);
+    ASSERT_TRUE(radio.On);
+    Shot("radio");
+    Hold(Button::Y);
+    ASSERT_TRUE(Zelvire().PickUp);
+    EXPECT_FALSE(radio.On);
+
+    PlaceHer(InCorridor(0), kEast);
+    RunSeconds(1);
+    Shot("radio_carried");
+    Zelvire().EmptyHands();
+    RunSeconds(2);
+    EXPECT_LT(radio.GetNode().DistanceTo(InCorridor(0)), 0.7f);
+    PlaceHer(InCorridor(-1), kEast);
+    Hold(Button::A);
+    EXPECT_TRUE(radio.On);
+    Shot("radio_dropped");
+}
+
 TEST_F(PropsTest, TheBrokerRemarksOnALongPeek) {
     Stage({});
     auto& peek = The<PeekScript>();
     Approach(peek.GetNode(), -0.6f);
-    HoldA();
+    Hold(Button::A);
     ASSERT_FALSE(Zelvire().CanMove);
     EXPECT_EQ(The<JukeboxScript>().Dip, 0.5f);
     Pass(4);

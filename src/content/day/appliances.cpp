@@ -2,6 +2,7 @@
 #include "content/day/school_day.h"
 #include "content/day/senses.h"
 #include "content/effects/particles.h"
+#include "content/items/carried.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
 #include "engine/audio/audio_source.h"
@@ -42,12 +43,15 @@ void AddRadio(SchoolDay& day) {
     node.SetPose(room.TransformPoint({-2.45f, 0.4f, 2}), room.Rotation() * Euler(0, 170, 0));
     auto& radio = node.Add<RadioScript>();
     radio.MyRenderer = node.Add<MeshRenderer>(RadioMesh());
+    const PickUpScript& carried = AddCarried(
+        node, {.Label = "Radio", .A = "Turn On", .Pose = CarryPose::Bucket, .Grip = Vec3(0, 0.25f, 0), .Turn = {0, 90, 0}, .Upright = true});
     radio.OffTexture = Texture::Named("objects/radio_off");
     radio.OnTexture = Texture::Named("objects/radio_on");
     radio.MyAudio = node.Add<AudioSource>("music/radio_show").At(2, 14).WithVolume(0.7f);
     radio.MyAudio->Loop = true;
     radio.AlarmDisc = NewAlarmDisc(day.GetScene());
-    radio.Prompt = AddPrompt(node, {.A = "Turn On", .Offset = {0, 0.4f, 0}, .Noisy = true});
+    radio.Prompt = carried.Prompt;
+    radio.Prompt->Noisy = true;
 }
 
 Node& ElectricityTemplate(Scene& scene) {

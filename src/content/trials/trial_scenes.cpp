@@ -155,6 +155,7 @@ void BuildRivalPoseScene(Scene& scene) {
     poser.FemaleUniforms = UniformMeshes(Wearer::Girl);
     poser.FemaleUniformTextures = UniformTextures(Wearer::Girl, Footwear::Indoor);
     poser.HairTexture = SkinTexture(0);
+    poser.FaceSlot = SlotsOf(Outfit::Uniform1, Wearer::Girl).Face;
     poser.AnimNames = {"f02_tsunIdle_00", "f02_idleElegant_00", "f02_chatLaugh_00", "f02_chatPoint_00"};
 
     auto& thrower = scene.NewNode("RoseSpawner", {0, 0.5f, -5}).Add<RoseSpawnerScript>();

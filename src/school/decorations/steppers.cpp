@@ -9,8 +9,6 @@
 namespace zv {
 namespace {
 
-/// By uniform number, what each material slot shows: 'u' is the uniform.
-constexpr std::string_view kUniformSlots[] = {"", "uhhu", "uuhh", "hhuu", "hhuu", "hhuu", "uuhh"};
 constexpr float kBuildingSpeed = 10;
 constexpr float kSinkingZ = -20, kRisingZ = 14;
 
@@ -41,9 +39,8 @@ void ChangeTextureScript::Update() {
 void RivalPoseScript::Start() {
     const int uniform = StudentGlobals::FemaleUniform;
     MyRenderer->SetMesh(FemaleUniforms[uniform]);
-    const std::string_view slots = uniform < std::ssize(kUniformSlots) ? kUniformSlots[uniform] : "";
-    for (int slot = 0; slot < std::ssize(slots) && slot < MyRenderer->Materials.Size(); ++slot)
-        MyRenderer->GetMaterial(slot).MainTexture = slots[slot] == 'u' ? FemaleUniformTextures[uniform] : HairTexture;
+    for (int slot = 0; slot < MyRenderer->Materials.Size(); ++slot)
+        MyRenderer->GetMaterial(slot).MainTexture = slot == FaceSlot ? HairTexture : FemaleUniformTextures[uniform];
 }
 
 void RivalPoseScript::Update() {

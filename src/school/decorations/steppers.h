@@ -41,8 +41,9 @@ public:
     WIRED(SkinnedMeshRenderer, MyRenderer);
     Array<std::shared_ptr<const Mesh>> FemaleUniforms;
     Array<std::shared_ptr<Texture>> FemaleUniformTextures;
-    /// For the slots that the uniform leaves.
+    /// For `FaceSlot`, the one material slot that the uniform leaves.
     std::shared_ptr<Texture> HairTexture;
+    int FaceSlot = 0;
     Array<std::string> AnimNames;
     int ID = -1;
 

@@ -38,6 +38,8 @@ void CardboardBoxScript::PutOn() {
 void CardboardBoxScript::Drop() {
     Prompt->MyCollider->SetEnabled(true);
     Prompt->SetEnabled(true);
+    // It tilts with her as she crawls, and would stay on its face.
+    GetNode().SetEulerAngles({0, Zelvire->GetNode().EulerAngles().y, 0});
     GetNode().Get<Rigidbody>()->Release();
     GetNode().SetParent(nullptr);
     PlaySound("cardboard");
