@@ -43,8 +43,12 @@ void AddRadio(SchoolDay& day) {
     node.SetPose(room.TransformPoint({-2.45f, 0.4f, 2}), room.Rotation() * Euler(0, 170, 0));
     auto& radio = node.Add<RadioScript>();
     radio.MyRenderer = node.Add<MeshRenderer>(RadioMesh());
-    const PickUpScript& carried = AddCarried(
-        node, {.Label = "Radio", .A = "Turn On", .Pose = CarryPose::Bucket, .Grip = Vec3(0, 0.25f, 0), .Turn = {0, 90, 0}, .Upright = true});
+    const PickUpScript& carried = AddCarried(node, {.Label = "Radio",
+                                                    .A = "Turn On",
+                                                    .Pose = CarryPose::Bucket,
+                                                    .Grip = Vec3(0, 0.25f, 0),
+                                                    .Turn = {0, 90, 0},
+                                                    .Upright = true});
     radio.OffTexture = Texture::Named("objects/radio_off");
     radio.OnTexture = Texture::Named("objects/radio_on");
     radio.MyAudio = node.Add<AudioSource>("music/radio_show").At(2, 14).WithVolume(0.7f);

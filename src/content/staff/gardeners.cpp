@@ -25,8 +25,12 @@ MeshPtr ShedKeyMesh() {
 
 GardeningClubMemberScript& AddGardener(SchoolDay& day, const Vec3& offset, int hairdo, const Color& color) {
     Node& root = day.GetScene().NewNode("Gardener", day.World.Place("GardeningLeader").Position() + offset);
-    const Figure figure = AddPerson(root, {.Outfit = Outfit::Apron, .Hair = &GirlsHairdos()[hairdo], .HairColor = color,
-                                           .EyeColor = color, .Face = FaceType::Gentle, .SkinTone = hairdo % 5,
+    const Figure figure = AddPerson(root, {.Outfit = Outfit::Apron,
+                                           .Hair = &GirlsHairdos()[hairdo],
+                                           .HairColor = color,
+                                           .EyeColor = color,
+                                           .Face = FaceType::Gentle,
+                                           .SkinTone = hairdo % 5,
                                            .Footwear = Footwear::Outdoor});
     AddAccessory(figure, ClubAccessories()[static_cast<int>(ClubType::Gardening)]);
 

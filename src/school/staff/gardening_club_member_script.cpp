@@ -140,7 +140,8 @@ void GardeningClubMemberScript::Punish() {
 void GardeningClubMemberScript::LookForZelvire() {
     const float distance = GetNode().DistanceTo(Zelvire->Position());
     if (distance < VisionDistance) {
-        const bool sees_theft = ClubLeader->IsBeingRobbed() && Sees(GetNode(), *Eyes, *Zelvire, Zelvire->HeadPosition());
+        const bool sees_theft =
+            ClubLeader->IsBeingRobbed() && Sees(GetNode(), *Eyes, *Zelvire, Zelvire->HeadPosition());
         if (!sees_theft) {
             Approach(Alarm, 0, kFullAlarm);
         } else if (Approach(Alarm, kFullAlarm, kFullAlarm / std::max(distance, kLeastDistance))) {
