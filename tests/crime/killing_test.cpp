@@ -185,6 +185,14 @@ TEST_F(Killing, ASawnBodyLeavesSixPartsAndTheLedger) {
     for (BodyPartScript* part : parts) {
         EXPECT_NEAR(part->GetNode().Position().y, 0.2f, 0.3f);
         EXPECT_LT(part->GetNode().DistanceTo(Zelvire().Position()), 3);
+        if (part->Type != BodyPartType::Head) continue;
+        for (const char* lid : {"LeftEyelid", "RightEyelid"}) {
+            EXPECT_LT(part->GetNode().FindDescendant(lid)->LocalScale().y, 0.2f) << "her eyes are open";
+        }
+        Node& eye = GetScene().NewNode("Onlooker", part->GetNode().Position() + Vec3(-0.35f, 0.3f, -0.2f));
+        eye.LookAt(part->GetNode().Position());
+        eye.Add<Camera>().Depth = 0.5f;
+        Shot("severed_head");
     }
 }
 
