@@ -107,6 +107,22 @@ TEST_F(Killing, PlainKillsStainTheirWeaponAndGiveHerBackControl) {
     }
 }
 
+TEST_F(Killing, ThePlainCyborgSwordKillLeavesOnlyParts) {
+    Stage({kVictim});
+    Arm(kCyborgSwordID);
+    Zelvire().SanityBased = false;
+    Stab(Stand(kVictim, InCorridor(0), kEast));
+    ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 8));
+    Pass(1);
+    Shot("cyborg_slash");
+    EXPECT_EQ(std::ranges::distance(GetScene().FindAll<BodyPartScript>()), 6);
+    EXPECT_EQ(Police().Corpses, 0);
+    EXPECT_EQ(Police().BodyParts, 6);
+    EXPECT_EQ(Police().Deaths, 1);
+    EXPECT_EQ(Zelvire().Bloodiness(), 20);
+    EXPECT_TRUE(Weapon(kCyborgSwordID).Blood->IsEnabled());
+}
+
 TEST_F(Killing, OnlyATrainedKnifeOverpowersATeacher) {
     constexpr int kTeacher = 94;
     for (const int grade : {1, 0}) {
