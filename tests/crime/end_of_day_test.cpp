@@ -2,6 +2,7 @@
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/police/end_of_day_script.h"
 #include "crime/police/police_script.h"
+#include "crime/traps/fan_cover_script.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/projector.h"
@@ -61,6 +62,9 @@ TEST_F(EndOfDay, APushFromTheRoofBringsTheFenceAndCountsOnce) {
     ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 8));
     Pass(3);
     EXPECT_LT(victim.Ragdoll->Position().y, 2.5f);
+    // Her shoes came off once, and she set them down once.
+    EXPECT_EQ(std::ranges::distance(GetScene().FindAll<ShoePairScript>()), 1);
+    EXPECT_FALSE(Zelvire().Shoes[0]->IsActiveSelf());
 
     const std::string account = HearAccount();
     ExpectTold(account, "appears to have fallen to their death");
@@ -90,6 +94,44 @@ TEST_F(EndOfDay, ThePoliceNameOnlyBodiesThatAreLeftAndArrestTheOwnerOfThePrints)
     ExpectTold(account, "that is stained with blood.");
     ExpectTold(account, "they have arrested the perpetrator");
     EXPECT_TRUE(StudentGlobals::GetStudentArrested(kFramed));
+}
+
+TEST_F(EndOfDay, PrintsOfAStudentOfWhomNothingIsLeftAreADeadSuspects) {
+    Stage({kVictim});
+    LayCorpse(kVictim, InCorridor(0));
+    const std::string name = Student(kVictim).Name;
+    Student(kVictim).Ragdoll->Dismember();
+    WeaponScript& bat = *Zelvire().WeaponManager->Weapons[kBatID];
+    bat.Blood->SetEnabled(true);
+    bat.FingerprintID = kVictim;
+
+    const std::string account = HearAccount();
+    ExpectTold(account, "The police find the fingerprints of " + name + " on the weapon.");
+    ExpectTold(account, name + " is dead. The police cannot perform an arrest.");
+    ExpectTold(account, "The police conclude that a murder-suicide took place");
+}
+
+TEST_F(EndOfDay, TheDevelopersKeyFinishesTheDayAtOnceAndOnce) {
+    Stage({kVictim});
+    LayCorpse(kVictim, InCorridor(0));
+    Police().BeginFadingOut();
+    const Ref<EndOfDayScript> day = Police().EndOfDay;
+    int frame = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Time::SetScale(10);
+            InputState::Current().Scripted.Buttons.Set(Button::A, ++frame % 2 == 0);
+            return day->GetNode().IsActive() && day->Label->Text == "The police arrive at school.";
+        },
+        60));
+    InputState::Current().Scripted.Buttons.Set(Button::A, false);
+    InputState::Current().SetKey(Key::Backspace, true);
+    RunFrames(1);
+    day->UpdateScene();
+    InputState::Current().SetKey(Key::Backspace, false);
+    EXPECT_EQ(day->Label->Text, "The police arrive at school.");
+    EXPECT_EQ(PlayerGlobals::Kills, 1);
+    EXPECT_TRUE(HomeGlobals::Night);
 }
 
 TEST_F(EndOfDay, TheSpecialDeathsAreExplainedAndTheirBodiesStillNamed) {
