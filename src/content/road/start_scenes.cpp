@@ -126,7 +126,7 @@ void BuildSponsorScene(Scene& scene) {
     sponsors.Set = {AddThanksSlide(slides, "Thanks for the stage", 0),
                     AddThanksSlide(slides, "Thanks for the sound", 4),
                     AddThanksSlide(slides, "Thanks for the words", 8)};
-    screen.Windows.Hints({{Control::A, "Skip"}}, {0, -485});
+    screen.Windows.Hints({{Control::A, "Next"}}, {0, -485});
     sponsors.Darkness = screen.Overlay.Fade(kWhite);
 }
 
