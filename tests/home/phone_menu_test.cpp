@@ -13,6 +13,7 @@
 #include "home/scene_test.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/time/clock_script.h"
+#include "state/globals/mission_mode_globals.h"
 #include "state/save/save_data.h"
 
 namespace zv {
@@ -133,6 +134,19 @@ TEST_F(PhoneMenuTest, AtHomeItShowsHerStatsButNeitherSettingsNorPassTime) {
     EXPECT_EQ(bars[2]->Tint, kRed);
     EXPECT_EQ(bars[3]->Alpha(), 0.5f);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PhoneMenuTest, OnAMissionTheMusicIconStepsItsMusicAndOnlyTheSchoolShowsTheMission) {
+    MissionModeGlobals::MissionMode = true;
+    Enter("HomeScene");
+    EXPECT_FALSE(Phone().MissionModeIcons->IsActive());
+
+    Enter("SchoolScene", 0.2f);
+    EXPECT_TRUE(Phone().MissionModeIcons->IsActive());
+    Open(PhonePage::Music);
+    EXPECT_TRUE(Phone().MainMenu->IsActive());
+    const auto pending = ProblemDescriptions(Problem::Pending);
+    EXPECT_TRUE(std::ranges::count(pending, "MissionModeScript::ChangeMusic"));
 }
 
 }  // namespace

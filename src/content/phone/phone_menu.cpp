@@ -4,6 +4,7 @@
 #include "content/ui/interface.h"
 #include "content/ui/slide_fade.h"
 #include "home/phone/stats_script.h"
+#include "state/globals/mission_mode_globals.h"
 
 namespace zv {
 namespace {
@@ -59,6 +60,11 @@ void AddGrid(Ui handset, PauseScreenScript& phone) {
         phone.SelectionNames.Add(kApps[i].Name);
     }
     phone.SelectionLabel = grid.Ribbon("", {0, -405}, 520);
+    // Beside the signal: the mask of a mission under way.
+    const Ui mission = grid.Group("MissionModeIcons", {125, 446});
+    mission.Picture("road/emblems/mask", {}, Vec2(48));
+    mission->SetActive(MissionModeGlobals::MissionMode);
+    phone.MissionModeIcons = mission.GetNode();
     phone.Icon(PhonePage::Stats).SetAlpha(1);
     phone.Icon(PhonePage::Quit).SetAlpha(1);
 }
