@@ -45,6 +45,21 @@ TEST_F(HouseTest, TheTimeOfDayDecidesWhatIsOffered) {
     EXPECT_TRUE(Reaches("CalendarScene", 1.1f));
 }
 
+TEST_F(HouseTest, TheConsoleOffersToPlayOnlyWhatCanBePlayed) {
+    for (const int task : {0, 1}) {
+        TaskGlobals::SetTaskStatus(14, task);
+        ComeHome(true);
+        Use(kConsole);
+        RunSeconds(1);
+        EXPECT_EQ(Shows("Play"), task == 1);
+        EXPECT_TRUE(Shows("Back"));
+        Tap(Key::Down);
+        EXPECT_FALSE(Shows("Play"));
+        Tap(Key::Up);
+        EXPECT_EQ(Shows("Play"), task == 1);
+    }
+}
+
 TEST_F(HouseTest, TheExitMenuMovesBetweenTheFloors) {
     ComeHome(false);
     Use(kFrontExit);
