@@ -51,7 +51,7 @@ void DelinquentScript::LateUpdate() {
 
 void DelinquentScript::Watch() {
     ZelvireScript& zelvire = *Zelvire;
-    LookAtPlayer = Sees(GetNode(), *Eyes, zelvire, zelvire.Position() + kUp);
+    LookAtPlayer = Sees(GetNode(), *Eyes, VisionCone, zelvire, zelvire.Position() + kUp);
     if (!LookAtPlayer) return;
 
     if (zelvire.Armed()) {

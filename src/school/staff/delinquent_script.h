@@ -8,6 +8,7 @@
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
+#include "school/staff/bystander.h"
 
 namespace zv {
 
@@ -20,6 +21,7 @@ public:
     WIRED(Animation, CharacterAnimation);
     WIRED(AudioSource, MyAudio);
     WIRED(Node, Eyes);
+    zv::VisionCone VisionCone;
     WIRED(Node, Neck);
     /// What he looks at when she is not there.
     WIRED(Node, Default);
