@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "crime/police/end_of_day_script.h"
 #include "crime/police/heartbroken_script.h"
+#include "engine/animation/animation.h"
 #include "engine/input/input_state.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
@@ -255,6 +258,33 @@ TEST_F(StaffTest, TheFillerCrowdIsMadeOnce) {
         EXPECT_EQ(spawner.FakeStudentParent->IsActive(), shown);
         EXPECT_EQ(spawner.FakeStudentParent->ChildCount(), 3 * spawner.FloorLimit);
     }
+}
+
+TEST_F(StaffTest, TheFillerCrowdChangesGaitAtEachClipsEnd) {
+    Stage({});
+    auto& spawner = The<FakeStudentSpawnerScript>();
+    spawner.Spawn();
+    RunFrames(2);
+    std::vector<Ref<RandomAnimScript>> walkers;
+    for (int n = 0; n < spawner.FakeStudentParent->ChildCount(); ++n) {
+        walkers.push_back(spawner.FakeStudentParent->Child(n).Get<RandomAnimScript>());
+    }
+    std::vector<std::string> first;
+    for (const Ref<RandomAnimScript>& walker : walkers) first.push_back(walker->CurrentAnim);
+    int changed = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames();
+        for (const Ref<RandomAnimScript>& walker : walkers) {
+            const ClipState& clip = (*walker->CharacterAnimation)[walker->CurrentAnim];
+            ASSERT_NE(std::ranges::find(walker->AnimationNames, walker->CurrentAnim), walker->AnimationNames.end());
+            ASSERT_LT(clip.Time, clip.Length() + 0.1f) << "a clip that has played out is followed by another";
+        }
+    }
+    for (std::size_t n = 0; n < walkers.size(); ++n) changed += walkers[n]->CurrentAnim != first[n];
+    EXPECT_GT(changed, 0);
+    PlaceHer(InCorridor(14), kWest);
+    RunFrames(2);
+    Shot("filler_crowd");
 }
 
 }  // namespace
