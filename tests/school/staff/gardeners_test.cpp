@@ -8,6 +8,7 @@
 #include "player/prompts/prompt_script.h"
 #include "school/doors/cabinet_door_script.h"
 #include "school/doors/door_script.h"
+#include "school/senses/detection_marker_script.h"
 #include "school/staff/gardening_club_member_script.h"
 #include "school/time/reputation_script.h"
 #include "support/staged_school_test.h"
@@ -102,6 +103,16 @@ TEST_F(StaffGardenTest, AWatcherSeesOnlyWhatLiesInHerView) {
         EXPECT_FLOAT_EQ(watcher_->Alarm, c.Alarm);
         EXPECT_FALSE(leader_->Angry);
     }
+}
+
+TEST_F(StaffGardenTest, AWatcherWithoutAMarkerStillCatchesHer) {
+    ASSERT_NO_FATAL_FAILURE(BeginTheft());
+    watcher_->DetectionMarker->GetNode().Destroy();
+    watcher_->DetectionMarker = nullptr;
+    watcher_->GetNode().SetActive(true).SetPosition(Zelvire().Position() + leader_->GetNode().Right() * 2.0f);
+    watcher_->GetNode().Face(Zelvire().Position());
+    watcher_->Destination = watcher_->GetNode().Position();
+    EXPECT_TRUE(RunUntil([&] { return leader_->Angry; }, 3));
 }
 
 TEST_F(StaffGardenTest, AWatcherCatchesHerOnce) {
