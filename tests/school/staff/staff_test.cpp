@@ -3,6 +3,7 @@
 #include "crime/police/end_of_day_script.h"
 #include "crime/police/heartbroken_script.h"
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input_state.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
@@ -98,6 +99,38 @@ TEST_F(StaffTest, OneDelinquentRunsHerDownBesideABody) {
     for (const DelinquentScript* member : gang.Delinquents->GetAllInChildren<DelinquentScript>())
         runners += member->Run;
     EXPECT_EQ(runners, 1);
+}
+
+TEST_F(StaffTest, TenPressesOfSpaceBesideTheGangStartTheRap) {
+    Stage({});
+    auto& gang = SummonGang();
+    const auto pressSpace = [&] {
+        InputState::Current().SetKey(Key::Space, true);
+        RunFrames();
+        InputState::Current().SetKey(Key::Space, false);
+        RunFrames();
+    };
+    const std::vector<DelinquentScript*> members = gang.Delinquents->GetAllInChildren<DelinquentScript>();
+    PlaceHer({-60, 0, 20}, kEast);
+    pressSpace();
+    EXPECT_EQ(members[0]->Spaces, 0) << "too far off";
+
+    PlaceHer({-51, 0, 20}, kEast);
+    for (int press = 1; press <= 9; ++press) pressSpace();
+    for (const DelinquentScript* member : members) {
+        EXPECT_FALSE(member->DefaultHair->IsActiveSelf() || member->Rapping);
+        EXPECT_TRUE(member->EasterHair->IsActiveSelf());
+    }
+    EXPECT_FALSE(gang.RapBeat->IsPlaying());
+    pressSpace();
+    RunSeconds(1);
+    for (const DelinquentScript* member : members) {
+        EXPECT_TRUE(member->Rapping && member->Bandana->IsActiveSelf());
+        EXPECT_FALSE(member->MyWeapon->IsActiveSelf() || member->Mask->IsActiveSelf());
+        EXPECT_TRUE(member->CharacterAnimation->IsPlaying("gruntIdle_00"));
+    }
+    EXPECT_TRUE(gang.RapBeat->IsPlaying());
+    Shot("gang_rap");
 }
 
 TEST_F(StaffTest, HeadmasterWarnsRelaxesAndShootsWhenHisPatienceEnds) {
