@@ -103,9 +103,10 @@ run 0.5
 SCRIPT
 }
 
-# A kill before the first lesson, and every trace of it got rid of, as clean_kill.drive plays it from the gate.
+# A kill before the first lesson, and every trace of it got rid of, as clean_kill.drive plays it from the gate. She
+# waits out the minutes herself, not sped up.
 covered_up_kill() {
-    sed -n '/^# The knife/,/^# Late for/p' "$here/clean_kill.drive" | sed '$d'
+    sed -n '/^# The knife/,/^# Late for/p' "$here/clean_kill.drive" | sed -e '$d' -e '/^timescale/d' -e 's/^\(until clock .*\) 60$/\1 900/'
 }
 
 # lessons SUBJECT_ROW
