@@ -1,5 +1,7 @@
 // Random play, to shake out what no script thought of.
 
+#include <map>
+
 #include "driver/registry.h"
 #include "engine/core/diagnostics.h"
 #include "engine/core/log.h"
@@ -121,15 +123,20 @@ const Keyword<Action> kMonkey("monkey", [](Words& words) -> Action {
         Monkey monkey(Random::Range(0, std::numeric_limits<int>::max()));
         Runtime& runtime = driver.GetRuntime();
         ControlWatch watch(runtime);
+        // Where the time went, to show what the play reached.
+        std::map<std::string, int> frames_in;
         for (int frame = 0; frame < frames; ++frame) {
             monkey.Play();
             driver.RunFrames(1);
             watch.Check();
+            ++frames_in[runtime.GetScene().Name()];
             if (!runtime.QuitRequested()) continue;
             runtime.CancelQuit();
             Time::SetScale(1);
             runtime.LoadScene(runtime.SceneList().at(0).Name);
         }
+        for (const auto& [scene, count] : frames_in)
+            LogInfo("played {} s in {}", count / Time::kFramesPerSecond, scene);
     };
 });
 
