@@ -98,6 +98,12 @@ void Pool(Site& site) {
             b.Paint(0xCE8F6E).Extrude({{0, 0}, {0, 0.5f}, {kRun, 0.5f}, {kRun, 0}}, -0.12f, 0.12f);
             b.Paint(0x62A5BA).Extrude({{0, 0.88f}, {0, 1.04f}, {kRun, kStorey + 1.04f}, {kRun, kStorey + 0.88f}},
                                       -0.13f, 0.13f);
+            for (const float share : {1 / 3.0f, 2 / 3.0f}) {
+                const float height = 0.88f + share * kStorey;
+                b.Paint(0xCE8F6E).MirrorZ([&] {
+                    b.Panel({share * kRun, height / 2, 0.101f}, {0.4f, height}, kForward);
+                });
+            }
         });
         for (int third = 0; third < 3; ++third) {
             site.Solid(Plot{x - 0.1f, foot + third * kRun / 3, x + 0.1f, kDeck.South}.Between(
