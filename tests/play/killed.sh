@@ -22,3 +22,17 @@ for wanted in 3 40 170; do
     echo "$finished frames finished, $stored stored"
     ((stored >= finished && stored <= finished + 1))
 done
+
+# Killed at random moments of random play, the store must open again, and the game go on from it.
+RANDOM=12
+rm -rf "$data"/*
+for round in {1..5}; do
+    printf 'pref Round int %d\nscene SchoolScene\nmonkey 600\n' $round |
+        "$drive" --data "$data" --seed $RANDOM - 2>/dev/null &
+    sleep "$((1 + RANDOM % 3)).$((RANDOM % 10))"
+    kill -KILL $!
+    wait $! 2>/dev/null || true
+    prefs=$("$drive" --data "$data" - <<<$'print prefs\nmonkey 5')
+    [[ $prefs == *"\"Round\":$round"* ]] || { echo "$prefs" | cut -c1-300; exit 1; }
+    echo "killed in round $round, and went on"
+done

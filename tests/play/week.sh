@@ -6,12 +6,13 @@ here=$(dirname "$0")
 
 run_to() { printf 'down LB\nwalk "%s"\nup LB\nface "%s"\n' "$1" "$1"; }
 
-# attend SUBJECT_ROW PERIOD_AFTER
+# attend SUBJECT_ROW PERIOD_AFTER [POINTS]: a late arrival has fewer points to spend.
 attend() {
+    local points=${3:-5}
     run_to Portal
-    printf 'until text "Attend Class" 1\nhold A 0.7\nuntil text "STUDY POINTS: 5" 3\nrun 1.2\n'
+    printf 'until text "Attend Class" 1\nhold A 0.7\nuntil text "STUDY POINTS: %d" 10\nrun 1.2\n' "$points"
     for ((row = 0; row < $1; ++row)); do echo "tap down"; done
-    for _ in {1..5}; do echo "tap right"; done
+    for ((point = 0; point < points; ++point)); do echo "tap right"; done
     printf 'press A\nuntil text "%s" 5\nrun 1.5\n' "$2"
 }
 
@@ -102,6 +103,12 @@ run 0.5
 SCRIPT
 }
 
+# A kill before the first lesson, and every trace of it got rid of, as clean_kill.drive plays it from the gate. She
+# waits out the minutes herself, not sped up.
+covered_up_kill() {
+    sed -n '/^# The knife/,/^# Late for/p' "$here/clean_kill.drive" | sed -e '$d' -e '/^timescale/d' -e 's/^\(until clock .*\) 60$/\1 900/'
+}
+
 # lessons SUBJECT_ROW
 lessons() {
     attend "$1" "LUNCH TIME"
@@ -111,8 +118,12 @@ lessons() {
 week() {
     local lavize="Student_32 (Lavize Dorenka)" quiet_day="Finally, Ravoza exits the school."
     cat "$here/new_game.drive"
-    lessons 0
+    covered_up_kill
+    attend 0 "LUNCH TIME" 4
+    attend 0 "CLEANING TIME"
+    # Nobody found anything: the day ends quietly.
     go_home "$quiet_day"
+    printf 'until scene HomeScene 10\nexpect pref StudentDead_20 1\nexpect pref Kills 1\n'
 
     sleep_until TUESDAY
     pass_an_hour
@@ -133,13 +144,15 @@ week() {
 
     sleep_until FRIDAY
     lessons 4
-    printf 'expect pref %s 10\n' Biology Chemistry Language Physical Psychology
+    echo "expect pref Biology 9"
+    printf 'expect pref %s 10\n' Chemistry Language Physical Psychology
     echo "print prefs"
     go_home "Thank you for playtesting Zelvire!"
     echo 'until text "Begin a new week" 10'
+    echo "print prefs"
 }
 
 script=$(week)
 first=$("$drive" --seed 7 - <<<"$script")
 second=$("$drive" --seed 7 - <<<"$script")
-[[ $first == *'"Biology":10'* && $first == "$second" ]]
+[[ $first == *'"Biology":9'* && $first == "$second" ]]

@@ -18,12 +18,14 @@ namespace {
 struct Member {
     int Hairdo, Accessory, SkinTone;
     Color Hair;
+    /// How far he stands turned from the line, so that they loiter rather than parade.
+    float Turn;
     bool Squats = false;
 };
 const Color kBleached{1, 1, 0}, kDark{0.5f, 0.5f, 0.5f}, kRed{1, 0, 0};
-const Member kGang[] = {{17, 6, 1, kDark, true}, {2, 3, 0, kBleached},  {14, 1, 4, kDark},
-                        {19, 3, 2, kRed},        {20, 6, 6, kBleached}, {13, 3, 0, kRed},
-                        {9, 7, 3, kDark},        {6, 1, 1, kBleached},  {12, 6, 5, kDark, true}};
+const Member kGang[] = {{17, 6, 1, kDark, -14, true}, {2, 3, 0, kBleached, 9},   {14, 1, 4, kDark, -6},
+                        {19, 3, 2, kRed, 12},         {20, 6, 6, kBleached, -3}, {13, 3, 0, kRed, 7},
+                        {9, 7, 3, kDark, -11},        {6, 1, 1, kBleached, 5},   {12, 6, 5, kDark, 15, true}};
 /// They stand across the yard's mouth, too close together for her to slip between two.
 constexpr float kSpacing = 0.98f;
 /// What the rap egg turns them into: one swept-up cut, bleached, and a bandana.
@@ -31,7 +33,7 @@ constexpr int kEasterHairdo = 5, kBandana = 1;
 const Color kBlond{1, 0.86f, 0.45f};
 
 void AddDelinquent(SchoolDay& day, DelinquentManagerScript& gang, const Member& member, const Vec3& position) {
-    Node& root = gang.Delinquents->AddChild("Delinquent", position);
+    Node& root = gang.Delinquents->AddChild("Delinquent", position, {0, member.Turn, 0});
     const Figure figure = AddPerson(root, {.Wearer = Wearer::Boy,
                                            .Outfit = Outfit::Uniform2,
                                            .Hair = &BoysHairdos()[member.Hairdo],

@@ -1,9 +1,16 @@
 // Random play, to shake out what no script thought of.
 
+#include <map>
+
 #include "driver/registry.h"
+#include "engine/core/diagnostics.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
+#include "engine/scene/scene.h"
+#include "home/house/home_zelvire_script.h"
+#include "player/zelvire/zelvire_script.h"
 
 namespace zv {
 namespace {
@@ -13,6 +20,8 @@ struct Habit {
     float LongestRest;
     float LongestHold;
 };
+/// Her longest action, a struggle or a cut scene, is over well within this.
+constexpr int kLongestWithoutControl = 60 * Time::kFramesPerSecond;
 constexpr Habit kStickHabit{0.6f, 3}, kButtonHabit{3, 1.2f}, kAcceptHabit{1, 1}, kRareHabit{15, 1.5f};
 
 Habit HabitOf(Button button) {
@@ -70,18 +79,64 @@ private:
     std::array<Control, kAxisCount> axes_;
 };
 
+/// Counts the frames in which she may not move, afresh with each scene. Nothing the game does to her may outlast
+/// the bound, however the buttons fall.
+class ControlWatch {
+public:
+    explicit ControlWatch(Runtime& runtime) : runtime_(runtime) {}
+    ~ControlWatch() { LogInfo("longest without control: {:.1f} s", longest_ / float{Time::kFramesPerSecond}); }
+
+    void Check() {
+        if (runtime_.LoadCount() != loads_) {
+            loads_ = runtime_.LoadCount();
+            frames_ = 0;
+        }
+        const Node* held = HeldStill();
+        frames_ = held ? frames_ + 1 : 0;
+        longest_ = std::max(longest_, frames_);
+        if (frames_ != kLongestWithoutControl) return;
+        const Vec3 at = held->Position();
+        Report(Problem::Failure, fmt::format("she has had no control for {} s, in {} at ({:.1f}, {:.1f}, {:.1f})",
+                                             kLongestWithoutControl / Time::kFramesPerSecond,
+                                             runtime_.GetScene().Name(), at.x, at.y, at.z));
+    }
+
+private:
+    /// The protagonist, while she may not move.
+    Node* HeldStill() const {
+        const Scene& scene = runtime_.GetScene();
+        if (const Ref<ZelvireScript> zelvire = scene.FindFirst<ZelvireScript>()) {
+            return zelvire->CanMove ? nullptr : &zelvire->GetNode();
+        }
+        const Ref<HomeZelvireScript> home = scene.FindFirst<HomeZelvireScript>();
+        return home && !home->CanMove ? &home->GetNode() : nullptr;
+    }
+
+    Runtime& runtime_;
+    int loads_ = -1;
+    int frames_ = 0;
+    int longest_ = 0;
+};
+
 const Keyword<Action> kMonkey("monkey", [](Words& words) -> Action {
     return [frames = FramesIn(words.Seconds())](Driver& driver) {
         Monkey monkey(Random::Range(0, std::numeric_limits<int>::max()));
         Runtime& runtime = driver.GetRuntime();
+        ControlWatch watch(runtime);
+        // Where the time went, to show what the play reached.
+        std::map<std::string, int> frames_in;
         for (int frame = 0; frame < frames; ++frame) {
             monkey.Play();
             driver.RunFrames(1);
+            watch.Check();
+            ++frames_in[runtime.GetScene().Name()];
             if (!runtime.QuitRequested()) continue;
             runtime.CancelQuit();
             Time::SetScale(1);
             runtime.LoadScene(runtime.SceneList().at(0).Name);
         }
+        for (const auto& [scene, count] : frames_in)
+            LogInfo("played {} s in {}", count / Time::kFramesPerSecond, scene);
     };
 });
 
