@@ -103,6 +103,8 @@ TEST_F(Disposal, BodyPartsBurnOneByOne) {
     LayCorpse(kVictim, {-45, 0, 20});
     Body().Dismember();
     Pass(1);
+    // She was never near it.
+    EXPECT_EQ(Zelvire().NearBodies, 0);
     PlaceHer({-42, 0, 20}, kEast);
     The<BodyPartScript>().GetNode().Get<PickUpScript>()->BePickedUp();
     Use(*incinerator.Prompt, kPromptY);

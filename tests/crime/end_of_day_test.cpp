@@ -1,12 +1,19 @@
+#include "crime/bodies/broken_script.h"
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/police/end_of_day_script.h"
+#include "crime/police/police_script.h"
+#include "crime/traps/fan_cover_script.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/projector.h"
 #include "engine/scripting.h"
 #include "engine/ui/label.h"
+#include "player/items/mask_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
+#include "school/props/light_switch_script.h"
+#include "state/globals/game_globals.h"
 #include "state/globals/home_globals.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/school_globals.h"
@@ -55,6 +62,9 @@ TEST_F(EndOfDay, APushFromTheRoofBringsTheFenceAndCountsOnce) {
     ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 8));
     Pass(3);
     EXPECT_LT(victim.Ragdoll->Position().y, 2.5f);
+    // Her shoes came off once, and she set them down once.
+    EXPECT_EQ(std::ranges::distance(GetScene().FindAll<ShoePairScript>()), 1);
+    EXPECT_FALSE(Zelvire().Shoes[0]->IsActiveSelf());
 
     const std::string account = HearAccount();
     ExpectTold(account, "appears to have fallen to their death");
@@ -84,6 +94,134 @@ TEST_F(EndOfDay, ThePoliceNameOnlyBodiesThatAreLeftAndArrestTheOwnerOfThePrints)
     ExpectTold(account, "that is stained with blood.");
     ExpectTold(account, "they have arrested the perpetrator");
     EXPECT_TRUE(StudentGlobals::GetStudentArrested(kFramed));
+}
+
+TEST_F(EndOfDay, PrintsOfAStudentOfWhomNothingIsLeftAreADeadSuspects) {
+    Stage({kVictim});
+    LayCorpse(kVictim, InCorridor(0));
+    const std::string name = Student(kVictim).Name;
+    Student(kVictim).Ragdoll->Dismember();
+    WeaponScript& bat = *Zelvire().WeaponManager->Weapons[kBatID];
+    bat.Blood->SetEnabled(true);
+    bat.FingerprintID = kVictim;
+
+    const std::string account = HearAccount();
+    ExpectTold(account, "The police find the fingerprints of " + name + " on the weapon.");
+    ExpectTold(account, name + " is dead. The police cannot perform an arrest.");
+    ExpectTold(account, "The police conclude that a murder-suicide took place");
+}
+
+TEST_F(EndOfDay, TheDevelopersKeyFinishesTheDayAtOnceAndOnce) {
+    Stage({kVictim});
+    LayCorpse(kVictim, InCorridor(0));
+    Police().BeginFadingOut();
+    const Ref<EndOfDayScript> day = Police().EndOfDay;
+    int frame = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Time::SetScale(10);
+            InputState::Current().Scripted.Buttons.Set(Button::A, ++frame % 2 == 0);
+            return day->GetNode().IsActive() && day->Label->Text == "The police arrive at school.";
+        },
+        60));
+    InputState::Current().Scripted.Buttons.Set(Button::A, false);
+    InputState::Current().SetKey(Key::Backspace, true);
+    RunFrames(1);
+    day->UpdateScene();
+    InputState::Current().SetKey(Key::Backspace, false);
+    EXPECT_EQ(day->Label->Text, "The police arrive at school.");
+    EXPECT_EQ(PlayerGlobals::Kills, 1);
+    EXPECT_TRUE(HomeGlobals::Night);
+}
+
+TEST_F(EndOfDay, TheSpecialDeathsAreExplainedAndTheirBodiesStillNamed) {
+    // Each day's dead stay dead, so every day has its own cast.
+    constexpr int kShocked = 4, kSeen = 5, kWitness = 6, kBroken = 8, kTarget = 9;
+    struct Case {
+        const char* Name;
+        /// Stages the day, and tells what the account must say of it.
+        std::function<std::vector<std::string>()> Play;
+    };
+    const Case cases[] = {
+        {"poison",
+         [&]() -> std::vector<std::string> {
+             Stage({kVictim, kOther});
+             LayCorpse(kVictim, InCorridor(-10));
+             // What the rival's poisoned lunch leaves.
+             Student(kVictim).Ragdoll->Poisoned = Police().PoisonScene = true;
+             LayCorpse(kOther, {0, 0, -84});
+             std::vector<std::string> names{Student(kVictim).Name, Student(kOther).Name};
+             std::ranges::sort(names);
+             return {"The police and the paramedics arrive at school.",
+                     "The paramedics attempt to resuscitate the poisoned student, but they are unable to revive her. "
+                     "The police treat the incident as a murder case, and search the school for any other victims.",
+                     "The police discover the corpses of " + names[0] + " and " + names[1] + "."};
+         }},
+        {"electrocution",
+         [&]() -> std::vector<std::string> {
+             Stage({kShocked});
+             auto& light_switch = The<LightSwitchScript>();
+             StudentScript& girl = Stand(kShocked, light_switch.ElectrocutionSpot->TransformPoint(kForward * -2.0f), 0);
+             light_switch.SetLight(false);
+             light_switch.Panel->Release();
+             girl.GetWet();
+             EXPECT_TRUE(Await([&] { return !girl.Alive(); }, 40));
+             return {"The police arrive at school.",
+                     "The police determine that " + girl.Name +
+                         " died from being electrocuted. The police treat her death as a possible murder, and search "
+                         "the school for any other victims.",
+                     "The police are unable to locate any corpses on school grounds."};
+         }},
+        {"mask",
+         [&]() -> std::vector<std::string> {
+             Stage({kSeen, kWitness});
+             MaskScript& mask = *GetScene().FindFirst<MaskScript>(Search::All);
+             mask.SetEnabled(true);
+             mask.Prompt->SetEnabled(true);
+             mask.Prompt->SetFill(kPromptA, 0);
+             RunFrames(2);
+             EXPECT_TRUE(Zelvire().Mask);
+             StudentScript& victim = Stand(kSeen, InCorridor(0), kEast);
+             Stand(kWitness, InCorridor(4), kWest);
+             Stab(victim);
+             EXPECT_TRUE(Await([&] { return Zelvire().CanMove; }, 8));
+             return {"The police are unable to locate any murder weapons.",
+                     "Witnesses state that the killer was wearing a mask. As a result, the police are unable to "
+                     "identify the murderer. To prevent this from ever happening again, the Headmaster decides to ban "
+                     "all masks from the school from this day forward.",
+                     "The police do not have enough evidence to perform an arrest."};
+         }},
+        {"murder-suicide",
+         [&]() -> std::vector<std::string> {
+             SchoolGlobals::KidnapVictim = kBroken;
+             StudentGlobals::SetStudentSlave(kBroken, true);
+             Stage({kBroken, kTarget});
+             StudentScript& broken = Student(kBroken);
+             Stand(kTarget, InCorridor(1), kWest);
+             broken.GetNode().SetPosition(InCorridor(-1));
+             DrawKnife();
+             broken.HuntTarget = Student(kTarget);
+             broken.GoCommitMurder();
+             PlaceHer(InCorridor(-8), kEast);
+             EXPECT_TRUE(Await([&] { return !broken.Alive(); }, 60));
+             std::vector<std::string> names{broken.Name, Student(kTarget).Name};
+             std::ranges::sort(names);
+             return {"The police arrive at school, and discover what appears to be the scene of murder-suicide.",
+                     "The police discover the corpses of " + names[0] + " and " + names[1] + ".",
+                     "The police find the fingerprints of " + broken.Name + " on the weapon.",
+                     broken.Name + " is dead. The police cannot perform an arrest.",
+                     "The police conclude that a murder-suicide took place, but are unable to take any further "
+                     "action."};
+         }},
+    };
+    for (const Case& day : cases) {
+        SCOPED_TRACE(day.Name);
+        const std::vector<std::string> told = day.Play();
+        const std::string account = HearAccount();
+        for (const std::string& words : told) ExpectTold(account, words);
+        EXPECT_EQ(GameGlobals::MasksBanned, day.Name == std::string_view("mask"));
+        GameGlobals::MasksBanned = false;
+    }
 }
 
 }  // namespace

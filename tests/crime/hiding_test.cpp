@@ -6,7 +6,9 @@
 #include "crime/hiding/trash_can_script.h"
 #include "crime/traps_test.h"
 #include "engine/navigation/mover.h"
+#include "engine/render/projector.h"
 #include "engine/ui/widgets.h"
+#include "player/attacks/attack_manager_script.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "school/doors/door_script.h"
 #include "state/globals/school_globals.h"
@@ -57,6 +59,25 @@ TEST_F(Kidnapping, TheCheckFailsForABoyAFullBasementOrAnAttackElsewhere) {
     EXPECT_TRUE(passes());
     EXPECT_FALSE(zone.Door->IsEnabled());
     EXPECT_FALSE(Zelvire().Inventory->Tranquilizer);
+}
+
+TEST_F(Kidnapping, TheSyringePutsHerToSleepInEitherStyleAndStaysClean) {
+    for (const bool sanity_based : {false, true}) {
+        SCOPED_TRACE(sanity_based);
+        StudentScript& victim = Lure(2);
+        Zelvire().SanityBased = sanity_based;
+        ASSERT_TRUE(RunUntil([&] { return victim.Prompt->SetFill(kPromptX, 0), Zelvire().Attacking; }, 1));
+        ASSERT_TRUE(AwaitControl(8));
+        Pass(1);
+        EXPECT_TRUE(victim.Tranquil);
+        EXPECT_EQ(Zelvire().Followers, 0);
+        EXPECT_FALSE(Zelvire().CanTranq || Zelvire().AttackManager->Stealth);
+        const WeaponScript& syringe = Weapon(kSyringeID);
+        EXPECT_EQ(syringe.Type, WeaponType::Knife);
+        EXPECT_FALSE(syringe.Blood->IsEnabled());
+        EXPECT_EQ(Police().Corpses, 0);
+        EXPECT_EQ(Police().MurderWeapons, 0);
+    }
 }
 
 using Hiding = TrapsTest;

@@ -107,6 +107,22 @@ TEST_F(Killing, PlainKillsStainTheirWeaponAndGiveHerBackControl) {
     }
 }
 
+TEST_F(Killing, ThePlainCyborgSwordKillLeavesOnlyParts) {
+    Stage({kVictim});
+    Arm(kCyborgSwordID);
+    Zelvire().SanityBased = false;
+    Stab(Stand(kVictim, InCorridor(0), kEast));
+    ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 8));
+    Pass(1);
+    Shot("cyborg_slash");
+    EXPECT_EQ(std::ranges::distance(GetScene().FindAll<BodyPartScript>()), 6);
+    EXPECT_EQ(Police().Corpses, 0);
+    EXPECT_EQ(Police().BodyParts, 6);
+    EXPECT_EQ(Police().Deaths, 1);
+    EXPECT_EQ(Zelvire().Bloodiness(), 20);
+    EXPECT_TRUE(Weapon(kCyborgSwordID).Blood->IsEnabled());
+}
+
 TEST_F(Killing, OnlyATrainedKnifeOverpowersATeacher) {
     constexpr int kTeacher = 94;
     for (const int grade : {1, 0}) {
@@ -185,6 +201,14 @@ TEST_F(Killing, ASawnBodyLeavesSixPartsAndTheLedger) {
     for (BodyPartScript* part : parts) {
         EXPECT_NEAR(part->GetNode().Position().y, 0.2f, 0.3f);
         EXPECT_LT(part->GetNode().DistanceTo(Zelvire().Position()), 3);
+        if (part->Type != BodyPartType::Head) continue;
+        for (const char* lid : {"LeftEyelid", "RightEyelid"}) {
+            EXPECT_LT(part->GetNode().FindDescendant(lid)->LocalScale().y, 0.2f) << "her eyes are open";
+        }
+        Node& eye = GetScene().NewNode("Onlooker", part->GetNode().Position() + Vec3(-0.35f, 0.3f, -0.2f));
+        eye.LookAt(part->GetNode().Position());
+        eye.Add<Camera>().Depth = 0.5f;
+        Shot("severed_head");
     }
 }
 

@@ -45,6 +45,26 @@ TEST_F(HouseTest, TheTimeOfDayDecidesWhatIsOffered) {
     EXPECT_TRUE(Reaches("CalendarScene", 1.1f));
 }
 
+TEST_F(HouseTest, TheConsoleOffersToPlayOnlyWhatCanBePlayedAndHasTheScreen) {
+    for (const int task : {0, 1}) {
+        TaskGlobals::SetTaskStatus(14, task);
+        ComeHome(true);
+        Use(kConsole);
+        RunSeconds(1);
+        EXPECT_EQ(Shows("Play"), task == 1);
+        EXPECT_TRUE(Shows("Back"));
+        Tap(Key::Down);
+        EXPECT_FALSE(Shows("Play"));
+        Tap(Key::Up);
+        EXPECT_EQ(Shows("Play"), task == 1);
+    }
+    // The clock in the corner makes way for the activity, and comes back after it.
+    EXPECT_FALSE(Shows("8:00 PM"));
+    Press(Button::B);
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("8:00 PM"));
+}
+
 TEST_F(HouseTest, TheExitMenuMovesBetweenTheFloors) {
     ComeHome(false);
     Use(kFrontExit);

@@ -9,10 +9,12 @@
 #include "home/phone/pass_time_script.h"
 #include "home/phone/pause_screen_script.h"
 #include "home/phone/quality_manager_script.h"
+#include "home/phone/settings_script.h"
 #include "home/phone/stats_script.h"
 #include "home/scene_test.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/time/clock_script.h"
+#include "state/globals/mission_mode_globals.h"
 #include "state/save/save_data.h"
 
 namespace zv {
@@ -133,6 +135,34 @@ TEST_F(PhoneMenuTest, AtHomeItShowsHerStatsButNeitherSettingsNorPassTime) {
     EXPECT_EQ(bars[2]->Tint, kRed);
     EXPECT_EQ(bars[3]->Alpha(), 0.5f);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PhoneMenuTest, TheKeyBSwapsTheDrawDistanceWithTheTownAndTheClouds) {
+    Enter("SchoolScene", 0.2f);
+    Open(PhonePage::Settings);
+    const SettingsScript& settings = The<SettingsScript>();
+    for (const auto& [far, distance, clouds] : {std::tuple(false, 350, 500.0f), std::tuple(true, 500, 1000.0f)}) {
+        Tap(Key::B);
+        EXPECT_EQ(settings.Background->IsActive(), far);
+        EXPECT_EQ(OptionGlobals::DrawDistance, distance);
+        EXPECT_EQ(OptionGlobals::DrawDistanceLimit, distance);
+        EXPECT_EQ(settings.CloudSystem->LocalScale(), Vec3(clouds));
+        EXPECT_EQ(The<QualityManagerScript>().Zelvire->MainCamera->FarClip, distance);
+    }
+    EXPECT_TRUE(Phone().Show);
+}
+
+TEST_F(PhoneMenuTest, OnAMissionTheMusicIconStepsItsMusicAndOnlyTheSchoolShowsTheMission) {
+    MissionModeGlobals::MissionMode = true;
+    Enter("HomeScene");
+    EXPECT_FALSE(Phone().MissionModeIcons->IsActive());
+
+    Enter("SchoolScene", 0.2f);
+    EXPECT_TRUE(Phone().MissionModeIcons->IsActive());
+    Open(PhonePage::Music);
+    EXPECT_TRUE(Phone().MainMenu->IsActive());
+    const auto pending = ProblemDescriptions(Problem::Pending);
+    EXPECT_TRUE(std::ranges::count(pending, "MissionModeScript::ChangeMusic"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/widgets.h"
+#include "home/road/calendar_script.h"
 #include "home/road/intro_script.h"
 #include "home/road/scene_loader.h"
 #include "home/road/title_menu_script.h"
@@ -80,6 +81,9 @@ TEST_F(RoadTest, AResetKeepsTheLoveSickModeAndTheWeekEndDoesNot) {
     EXPECT_EQ(DateGlobals::Weekday, DayOfWeek::Monday);
     EXPECT_TRUE(GameGlobals::LoveSick);
     EXPECT_EQ(SchoolGlobals::SchoolAtmosphere, 0.0f);
+    // Among the red days, the marker of this one still shows.
+    const Widget& marker = *The<CalendarScript>().Highlight->GetInChildren<Sprite>();
+    EXPECT_EQ(marker.Tint.Rgb(), kWhite.Rgb());
 
     DateGlobals::Weekday = DayOfWeek::Friday;
     Enter("CalendarScene");

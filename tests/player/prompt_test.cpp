@@ -74,6 +74,26 @@ TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleThatOffersSomethingInReachA
     EXPECT_FALSE(Shows("Take"));
 }
 
+TEST_F(PromptTest, OnePassedOverWhileHeldKeepsWhatWasHeldOfItsCircle) {
+    PromptScript& kept = Offer({0.3f, 1, 1});
+    Set(Button::A, true);
+    RunSeconds(0.25f);
+    PromptScript& passing = Offer({0, 1, 1});
+    EXPECT_TRUE(passing.IsAddressed());
+    const float held = kept.Fill(kPromptA);
+    EXPECT_LT(held, 0.6f);
+    RunFrames(5);
+    EXPECT_EQ(kept.Fill(kPromptA), held);
+
+    passing.GetNode().Destroy();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(kept.IsEmptied(kPromptA));
+    Set(Button::A, false);
+    kept.GetNode().SetPosition(kStart + Vec3(0, 1, 4));
+    RunFrames(3);
+    EXPECT_EQ(kept.Fill(kPromptA), 1);
+}
+
 TEST_F(PromptTest, CrouchingLeavesOnlyDoorsAndCrawlingNothing) {
     PromptScript& thing = Offer({0, 0.5f, 1});
     PromptScript& door = Offer({0.5f, 0.5f, 1});

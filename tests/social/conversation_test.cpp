@@ -1,6 +1,7 @@
 #include "engine/input/input_state.h"
 #include "engine/ui/widgets.h"
 #include "player/camera/orbit_camera.h"
+#include "player/prompts/prompt_script.h"
 #include "school/time/reputation_script.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/dialogue_wheel_script.h"
@@ -130,6 +131,35 @@ TEST_F(ConversationTest, ALeadersIntroductionLeadsBackToTheClubsRing) {
     EXPECT_EQ(Student(kOccultLeaderID).ClubPhase, 3);
     Choose(0, -1);
     ExpectItEnds(kOccultLeaderID);
+}
+
+TEST_F(ConversationTest, AStandInLeaderGreetsHerForTheClubAndStaysPut) {
+    for (const auto& [name, greeting] : {std::pair{"SportsClubLeader", "Hey! You look like a runner!"},
+                                         {"PhotographyClubLeader", "Hold still. No, the light's gone. Hello."}}) {
+        SCOPED_TRACE(name);
+        Node& leader = *GetScene().Find(name);
+        StudentScript& student = *leader.Get<StudentScript>();
+        const Vec3 post = leader.Position();
+        const Quat facing = leader.Rotation();
+        Zelvire().GetNode().SetPose(post + leader.Forward() * 0.8f, facing * Euler(0, 180, 0));
+        Zelvire().OrbitCamera->SetAngles(leader.EulerAngles().y + 180, 10);
+        RunSeconds(1);
+        InputState::Current().Scripted.Buttons.Set(Button::A, true);
+        ASSERT_TRUE(RunUntil([&] { return student.Talking; }, 1));
+        InputState::Current().Scripted.Buttons.Set(Button::A, false);
+        RunFrames(2);
+        EXPECT_TRUE(Wheel().Show && Wheel().ClubLeader);
+        EXPECT_EQ(Zelvire().Subtitle->Label->Text, greeting);
+        EXPECT_FALSE(Wheel().Club.IsOpen(static_cast<int>(ClubOption::Daro))) << "it has no introduction to give";
+
+        Choose(0, -1);
+        EXPECT_TRUE(RunUntil([&] { return Zelvire().CanMove && !student.Talking; }, 9));
+        RunSeconds(1.5f);
+        EXPECT_FALSE(student.IsEnabled());
+        EXPECT_LT(Distance(leader.Position(), post), 0.01f);
+        EXPECT_LT(Angle(leader.Rotation(), facing), 1) << "it turns back to its post";
+        EXPECT_TRUE(student.Prompt->IsEnabled());
+    }
 }
 
 TEST_F(ConversationTest, EveryExchangeEndsTheConversation) {

@@ -46,6 +46,7 @@ void AddCounselor(SchoolDay& day);
 void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
+void AddClubStandIns(SchoolDay& day);
 
 // Traps and hiding places.
 void AddKidnapping(SchoolDay& day);

@@ -52,6 +52,7 @@ void BuildSchoolScene(Scene& scene) {
     AddGardeners(day);
     AddRomance(day);
     AddFillerCrowd(day);
+    AddClubStandIns(day);
 
     // Traps and hiding places.
     AddKidnapping(day);

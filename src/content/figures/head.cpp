@@ -19,8 +19,6 @@ constexpr float kEyeX = 0.046f;
 constexpr uint32_t kLash = 0x35232E;
 /// How far the drawn parts stand off the skin. The iris needs room to turn without sinking into the white.
 constexpr float kSkinLift = 0.0012f, kIrisLift = 0.0042f, kLashLift = 0.0056f;
-/// Faces keep some light in the shade, where they would otherwise go muddy.
-constexpr float kFaceGlow = 0.38f;
 
 struct Features {
     float Upper;       ///< How far the lid arches above the eye's centre.
@@ -233,7 +231,7 @@ void AddHead(MeshBuilder& b, Detail detail) {
     std::vector<LoftRing> rings;
     for (const float y : heights) rings.push_back(Skull().Ring(y, ByDetail(detail, 14, 8, 5)));
 
-    b.Bone(Index(Bone::Head)).Glow(kFaceGlow);
+    b.Bone(Index(Bone::Head)).Glow(kSkinGlow);
     const auto model = [&] {
         b.Loft(rings, detail == Detail::Near, detail == Detail::Far);
         if (detail == Detail::Near) AddNoseAndEars(b);

@@ -161,7 +161,7 @@ void AddHands(MeshBuilder& b, Detail detail) {
     const BoneWeights wrist = BoneWeights::One(Index(Bone::RightForeArmRoll));
     const BoneWeights fingers = BoneWeights::One(Index(Bone::RightHandMiddle2));
     OnBothSides(b, [&] {
-        Use(b, Patch::Hand).Push(RestMatrix(Bone::RightHand));
+        Use(b, Patch::Hand).Glow(kSkinGlow).Push(RestMatrix(Bone::RightHand));
         if (detail == Detail::Near) {
             b.Loft({AcrossArm(-0.02f, {0.017f, 0.021f}, 6, wrist), AcrossArm(0.025f, {0.018f, 0.033f}, 6, palm),
                     AcrossArm(0.077f, {0.012f, 0.037f}, 6, palm)},
@@ -174,9 +174,11 @@ void AddHands(MeshBuilder& b, Detail detail) {
             b.Loft({AcrossArm(-0.01f, Vec2(0.04f), 3, palm), AcrossArm(0.14f, {}, 3, palm)}, false, false);
         }
         b.Pop();
-        if (detail != Detail::Near) return;
-        for (int finger = 0; finger < 5; ++finger)
-            AddFinger(b, Bone::RightHandPinky1 + 3 * finger, finger == 4 ? 0.0115f : 0.0092f);
+        if (detail == Detail::Near) {
+            for (int finger = 0; finger < 5; ++finger)
+                AddFinger(b, Bone::RightHandPinky1 + 3 * finger, finger == 4 ? 0.0115f : 0.0092f);
+        }
+        b.Glow(0);
     });
 }
 

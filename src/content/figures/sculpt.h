@@ -14,6 +14,8 @@ enum class Detail { Near, Middle, Far };
 
 inline constexpr float kMiddleDistance = 9;
 inline constexpr float kFarDistance = 22;
+/// Bare skin lights itself a little, so that a face and the hands below it keep one tone in the shade.
+inline constexpr float kSkinGlow = 0.38f;
 
 template <class T>
 T ByDetail(Detail detail, T near, T middle, T far) {

@@ -18,14 +18,21 @@ namespace {
 
 constexpr int kMoneylendersDaughter = 32;
 
-/// Shows the hints for walking only while she can walk.
-class WalkingHints : public Behaviour {
+/// Shows its panel only while she can walk, so that an activity or the phone has the screen to itself.
+class ShownWhileWalking : public Behaviour {
 public:
     WIRED(HomeCameraScript, Hub);
+
+    void Update() override { GetNode().Get<Panel>()->FadeTo(Hub->HomeZelvire->CanMove ? 1 : 0, 10); }
+};
+
+/// The hints for walking, with "Use" where something can be opened.
+class WalkingHints : public ShownWhileWalking {
+public:
     WIRED(Label, UseLabel);
 
     void Update() override {
-        GetNode().Get<Panel>()->FadeTo(Hub->HomeZelvire->CanMove ? 1 : 0, 10);
+        ShownWhileWalking::Update();
         const bool usable = Hub->ID != kWalkingAtHome && Hub->Openers[Hub->ID];
         UseLabel->Text = usable ? "Use" : "";
     }
@@ -85,7 +92,9 @@ HomeCameraScript& AddHub(Scene& scene, Node& avatar) {
 }
 
 void AddHud(const House& house) {
-    const Ui card = house.Screen.Hud.Anchored(Edge::TopRight).Card({-230, -120}, {400, 190});
+    const Ui corner = house.Screen.Hud.Anchored(Edge::TopRight).Panel("Clock");
+    corner->Add<ShownWhileWalking>().Hub = house.Hub;
+    const Ui card = corner.Card({-230, -120}, {400, 190});
     auto& clock = card->Add<HomeClockScript>();
     clock.DayLabel = card.Text("", {0, 58}, text::kEntry.Sized(32));
     clock.HourLabel = card.Text("", {0, 4}, text::kTitle.Sized(60));

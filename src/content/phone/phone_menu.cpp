@@ -1,8 +1,10 @@
 #include "content/phone/phone_menu.h"
 
+#include "content/ui/clear_of_touch.h"
 #include "content/ui/interface.h"
 #include "content/ui/slide_fade.h"
 #include "home/phone/stats_script.h"
+#include "state/globals/mission_mode_globals.h"
 
 namespace zv {
 namespace {
@@ -26,6 +28,8 @@ constexpr App kApps[kPhoneIconCount] = {
     {"Quit", "AppQuit"},
     {"Weather", "AppWeather"},
 };
+
+constexpr Vec2 kHandsetSize(630, 1040);
 
 Vec2 PlaceOf(int index) {
     return {index % 3 * 172 - 172, 310 - index / 3 * 180};
@@ -56,6 +60,11 @@ void AddGrid(Ui handset, PauseScreenScript& phone) {
         phone.SelectionNames.Add(kApps[i].Name);
     }
     phone.SelectionLabel = grid.Ribbon("", {0, -405}, 520);
+    // Beside the signal: the mask of a mission under way.
+    const Ui mission = grid.Group("MissionModeIcons", {125, 446});
+    mission.Picture("road/emblems/mask", {}, Vec2(48));
+    mission->SetActive(MissionModeGlobals::MissionMode);
+    phone.MissionModeIcons = mission.GetNode();
     phone.Icon(PhonePage::Stats).SetAlpha(1);
     phone.Icon(PhonePage::Quit).SetAlpha(1);
 }
@@ -119,15 +128,18 @@ void OfferPage(PauseScreenScript& phone, PhonePage page, std::function<void()> o
 
 PauseScreenScript& AddPhoneMenu(Scene& scene) {
     const Interface& screen = InterfaceOf(scene);
-    Panel& panel = screen.Windows.Panel("PauseScreen");
+    const Ui room = screen.Windows.ClearOfTouch(0);
+    Panel& panel = room.Panel("PauseScreen");
     const Ui handset = panel;
+    room->Get<ClearOfTouch>()->Turning = handset.GetNode();
+    room->Get<ClearOfTouch>()->Size = kHandsetSize;
     auto& phone = handset->Add<PauseScreenScript>();
     handset->Add<SlideFade>(PauseScreenScript::kAwayX);
     phone.Panel = panel;
     phone.InputManager = screen.InputManager;
     phone.PromptBar = screen.PromptBar;
 
-    handset.Sprite("Handset", {}, {630, 1040});
+    handset.Sprite("Handset", {}, kHandsetSize);
     AddGrid(handset, phone);
     phone.LoadingScreen = handset.Text("Loading...", {}, text::kHeading).GetNode();
     AddQuitQuestion(handset);

@@ -1,11 +1,15 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/phone/phone_menu.h"
+#include "content/props/set_piece.h"
+#include "content/school/grounds/outside.h"
 #include "content/ui/interface.h"
 #include "crime/police/police_script.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "home/phone/pass_time_script.h"
 #include "home/phone/quality_manager_script.h"
 #include "home/phone/settings_script.h"
@@ -37,6 +41,32 @@ QualityManagerScript& AddQualityManager(SchoolDay& day) {
     return quality;
 }
 
+/// Paper clouds hung in a ring over the town, in units that the settings page scales to metres. Unlike the sky's own,
+/// these stand in the world, so they are kept within the draw distance at either scale.
+Node& AddCloudSystem(SchoolDay& day) {
+    constexpr int kClouds = 16;
+    constexpr float kRing = 0.38f, kLow = 0.13f, kHigh = 0.2f;
+    MeshBuilder b;
+    b.Paint(0xFFFCF4).Glow(0.6f);
+    for (int n = 0; n < kClouds; ++n) {
+        const float bearing = n * 360.0f / kClouds + Scatter(n) * 12;
+        const float height = kLow + Scatter(n + kClouds) * (kHigh - kLow),
+                    width = 0.05f + Scatter(n + 2 * kClouds) * 0.04f;
+        b.Push(Euler(0, bearing, 0) * Vec3(0, height, kRing), {0, bearing, 0});
+        // Puffs along a flat foot, facing the school.
+        for (int puff = 0; puff < 4; ++puff) {
+            const float x = (puff / 3.0f - 0.5f) * width, radius = width * (puff == 1 || puff == 2 ? 0.3f : 0.2f);
+            b.Disc({x, radius * 0.6f, 0}, radius, -kForward, 14);
+        }
+        b.Panel({0, 0.004f, 0}, {width * 1.25f, 0.008f}, -kForward);
+        b.Pop();
+    }
+    Node& clouds = day.GetScene().NewNode("CloudSystem", school::kGrounds.Middle());
+    clouds.SetLocalScale(SettingsScript::kNearClouds);
+    clouds.Add<MeshRenderer>(b.Build("Clouds")).CastShadows = false;
+    return clouds;
+}
+
 void AddSettingsPage(SchoolDay& day, PauseScreenScript& phone) {
     const Ui page = AddUprightPage(phone, "Settings");
     auto& settings = page->Add<SettingsScript>();
@@ -50,6 +80,7 @@ void AddSettingsPage(SchoolDay& day, PauseScreenScript& phone) {
     }
     settings.Highlight = rows.Cursor;
     settings.Background = day.World.Place("Background");
+    settings.CloudSystem = AddCloudSystem(day);
     settings.QualityManager = AddQualityManager(day);
     settings.InputManager = phone.InputManager;
     settings.PauseScreen = phone;

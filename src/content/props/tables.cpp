@@ -81,10 +81,11 @@ SetPiece Counter(float width, float depth, uint32_t body, uint32_t top, float he
 SetPiece Chair(uint32_t seat) {
     MeshBuilder b;
     Top(b.Paint(seat), 0.38f, 0.38f, kSeatHeight);
-    b.Box({0, 0.72f, -0.2f}, {0.38f, 0.18f, 0.025f});
+    // The back stays low: a seated student's satchel rides above it.
+    b.Box({0, 0.61f, -0.2f}, {0.38f, 0.12f, 0.025f});
     b.Paint(kTeal).MirrorX([&] {
         b.Box({0.165f, 0.2f, 0.16f}, {0.028f, 0.4f, 0.028f});
-        b.Beam({0.165f, 0, -0.18f}, {0.165f, 0.78f, -0.225f}, {0.028f, 0.028f});
+        b.Beam({0.165f, 0, -0.18f}, {0.165f, 0.69f, -0.22f}, {0.028f, 0.028f});
     });
     return Finish(b, "Chair").Solid({0.34f, 0.8f, 0.3f}, {0, 0, -0.05f}).Seating(1);
 }

@@ -10,6 +10,10 @@
 namespace zv {
 namespace {
 
+constexpr float kSheetWidth = 1430;
+/// The lists with their arrows.
+constexpr float kListsWidth = 1430;
+
 struct Challenge {
     const char* Name;
     const char* Emblem;
@@ -30,7 +34,7 @@ const std::vector<Challenge> kWaysToWin{
 
 void AddWeek(Ui page, CalendarScript& calendar) {
     constexpr const char* kDays[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
-    const Ui sheet = page.Card({0, -130}, {1430, 420});
+    const Ui sheet = page.ClearOfTouch(kSheetWidth).Card({0, -130}, {kSheetWidth, 420});
     sheet.Ribbon("The School Week", {0, 206});
     for (int day = 0; day < 7; ++day) {
         const bool weekend = day == 0 || day == 6;
@@ -89,7 +93,7 @@ void AddChallengeList(Ui page, ChallengeScript& script, const char* title, float
 
 ChallengeScript& AddChallenges(const Interface& screen, CalendarScript& calendar) {
     Panel& panel = screen.Windows.Panel("ChallengePanel");
-    const Ui page = Ui(panel).Group("Lists", {0, 70});
+    const Ui page = Ui(panel).ClearOfTouch(kListsWidth).Group("Lists", {0, 70});
     auto& script = panel.GetNode().Add<ChallengeScript>();
     script.Shadow = Ui(panel).Fade();
     script.LargeIcon = Ui(panel).Picture("", {0, 40}, Vec2(640));

@@ -44,17 +44,18 @@ void BuildChoiceScene(Scene& scene) {
     const Interface& screen = InterfaceOf(scene);
     screen.Backdrop.Sprite("White", {1000, 0}, {2000, 1100}, palette::kInk);
     screen.Windows.Ribbon("How does she see the world?", {0, 400});
-    const Ui bright = screen.Windows.Card({-360, 0}, {640, 520}, palette::kSky);
+    const Ui cards = screen.Windows.ClearOfTouch(1360);
+    const Ui bright = cards.Card({-360, 0}, {640, 520}, palette::kSky);
     bright.Picture("road/logo", {0, 70}, {580, 244});
     bright.Text("In full bloom", {0, -150}, text::kHeading);
-    const Ui dark = screen.Windows.DarkCard({360, 0}, {640, 520});
+    const Ui dark = cards.DarkCard({360, 0}, {640, 520});
     dark.Picture("road/logo-love-sick", {0, 70}, {580, 244});
     dark.Text("Love-sick", {0, -150}, text::kLightHeading.Colored(kRed));
     screen.Windows.Hints({{Control::A, "Confirm"}, {Control::LeftRight, "Choose"}}, {0, -490});
 
     auto& choice = scene.NewNode("Choice").Add<ChoiceScript>();
     choice.InputManager = screen.InputManager;
-    choice.Highlight = screen.Windows.Group("Highlight", {-360, 0}).GetNode();
+    choice.Highlight = cards.Group("Highlight", {-360, 0}).GetNode();
     Ui(*choice.Highlight).Sprite("Frame", {}, {680, 560}, palette::kVermilion);
     Ui(*choice.Highlight).Sprite("ArrowUp", {0, -320}, Vec2(72), palette::kVermilion);
     choice.Darkness = screen.Overlay.Fade(kWhite);
@@ -70,9 +71,10 @@ void BuildAboutScene(Scene& scene) {
     const Interface& screen = InterfaceOf(scene);
     AddSchoolHill(screen.Backdrop);
     auto& about = scene.NewNode("About").Add<AboutScript>();
+    const Ui cards = screen.Windows.ClearOfTouch(1300);
     float y = 330;
     for (const char* page : kPages) {
-        const Ui card = screen.Windows.Window("", {0, y}, {1300, 130});
+        const Ui card = cards.Window("", {0, y}, {1300, 130});
         card.Text(page, {}, text::kEntry);
         card->Add<SlideFade>(2000.0f);
         about.Labels.Add(card.GetNode());

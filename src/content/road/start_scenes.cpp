@@ -10,6 +10,7 @@ namespace {
 
 /// Raise it when older saved games no longer fit: they are then erased at the next launch.
 constexpr float kSavedGameVersion = 1;
+constexpr float kCardWidth = 1380;
 
 constexpr const char* kContents =
     "This game depicts murder, kidnapping, bullying and suicide among school pupils.\n"
@@ -37,13 +38,13 @@ constexpr ControlLine kControls[] = {
 };
 
 Label& AddContentWarning(Ui parent, Vec2 at) {
-    const Ui card = parent.Card(at, {1380, 190});
+    const Ui card = parent.Card(at, {kCardWidth, 190});
     card.Text(kContents, {0, -28}, text::kBody.Sized(32));
     return card.Text("CONTENT WARNING", {0, 52}, text::kHeading.Sized(38).Colored({0, 0.1f, 0.1f}));
 }
 
 void AddControls(Ui parent, Vec2 at) {
-    const Ui card = parent.Window("Controls", at, {1380, 410});
+    const Ui card = parent.Window("Controls", at, {kCardWidth, 410});
     int index = 0;
     for (const auto& [key, pad, use] : kControls) {
         const Ui line = card.Group("Control", {index / 4 * 430 - 630, 115 - index % 4 * 68});
@@ -57,7 +58,7 @@ void AddControls(Ui parent, Vec2 at) {
 }
 
 Node& AddThanksSlide(Ui parent, const char* heading, size_t first) {
-    const Ui slide = parent.Window(heading, {0, 0}, {1380, 560});
+    const Ui slide = parent.Window(heading, {0, 0}, {kCardWidth, 560});
     for (size_t i = 0; i < 4; ++i) {
         const Benefactor& benefactor = kBenefactors[first + i];
         const Ui column = slide.Group("Benefactor", {i * 325.0f - 487, 0});
@@ -85,8 +86,8 @@ void BuildWelcomeScene(Scene& scene) {
     auto& welcome = scene.NewNode("Welcome").Add<WelcomeScript>();
     const Ui warning = screen.Windows.Group("WarningPanel");
     const Ui controls = screen.Windows.Group("WelcomePanel");
-    welcome.FlashingLabel = AddContentWarning(warning, {0, 195});
-    AddControls(controls, {0, -170});
+    welcome.FlashingLabel = AddContentWarning(warning.ClearOfTouch(kCardWidth), {0, 195});
+    AddControls(controls.ClearOfTouch(kCardWidth), {0, -170});
     welcome.WarningPanel = warning.GetNode();
     welcome.WelcomePanel = controls.GetNode();
     welcome.BeginLabel = screen.Windows.Text("Press any button to begin", {0, -455}, text::kHud.Sized(48));
@@ -121,10 +122,11 @@ void BuildSponsorScene(Scene& scene) {
     Node& node = scene.NewNode("Sponsors");
     node.Add<AudioSource>("music/sponsors").Loop = true;
     auto& sponsors = node.Add<SponsorScript>();
-    sponsors.Set = {AddThanksSlide(screen.Windows, "Thanks for the stage", 0),
-                    AddThanksSlide(screen.Windows, "Thanks for the sound", 4),
-                    AddThanksSlide(screen.Windows, "Thanks for the words", 8)};
-    screen.Windows.Hints({{Control::A, "Skip"}}, {0, -485});
+    const Ui slides = screen.Windows.ClearOfTouch(kCardWidth);
+    sponsors.Set = {AddThanksSlide(slides, "Thanks for the stage", 0),
+                    AddThanksSlide(slides, "Thanks for the sound", 4),
+                    AddThanksSlide(slides, "Thanks for the words", 8)};
+    screen.Windows.Hints({{Control::A, "Next"}}, {0, -485});
     sponsors.Darkness = screen.Overlay.Fade(kWhite);
 }
 

@@ -5,6 +5,7 @@
 #include "content/staff/people.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/renderer.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/staff/delinquent_script.h"
@@ -17,17 +18,22 @@ namespace {
 struct Member {
     int Hairdo, Accessory, SkinTone;
     Color Hair;
+    /// How far he stands turned from the line, so that they loiter rather than parade.
+    float Turn;
     bool Squats = false;
 };
 const Color kBleached{1, 1, 0}, kDark{0.5f, 0.5f, 0.5f}, kRed{1, 0, 0};
-const Member kGang[] = {{17, 6, 1, kDark, true}, {2, 3, 0, kBleached},  {14, 1, 4, kDark},
-                        {19, 3, 2, kRed},        {20, 6, 6, kBleached}, {13, 3, 0, kRed},
-                        {9, 7, 3, kDark},        {6, 1, 1, kBleached},  {12, 6, 5, kDark, true}};
+const Member kGang[] = {{17, 6, 1, kDark, -14, true}, {2, 3, 0, kBleached, 9},   {14, 1, 4, kDark, -6},
+                        {19, 3, 2, kRed, 12},         {20, 6, 6, kBleached, -3}, {13, 3, 0, kRed, 7},
+                        {9, 7, 3, kDark, -11},        {6, 1, 1, kBleached, 5},   {12, 6, 5, kDark, 15, true}};
 /// They stand across the yard's mouth, too close together for her to slip between two.
 constexpr float kSpacing = 0.98f;
+/// What the rap egg turns them into: one swept-up cut, bleached, and a bandana.
+constexpr int kEasterHairdo = 5, kBandana = 1;
+const Color kBlond{1, 0.86f, 0.45f};
 
 void AddDelinquent(SchoolDay& day, DelinquentManagerScript& gang, const Member& member, const Vec3& position) {
-    Node& root = gang.Delinquents->AddChild("Delinquent", position);
+    Node& root = gang.Delinquents->AddChild("Delinquent", position, {0, member.Turn, 0});
     const Figure figure = AddPerson(root, {.Wearer = Wearer::Boy,
                                            .Outfit = Outfit::Uniform2,
                                            .Hair = &BoysHairdos()[member.Hairdo],
@@ -36,10 +42,16 @@ void AddDelinquent(SchoolDay& day, DelinquentManagerScript& gang, const Member& 
                                            .Face = FaceType::Sharp,
                                            .SkinTone = member.SkinTone,
                                            .Footwear = Footwear::Outdoor});
-    AddAccessory(figure, BoysAccessories()[member.Accessory]);
-    AddProp(figure[Bone::ItemParent], Prop::Bat).SetActive(true);
-
     auto& delinquent = root.Add<DelinquentScript>();
+    delinquent.Mask = AddAccessory(figure, BoysAccessories()[member.Accessory]);
+    delinquent.MyWeapon = AddProp(figure[Bone::ItemParent], Prop::Bat).SetActive(true);
+    delinquent.DefaultHair = figure.HairRenderer->GetNode();
+    SkinnedMeshRenderer& easter_hair = AddHair(figure, BoysHairdos()[kEasterHairdo], kBlond);
+    delinquent.EasterHair = easter_hair.GetNode().SetActive(false);
+    delinquent.HairRenderer = easter_hair;
+    delinquent.HairColor = member.Hair;
+    delinquent.Bandana = AddAccessory(figure, BoysAccessories()[kBandana])->SetActive(false);
+
     if (member.Squats) delinquent.IdleAnim = "delinquentSquat_00";
     delinquent.DelinquentManager = gang;
     delinquent.CharacterAnimation = figure.CharacterAnimation;
@@ -58,6 +70,8 @@ void AddDelinquents(SchoolDay& day) {
     gang.Voice = AddVoice(day, spot, Speaker::Delinquent);
     gang.NextTime = {0, 0, 7, 7.25f, 7.25f, 8.5f, 8.5f, 13.25f, 13.25f};
     gang.Delinquents = spot.AddChild("Gang").SetActive(false);
+    gang.RapBeat = spot.AddChild("RapBeat", {0, 1, -2}).Add<AudioSource>("music/rap_beat").At(4, 30);
+    gang.RapBeat->Loop = true;
     float across = -kSpacing * (std::ssize(kGang) - 1) / 2;
     for (const Member& member : kGang) {
         AddDelinquent(day, gang, member, {across, 0, 0});

@@ -16,15 +16,18 @@
 namespace zv {
 namespace {
 
-MeshPtr ShedKeyMesh() {
+/// Where the cabinet's keeper and her watcher start, in the beds along the building's west wall.
+constexpr Vec3 kNearGarden{-25.5f, 0, -11};
+
+MeshPtr KeyMesh(const Color& metal) {
     MeshBuilder b;
-    b.Paint(palette::kGold).At(kZero, {90, 0, 0}, [&] { b.Torus(kZero, 0.026f, 0.007f, 10, 4); });
+    b.Paint(metal).At(kZero, {90, 0, 0}, [&] { b.Torus(kZero, 0.026f, 0.007f, 10, 4); });
     b.Box({0, -0.075f, 0}, {0.012f, 0.1f, 0.01f}).Box({0.016f, -0.11f, 0}, {0.024f, 0.024f, 0.008f});
-    return b.Build("ShedKey");
+    return b.Build("Key");
 }
 
-GardeningClubMemberScript& AddGardener(SchoolDay& day, const Vec3& offset, int hairdo, const Color& color) {
-    Node& root = day.GetScene().NewNode("Gardener", day.World.Place("GardeningLeader").Position() + offset);
+GardeningClubMemberScript& AddGardener(SchoolDay& day, const Vec3& position, int hairdo, const Color& color) {
+    Node& root = day.GetScene().NewNode("Gardener", position);
     const Figure figure = AddPerson(root, {.Outfit = Outfit::Apron,
                                            .Hair = &GirlsHairdos()[hairdo],
                                            .HairColor = color,
@@ -44,12 +47,13 @@ GardeningClubMemberScript& AddGardener(SchoolDay& day, const Vec3& offset, int h
     return member;
 }
 
-void GiveKey(GardeningClubMemberScript& leader) {
+void GiveKey(GardeningClubMemberScript& leader, std::string_view name, int id, const Color& metal) {
     Node& root = leader.GetNode();
-    root.SetName("GardenKeeper");
+    root.SetName(name);
     leader.Leader = true;
-    leader.Key = root.AddChild("ShedKey", {0.08f, 0.93f, -0.16f});
-    AddWornMesh(*leader.Key, ShedKeyMesh(), 20);
+    leader.ID = id;
+    leader.Key = root.AddChild("Key", {0.08f, 0.93f, -0.16f});
+    AddWornMesh(*leader.Key, KeyMesh(metal), 20);
     leader.Prompt = AddPrompt(*leader.Key, {.A = "Pickpocket", .Offset = {0, 0, -0.1f}, .Reach = 1.4f});
     leader.PickpocketSpot = root.AddChild("PickpocketSpot", {0, 0, -0.67f});
     leader.PickpocketPanel = root.AddChild("PickpocketPanel").SetActive(false);
@@ -59,10 +63,18 @@ void GiveKey(GardeningClubMemberScript& leader) {
 }  // namespace
 
 void AddGardeners(SchoolDay& day) {
-    GardeningClubMemberScript& leader = AddGardener(day, kZero, 20, {0, 1, 0});
-    GiveKey(leader);
-    AddGardener(day, {-3, 0, 8}, 16, {1, 0.5f, 0}).ClubLeader = leader;
-    AddGardener(day, {3, 0, -8}, 6, {0.5f, 0.25f, 0}).ClubLeader = leader;
+    using Keeper = GardeningClubMemberScript;
+    const Vec3 far_garden = day.World.Place("GardeningLeader").Position();
+    Keeper& shed_keeper = AddGardener(day, far_garden, 20, {0, 1, 0});
+    GiveKey(shed_keeper, "GardenKeeper", Keeper::kShedKeeperID, palette::kGold);
+    AddGardener(day, far_garden + Vec3(-3, 0, 8), 16, {1, 0.5f, 0}).ClubLeader = shed_keeper;
+    AddGardener(day, far_garden + Vec3(3, 0, -8), 6, {0.5f, 0.25f, 0}).ClubLeader = shed_keeper;
+
+    Keeper& cabinet_keeper = AddGardener(day, kNearGarden, 11, {0.3f, 0.2f, 0.6f});
+    GiveKey(cabinet_keeper, "CabinetKeeper", Keeper::kCabinetKeeperID, palette::kTeal);
+    Keeper& watcher = AddGardener(day, kNearGarden + Vec3(1, 0, 3), 3, {0.6f, 0.1f, 0.2f});
+    watcher.ID = Keeper::kCabinetKeeperID;
+    watcher.ClubLeader = cabinet_keeper;
 }
 
 }  // namespace zv

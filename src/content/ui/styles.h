@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/ui/text_style.h"
+#include "engine/ui/widget.h"
 
 namespace zv {
-
-/// The alpha of an entry that can't be chosen.
-inline constexpr float kDimmed = 0.5f;
 
 /// The game's text styles. All are centred until told otherwise; nothing smaller than kSmall is legible on a phone.
 namespace text {

@@ -1,5 +1,7 @@
 #include "content/ui/ui.h"
 
+#include "content/ui/clear_of_touch.h"
+
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
@@ -20,6 +22,12 @@ Ui Ui::Group(std::string_view name, Vec2 at) const {
 
 Ui Ui::Anchored(Edge edge) const {
     return Group("Anchor")->Add<Anchor>(edge);
+}
+
+Ui Ui::ClearOfTouch(float width) const {
+    Node& group = Group("ClearOfTouch").GetNode();
+    group.Add<zv::ClearOfTouch>().Size = {width, 0};
+    return group;
 }
 
 Panel& Ui::Panel(std::string_view name, Vec2 at, Vec2 clip) const {

@@ -53,6 +53,9 @@ public:
     Ui Group(std::string_view name, Vec2 at = {}) const;
     /// A group whose origin stays on an edge of the screen.
     Ui Anchored(Edge edge) const;
+    /// A group that shrinks while the on-screen controls show, so that `width` units about its origin stay clear of
+    /// them.
+    Ui ClearOfTouch(float width) const;
     /// A group with an alpha. With a size it clips.
     zv::Panel& Panel(std::string_view name, Vec2 at = {}, Vec2 clip = {}) const;
     /// On a node of the world: a place for widgets that stand there, `metres_per_unit` to scale.

@@ -19,6 +19,12 @@ void BloodyScreamScript::Start() {
     GetNode().Get<AudioSource>()->Play(Random::Pick(Screams));
 }
 
+void BloodyScreamScript::LateUpdate() {
+    const Ref<ParticleSystem> spray = GetNode().Get<ParticleSystem>();
+    if (GetNode().Get<AudioSource>()->IsPlaying() || (spray && spray->ParticleCount() > 0)) return;
+    GetNode().Destroy();
+}
+
 void ParticleDeathScript::LateUpdate() {
     if (Particles->IsPlaying() && Particles->ParticleCount() == 0) GetNode().Destroy();
 }

@@ -15,12 +15,13 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// Plays one of its screams as it appears.
+/// Plays one of its screams as it appears, and is gone once the scream and its spray are over.
 class BloodyScreamScript : public Behaviour {
 public:
     std::vector<AudioClip> Screams;
 
     void Start() override;
+    void LateUpdate() override;
 };
 
 /// Removes an effect with its last particle.

@@ -1,6 +1,7 @@
 #include "crime/blood/footprint_spawner_script.h"
 
 #include "crime/blood/blood_pool_script.h"
+#include "engine/physics/collider.h"
 #include "engine/scripting.h"
 #include "player/zelvire/zelvire_script.h"
 #include "state/globals/club_globals.h"
@@ -31,6 +32,10 @@ void FootprintSpawnerScript::LateUpdate() {
     Instantiate(IsBarefoot(*Zelvire) ? *BareFootprint : *BloodyFootprint, WithY(foot, Height + kDecalLift),
                 Euler(0, Zelvire->GetNode().EulerAngles().y, 0), BloodParent);
     --Bloodiness;
+}
+
+void FootprintSpawnerScript::OnTriggerEnter(Collider& other) {
+    if (IsBloodPool(other)) Zelvire->StepInto(other.GetNode());
 }
 
 void SplashSpawnerScript::LateUpdate() {

@@ -29,6 +29,7 @@ public:
     int Bloodiness = 0;
 
     void LateUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
 };
 
 /// Splashes once for each pool that its foot steps into.

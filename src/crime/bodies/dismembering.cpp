@@ -17,6 +17,8 @@ namespace {
 constexpr int kArmAccessory = 6;
 /// Keeps a new part clear of the floor.
 constexpr float kPartLift = 0.12f, kHeadLift = 1;
+/// How far an eyelid opens at the close of a blink.
+constexpr float kShutEyelid = 0.1f;
 
 /// The head bone carries the face, the hair and all that is worn there, so the part takes it whole.
 void TakeHead(BodyPartScript& part, Node& head) {
@@ -53,7 +55,11 @@ void RagdollScript::Dismember() {
         node.Get<Rigidbody>()->Release();
         node.Get<Rigidbody>()->UseGravity = !Student->StudentManager->NoGravity;
 
-        if (is_head) TakeHead(part, *Head);
+        if (is_head) {
+            // No clip poses it any more, so it would stare for good.
+            for (const Ref<Node>& eye : {RightEye, LeftEye}) eye->Parent()->SetLocalScale({1, kShutEyelid, 1});
+            TakeHead(part, *Head);
+        }
         if (part.Type == BodyPartType::LeftArm && looks.FemaleAccessories.HasIndex(kArmAccessory)) {
             const Ref<Node> accessory = looks.FemaleAccessories[kArmAccessory];
             if (accessory && accessory->IsActiveSelf()) accessory->AttachTo(node);

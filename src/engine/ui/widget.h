@@ -8,6 +8,9 @@ namespace zv {
 
 class WidgetPainter;
 
+/// The alpha of an entry that can't be chosen.
+inline constexpr float kDimmed = 0.5f;
+
 /// Something drawn by the `Canvas` above its node: after its parents, and in the order of its siblings.
 /// Every field reads back as written; alpha is clamped only when drawing.
 class Widget : public Component {

@@ -23,7 +23,12 @@ void HomeVideoGamesScript::Open() {
     HomeZelvire->SetEnabled(false);
     Controller->SetLocalPosition({0.1245f, 0.032f, 0});
     HomeZelvire->SitAtConsole("f02_gaming_00");
-    PromptBar->Open({.A = "Play", .B = "Back", .UpDown = "Select"});
+    PromptBar->Open(Prompts());
+}
+
+PromptTexts HomeVideoGamesScript::Prompts() const {
+    // A game she has finished offers nothing to press.
+    return {.A = GameTitles[ID]->Alpha() == 1 ? "Play" : "", .B = "Back", .UpDown = "Select"};
 }
 
 void HomeVideoGamesScript::Update() {
@@ -44,6 +49,7 @@ void HomeVideoGamesScript::Update() {
     if (InputManager->StepVertical(ID, 1, GameTitles.Size() - 1)) {
         TitleScreen->Texture = TitleScreens[ID];
         Highlight->SetLocalY(150 - 50 * ID);
+        PromptBar->Write(Prompts());
     }
     if (Input::Pressed(Button::A) && GameTitles[ID]->Alpha() == 1) {
         Play();

@@ -28,6 +28,7 @@ public:
 
 private:
     void Play();
+    PromptTexts Prompts() const;
 };
 
 }  // namespace zv

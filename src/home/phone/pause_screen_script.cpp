@@ -1,5 +1,7 @@
 #include "home/phone/pause_screen_script.h"
 
+#include "state/globals/mission_mode_globals.h"
+
 #include "crime/police/police_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/image_effects.h"
@@ -11,6 +13,7 @@
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/time/clock_script.h"
+#include "state/globals/mission_mode_globals.h"
 #include "state/globals/student_globals.h"
 
 namespace zv {
@@ -33,11 +36,13 @@ void PauseScreenScript::Start() {
     LoadingScreen->SetActive(false);
     MainMenu->SetActive(true);
     if (Home) {
+        MissionModeIcons->SetActive(false);
         Icon(PhonePage::Favors).SetAlpha(0.5f);
         Icon(PhonePage::Settings).SetAlpha(0.5f);
     } else {
         Pending("SchemesScript::UpdateInstructions");
     }
+    if (MissionModeGlobals::MissionMode) Icon(PhonePage::Music).SetAlpha(1);
     UpdateSelection();
     CorrectingTime = false;
 }

@@ -36,6 +36,8 @@ public:
     /// The icon grid, active exactly while no page is open.
     WIRED(Node, MainMenu);
     WIRED(Node, LoadingScreen);
+    /// What the phone shows of a mission; only the school's phone shows it.
+    WIRED(Node, MissionModeIcons);
     /// Both by grid place, from 1. An icon can be chosen while its alpha is 1.
     Array<std::string> SelectionNames;
     Array<Ref<Sprite>> PhoneIcons;

@@ -13,6 +13,7 @@
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/time/clock_script.h"
+#include "state/globals/mission_mode_globals.h"
 
 namespace zv {
 
@@ -65,12 +66,18 @@ void PauseScreenScript::Choose() {
             ScreenBlur->SetEnabled(false);
             Settings->UpdateText();
             return PromptBar->Open({.B = "Back", .UpDown = "Choose", .LeftRight = "Change"});
+        case PhonePage::Music:
+            if (!MissionModeGlobals::MissionMode) break;
+            // A mission has its own music, which the icon steps through; no page opens.
+            Icon(PhonePage::Music).GetNode().SetLocalScale(1);
+            return Pending("MissionModeScript::ChangeMusic");
         case PhonePage::Quit:
             Quitting = true;
             return PromptBar->Close();
         default:
-            if (Openers[Selected]) Openers[Selected]();
+            break;
     }
+    if (Openers[Selected]) Openers[Selected]();
 }
 
 void PauseScreenScript::OpenPage(Node& page, bool sideways) {

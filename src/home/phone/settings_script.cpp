@@ -101,6 +101,7 @@ void SettingsScript::SwitchDistanceLimit() {
     OptionGlobals::DrawDistanceLimit = limit;
     OptionGlobals::DrawDistance = limit;
     Background->SetActive(far);
+    CloudSystem->SetLocalScale(far ? kFarClouds : kNearClouds);
     QualityManager->UpdateDrawDistance();
     UpdateText();
 }

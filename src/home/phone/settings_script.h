@@ -11,6 +11,9 @@ namespace zv {
 /// The phone's page of graphics options. Each change is stored and applied at once.
 class SettingsScript : public Behaviour {
 public:
+    /// The clouds' scale for the short and the long draw distance.
+    static constexpr float kNearClouds = 500, kFarClouds = 1000;
+
     enum Option {
         kParticles = 1,
         kOutlines,
@@ -33,6 +36,8 @@ public:
     WIRED(Node, Highlight);
     /// The town, which only the long draw distance reaches.
     WIRED(Node, Background);
+    /// The ring of clouds around the school, sized to stay inside the draw distance.
+    WIRED(Node, CloudSystem);
     int Selected = kParticles;
     int SelectionLimit = kFrameRate;
 

@@ -45,7 +45,12 @@ void CalendarScript::LoveSickCheck() {
     SchoolGlobals::SchoolAtmosphere = 0;
     LoveSick = true;
     BlackenBackground(GetScene());
-    TurnWidgetsRed(GetScene());
+    // The day's marker turns white instead, as a centred challenge does, or it would vanish on the red days.
+    const auto marks_the_day = [this](const Widget& widget) { return widget.GetNode().IsWithin(*Highlight); };
+    TurnWidgetsRed(GetScene(), marks_the_day);
+    for (Widget* widget : GetScene().FindAll<Widget>(Search::All)) {
+        if (marks_the_day(*widget)) widget->SetRgb(kWhite);
+    }
     for (Label* label : GetScene().FindAll<Label>()) {
         if (label->Text == "?") label->SetRgb(kRed);
     }

@@ -5,5 +5,6 @@ namespace zv {
 class PhonePromptBarScript;
 class PromptBarScript;
 class PromptSwapScript;
+struct PromptTexts;
 
 }  // namespace zv

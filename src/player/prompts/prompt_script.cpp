@@ -107,9 +107,11 @@ void PromptScript::Step() {
     RelativePosition = Zelvire->MainCamera->WorldToScreen(buttons).x;
     parent->NoteShown(*this);
     // One with nothing to offer must not take the buttons from one that has.
-    if (DistanceSqr < MinimumDistanceSqr() && OffersAny() && TakeAddress()) return DrainHeldButton();
+    const bool in_reach = DistanceSqr < MinimumDistanceSqr();
+    if (in_reach && OffersAny() && TakeAddress()) return DrainHeldButton();
     Release();
-    fill_.fill(1);
+    // One passed over for a moment, as a swinging body's is, keeps what was held of its circles.
+    if (!in_reach) fill_.fill(1);
 }
 
 void PromptScript::Look(const Vec3& buttons) {

@@ -80,8 +80,12 @@ void DropBucket(ZelvireScript& z) {
     z.MoveTowardsTarget(z.DropSpot->Position());
     const ClipState& drop = z.CharacterAnimation->State("f02_bucketDrop_00");
     if (drop.Time >= kLetGoTime && z.PickUp) {
+        Node& bucket = z.PickUp->GetNode();
         z.PickUp->Bucket->UpdateAppearance = z.PickUp->Bucket->Dropped = true;
+        // It leaves her hands beyond the ledge, where setting it down would pull it back to her feet.
+        const Vec3 over_the_edge = bucket.Position();
         z.EmptyHands();
+        bucket.SetPosition(over_the_edge);
     }
     if (!drop.Finished()) return;
     z.MyController->SetRadius(kZelvireRadius);

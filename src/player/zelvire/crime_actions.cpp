@@ -124,7 +124,7 @@ void WinStruggle(ZelvireScript& zelvire, StudentScript& loser) {
     Node& weapon = zelvire.EquippedWeapon()->GetNode();
     if (loser.Teacher || clip.Time > clip.Length() - 1)
         weapon.SetLocalRotation(
-            Slerp(weapon.LocalRotation(), kNoRotation, Time::Delta() * (loser.Teacher ? 10 : 3.33333f)));
+            Slerp(weapon.LocalRotation(), kNoRotation, Clamp01(Time::Delta() * (loser.Teacher ? 1 : 3.33333f))));
 
     constexpr float kTeacherBlows[] = {0.8f, 1.3f, 2.1f}, kStudentBlows[] = {1.3f};
     const auto blows = loser.Teacher ? std::span<const float>(kTeacherBlows) : kStudentBlows;

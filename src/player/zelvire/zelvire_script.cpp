@@ -144,9 +144,8 @@ void ZelvireScript::Update() {
     KeepUprightAndInBounds(GetNode());
 }
 
-void ZelvireScript::OnTriggerEnter(Collider& other) {
-    const Node& pool = other.GetNode();
-    if (pool.Name() != "BloodPool(Clone)" || pool.LocalScale().x <= kSmallestTroddenPool) return;
+void ZelvireScript::StepInto(const Node& pool) {
+    if (pool.LocalScale().x <= kSmallestTroddenPool) return;
     const int prints = PlayerGlobals::CharmEquipped == kFewPrintsCharm ? 5 : 10;
     LeftFootprintSpawner->Bloodiness = RightFootprintSpawner->Bloodiness = prints;
 }

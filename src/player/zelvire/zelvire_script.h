@@ -195,7 +195,8 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnTriggerEnter(Collider& other) override;
+    /// Her soles, which touch the floor as her body does not, tell her of each pool they come into.
+    void StepInto(const Node& pool);
 
     float Sanity() const { return sanity_; }
     void SetSanity(float sanity);

@@ -1,6 +1,7 @@
 #include "school/staff/bystander.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
@@ -9,7 +10,6 @@
 namespace zv {
 namespace {
 
-constexpr float kFieldOfView = 140;
 constexpr float kFarthestHeadTurn = 70;
 
 }  // namespace
@@ -32,10 +32,21 @@ void CaptionedVoice::ClearCaptionIfSilent() const {
     if (!IsSpeaking()) ClearCaption();
 }
 
-bool Sees(const Node& watcher, const Node& eyes, const ZelvireScript& zelvire, const Vec3& point) {
-    const Vec3 from = eyes.Position();
-    if (Angle(Flat(point - from), Flat(eyes.Forward())) > kFieldOfView / 2) return false;
-    const auto hit = Physics::Of(zelvire).Linecast(from, point, kAllLayers, &watcher);
+Frustum VisionCone::From(const Node& eyes) const {
+    const float slope = std::tan(glm::radians(FieldOfView) / 2), depth = FarClip - NearClip;
+    Mat4 lens(0);
+    lens[0].x = 1 / (slope * Aspect);
+    lens[1].y = 1 / slope;
+    lens[2] = Vec4(0, 0, (FarClip + NearClip) / depth, 1);
+    lens[3] = Vec4(0, 0, -2 * FarClip * NearClip / depth, 0);
+    const Quat back = Inverse(eyes.Rotation());
+    return Frustum(lens * Compose(back * -eyes.Position(), back));
+}
+
+bool Sees(const Node& watcher, const Node& eyes, const VisionCone& cone, const ZelvireScript& zelvire,
+          const Vec3& point) {
+    if (!cone.From(eyes).Intersects(zelvire.MyController->WorldBounds())) return false;
+    const auto hit = Physics::Of(zelvire).Linecast(eyes.Position(), point, kAllLayers, &watcher);
     return hit && hit->HitNode->IsWithin(zelvire.GetNode());
 }
 

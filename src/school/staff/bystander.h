@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/fwd.h"
 #include "engine/core/math.h"
+#include "engine/render/view.h"
 #include "engine/scene/fwd.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/fwd.h"
@@ -28,8 +29,17 @@ struct CaptionedVoice {
     void ClearCaptionIfSilent() const;
 };
 
-/// Whether `point` of her lies before the eyes of `watcher`, with nothing in between.
-bool Sees(const Node& watcher, const Node& eyes, const ZelvireScript& zelvire, const Vec3& point);
+/// What a pair of eyes takes in: a camera's view, with no picture taken.
+struct VisionCone {
+    /// Up and down, in degrees; the width follows from `Aspect`.
+    float FieldOfView = 60, Aspect = 16.0f / 9, NearClip = 0.1f, FarClip = 1000;
+
+    Frustum From(const Node& eyes) const;
+};
+
+/// Whether any of her lies in the `cone` of `eyes`, and a line from them to `point` of her meets her first.
+bool Sees(const Node& watcher, const Node& eyes, const VisionCone& cone, const ZelvireScript& zelvire,
+          const Vec3& point);
 
 /// Turns a head or neck towards a point, as far as it goes on that body. Call it after the animation.
 void TurnHead(Node& head, const Node& body, const Vec3& point);

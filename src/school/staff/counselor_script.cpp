@@ -1,6 +1,5 @@
 #include "school/staff/counselor_script.h"
 
-#include "content/ui/styles.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/image_effects.h"

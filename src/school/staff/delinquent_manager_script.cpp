@@ -1,5 +1,6 @@
 #include "school/staff/delinquent_manager_script.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/zelvire/zelvire_script.h"
@@ -24,6 +25,11 @@ constexpr const char* kAggroLines[] = {"Is that a body?! You're not going anywhe
 
 }  // namespace
 
+void DelinquentManagerScript::EasterEgg() {
+    if (!RapBeat->IsPlaying()) RapBeat->Play();
+    Pending("MirrorScript::Limit");
+}
+
 void DelinquentManagerScript::Start() {
     Delinquents->SetActive(false);
     BeginCountdown(Phase + 1, kQuarterHour);
@@ -37,8 +43,6 @@ void DelinquentManagerScript::Update() {
         Aggro = true;
     }
     const float distance = GetNode().DistanceTo(Zelvire->Position());
-    if (Input::Pressed(Key::Space) && distance < 10 && Delinquents->IsActive() && ++Spaces == 10)
-        Pending("DelinquentManagerScript::EasterEgg");
     if (!Panel->GetNode().IsActive()) return;
     Panel->FadeTo(distance < kPanelShownWithin ? 1 : 0, 3);
     if (Clock->HourTime > NextTime[Phase]) CountDown();

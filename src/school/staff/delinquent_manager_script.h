@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/audio/fwd.h"
 #include "engine/core/array.h"
 #include "engine/scene/behaviour.h"
 #include "school/fwd.h"
@@ -20,6 +21,8 @@ public:
     WIRED(Sprite, Circle);
     WIRED(ClockScript, Clock);
     WIRED(ZelvireScript, Zelvire);
+    /// The egg's music, silent until then.
+    WIRED(AudioSource, RapBeat);
     CaptionedVoice Voice;
     /// By phase, the hour from which its countdown runs.
     Array<float> NextTime;
@@ -32,8 +35,6 @@ public:
     float TimerMax = 0, Timer = 0;
     bool Aggro = false;
     int Phase = 1;
-    /// Presses of Space beside them; the tenth is an easter egg.
-    int Spaces = 0;
 
     void Start() override;
     void Update() override;
@@ -43,6 +44,8 @@ public:
     void CheckTime();
     /// Says one of the lines, and keeps the others quiet for that long.
     void SayOneOf(std::span<const char* const> lines, float pause);
+    /// Each of them calls it as he starts to rap.
+    void EasterEgg();
 
 private:
     void BeginCountdown(int phase, float minutes);

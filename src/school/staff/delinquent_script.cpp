@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/renderer.h"
 #include "engine/scripting.h"
 #include "player/camera/orbit_camera.h"
 #include "player/zelvire/zelvire_script.h"
@@ -15,6 +16,9 @@ constexpr float kSightRange = 7, kStrikeRange = 1, kShoveRange = 0.5f;
 /// Farther off nobody can tell where he looks, and turning his neck would pose the whole figure.
 constexpr float kNeckRange = 15;
 constexpr float kLongPause = 10, kShortPause = 5;
+/// Space pressed this near the gang counts towards the rap egg.
+constexpr float kEggRange = 10;
+constexpr int kBleachPress = 9, kRapPress = 10;
 
 constexpr const char* kProximityLines[] = {"What are you looking at?", "This is our spot. Keep walking.",
                                            "You lost or something?", "Nothing back here for you."};
@@ -41,17 +45,37 @@ void DelinquentScript::Update() {
     DistanceToPlayer = GetNode().DistanceTo(Zelvire->Position());
     if (DistanceToPlayer < kSightRange) Watch();
     Threatening ? Threaten() : Loiter();
+    CountSpaces();
+}
+
+void DelinquentScript::CountSpaces() {
+    if (!Input::Pressed(Key::Space) || DelinquentManager->GetNode().DistanceTo(Zelvire->Position()) >= kEggRange)
+        return;
+    ++Spaces;
+    if (Spaces == kBleachPress) {
+        DefaultHair->SetActive(false);
+        EasterHair->SetActive(true);
+    } else if (Spaces == kRapPress) {
+        Rapping = true;
+        for (const Ref<Node>& worn : {MyWeapon, DefaultHair, Mask}) worn->SetActive(false);
+        for (const Ref<Node>& costume : {EasterHair, Bandana}) costume->SetActive(true);
+        HairRenderer->GetMaterial().Tint = HairColor;
+        IdleAnim = "gruntIdle_00";
+        ClipState& idle = CharacterAnimation->CrossFade(IdleAnim, 1);
+        idle.Time = Random::Range(0.0f, idle.Length());
+        DelinquentManager->EasterEgg();
+    }
 }
 
 void DelinquentScript::LateUpdate() {
-    if (Threatening || Shoving || DistanceToPlayer > kNeckRange) return;
+    if (Threatening || Shoving || Rapping || DistanceToPlayer > kNeckRange) return;
     Ease(LookAtTarget, LookAtPlayer ? Zelvire->Head->Position() : Default->Position(), 2);
     TurnHead(*Neck, GetNode(), LookAtTarget);
 }
 
 void DelinquentScript::Watch() {
     ZelvireScript& zelvire = *Zelvire;
-    LookAtPlayer = Sees(GetNode(), *Eyes, zelvire, zelvire.Position() + kUp);
+    LookAtPlayer = Sees(GetNode(), *Eyes, VisionCone, zelvire, zelvire.Position() + kUp);
     if (!LookAtPlayer) return;
 
     if (zelvire.Armed()) {

@@ -4,10 +4,13 @@
 
 #include "engine/animation/fwd.h"
 #include "engine/audio/fwd.h"
+#include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
+#include "school/staff/bystander.h"
 
 namespace zv {
 
@@ -20,6 +23,7 @@ public:
     WIRED(Animation, CharacterAnimation);
     WIRED(AudioSource, MyAudio);
     WIRED(Node, Eyes);
+    zv::VisionCone VisionCone;
     WIRED(Node, Neck);
     /// What he looks at when she is not there.
     WIRED(Node, Default);
@@ -31,6 +35,15 @@ public:
     Vec3 LookAtTarget{0};
     bool ExpressedSurprise = false, LookAtPlayer = false, Threatening = false, Attacking = false, Cooldown = false;
     bool Shoving = false, Run = false;
+
+    // For the rap egg: what he wears now, and what he changes into.
+    Ref<Node> MyWeapon, DefaultHair, Mask, EasterHair, Bandana;
+    /// The easter hair's, which takes his own colour once he raps.
+    Ref<SkinnedMeshRenderer> HairRenderer;
+    Color HairColor = kWhite;
+    bool Rapping = false;
+    /// Presses of Space beside the gang: the ninth bleaches his hair, the tenth starts the rap.
+    int Spaces = 0;
     float DistanceToPlayer = 0, RunSpeed = 4, Timer = 0;
     int AudioPhase = 1;
 
@@ -52,6 +65,7 @@ private:
     void Strike();
     void FollowThrough();
     void Loiter();
+    void CountSpaces();
 };
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "school/staff/filler_crowd.h"
 
+#include "engine/animation/animation.h"
 #include "engine/scripting.h"
 
 namespace zv {
@@ -50,6 +51,17 @@ void RandomPatrolScript::Start() {
         const Vec3 point = RandomPointIn(nesw, kStorey * Random::Range(0, kFloors + 1));
         GetNode().Child(nesw - 1).SetPose(point, Euler(0, Random::Range(0.0f, 360.0f), 0));
     }
+}
+
+void RandomAnimScript::Update() {
+    if (CharacterAnimation->Finished(CurrentAnim)) PickRandomAnim();
+}
+
+void RandomAnimScript::PickRandomAnim() {
+    if (AnimationNames.empty()) return;
+    CurrentAnim = AnimationNames[Random::Range(0, std::ssize(AnimationNames))];
+    // A looping clip counts its time on, so even the same one starts again.
+    CharacterAnimation->Restart(CurrentAnim);
 }
 
 }  // namespace zv

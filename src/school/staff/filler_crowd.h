@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/animation/fwd.h"
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 
@@ -36,6 +40,18 @@ public:
 class RandomPatrolScript : public Behaviour {
 public:
     void Start() override;
+};
+
+/// Plays one clip of its list after another, at random.
+class RandomAnimScript : public Behaviour {
+public:
+    WIRED(Animation, CharacterAnimation);
+    std::vector<std::string> AnimationNames;
+    std::string CurrentAnim;
+
+    void Start() override { PickRandomAnim(); }
+    void Update() override;
+    void PickRandomAnim();
 };
 
 }  // namespace zv

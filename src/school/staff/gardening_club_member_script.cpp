@@ -10,6 +10,7 @@
 #include "player/items/inventory_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/doors/cabinet_door_script.h"
 #include "school/doors/door_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/senses/detection_marker_script.h"
@@ -26,6 +27,11 @@ constexpr float kArrival = 1, kWalkSpeed = 1;
 constexpr float kFullAlarm = 100;
 /// Keeps the alarm's rise finite.
 constexpr float kLeastDistance = 0.1f;
+
+struct Garden {
+    float West, East, South, North;
+};
+constexpr Garden kFarGarden{-71, -61, -14, 14}, kNearGarden{-28, -23, -15, -7};
 
 }  // namespace
 
@@ -59,8 +65,10 @@ void GardeningClubMemberScript::Glare() {
 void GardeningClubMemberScript::Roam() {
     Node& node = GetNode();
     if (Phase == kChoosing) {
+        const Garden& garden = ID == kShedKeeperID ? kFarGarden : kNearGarden;
         while (node.DistanceTo(Destination) < kArrival) {
-            Destination = {Random::Range(-71.0f, -61.0f), node.Position().y, Random::Range(-14.0f, 14.0f)};
+            Destination = {Random::Range(garden.West, garden.East), node.Position().y,
+                           Random::Range(garden.South, garden.North)};
         }
         CharacterAnimation->Stride(WalkAnim, kWalkSpeed);
         Moving = true;
@@ -90,20 +98,16 @@ void GardeningClubMemberScript::GuardKey() {
     if (Prompt->Fired()) {
         game.PickpocketSpot = PickpocketSpot;
         game.Show = true;
-        game.ID = kKeyID;
+        game.ID = ID;
         zelvire.EmptyHands();
         zelvire.CharacterAnimation->CrossFade("f02_pickpocketing_00");
         zelvire.Pickpocketing = true;
         zelvire.CanMove = false;
     }
-    if (game.ID == kKeyID && std::exchange(game.Success, false)) {
+    if (game.ID == ID && std::exchange(game.Success, false)) {
         game.ID = 0;
-        zelvire.StudentManager->ShedDoor->SetLocked(false);
-        zelvire.Inventory->ShedKey = true;
-        PlaySound("case_key");
-        CloseChance();
-        Key->SetActive(false);
-    } else if (game.ID == kKeyID && game.Failure) {
+        HandOverKey();
+    } else if (game.ID == ID && game.Failure) {
         Punish();
     }
     if (!PickpocketPanel->IsActiveSelf()) return;
@@ -115,8 +119,22 @@ void GardeningClubMemberScript::CloseChance() {
     PickpocketPanel->SetActive(false);
 }
 
+void GardeningClubMemberScript::HandOverKey() {
+    StudentManagerScript& manager = *Zelvire->StudentManager;
+    if (ID == kShedKeeperID) {
+        manager.ShedDoor->SetLocked(false);
+        Zelvire->Inventory->ShedKey = true;
+    } else {
+        manager.CabinetDoor->SetLocked(false);
+        Zelvire->Inventory->CabinetKey = true;
+    }
+    PlaySound("case_key");
+    CloseChance();
+    Key->SetActive(false);
+}
+
 bool GardeningClubMemberScript::IsBeingRobbed() const {
-    return Leader && PickpocketMinigame->Show && PickpocketMinigame->ID == kKeyID;
+    return Leader && PickpocketMinigame->Show && PickpocketMinigame->ID == ID;
 }
 
 void GardeningClubMemberScript::CatchThief() {
@@ -139,9 +157,9 @@ void GardeningClubMemberScript::Punish() {
 
 void GardeningClubMemberScript::LookForZelvire() {
     const float distance = GetNode().DistanceTo(Zelvire->Position());
-    if (distance < VisionDistance) {
+    if (distance < VisionCone.FarClip) {
         const bool sees_theft =
-            ClubLeader->IsBeingRobbed() && Sees(GetNode(), *Eyes, *Zelvire, Zelvire->HeadPosition());
+            ClubLeader->IsBeingRobbed() && Sees(GetNode(), *Eyes, VisionCone, *Zelvire, Zelvire->HeadPosition());
         if (!sees_theft) {
             Approach(Alarm, 0, kFullAlarm);
         } else if (Approach(Alarm, kFullAlarm, kFullAlarm / std::max(distance, kLeastDistance))) {

@@ -9,19 +9,20 @@
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
+#include "school/staff/bystander.h"
 
 namespace zv {
 
 class PickpocketMinigameScript;
 
-/// Wanders about the garden. The leader carries the shed's key, which can be stolen while she stands still; the others
-/// watch out for that.
+/// Wanders about a garden. A leader carries a key, which can be stolen while she stands still; the others watch out for
+/// that. Leader 1 has the shed's key and the far garden; any other has the infirmary cabinet's, by the building.
 class GardeningClubMemberScript : public Behaviour {
 public:
     /// The values of `Phase`.
     enum Phases { kCaughtThief, kChoosing, kRoaming };
-    /// The shed key's number in the minigame.
-    static constexpr int kKeyID = 1;
+    /// Her number in the minigame, which picks the key and the garden.
+    static constexpr int kShedKeeperID = 1, kCabinetKeeperID = 3;
 
     WIRED(PickpocketMinigameScript, PickpocketMinigame);
     WIRED(ReputationScript, Reputation);
@@ -40,13 +41,15 @@ public:
     Ref<GardeningClubMemberScript> ClubLeader;
     Ref<Node> Marker;
     Ref<DetectionMarkerScript> DetectionMarker;
-    float VisionDistance = 11, Alarm = 0;
+    zv::VisionCone VisionCone{.FarClip = 11};
+    float Alarm = 0;
 
     std::string AngryAnim = "f02_idle_01", IdleAnim = "f02_idle_00", WalkAnim = "f02_walk_00";
     Vec3 Destination{0};
     bool Moving = false, Leader = false, Angry = false;
     float Timer = 0;
     int Phase = kChoosing;
+    int ID = kShedKeeperID;
 
     void Start() override;
     void Update() override;
@@ -61,6 +64,7 @@ private:
     void CloseChance();
     bool IsBeingRobbed() const;
     void CatchThief();
+    void HandOverKey();
 };
 
 }  // namespace zv

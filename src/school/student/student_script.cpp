@@ -213,6 +213,10 @@ SubtitleType StudentScript::TaskLineResponseType() const {
     throw Error("\"{}\" case not implemented.", StudentID);
 }
 
+bool StudentScript::HasClubIntroduction() const {
+    return Club == ClubType::Occult || Club == ClubType::MartialArts;
+}
+
 SubtitleType StudentScript::ClubDaroResponseType() const {
     if (Club == ClubType::Occult) return SubtitleType::ClubOccultDaro;
     if (Club == ClubType::MartialArts) return SubtitleType::ClubMartialArtsDaro;

@@ -185,6 +185,8 @@ public:
     SubtitleType SplashSubtitleType() const;
     SubtitleType TaskLineResponseType() const;
     SubtitleType ClubDaroResponseType() const;
+    /// Whether its club has lines for `ClubDaroResponseType`.
+    bool HasClubIntroduction() const;
 
     // set_up.cpp, destinations.cpp
     void BecomeTeacher();
@@ -283,5 +285,7 @@ public:
 
 /// Hides those of the props that the figure has.
 void HideAll(std::initializer_list<Ref<Node>> props);
+/// The camera over her shoulder, her menus away and both of them talking.
+void SettleInToTalk(StudentScript& student);
 
 }  // namespace zv

@@ -152,6 +152,19 @@ void Greet(StudentScript& student) {
     student.TalkTimer = 0;
 }
 
+}  // namespace
+
+void SettleInToTalk(StudentScript& student) {
+    ZelvireScript& zelvire = *student.Zelvire;
+    student.ShoulderCamera->OverShoulder = true;
+    zelvire.WeaponMenu->Show = zelvire.WeaponMenu->KeyboardShow = false;
+    zelvire.Obscurance->SetEnabled(false);
+    zelvire.ZelvireVision = zelvire.CanMove = false;
+    zelvire.Talking = student.Talking = true;
+}
+
+namespace {
+
 void BeginConversation(StudentScript& student) {
     ZelvireScript& zelvire = *student.Zelvire;
     zelvire.TargetStudent = student;
@@ -166,11 +179,7 @@ void BeginConversation(StudentScript& student) {
         Greet(student);
     }
 
-    student.ShoulderCamera->OverShoulder = true;
-    zelvire.WeaponMenu->Show = zelvire.WeaponMenu->KeyboardShow = false;
-    zelvire.Obscurance->SetEnabled(false);
-    zelvire.ZelvireVision = zelvire.CanMove = false;
-    zelvire.Talking = student.Talking = true;
+    SettleInToTalk(student);
     student.StopMover();
     student.Obstacle->SetEnabled(true);
     DropInvestigation(student);

@@ -52,7 +52,7 @@ void CoverMainRing(const DialogueWheelScript& wheel, const StudentScript& studen
 void CoverClubRing(const WheelRing& ring, const ZelvireScript& zelvire, const StudentScript& leader) {
     const bool member = ClubGlobals::Club == leader.Club;
     const bool has_club_things = zelvire.ClubAttire || zelvire.Mask || zelvire.Gloves || zelvire.Container;
-    ring.Cover(ClubOption::Daro, member);
+    ring.Cover(ClubOption::Daro, member || !leader.HasClubIntroduction());
     ring.Cover(ClubOption::Join, member);
     ring.Cover(ClubOption::Quit, !member || has_club_things);
     ring.Cover(ClubOption::Activity, !member);

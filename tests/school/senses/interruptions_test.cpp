@@ -74,6 +74,9 @@ TEST_F(InterruptionTest, AWetHandOnTheLightSwitchIsSafeOnlyWithItsCoverOn) {
         Stage({kVivedaID});
         auto& light_switch = The<LightSwitchScript>();
         StudentScript& girl = Stand(kVivedaID, light_switch.ElectrocutionSpot->TransformPoint(kForward * -2.0f), 0);
+        girl.Spook();
+        girl.Unspook();
+        EXPECT_TRUE(girl.MyRenderer->IsEnabled() && girl.LeftEye->IsActive() && girl.RightEye->IsActive());
         light_switch.SetLight(false);
         if (sabotaged) light_switch.Panel->Release();
         girl.GetWet();

@@ -140,22 +140,26 @@ TEST_F(PerceptionTest, AGiggleSendsOneStudentToLook) {
 }
 
 TEST_F(PerceptionTest, ATeacherWarnsATrespasserFourTimes) {
-    Stage({kTeacher});
-    const StudentScript& teacher = Stand(kTeacher, {-14, 0, 24}, kEast);
-    PlaceHer({-12.5f, 0, 24}, kWest);
-    Clock().ActivateTrespassZones();
-    RunSeconds(0.2f);
-    EXPECT_FALSE(Zelvire().Trespassing) << "she was inside when the bell rang";
-    PlaceHer(InCorridor(-12), 0);
-    PlaceHer({-12.5f, 0, 24}, kWest);
-    ASSERT_TRUE(Zelvire().Trespassing);
+    // With more concern than that, as an earlier sighting may leave, the next one still ends it.
+    for (const int head_start : {0, 2}) {
+        Stage({kTeacher});
+        StudentScript& teacher = Stand(kTeacher, {-14, 0, 24}, kEast);
+        PlaceHer({-12.5f, 0, 24}, kWest);
+        Clock().ActivateTrespassZones();
+        RunSeconds(0.2f);
+        EXPECT_FALSE(Zelvire().Trespassing) << "she was inside when the bell rang";
+        PlaceHer(InCorridor(-12), 0);
+        PlaceHer({-12.5f, 0, 24}, kWest);
+        ASSERT_TRUE(Zelvire().Trespassing);
 
-    ASSERT_TRUE(Await([&] { return teacher.Concern == 4 && teacher.Reacted; }, 40));
-    EXPECT_FALSE(Zelvire().Noticed);
-    Shot("trespass");
-    EXPECT_TRUE(Await([&] { return Zelvire().Noticed && teacher.Stop; }, 10));
-    RunSeconds(1);
-    Shot("trespass_caught");
+        ASSERT_TRUE(Await([&] { return teacher.Concern == 4 && teacher.Reacted; }, 40));
+        EXPECT_FALSE(Zelvire().Noticed);
+        teacher.Concern += head_start;
+        if (head_start == 0) Shot("trespass");
+        EXPECT_TRUE(Await([&] { return Zelvire().Noticed && teacher.Stop; }, 10)) << head_start;
+        RunSeconds(1);
+        if (head_start == 0) Shot("trespass_caught");
+    }
 }
 
 }  // namespace

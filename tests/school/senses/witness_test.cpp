@@ -134,6 +134,16 @@ TEST_F(WitnessTest, AWitnessIsCountedOnceAndShownForFiveSeconds) {
     EXPECT_FALSE(inset.IsEnabled());
     witness.BecomeRagdoll();
     EXPECT_EQ(Police().Witnesses, 0);
+
+    // One who was never counted is not taken off.
+    Stage({kEvil, kCoward, kVictim});
+    StudentScript& evil = Stand(kEvil, InCorridor(-5, 1), kWest);
+    const StudentScript& coward = Stand(kCoward, InCorridor(-5, -1), kWest);
+    Stab(Stand(kVictim, InCorridor(-10), kEast));
+    ASSERT_TRUE(RunUntil([&] { return evil.WitnessedMurder && coward.WitnessedMurder; }, 1));
+    EXPECT_EQ(Police().Witnesses, 1);
+    evil.BecomeRagdoll();
+    EXPECT_EQ(Police().Witnesses, 1);
 }
 
 TEST_F(WitnessTest, WithNobodyToTellThePetSitsDownAndTheLovestruckLeaves) {

@@ -1,9 +1,14 @@
+#include <functional>
+#include <tuple>
+
 #include "crime/traps/pickpocket_minigame_script.h"
 #include "engine/input/input_state.h"
 #include "engine/scripting.h"
 #include "player/items/inventory_script.h"
 #include "player/prompts/prompt_script.h"
+#include "school/doors/cabinet_door_script.h"
 #include "school/doors/door_script.h"
+#include "school/senses/detection_marker_script.h"
 #include "school/staff/gardening_club_member_script.h"
 #include "school/time/reputation_script.h"
 #include "support/staged_school_test.h"
@@ -13,13 +18,14 @@ namespace {
 
 class StaffGardenTest : public StagedSchoolTest {
 protected:
-    /// Waits, with the watchers away, until the leader stands still, and reaches for her key.
-    void BeginTheft() {
+    /// Waits, with the watchers away, until the keeper stands still, and reaches for her key.
+    void BeginTheft(std::string_view keeper = "GardenKeeper") {
         Stage({});
+        leader_ = GetScene().Find(keeper)->Get<GardeningClubMemberScript>();
         while (const Ref<Node> node = GetScene().Find("Gardener")) {
-            watcher_ = node->SetActive(false).Get<GardeningClubMemberScript>();
+            const Ref<GardeningClubMemberScript> member = node->SetActive(false).Get<GardeningClubMemberScript>();
+            if (member->ClubLeader == leader_) watcher_ = member;
         }
-        leader_ = watcher_->ClubLeader;
         ASSERT_TRUE(Await([&] { return !leader_->Moving; }, 60));
         PlaceHer(leader_->PickpocketSpot->Position(), leader_->GetNode().EulerAngles().y);
         RunSeconds(0.3f);
@@ -41,13 +47,72 @@ protected:
     Ref<GardeningClubMemberScript> leader_, watcher_;
 };
 
-TEST_F(StaffGardenTest, AnUnseenTheftUnlocksTheShed) {
+TEST_F(StaffGardenTest, AnUnseenTheftUnlocksWhatTheKeyIsFor) {
+    struct Case {
+        const char* Keeper;
+        bool InventoryScript::*Key;
+        std::function<bool()> Locked;
+    };
+    const Case cases[] = {
+        {"GardenKeeper", &InventoryScript::ShedKey, [&] { return Manager().ShedDoor->Locked; }},
+        {"CabinetKeeper", &InventoryScript::CabinetKey, [&] { return Manager().CabinetDoor->Locked; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Keeper);
+        ASSERT_NO_FATAL_FAILURE(BeginTheft(c.Keeper));
+        EXPECT_TRUE(c.Locked());
+        PlayOut();
+        EXPECT_TRUE((*Zelvire().Inventory).*c.Key);
+        EXPECT_FALSE(c.Locked());
+        EXPECT_FALSE(leader_->Angry);
+        EXPECT_FALSE(leader_->Key->IsActiveSelf());
+        EXPECT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 2));
+        Shot(std::string(c.Keeper) + "_robbed");
+    }
+}
+
+TEST_F(StaffGardenTest, EachKeeperRoamsHerOwnGarden) {
+    Stage({});
+    for (const auto& [keeper, west, east] :
+         {std::tuple{"GardenKeeper", -71.5f, -60.5f}, {"CabinetKeeper", -28.5f, -22.5f}}) {
+        const auto& leader = *GetScene().Find(keeper)->Get<GardeningClubMemberScript>();
+        RunSeconds(0.1f);
+        EXPECT_GE(leader.Destination.x, west) << keeper;
+        EXPECT_LE(leader.Destination.x, east) << keeper;
+    }
+}
+
+TEST_F(StaffGardenTest, AWatcherSeesOnlyWhatLiesInHerView) {
     ASSERT_NO_FATAL_FAILURE(BeginTheft());
-    PlayOut();
-    EXPECT_TRUE(Zelvire().Inventory->ShedKey);
-    EXPECT_FALSE(Manager().ShedDoor->Locked);
-    EXPECT_FALSE(leader_->Angry);
-    EXPECT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 2));
+    Node& watcher = watcher_->GetNode().SetActive(true);
+    const Vec3 side = leader_->GetNode().Right();
+    struct Case {
+        const char* What;
+        float Distance;
+        bool FacingHer;
+        float Alarm;
+    };
+    // A watcher beyond her range keeps what she had; one that faces away lets it fall.
+    for (const Case& c : {Case{"behind her", 2, false, 0}, Case{"out of range", 12, true, 40}}) {
+        SCOPED_TRACE(c.What);
+        watcher_->Alarm = c.Alarm;
+        watcher.SetPosition(Zelvire().Position() + side * c.Distance);
+        watcher.Face(Zelvire().Position() + (c.FacingHer ? kZero : side * (2 * c.Distance)));
+        watcher_->Destination = watcher.Position();
+        RunSeconds(0.5f);
+        EXPECT_FLOAT_EQ(watcher_->Alarm, c.Alarm);
+        EXPECT_FALSE(leader_->Angry);
+    }
+}
+
+TEST_F(StaffGardenTest, AWatcherWithoutAMarkerStillCatchesHer) {
+    ASSERT_NO_FATAL_FAILURE(BeginTheft());
+    watcher_->DetectionMarker->GetNode().Destroy();
+    watcher_->DetectionMarker = nullptr;
+    watcher_->GetNode().SetActive(true).SetPosition(Zelvire().Position() + leader_->GetNode().Right() * 2.0f);
+    watcher_->GetNode().Face(Zelvire().Position());
+    watcher_->Destination = watcher_->GetNode().Position();
+    EXPECT_TRUE(RunUntil([&] { return leader_->Angry; }, 3));
 }
 
 TEST_F(StaffGardenTest, AWatcherCatchesHerOnce) {

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "crime/police/end_of_day_script.h"
 #include "crime/police/heartbroken_script.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input_state.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
@@ -95,6 +99,38 @@ TEST_F(StaffTest, OneDelinquentRunsHerDownBesideABody) {
     for (const DelinquentScript* member : gang.Delinquents->GetAllInChildren<DelinquentScript>())
         runners += member->Run;
     EXPECT_EQ(runners, 1);
+}
+
+TEST_F(StaffTest, TenPressesOfSpaceBesideTheGangStartTheRap) {
+    Stage({});
+    auto& gang = SummonGang();
+    const auto pressSpace = [&] {
+        InputState::Current().SetKey(Key::Space, true);
+        RunFrames();
+        InputState::Current().SetKey(Key::Space, false);
+        RunFrames();
+    };
+    const std::vector<DelinquentScript*> members = gang.Delinquents->GetAllInChildren<DelinquentScript>();
+    PlaceHer({-60, 0, 20}, kEast);
+    pressSpace();
+    EXPECT_EQ(members[0]->Spaces, 0) << "too far off";
+
+    PlaceHer({-51, 0, 20}, kEast);
+    for (int press = 1; press <= 9; ++press) pressSpace();
+    for (const DelinquentScript* member : members) {
+        EXPECT_FALSE(member->DefaultHair->IsActiveSelf() || member->Rapping);
+        EXPECT_TRUE(member->EasterHair->IsActiveSelf());
+    }
+    EXPECT_FALSE(gang.RapBeat->IsPlaying());
+    pressSpace();
+    RunSeconds(1);
+    for (const DelinquentScript* member : members) {
+        EXPECT_TRUE(member->Rapping && member->Bandana->IsActiveSelf());
+        EXPECT_FALSE(member->MyWeapon->IsActiveSelf() || member->Mask->IsActiveSelf());
+        EXPECT_TRUE(member->CharacterAnimation->IsPlaying("gruntIdle_00"));
+    }
+    EXPECT_TRUE(gang.RapBeat->IsPlaying());
+    Shot("gang_rap");
 }
 
 TEST_F(StaffTest, HeadmasterWarnsRelaxesAndShootsWhenHisPatienceEnds) {
@@ -255,6 +291,33 @@ TEST_F(StaffTest, TheFillerCrowdIsMadeOnce) {
         EXPECT_EQ(spawner.FakeStudentParent->IsActive(), shown);
         EXPECT_EQ(spawner.FakeStudentParent->ChildCount(), 3 * spawner.FloorLimit);
     }
+}
+
+TEST_F(StaffTest, TheFillerCrowdChangesGaitAtEachClipsEnd) {
+    Stage({});
+    auto& spawner = The<FakeStudentSpawnerScript>();
+    spawner.Spawn();
+    RunFrames(2);
+    std::vector<Ref<RandomAnimScript>> walkers;
+    for (int n = 0; n < spawner.FakeStudentParent->ChildCount(); ++n) {
+        walkers.push_back(spawner.FakeStudentParent->Child(n).Get<RandomAnimScript>());
+    }
+    std::vector<std::string> first;
+    for (const Ref<RandomAnimScript>& walker : walkers) first.push_back(walker->CurrentAnim);
+    int changed = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames();
+        for (const Ref<RandomAnimScript>& walker : walkers) {
+            const ClipState& clip = (*walker->CharacterAnimation)[walker->CurrentAnim];
+            ASSERT_NE(std::ranges::find(walker->AnimationNames, walker->CurrentAnim), walker->AnimationNames.end());
+            ASSERT_LT(clip.Time, clip.Length() + 0.1f) << "a clip that has played out is followed by another";
+        }
+    }
+    for (std::size_t n = 0; n < walkers.size(); ++n) changed += walkers[n]->CurrentAnim != first[n];
+    EXPECT_GT(changed, 0);
+    PlaceHer(InCorridor(14), kWest);
+    RunFrames(2);
+    Shot("filler_crowd");
 }
 
 }  // namespace

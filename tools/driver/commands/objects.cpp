@@ -1,4 +1,5 @@
 #include "driver/registry.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 
 namespace zv {
@@ -11,6 +12,15 @@ const Keyword<Action> kPlace("place", [](Words& words) -> Action {
     return [=](Driver& driver) {
         Node& node = driver.FindObject(name).SetPosition(position);
         if (yaw) node.SetEulerAngles({0, *yaw, 0});
+    };
+});
+
+// A short cut to what only an event of the day would switch on, such as a pour spot.
+const Keyword<Action> kSwitch("switch", [](Words& words) -> Action {
+    const bool on = words.Take("on");
+    if (!on && !words.Take("off")) throw ScriptError("switch takes on or off");
+    return [on, name = words.Text()](Driver& driver) {
+        for (Behaviour* behaviour : driver.FindObject(name).GetAll<Behaviour>()) behaviour->SetEnabled(on);
     };
 });
 

@@ -41,6 +41,14 @@ const Keyword<Action> kTimeScale("timescale", [](Words& words) -> Action {
     return [scale = words.Number()](Driver&) { Time::SetScale(scale); };
 });
 
+const Keyword<Condition> kAlive("alive", [](Words& words) -> Condition {
+    return [name = words.Text()](Driver& driver) {
+        const Ref<StudentScript> student = driver.FindObject(name).Get<StudentScript>();
+        if (!student) throw ScriptError("\"{}\" is not a student", name);
+        return student->Alive();
+    };
+});
+
 const Keyword<Printout> kStudents("students", [](Words&) -> Printout {
     return [](Driver& driver) {
         auto students = nlohmann::ordered_json::array();

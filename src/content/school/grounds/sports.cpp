@@ -41,6 +41,31 @@ void Basin(Site& site) {
     }
 }
 
+/// Piers and portholes on the deck's outer faces, so that the plant room under it reads as a building and not a slab.
+void DeckFaces(MeshBuilder& b) {
+    constexpr float kBay = 4.4f, kPierWidth = 0.5f, kPortholeY = 2.3f, kOut = 0.01f;
+    struct Face {
+        Vec3 From, To, Outward;
+    };
+    const Face faces[] = {{{kDeck.West, 0, kDeck.South}, {kDeck.East, 0, kDeck.South}, -kForward},
+                          {{kDeck.East, 0, kDeck.North}, {kDeck.West, 0, kDeck.North}, kForward},
+                          {{kDeck.West, 0, kDeck.North}, {kDeck.West, 0, kDeck.South}, -kRight},
+                          {{kDeck.East, 0, kDeck.South}, {kDeck.East, 0, kDeck.North}, kRight}};
+    for (const Face& face : faces) {
+        const float length = Distance(face.From, face.To);
+        const int bays = std::max(1L, std::lround(length / kBay));
+        const Vec3 along = (face.To - face.From) / float(bays);
+        for (int bay = 0; bay <= bays; ++bay) {
+            const Vec3 foot = face.From + along * float(bay) + face.Outward * kOut;
+            b.Paint(0xCE8F6E).Panel(foot + kUp * ((kStorey - kSlab) / 2), {kPierWidth, kStorey - kSlab}, face.Outward);
+            if (bay == bays) continue;
+            const Vec3 middle = foot + along * 0.5f + kUp * kPortholeY;
+            b.Paint(kInk).Disc(middle, 0.42f, face.Outward, 10);
+            b.Paint(0x9FD3E3).Glow(0.3f).Disc(middle + face.Outward * kOut, 0.33f, face.Outward, 10).Glow(0);
+        }
+    }
+}
+
 void Pool(Site& site) {
     MeshBuilder b;
     for (const Plot& side : {Plot{kDeck.West, kDeck.South, kDeck.East, kBasin.South},
@@ -56,6 +81,7 @@ void Pool(Site& site) {
         Cover(b, {"tiles", 2, 0xF0E6D2}, side, kStorey);
         site.Opaque(side.Between(0, kStorey));
     }
+    DeckFaces(b);
     site.Draw(b, "Pool Deck");
     site.Put(SheetPicture("signs", 5, {2.2f, 2.2f}).Within(120), {52, 2.3, kDeck.South}, 180);
     Basin(site);
@@ -66,8 +92,18 @@ void Pool(Site& site) {
     AddFlight(site.Within("Steps", {kStairsX, foot}), kStairsWidth, kRun, kStorey);
     site.Zone("PoolStairs", Plot{kLeft, foot, kRight, kDeck.South}.Between(-0.5f, kStorey + 1));
     for (const float x : {kLeft - 0.1f, kRight + 0.1f}) {
-        b.Paint(0xF7EBD3).At({x, 0, foot}, {0, -90, 0}, [&] {
-            b.Extrude({{0, 0}, {0, 1}, {kRun, kStorey + 1}, {kRun, 0}}, -0.1f, 0.1f);
+        b.At({x, 0, foot}, {0, -90, 0}, [&] {
+            b.Paint(0xF7EBD3).Extrude({{0, 0}, {0, 1}, {kRun, kStorey + 1}, {kRun, 0}}, -0.1f, 0.1f);
+            // The deck's base and coping, carried down the flight.
+            b.Paint(0xCE8F6E).Extrude({{0, 0}, {0, 0.5f}, {kRun, 0.5f}, {kRun, 0}}, -0.12f, 0.12f);
+            b.Paint(0x62A5BA).Extrude({{0, 0.88f}, {0, 1.04f}, {kRun, kStorey + 1.04f}, {kRun, kStorey + 0.88f}},
+                                      -0.13f, 0.13f);
+            for (const float share : {1 / 3.0f, 2 / 3.0f}) {
+                const float height = 0.88f + share * kStorey;
+                b.Paint(0xCE8F6E).MirrorZ([&] {
+                    b.Panel({share * kRun, height / 2, 0.101f}, {0.4f, height}, kForward);
+                });
+            }
         });
         for (int third = 0; third < 3; ++third) {
             site.Solid(Plot{x - 0.1f, foot + third * kRun / 3, x + 0.1f, kDeck.South}.Between(

@@ -1,0 +1,70 @@
+#include "content/day/features.h"
+#include "content/day/school_day.h"
+#include "engine/scripting.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/layers.h"
+#include "school/looks/cosmetic_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/staff/fake_student_script.h"
+#include "school/student/student_script.h"
+#include "social/talk/talking_script.h"
+#include "state/enums.h"
+
+namespace zv {
+namespace {
+
+/// The clubs with nobody of the student table to lead them. A stand-in wears the look of a spare row, at random.
+struct StandIn {
+    ClubType Club;
+    int Row;
+};
+constexpr StandIn kStandIns[] = {{ClubType::Photography, 91}, {ClubType::Sports, 92}};
+
+void AddStandIn(SchoolDay& day, const StandIn& stand_in) {
+    StudentManagerScript& manager = day.The<StudentManagerScript>();
+    ZelvireScript& zelvire = day.The<ZelvireScript>();
+    const Node& place = day.World.Place(EnumName(stand_in.Club) + "Leader");
+    Node& root = Instantiate(*manager.StudentChan, place.Position(), place.Rotation());
+    root.SetName(EnumName(stand_in.Club) + "ClubLeader");
+    // Out of the students' layer, so that no noise, bucket or door takes it for one who walks about.
+    root.SetLayerOfTree(kSceneryLayer);
+
+    StudentScript& student = *root.Get<StudentScript>();
+    student.SetEnabled(false);
+    student.StudentManager = manager;
+    student.JSON = manager.JSON;
+    student.StudentID = stand_in.Row;
+    student.Zelvire = zelvire;
+    student.Subtitle = zelvire.Subtitle;
+    student.ShoulderCamera = zelvire.ShoulderCamera;
+    student.OnPhone = student.Distracted = student.Safe = false;
+    student.Phone->SetActive(false);
+    student.Prompt->HideButton[kPromptX] = true;
+    root.Get<TalkingScript>()->Fake = true;
+
+    CosmeticScript& looks = *student.Cosmetic;
+    looks.StudentManager = manager;
+    looks.LoveManager = manager.LoveManager;
+    looks.JSON = manager.JSON;
+    looks.StudentID = stand_in.Row;
+    looks.Randomize = true;
+
+    auto& leader = root.Add<FakeStudentScript>();
+    leader.StudentManager = manager;
+    leader.DialogueWheel = student.DialogueWheel;
+    leader.Zelvire = zelvire;
+    leader.Student = student;
+    leader.Prompt = student.Prompt;
+    leader.Club = stand_in.Club;
+}
+
+}  // namespace
+
+void AddClubStandIns(SchoolDay& day) {
+    day.Later([&day] {
+        for (const StandIn& stand_in : kStandIns) AddStandIn(day, stand_in);
+    });
+}
+
+}  // namespace zv

@@ -1,0 +1,51 @@
+#include "school/staff/fake_student_script.h"
+
+#include "engine/scripting.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/student_script.h"
+#include "social/subtitles/subtitle_type.h"
+#include "social/talk/dialogue_wheel_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kTurnBackTime = 1, kGreetingTime = 4;
+
+}  // namespace
+
+void FakeStudentScript::Start() {
+    targetRotation = GetNode().Rotation();
+    Student->Club = Club;
+}
+
+void FakeStudentScript::Update() {
+    StudentScript& student = *Student;
+    if (!student.Talking && Rotate) {
+        GetNode().EaseRotation(targetRotation, 10);
+        if (TimerPassed(RotationTimer, kTurnBackTime)) {
+            Rotate = false;
+            RotationTimer = 0;
+        }
+    }
+    // The manager knows nothing of this one, so it is switched back on here.
+    Prompt->SetEnabled(!Zelvire->Talking);
+    if (Prompt->Fired() && !Zelvire->Chased) Greet();
+}
+
+void FakeStudentScript::Greet() {
+    StudentScript& student = *Student;
+    Zelvire->TargetStudent = student;
+    student.Say(SubtitleType::ClubGreeting, static_cast<int>(Club), kGreetingTime);
+    DialogueWheel->ClubLeader = true;
+    StudentManager->DisablePrompts();
+    Prompt->SetEnabled(false);
+    DialogueWheel->HideShadows();
+    DialogueWheel->Show = true;
+    student.TalkTimer = 0;
+    SettleInToTalk(student);
+    Rotate = true;
+}
+
+}  // namespace zv
