@@ -14,6 +14,7 @@
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/footsteps_script.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/student_globals.h"
 #include "support/protagonist_test.h"
@@ -57,6 +58,30 @@ TEST_F(ZelvireTest, TheCrouchButtonStepsThroughTheStancesAndEachHasItsSpeeds) {
     Set(Button::LB, true);
     EXPECT_NEAR(MeasureSpeed(), 2.4f, 0.02f);
     EXPECT_EQ(Stance(), StanceType::Crouching);
+}
+
+TEST_F(ZelvireTest, OnlyHerRunningStepsAreHeard) {
+    Begin();
+    const AudioSource& steps = *GetScene().FindFirst<FootstepsScript>()->Sound;
+    const auto heard = [&](bool runs) {
+        Set(Button::LB, runs);
+        Set(Axis::Vertical, 1);
+        int frames = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1);
+            frames += steps.IsPlaying();
+        }
+        Set(Axis::Vertical, 0);
+        Set(Button::LB, false);
+        RunSeconds(1);
+        return frames > 0;
+    };
+    EXPECT_FALSE(heard(false)) << "walking";
+    EXPECT_TRUE(heard(true)) << "running";
+    Press(Button::RS);
+    ASSERT_EQ(Stance(), StanceType::Crouching);
+    RunSeconds(1);
+    EXPECT_FALSE(heard(true)) << "running crouched";
 }
 
 TEST_F(ZelvireTest, HoldingTheVisionButtonSlowsTimeAndTappingItLaughsHerSane) {

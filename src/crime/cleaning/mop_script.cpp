@@ -57,7 +57,7 @@ void MopScript::Update() {
     const bool sweeping = held && z.Mopping;
     if (sweeping) {
         Head->SetEulerAngles({-90, z.GetNode().EulerAngles().y, 0});
-    } else if (held) {
+    } else {
         Head->SetLocalRotation(glm::slerp(Head->LocalRotation(), kNoRotation, Eased(0.0f, 1.0f)));
     }
     if (sweeping == HeadCollider->IsEnabled()) return;

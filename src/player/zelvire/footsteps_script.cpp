@@ -10,7 +10,6 @@ namespace zv {
 namespace {
 
 constexpr float kSlowestStep = 0.3f;
-constexpr float kSlowestRun = 3;
 
 }  // namespace
 
@@ -21,18 +20,19 @@ void FootstepsScript::LateUpdate() {
     if (std::exchange(stood_, stands) != stands) Sound->PlayOneShot(Rustle);
 
     const float speed = Length(Flat(zelvire.MyController->Velocity()));
+    const bool runs = stands && !zelvire.NearRavoza && Input::Held(Button::LB);
     for (int foot = 0; foot < 2; ++foot) {
         // A heel lands as its foot stops swinging forward.
         const float reach = zelvire.GetNode().InverseTransformPoint(zelvire.Foot[foot]->Position()).z;
         const Swing before = std::exchange(swings_[foot], {reach, reach > swings_[foot].Reach});
-        if (before.Forward && !swings_[foot].Forward && speed > kSlowestStep) PlayStep(foot, speed);
+        if (before.Forward && !swings_[foot].Forward && speed > kSlowestStep && runs) PlayStep(foot);
     }
 }
 
-void FootstepsScript::PlayStep(int foot, float speed) {
+void FootstepsScript::PlayStep(int foot) {
     const Ref<FootprintSpawnerScript>& soles = Zelvire->RightFootprintSpawner;
     const bool bloody = soles && soles->Bloodiness > 0;
-    Sound->PlayOneShot(bloody ? Wet : !stood_ ? Sneaking : speed > kSlowestRun ? Running : Walking[foot]);
+    Sound->PlayOneShot(bloody ? Wet : Running[foot]);
 }
 
 }  // namespace zv

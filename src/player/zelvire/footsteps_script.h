@@ -9,13 +9,14 @@
 
 namespace zv {
 
-/// Sounds her steps as her heels come down, whichever clip moves her legs, and the rustle of a change of stance.
+/// Sounds her steps as her heels come down while she runs upright (walking and crouching are silent), and the rustle
+/// of a change of stance.
 class FootstepsScript : public Behaviour {
 public:
     WIRED(ZelvireScript, Zelvire);
     WIRED(AudioSource, Sound);
-    std::array<AudioClip, 2> Walking{"footstep", "footstep_2"};
-    AudioClip Running = "footstep_run", Sneaking = "footstep_soft", Wet = "footstep_wet", Rustle = "cloth";
+    std::array<AudioClip, 2> Running{"footstep_run", "footstep"};
+    AudioClip Wet = "footstep_wet", Rustle = "cloth";
 
     void LateUpdate() override;
 
@@ -25,7 +26,7 @@ private:
         bool Forward = false;
     };
 
-    void PlayStep(int foot, float speed);
+    void PlayStep(int foot);
 
     std::array<Swing, 2> swings_;
     bool stood_ = true;
