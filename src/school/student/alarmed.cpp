@@ -1,5 +1,6 @@
 // The five seconds in which an alarmed student stares and has its say.
 
+#include <algorithm>
 #include <optional>
 
 #include "crime/bodies/ragdoll_script.h"
@@ -184,29 +185,26 @@ void BackAway(StudentScript& student) {
     student.WalkBack = student.WalkBackTimer > 0;
 }
 
-/// The way off the nearest part of a body that lies at her feet, if one does.
+/// The way off a body that lies at her feet, if one does: away from its middle, which leads off it from anywhere.
 std::optional<Vec3> WayOffBody(const StudentScript& student) {
     const Vec3 feet = student.Position();
-    std::optional<Vec3> away;
-    float nearest = kBodyClearance;
+    const auto underfoot = [&](const Ref<Collider>& part) {
+        if (!part) return false;
+        const Vec3 offset = feet - part->GetNode().Position();
+        return Length(Flat(offset)) < kBodyClearance && std::abs(offset.y) < kBodyReach;
+    };
     for (const Ref<RagdollScript>& body : student.Police->CorpseList) {
-        if (!body) continue;
-        for (const Ref<Collider>& part : body->AllColliders) {
-            if (!part) continue;
-            const Vec3 offset = feet - part->GetNode().Position();
-            const float distance = Length(Flat(offset));
-            if (distance >= nearest || std::abs(offset.y) > kBodyReach) continue;
-            nearest = distance;
-            away = Normalized(Flat(offset));
-        }
+        if (!body || std::ranges::none_of(body->AllColliders, underfoot)) continue;
+        const Vec3 away = Normalized(Flat(feet - PositionOf(*body)));
+        return away == kZero ? -student.GetNode().Forward() : away;
     }
-    return away;
+    return std::nullopt;
 }
 
 /// Nobody stands on a body: one that has fallen at her feet makes her step off it, still facing what she stares at.
 bool StepOffBody(StudentScript& student) {
     const std::optional<Vec3> away = WayOffBody(student);
-    if (!away || *away == kZero) return false;
+    if (!away) return false;
     student.MyController->Move(*away * kWalkBackSpeed * Time::Delta());
     student.CharacterAnimation->CrossFade(student.WalkBackAnim);
     return true;
