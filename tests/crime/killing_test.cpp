@@ -261,5 +261,25 @@ TEST_F(Killing, ABrokenStudentsErrandEndsBehindAVeil) {
     }
 }
 
+TEST_F(Killing, ABurningVictimOfABrokenStudentIsCountedOnce) {
+    SchoolGlobals::KidnapVictim = kVictim;
+    StudentGlobals::SetStudentSlave(kVictim, true);
+    Stage({kVictim, kOther});
+    StudentScript& broken = Student(kVictim);
+    StudentScript& target = Stand(kOther, InCorridor(0.6f), kWest);
+    broken.GetNode().SetPosition(InCorridor(-0.6f));
+    DrawKnife();
+    broken.HuntTarget = target;
+    broken.GoCommitMurder();
+    PlaceHer(InCorridor(-6), kEast);
+    target.Combust();
+    ASSERT_EQ(Police().Corpses, 1);
+    ASSERT_TRUE(Await([&] { return target.Dying && !target.Burning; }, 6));
+    EXPECT_EQ(Police().Corpses, 1);
+    ASSERT_TRUE(Await([&] { return !broken.Alive(); }, 45));
+    EXPECT_EQ(Police().Corpses, 2);
+    EXPECT_EQ(Police().CorpseList.Size(), 2);
+}
+
 }  // namespace
 }  // namespace zv
