@@ -181,6 +181,11 @@ TEST_F(RoadTest, TheSideScenesLeadWhereTheyShould) {
     RunSeconds(20);
     EXPECT_FALSE(Shows("the police will find it"));
     EXPECT_TRUE(Shows("./play"));
+
+    Enter("TitleCardScene", 0.5f);
+    EXPECT_TRUE(Shows("Begin"));
+    Press(Button::A);
+    EXPECT_FALSE(Shows("Begin"));
 }
 
 }  // namespace

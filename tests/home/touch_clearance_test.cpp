@@ -36,13 +36,23 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
 }
 
-TEST_F(TouchClearanceTest, WideCardsMakeRoomForTheOnScreenControls) {
+TEST_F(TouchClearanceTest, NothingOnTheRoadLiesUnderTheOnScreenControls) {
     const std::vector<Crowded> screens = {
         {"WelcomeScene"},
         {"SponsorScene"},
         {"CalendarScene"},
         {"CalendarScene", [this] { Press(Button::Y), RunSeconds(2.5f); }},
         {"ChoiceScene"},
+        {"TitleScene"},
+        {"RavozaScene"},
+        {"IntroScene"},
+        {"PhoneScene"},
+        {"AboutScene",
+         [this] {
+             // The panels slide in slowly, and come to rest.
+             for (int panel = 0; panel < 4; ++panel) Press(Button::A);
+             RunSeconds(8);
+         }},
         {"HomeScene",
          [this] {
              // The stats, the widest page.

@@ -1,5 +1,6 @@
 #include "content/road/scenes.h"
 #include "content/road/staging.h"
+#include "content/ui/hint_row.h"
 #include "content/ui/slide_fade.h"
 #include "home/road/about_script.h"
 #include "home/road/choice_script.h"
@@ -90,6 +91,20 @@ void BuildAboutScene(Scene& scene) {
     screen.Windows.Hints({{Control::A, "Next"}}, {0, -490});
 }
 
+namespace {
+
+/// Takes the hint away once the letters have begun to fall, as there is nothing more to press.
+class GoneOnceBegun : public Behaviour {
+public:
+    WIRED(DontLetRavozaNoticeYouScript, Card);
+
+    void Update() override {
+        if (Card->Proceed) GetNode().SetActive(false);
+    }
+};
+
+}  // namespace
+
 void BuildTitleCardScene(Scene& scene) {
     AddPlainCamera(scene, palette::kInk);
     const Interface& screen = InterfaceOf(scene);
@@ -111,7 +126,7 @@ void BuildTitleCardScene(Scene& scene) {
         }
         y -= 210;
     }
-    screen.Windows.Hints({{Control::A, "Begin"}}, {0, -490});
+    screen.Windows.Hints({{Control::A, "Begin"}}, {0, -490}).GetNode().Add<GoneOnceBegun>().Card = card;
 }
 
 }  // namespace zv

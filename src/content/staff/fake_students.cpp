@@ -14,7 +14,7 @@
 namespace zv {
 namespace {
 
-/// The clubs with nobody of the student table to lead them. A stand-in wears the look of a spare row, at random.
+/// The clubs with nobody of the student table to lead them. A stand-in wears the look of a spare row.
 struct StandIn {
     ClubType Club;
     int Row;
@@ -48,7 +48,6 @@ void AddStandIn(SchoolDay& day, const StandIn& stand_in) {
     looks.LoveManager = manager.LoveManager;
     looks.JSON = manager.JSON;
     looks.StudentID = stand_in.Row;
-    looks.Randomize = true;
 
     auto& leader = root.Add<FakeStudentScript>();
     leader.StudentManager = manager;
