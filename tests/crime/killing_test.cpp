@@ -15,6 +15,7 @@
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
 #include "state/globals/class_globals.h"
+#include "state/globals/club_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
 #include "support/staged_school_test.h"
@@ -234,6 +235,55 @@ TEST_F(Killing, AHeroIsBeatenByTheButtonsShownAndWinsWithoutThem) {
             EXPECT_TRUE(hero.Alive());
         }
     }
+}
+
+TEST_F(Killing, AStruggleTradesOnePressForTwentyFiveFramesAndEndsOnlyAtItsEnds) {
+    const auto begin = [&] {
+        Stage({kHero});
+        StudentScript& hero = Stand(kHero, InCorridor(0), kWest);
+        DrawKnife();
+        PlaceHer(InCorridor(-3), kEast);
+        hero.WitnessedMurder = true;
+        hero.PersonaReaction();
+        return Await([&] { return Zelvire().StruggleBar->Struggling || Zelvire().Won; }, 15);
+    };
+    ASSERT_TRUE(begin());
+    StruggleBarScript& bar = *Zelvire().StruggleBar;
+    constexpr Button kGlyphs[] = {Button::A, Button::B, Button::X, Button::Y};
+    for (int draw = 0; draw < 200; ++draw) {
+        const int before = bar.ButtonID;
+        bar.ChooseButton();
+        ASSERT_NE(bar.ButtonID, before);
+        ASSERT_EQ(bar.CurrentButton, kGlyphs[bar.ButtonID - 1]);
+    }
+
+    bar.Strength = bar.Intensity = 1;
+    bar.Victory = bar.ButtonTimer = 0;
+    Set(bar.CurrentButton, true);
+    RunFrames(1);
+    Set(bar.CurrentButton, false);
+    EXPECT_NEAR(bar.Victory, (500 - 20) / 60.0f, 0.01f);
+    RunFrames(24);
+    EXPECT_NEAR(bar.Victory, 0, 0.01f);
+
+    // At the losing end it holds, and the glyph stays put, while nothing can lose.
+    bar.Invincible = true;
+    bar.Victory = -99.9f;
+    RunFrames(30);
+    const int held = bar.ButtonID;
+    RunSeconds(1.5f);
+    EXPECT_EQ(bar.Victory, -100);
+    EXPECT_EQ(bar.ButtonID, held);
+    EXPECT_TRUE(bar.Struggling);
+    EXPECT_FALSE(Zelvire().Lost);
+
+    // The martial-arts club wins at once.
+    ClubGlobals::Club = ClubType::MartialArts;
+    ASSERT_TRUE(begin());
+    RunFrames(1);
+    EXPECT_TRUE(Zelvire().Won);
+    EXPECT_FALSE(Zelvire().StruggleBar->Struggling);
+    EXPECT_EQ(Zelvire().StruggleBar->Victory, 0);
 }
 
 TEST_F(Killing, ABrokenStudentsErrandEndsBehindAVeil) {
