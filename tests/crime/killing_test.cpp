@@ -311,6 +311,24 @@ TEST_F(Killing, ABrokenStudentsErrandEndsBehindAVeil) {
     }
 }
 
+TEST_F(Killing, AFollowerSeizedByABrokenStudentStopsFollowingHer) {
+    SchoolGlobals::KidnapVictim = kVictim;
+    StudentGlobals::SetStudentSlave(kVictim, true);
+    Stage({kVictim, kOther});
+    StudentScript& broken = Student(kVictim);
+    StudentScript& follower = Stand(kOther, InCorridor(0.6f), kWest);
+    follower.Following = true;
+    Zelvire().Followers = 1;
+    broken.GetNode().SetPosition(InCorridor(-0.6f));
+    DrawKnife();
+    broken.HuntTarget = follower;
+    broken.GoCommitMurder();
+    PlaceHer(InCorridor(-6), kEast);
+    ASSERT_TRUE(Await([&] { return follower.Dying; }, 8));
+    EXPECT_FALSE(follower.Following);
+    EXPECT_EQ(Zelvire().Followers, 0);
+}
+
 TEST_F(Killing, ABurningVictimOfABrokenStudentIsCountedOnce) {
     SchoolGlobals::KidnapVictim = kVictim;
     StudentGlobals::SetStudentSlave(kVictim, true);
