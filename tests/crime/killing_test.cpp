@@ -329,6 +329,26 @@ TEST_F(Killing, AFollowerSeizedByABrokenStudentStopsFollowingHer) {
     EXPECT_EQ(Zelvire().Followers, 0);
 }
 
+TEST_F(Killing, ATargetPutToSleepTurnsTheHuntIntoASuicide) {
+    SchoolGlobals::KidnapVictim = kVictim;
+    StudentGlobals::SetStudentSlave(kVictim, true);
+    Stage({kVictim, kOther});
+    StudentScript& broken = Student(kVictim);
+    StudentScript& target = Stand(kOther, InCorridor(8), kWest);
+    broken.GetNode().SetPosition(InCorridor(-1));
+    DrawKnife();
+    broken.HuntTarget = target;
+    broken.GoCommitMurder();
+    PlaceHer(InCorridor(-6), kEast);
+    ASSERT_TRUE(Await([&] { return broken.MurderSuicidePhase == 1; }, 6));
+    target.Tranquil = true;
+    ASSERT_TRUE(Await([&] { return !broken.Alive(); }, 20));
+    EXPECT_TRUE(broken.Suicide);
+    EXPECT_TRUE(target.Alive());
+    EXPECT_EQ(Police().Corpses, 1);
+    EXPECT_FALSE(Manager().MurderTakingPlace);
+}
+
 TEST_F(Killing, ABurningVictimOfABrokenStudentIsCountedOnce) {
     SchoolGlobals::KidnapVictim = kVictim;
     StudentGlobals::SetStudentSlave(kVictim, true);
