@@ -53,6 +53,33 @@ protected:
         PlaceHer(Flat(Body().Position()) - kRight * 0.6f, kEast);
         RunSeconds(0.3f);
     }
+    /// A hero who saw a murder fights her, in the corridor.
+    StudentScript& ProvokeHero() {
+        Stage({kHero});
+        StudentScript& hero = Stand(kHero, InCorridor(0), kWest);
+        DrawKnife();
+        PlaceHer(InCorridor(-3), kEast);
+        hero.WitnessedMurder = true;
+        hero.PersonaReaction();
+        return hero;
+    }
+    /// A broken student, kVictim, and kOther standing there in the corridor.
+    StudentScript& StageHunt(float target_at) {
+        SchoolGlobals::KidnapVictim = kVictim;
+        StudentGlobals::SetStudentSlave(kVictim, true);
+        Stage({kVictim, kOther});
+        return Stand(kOther, InCorridor(target_at), kWest);
+    }
+    /// Gives the broken student her knife, and kOther as a target.
+    StudentScript& SendBroken() {
+        StudentScript& broken = Student(kVictim);
+        broken.GetNode().SetPosition(InCorridor(-0.6f));
+        DrawKnife();
+        broken.HuntTarget = Student(kOther);
+        broken.GoCommitMurder();
+        PlaceHer(InCorridor(-6), kEast);
+        return broken;
+    }
     /// It lies on that floor in one piece.
     void ExpectWhole(const RagdollScript& body, float floor) {
         for (const Ref<Rigidbody>& bone : body.AllRigidbodies) {
@@ -215,12 +242,7 @@ TEST_F(Killing, ASawnBodyLeavesSixPartsAndTheLedger) {
 
 TEST_F(Killing, AHeroIsBeatenByTheButtonsShownAndWinsWithoutThem) {
     for (const bool fights_back : {true, false}) {
-        Stage({kHero});
-        StudentScript& hero = Stand(kHero, InCorridor(0), kWest);
-        DrawKnife();
-        PlaceHer(InCorridor(-3), kEast);
-        hero.WitnessedMurder = true;
-        hero.PersonaReaction();
+        StudentScript& hero = ProvokeHero();
         ASSERT_TRUE(Await([&] { return Zelvire().Struggling; }, 15));
         RunSeconds(1);
         Shot("struggle");
@@ -239,12 +261,7 @@ TEST_F(Killing, AHeroIsBeatenByTheButtonsShownAndWinsWithoutThem) {
 
 TEST_F(Killing, AStruggleTradesOnePressForTwentyFiveFramesAndEndsOnlyAtItsEnds) {
     const auto begin = [&] {
-        Stage({kHero});
-        StudentScript& hero = Stand(kHero, InCorridor(0), kWest);
-        DrawKnife();
-        PlaceHer(InCorridor(-3), kEast);
-        hero.WitnessedMurder = true;
-        hero.PersonaReaction();
+        ProvokeHero();
         return Await([&] { return Zelvire().StruggleBar->Struggling || Zelvire().Won; }, 15);
     };
     ASSERT_TRUE(begin());
@@ -312,34 +329,18 @@ TEST_F(Killing, ABrokenStudentsErrandEndsBehindAVeil) {
 }
 
 TEST_F(Killing, AFollowerSeizedByABrokenStudentStopsFollowingHer) {
-    SchoolGlobals::KidnapVictim = kVictim;
-    StudentGlobals::SetStudentSlave(kVictim, true);
-    Stage({kVictim, kOther});
-    StudentScript& broken = Student(kVictim);
-    StudentScript& follower = Stand(kOther, InCorridor(0.6f), kWest);
+    StudentScript& follower = StageHunt(0.6f);
     follower.Following = true;
     Zelvire().Followers = 1;
-    broken.GetNode().SetPosition(InCorridor(-0.6f));
-    DrawKnife();
-    broken.HuntTarget = follower;
-    broken.GoCommitMurder();
-    PlaceHer(InCorridor(-6), kEast);
+    SendBroken();
     ASSERT_TRUE(Await([&] { return follower.Dying; }, 8));
     EXPECT_FALSE(follower.Following);
     EXPECT_EQ(Zelvire().Followers, 0);
 }
 
 TEST_F(Killing, ATargetPutToSleepTurnsTheHuntIntoASuicide) {
-    SchoolGlobals::KidnapVictim = kVictim;
-    StudentGlobals::SetStudentSlave(kVictim, true);
-    Stage({kVictim, kOther});
-    StudentScript& broken = Student(kVictim);
-    StudentScript& target = Stand(kOther, InCorridor(8), kWest);
-    broken.GetNode().SetPosition(InCorridor(-1));
-    DrawKnife();
-    broken.HuntTarget = target;
-    broken.GoCommitMurder();
-    PlaceHer(InCorridor(-6), kEast);
+    StudentScript& target = StageHunt(8);
+    StudentScript& broken = SendBroken();
     ASSERT_TRUE(Await([&] { return broken.MurderSuicidePhase == 1; }, 6));
     target.Tranquil = true;
     ASSERT_TRUE(Await([&] { return !broken.Alive(); }, 20));
@@ -350,16 +351,8 @@ TEST_F(Killing, ATargetPutToSleepTurnsTheHuntIntoASuicide) {
 }
 
 TEST_F(Killing, ABurningVictimOfABrokenStudentIsCountedOnce) {
-    SchoolGlobals::KidnapVictim = kVictim;
-    StudentGlobals::SetStudentSlave(kVictim, true);
-    Stage({kVictim, kOther});
-    StudentScript& broken = Student(kVictim);
-    StudentScript& target = Stand(kOther, InCorridor(0.6f), kWest);
-    broken.GetNode().SetPosition(InCorridor(-0.6f));
-    DrawKnife();
-    broken.HuntTarget = target;
-    broken.GoCommitMurder();
-    PlaceHer(InCorridor(-6), kEast);
+    StudentScript& target = StageHunt(0.6f);
+    StudentScript& broken = SendBroken();
     target.Combust();
     ASSERT_EQ(Police().Corpses, 1);
     ASSERT_TRUE(Await([&] { return target.Dying && !target.Burning; }, 6));
