@@ -14,7 +14,8 @@
 namespace zv {
 namespace {
 
-/// The clubs with nobody of the student table to lead them. A stand-in wears the look of a spare row.
+/// The clubs with nobody of the student table to lead them. The spare rows that the stand-ins are dressed from all look
+/// alike, so each is given a look of its own, at random.
 struct StandIn {
     ClubType Club;
     int Row;
@@ -48,6 +49,7 @@ void AddStandIn(SchoolDay& day, const StandIn& stand_in) {
     looks.LoveManager = manager.LoveManager;
     looks.JSON = manager.JSON;
     looks.StudentID = stand_in.Row;
+    looks.Randomize = true;
 
     auto& leader = root.Add<FakeStudentScript>();
     leader.StudentManager = manager;
