@@ -62,13 +62,13 @@ void AddMenu(SchoolDay& day, HeartbrokenScript& screen, const Ui& page) {
     const Ui menu = page.Group("Menu", {0, -55});
     menu->SetLocalScale(1.25f);
     for (const char* entry : {"Relive the day", "Begin a new week", "Return to the title", "Grieve"}) {
-        const int y = 205 - 50 * screen.Options.Size();
+        const float y = HeartbrokenCursorScript::EntryY(screen.Options.Size() + HeartbrokenCursorScript::kRetry);
         screen.Options.Add(menu.Text(entry, {0, y}, text::kHud.Sized(46)));
         screen.Options.Last()->SetAlpha(0);
     }
     screen.SNAP = screen.Options.Last()->GetNode();
 
-    const Ui pointer = menu.Group("Cursor", {-250, 205});
+    const Ui pointer = menu.Group("Cursor", {-250, HeartbrokenCursorScript::kFirstY});
     auto& cursor = pointer->Add<HeartbrokenCursorScript>();
     Panel& hint = pointer.Panel("Continue");
     Ui(hint).Sprite("Pointer", {}, {30, 30}, palette::kVermilion);

@@ -133,7 +133,8 @@ SetPiece PottedPlant() {
             b.MirrorX([&] { b.Triangle(root, middle + side, tip).Triangle(tip, middle + side, root); });
         });
     }
-    return Finish(b, "Potted Plant").Solid({0.4f, 0.8f, 0.4f});
+    // Tall enough to hold its leaves, so that a camera keeps out of them.
+    return Finish(b, "Potted Plant").Solid({0.4f, 1.5f, 0.4f});
 }
 
 SetPiece FlowerVase(uint32_t petals) {

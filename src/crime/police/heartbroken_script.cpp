@@ -134,8 +134,10 @@ void HeartbrokenScript::Update() {
         const Vec3 tremble{Random::Range(-kTremble, kTremble), Random::Range(-kTremble, kTremble), 0};
         Letters[i]->GetNode().SetLocalPosition(Origins[i] + tremble);
     }
-    for (int i = 0; i < Options.Size(); ++i)
-        Options[i]->GetNode().EaseLocalScale(Vec3(Cursor->Selected == i + 1 ? 1 : 0.5f));
+    for (int i = 0; i < Options.Size(); ++i) {
+        const bool chosen = Cursor->Selected == i + HeartbrokenCursorScript::kRetry;
+        Options[i]->GetNode().EaseLocalScale(Vec3(chosen ? 1 : HeartbrokenCursorScript::kUnchosenScale));
+    }
 }
 
 void HeartbrokenScript::ChooseLine() {
@@ -173,7 +175,7 @@ void HeartbrokenCursorScript::Start() {
 
 void HeartbrokenCursorScript::Update() {
     Node& node = GetNode();
-    node.EaseLocalY(255 - 50 * static_cast<float>(Selected));
+    node.EaseLocalY(EntryY(Selected));
     if (FadeOut) {
         Approach(Heartbroken->Music->Volume, 0);
         if (Darkness->FadeTo(1)) Leave();

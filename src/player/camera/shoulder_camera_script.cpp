@@ -14,7 +14,8 @@ namespace zv {
 namespace {
 
 constexpr float kChestHeight = 1.2f;
-constexpr float kWallClearance = 0.16f;
+/// The room kept between the lens and any scenery, props as well as walls, so that none fills the frame.
+constexpr float kLensRadius = 0.3f;
 constexpr float kTeacherFaceHeight = 1.6f;
 constexpr float kGlideBackSeconds = 0.5f;
 
@@ -43,8 +44,8 @@ void ShoulderCameraScript::Film(const Vec3& point, float rate, const Node& focus
 void ShoulderCameraScript::KeepInSightOf(const Node& subject) {
     const Vec3 chest = subject.Position() + kUp * kChestHeight;
     const Vec3 eye = GetNode().Position();
-    const auto wall = Physics::Of(*this).LinecastStructure(chest, eye + Normalized(eye - chest) * kWallClearance);
-    if (wall) GetNode().SetPosition(MoveTowards(wall->Point, chest, kWallClearance));
+    const auto blocked = Physics::Of(*this).SweepBall(chest, eye, kLensRadius);
+    if (blocked) GetNode().SetPosition(MoveTowards(chest, eye, blocked->Distance));
 }
 
 Vec3 ShoulderCameraScript::FrameFace(const Node& person, float height) {

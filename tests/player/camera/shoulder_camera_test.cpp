@@ -73,5 +73,18 @@ TEST_F(ShoulderCameraTest, TheOtherEndingsEachTakeTheirTime) {
     }
 }
 
+TEST_F(ShoulderCameraTest, TheCounterKeepsItsLensClearOfAPlantBesideItsLine) {
+    // Where the last shot of the counter would stand, with a tall plant just off the line from her to it.
+    const Vec3 plant = Zelvire().GetNode().TransformPoint({1.95f, 0, -0.45f}), size{0.4f, 2, 0.4f};
+    const Bounds leaves = Bounds::Around(plant + kUp, size);
+    GetScene().NewNode("Plant", plant).Add<BoxCollider>(size, kUp);
+    Shots().Counter = true;
+    SecondsUntilGameOver();
+    RunSeconds(2);
+    const Vec3 lens = Shots().GetNode().Position();
+    EXPECT_GT(Distance(leaves.ClosestPoint(lens), lens), 0.25f);
+    EXPECT_GT(lens.y, Zelvire().Position().y + 1);
+}
+
 }  // namespace
 }  // namespace zv
