@@ -59,7 +59,7 @@ void AddStage(HeartbrokenScript& screen, Camera& main) {
 }
 
 void AddMenu(SchoolDay& day, HeartbrokenScript& screen, const Ui& page) {
-    const Ui menu = page.Group("Menu", {0, -55});
+    const Ui menu = page.Group("Menu", {0, -25});
     menu->SetLocalScale(1.25f);
     for (const char* entry : {"Relive the day", "Begin a new week", "Return to the title", "Grieve"}) {
         const float y = HeartbrokenCursorScript::EntryY(screen.Options.Size() + HeartbrokenCursorScript::kRetry);
