@@ -61,7 +61,8 @@ TEST_F(EndOfDay, APushFromTheRoofBringsTheFenceAndCountsOnce) {
     Shot("roof_push", victim, {2.5f, 1.5f, -1.5f});
     ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 8));
     Pass(3);
-    EXPECT_LT(victim.Ragdoll->Position().y, 2.5f);
+    // On the ground below, not through it.
+    EXPECT_NEAR(victim.Ragdoll->Position().y, 0.3f, 0.3f);
     // Her shoes came off once, and she set them down once.
     EXPECT_EQ(std::ranges::distance(GetScene().FindAll<ShoePairScript>()), 1);
     EXPECT_FALSE(Zelvire().Shoes[0]->IsActiveSelf());

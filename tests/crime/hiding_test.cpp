@@ -1,3 +1,5 @@
+#include "crime/bodies/body_part_script.h"
+#include "crime/bodies/ragdoll_script.h"
 #include "crime/hiding/container_script.h"
 #include "crime/hiding/hide_collider_script.h"
 #include "crime/hiding/hiding_spot_script.h"
@@ -9,6 +11,8 @@
 #include "engine/render/projector.h"
 #include "engine/ui/widgets.h"
 #include "player/attacks/attack_manager_script.h"
+#include "player/items/pick_up_script.h"
+#include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "school/doors/door_script.h"
 #include "state/globals/school_globals.h"
@@ -155,6 +159,46 @@ TEST_F(Hiding, TheCelloCaseCarriesALargeWeaponButNotAKnife) {
     ASSERT_TRUE(Hold(Button::A, [&] { return box.Open; }));
     EXPECT_TRUE(Hold(Button::Y, [&] { return Weapon(kBatID).IsEquipped(); }));
     EXPECT_EQ(box.Contents, 0);
+}
+
+TEST_F(Hiding, TheCelloCaseTakesOneOfEachPartAndGivesThemBackInOrder) {
+    Stage({2, 3});
+    auto& box = The<ContainerScript>();
+    for (const int id : {2, 3}) {
+        LayCorpse(id, InCorridor(id));
+        Student(id).Ragdoll->Dismember();
+    }
+    Pass(1);
+    const auto part = [&](int id, BodyPartType type) -> PickUpScript& {
+        for (BodyPartScript* piece : GetScene().FindAll<BodyPartScript>()) {
+            if (piece->StudentID == id && piece->Type == type) return *piece->GetNode().Get<PickUpScript>();
+        }
+        throw std::runtime_error("no such part");
+    };
+    StandAt(box.GetNode(), kForward * -1.1f);
+    ASSERT_TRUE(Hold(Button::A, [&] { return box.Open; }));
+    for (const BodyPartType type : {BodyPartType::RightLeg, BodyPartType::Head, BodyPartType::Torso}) {
+        part(2, type).BePickedUp();
+        const int before = box.Contents;
+        ASSERT_TRUE(Hold(Button::B, [&] { return box.Contents == before + 1; }));
+    }
+    part(3, BodyPartType::Head).BePickedUp();
+    RunFrames(2);
+    EXPECT_TRUE(box.Prompt->HideButton[kPromptB]);
+    part(3, BodyPartType::LeftArm).BePickedUp();
+    RunFrames(2);
+    EXPECT_FALSE(box.Prompt->HideButton[kPromptB]);
+    Zelvire().EmptyHands();
+
+    for (const BodyPartType type : {BodyPartType::Head, BodyPartType::Torso, BodyPartType::RightLeg}) {
+        const int before = box.Contents;
+        ASSERT_TRUE(Hold(Button::Y, [&] { return box.Contents == before - 1; }));
+        ASSERT_TRUE(Zelvire().PickUp);
+        EXPECT_EQ(Zelvire().PickUp->BodyPart->Type, type);
+        Zelvire().EmptyHands();
+    }
+    RunFrames(2);
+    EXPECT_TRUE(box.Prompt->HideButton[kPromptY]);
 }
 
 }  // namespace

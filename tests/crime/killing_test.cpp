@@ -15,6 +15,7 @@
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
 #include "state/globals/class_globals.h"
+#include "state/globals/club_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
 #include "support/staged_school_test.h"
@@ -51,6 +52,33 @@ protected:
         LayCorpse(kVictim, InCorridor(0));
         PlaceHer(Flat(Body().Position()) - kRight * 0.6f, kEast);
         RunSeconds(0.3f);
+    }
+    /// A hero who saw a murder fights her, in the corridor.
+    StudentScript& ProvokeHero() {
+        Stage({kHero});
+        StudentScript& hero = Stand(kHero, InCorridor(0), kWest);
+        DrawKnife();
+        PlaceHer(InCorridor(-3), kEast);
+        hero.WitnessedMurder = true;
+        hero.PersonaReaction();
+        return hero;
+    }
+    /// A broken student, kVictim, and kOther standing there in the corridor.
+    StudentScript& StageHunt(float target_at) {
+        SchoolGlobals::KidnapVictim = kVictim;
+        StudentGlobals::SetStudentSlave(kVictim, true);
+        Stage({kVictim, kOther});
+        return Stand(kOther, InCorridor(target_at), kWest);
+    }
+    /// Gives the broken student her knife, and kOther as a target.
+    StudentScript& SendBroken() {
+        StudentScript& broken = Student(kVictim);
+        broken.GetNode().SetPosition(InCorridor(-0.6f));
+        DrawKnife();
+        broken.HuntTarget = Student(kOther);
+        broken.GoCommitMurder();
+        PlaceHer(InCorridor(-6), kEast);
+        return broken;
     }
     /// It lies on that floor in one piece.
     void ExpectWhole(const RagdollScript& body, float floor) {
@@ -214,12 +242,7 @@ TEST_F(Killing, ASawnBodyLeavesSixPartsAndTheLedger) {
 
 TEST_F(Killing, AHeroIsBeatenByTheButtonsShownAndWinsWithoutThem) {
     for (const bool fights_back : {true, false}) {
-        Stage({kHero});
-        StudentScript& hero = Stand(kHero, InCorridor(0), kWest);
-        DrawKnife();
-        PlaceHer(InCorridor(-3), kEast);
-        hero.WitnessedMurder = true;
-        hero.PersonaReaction();
+        StudentScript& hero = ProvokeHero();
         ASSERT_TRUE(Await([&] { return Zelvire().Struggling; }, 15));
         RunSeconds(1);
         Shot("struggle");
@@ -234,6 +257,50 @@ TEST_F(Killing, AHeroIsBeatenByTheButtonsShownAndWinsWithoutThem) {
             EXPECT_TRUE(hero.Alive());
         }
     }
+}
+
+TEST_F(Killing, AStruggleTradesOnePressForTwentyFiveFramesAndEndsOnlyAtItsEnds) {
+    const auto begin = [&] {
+        ProvokeHero();
+        return Await([&] { return Zelvire().StruggleBar->Struggling || Zelvire().Won; }, 15);
+    };
+    ASSERT_TRUE(begin());
+    StruggleBarScript& bar = *Zelvire().StruggleBar;
+    constexpr Button kGlyphs[] = {Button::A, Button::B, Button::X, Button::Y};
+    for (int draw = 0; draw < 200; ++draw) {
+        const int before = bar.ButtonID;
+        bar.ChooseButton();
+        ASSERT_NE(bar.ButtonID, before);
+        ASSERT_EQ(bar.CurrentButton, kGlyphs[bar.ButtonID - 1]);
+    }
+
+    bar.Strength = bar.Intensity = 1;
+    bar.Victory = bar.ButtonTimer = 0;
+    Set(bar.CurrentButton, true);
+    RunFrames(1);
+    Set(bar.CurrentButton, false);
+    EXPECT_NEAR(bar.Victory, (500 - 20) / 60.0f, 0.01f);
+    RunFrames(24);
+    EXPECT_NEAR(bar.Victory, 0, 0.01f);
+
+    // At the losing end it holds, and the glyph stays put, while nothing can lose.
+    bar.Invincible = true;
+    bar.Victory = -99.9f;
+    RunFrames(30);
+    const int held = bar.ButtonID;
+    RunSeconds(1.5f);
+    EXPECT_EQ(bar.Victory, -100);
+    EXPECT_EQ(bar.ButtonID, held);
+    EXPECT_TRUE(bar.Struggling);
+    EXPECT_FALSE(Zelvire().Lost);
+
+    // The martial-arts club wins at once.
+    ClubGlobals::Club = ClubType::MartialArts;
+    ASSERT_TRUE(begin());
+    RunFrames(1);
+    EXPECT_TRUE(Zelvire().Won);
+    EXPECT_FALSE(Zelvire().StruggleBar->Struggling);
+    EXPECT_EQ(Zelvire().StruggleBar->Victory, 0);
 }
 
 TEST_F(Killing, ABrokenStudentsErrandEndsBehindAVeil) {
@@ -259,6 +326,40 @@ TEST_F(Killing, ABrokenStudentsErrandEndsBehindAVeil) {
         EXPECT_EQ(Police().MurderSuicideScene, target == kOther);
         EXPECT_FALSE(Manager().MurderTakingPlace);
     }
+}
+
+TEST_F(Killing, AFollowerSeizedByABrokenStudentStopsFollowingHer) {
+    StudentScript& follower = StageHunt(0.6f);
+    follower.Following = true;
+    Zelvire().Followers = 1;
+    SendBroken();
+    ASSERT_TRUE(Await([&] { return follower.Dying; }, 8));
+    EXPECT_FALSE(follower.Following);
+    EXPECT_EQ(Zelvire().Followers, 0);
+}
+
+TEST_F(Killing, ATargetPutToSleepTurnsTheHuntIntoASuicide) {
+    StudentScript& target = StageHunt(8);
+    StudentScript& broken = SendBroken();
+    ASSERT_TRUE(Await([&] { return broken.MurderSuicidePhase == 1; }, 6));
+    target.Tranquil = true;
+    ASSERT_TRUE(Await([&] { return !broken.Alive(); }, 20));
+    EXPECT_TRUE(broken.Suicide);
+    EXPECT_TRUE(target.Alive());
+    EXPECT_EQ(Police().Corpses, 1);
+    EXPECT_FALSE(Manager().MurderTakingPlace);
+}
+
+TEST_F(Killing, ABurningVictimOfABrokenStudentIsCountedOnce) {
+    StudentScript& target = StageHunt(0.6f);
+    StudentScript& broken = SendBroken();
+    target.Combust();
+    ASSERT_EQ(Police().Corpses, 1);
+    ASSERT_TRUE(Await([&] { return target.Dying && !target.Burning; }, 6));
+    EXPECT_EQ(Police().Corpses, 1);
+    ASSERT_TRUE(Await([&] { return !broken.Alive(); }, 45));
+    EXPECT_EQ(Police().Corpses, 2);
+    EXPECT_EQ(Police().CorpseList.Size(), 2);
 }
 
 }  // namespace

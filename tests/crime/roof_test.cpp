@@ -82,7 +82,8 @@ TEST_F(Roof, ABodyIsThrownOverTheEdgeUntilTheFenceIsUp) {
     Shot("roof_drop");
     EXPECT_TRUE(AwaitControl(8));
     Pass(2);
-    EXPECT_LT(Student(2).Ragdoll->Position().y, 1);
+    // On the ground below, not through it.
+    EXPECT_NEAR(Student(2).Ragdoll->Position().y, 0.3f, 0.3f);
     EXPECT_FALSE(Zelvire().Dragging);
 
     SchoolGlobals::RoofFence = true;

@@ -23,16 +23,16 @@ for wanted in 3 40 170; do
     ((stored >= finished && stored <= finished + 1))
 done
 
-# Killed at random moments of random play, the store must open again, and the game go on from it.
+# Killed at random moments of random play, the store must open undamaged, and the game go on from it. What it holds is
+# the play's own business: a new game may have cleared it.
 RANDOM=12
-rm -rf "$data"/*
+rm -rf "${data:?}"/*
 for round in {1..5}; do
-    printf 'pref Round int %d\nscene SchoolScene\nmonkey 600\n' $round |
-        "$drive" --data "$data" --seed $RANDOM - 2>/dev/null &
+    printf "scene SchoolScene\nmonkey 6000\n" | "$drive" --data "$data" --seed $RANDOM - 2>/dev/null &
     sleep "$((1 + RANDOM % 3)).$((RANDOM % 10))"
     kill -KILL $!
     wait $! 2>/dev/null || true
-    prefs=$("$drive" --data "$data" - <<<$'print prefs\nmonkey 5')
-    [[ $prefs == *"\"Round\":$round"* ]] || { echo "$prefs" | cut -c1-300; exit 1; }
+    "$drive" --data "$data" - <<<$'print prefs\nmonkey 5' >/dev/null 2>"$data/log" || { grep -v '^info' "$data/log"; exit 1; }
+    if grep -i damaged "$data/log" || compgen -G "$data/*.damaged"; then exit 1; fi
     echo "killed in round $round, and went on"
 done

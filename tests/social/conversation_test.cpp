@@ -2,6 +2,7 @@
 #include "engine/ui/widgets.h"
 #include "player/camera/orbit_camera.h"
 #include "player/prompts/prompt_script.h"
+#include "school/looks/cosmetic_script.h"
 #include "school/time/reputation_script.h"
 #include "social/subtitles/subtitle_lines.h"
 #include "social/subtitles/subtitle_script.h"
@@ -194,6 +195,7 @@ TEST_F(ConversationTest, AStandInLeaderGreetsHerForTheClubAndStaysPut) {
         EXPECT_LT(Distance(leader.Position(), post), 0.01f);
         EXPECT_LT(Angle(leader.Rotation(), facing), 1) << "it turns back to its post";
         EXPECT_TRUE(student.Prompt->IsEnabled());
+        EXPECT_TRUE(student.Cosmetic->ClubAccessories[static_cast<int>(student.Club)]->IsActiveSelf());
     }
 }
 

@@ -121,6 +121,16 @@ TEST_F(ClipsTest, ClipsOutlastTheLogicThatWaitsOnThem) {
         {"f02_electrocution_00", 5.95f},
         {"f02_counterB_00", 6.67f},
         {"f02_vomit_00", 13},
+        {"f02_shovelDig_00", 5.67f},
+        {"f02_shovelBury_00", 4.67f},
+        {"f02_carryDisposeA_00", 4.5f},
+        {"f02_roofPushA_00", 4.34f},
+        {"f02_heavyWeightLift_00", 2},
+        {"f02_struggleWinA_00", 2.1f},
+        {"f02_teacherStruggleWinA_00", 2.1f},
+        {"f02_murderSuicide_00", 31.5f},
+        {"f02_murderSuicide_01", 31.5f},
+        {"f02_suicide_00", 7},
     };
     for (const auto& [name, seconds] : waits) EXPECT_GT(animation[name].Length(), seconds) << name;
 }

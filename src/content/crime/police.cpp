@@ -37,7 +37,7 @@ void AddCountdown(PoliceScript& police, const Ui& hud) {
     police.Icons = card.GetNode();
     card->Add<AudioSource>("police_siren").Playing();
     card.DarkCard({}, {236, 370});
-    AddBeacons(card, {0, 142}, 150, 76);
+    AddBeacons(card, {0, 142}, 184, 52);
     card.Text("POLICE", {0, 142}, text::kLight.Sized(30));
     police.TimeLabel = card.Text("", {0, 92}, text::kDigits.Sized(58).Colored(palette::kPaper));
 

@@ -80,6 +80,7 @@ ClassScript& AddClassWindow(const Interface& screen, const Ui& layer) {
     lesson.PromptBar = screen.PromptBar;
 
     window.Fade(Color::Hex(0x2C4A44));
+    window.Picture("school/lesson", {}, {2400, 1080});
     const Ui page = window.Group("Page", {0, 90});
     page.Card({0, -85}, {1080, 850});
     lesson.StudyPointsLabel = page.Ribbon("STUDY POINTS: 10", {0, 355});

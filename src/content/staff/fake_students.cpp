@@ -14,7 +14,8 @@
 namespace zv {
 namespace {
 
-/// The clubs with nobody of the student table to lead them. A stand-in wears the look of a spare row, at random.
+/// The clubs with nobody of the student table to lead them. The spare rows that the stand-ins are dressed from all look
+/// alike, so each is given a look of its own, at random.
 struct StandIn {
     ClubType Club;
     int Row;

@@ -1,6 +1,8 @@
 #include "engine/navigation/walker.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/navigation/mover.h"
 #include "engine/navigation/nav_mesh.h"
@@ -214,7 +216,13 @@ bool Walker::TryMove(Vec3 offset, float least_progress) {
     const Vec3 moved = Flat(reached - from);
     if (glm::dot(moved, heading_) < least_progress || Length(moved) > Length(offset) + kSamePlace) return false;
 
+    const std::span<const dtPolyRef> path(corridor_.getPath(), corridor_.getPathCount());
+    const bool strays = count > 0 && std::ranges::find(path, visited[count - 1]) == path.end();
     corridor_.movePosition(&wanted.x, mesh_.Query(), mesh_.Filter());
+    // A walk along the corridor's edge can slip into a neighbour that is off it. Detour then routes the corridor back
+    // by the way it came, and the corner behind, once reached, is dropped as too near: the walker would pace to and
+    // fro for ever. A short search from where it is joins the corridor further on instead.
+    if (strays) corridor_.optimizePathTopology(mesh_.Query(), mesh_.Filter());
     position_ = WithY(CorridorPosition(), position_.y);
     return true;
 }

@@ -22,6 +22,8 @@ enum CounterPhase { kBeforeShock = 1, kBeforeLine, kBeforeSlam, kBeforeGameOver 
 constexpr float kFaceHeight = 1.375f;
 constexpr float kCreepSpeed = 0.075f;
 constexpr float kFrightSeconds = 4;
+/// When a teacher's counter ends the game.
+constexpr float kCounterGameOver = 10;
 
 void GlideLocal(Node& marker, const Vec3& point) {
     marker.EaseLocalPosition(point, 1);
@@ -110,9 +112,13 @@ void ShoulderCameraScript::FilmCounter() {
         KeepInSightOf(Zelvire->GetNode());
         GlideLocal(*StruggleFocus, {0, 0.11466666f, -0.84f});
         GlideLocal(*StrugglePOV, {0.6f, 0.11466666f, -0.84f});
-    } else {
+    } else if (Timer < kCounterGameOver) {
         GlideLocal(*StruggleFocus, {0, 0.3f, -0.4f});
         GlideLocal(*StrugglePOV, {1.05f, 0.3f, -0.4f});
+    } else {
+        // The game-over stage shows her through this camera: all of her, from above, not her face at the floor.
+        GlideLocal(*StruggleFocus, {0, 0.15f, -0.4f});
+        GlideLocal(*StrugglePOV, {1.9f, 1.7f, -0.4f});
     }
 }
 
@@ -129,7 +135,7 @@ void ShoulderCameraScript::PlayCounterCues() {
     if (is_due(1.4f, kBeforeLine)) Zelvire->Subtitle->UpdateLabel(SubtitleType::TeacherAttackReaction, 1, 4);
     if (Timer > 6 && Zelvire->Armed()) Zelvire->EquippedWeapon()->Drop();
     if (is_due(6.66666f, kBeforeSlam)) MyAudio->PlayOneShot(Slam);
-    if (is_due(10, kBeforeGameOver)) ShowGameOver();
+    if (is_due(kCounterGameOver, kBeforeGameOver)) ShowGameOver();
 }
 
 void ShoulderCameraScript::FilmLostStruggle() {

@@ -3,10 +3,13 @@
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/looks/cosmetic_script.h"
+#include "school/looks/pieces.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_script.h"
 #include "social/subtitles/subtitle_type.h"
 #include "social/talk/dialogue_wheel_script.h"
+#include "state/tables/json_script.h"
 
 namespace zv {
 namespace {
@@ -16,8 +19,18 @@ constexpr float kTurnBackTime = 1, kGreetingTime = 4;
 }  // namespace
 
 void FakeStudentScript::Start() {
+    // Without the row whose look it wears, as when the table is damaged, nobody comes.
+    const Array<StudentJson>& rows = StudentManager->JSON->Students;
+    if (!rows.HasIndex(Student->StudentID) || !rows[Student->StudentID].Success) {
+        GetNode().Destroy();
+        return;
+    }
     targetRotation = GetNode().Rotation();
     Student->Club = Club;
+    // The spare row that it dresses from has no club, so the club's badge goes on here.
+    CosmeticScript& looks = *Student->Cosmetic;
+    looks.Club = Club;
+    Show(Numbered(looks.ClubAccessories, static_cast<int>(Club)));
 }
 
 void FakeStudentScript::Update() {

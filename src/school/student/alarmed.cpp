@@ -1,8 +1,13 @@
 // The five seconds in which an alarmed student stares and has its say.
 
+#include <algorithm>
+#include <optional>
+
+#include "crime/bodies/ragdoll_script.h"
 #include "crime/police/police_script.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/scripting.h"
 #include "player/zelvire/zelvire_script.h"
@@ -19,6 +24,9 @@ using Line = SubtitleType;
 constexpr float kSpeaksAfter = 1;
 constexpr float kReactionTime = 5;
 constexpr float kWalkBackSpeed = 0.5f;
+/// How near a fallen body's part may lie to the feet of one who stares, and how far above or below they still meet.
+constexpr float kBodyClearance = 0.55f;
+constexpr float kBodyReach = 1;
 constexpr float kStudentsIgnoreTime = 5;
 constexpr float kBriefestIgnoreTime = 0.0001f;
 constexpr float kRavozasLineTime = 4.5f;
@@ -177,16 +185,42 @@ void BackAway(StudentScript& student) {
     student.WalkBack = student.WalkBackTimer > 0;
 }
 
+/// The way off a body that lies at her feet, if one does: away from its middle, which leads off it from anywhere.
+std::optional<Vec3> WayOffBody(const StudentScript& student) {
+    const Vec3 feet = student.Position();
+    const auto underfoot = [&](const Ref<Collider>& part) {
+        if (!part) return false;
+        const Vec3 offset = feet - part->GetNode().Position();
+        return Length(Flat(offset)) < kBodyClearance && std::abs(offset.y) < kBodyReach;
+    };
+    for (const Ref<RagdollScript>& body : student.Police->CorpseList) {
+        if (!body || std::ranges::none_of(body->AllColliders, underfoot)) continue;
+        const Vec3 away = Normalized(Flat(feet - PositionOf(*body)));
+        return away == kZero ? -student.GetNode().Forward() : away;
+    }
+    return std::nullopt;
+}
+
+/// Nobody stands on a body: one that has fallen at her feet makes her step off it, still facing what she stares at.
+bool StepOffBody(StudentScript& student) {
+    const std::optional<Vec3> away = WayOffBody(student);
+    if (!away) return false;
+    student.MyController->Move(*away * kWalkBackSpeed * Time::Delta());
+    student.CharacterAnimation->CrossFade(student.WalkBackAnim);
+    return true;
+}
+
 void Stare(StudentScript& student) {
+    const bool stepping = StepOffBody(student);
     if (student.WitnessedCorpse) {
         if (student.WalkBack) {
             BackAway(student);
-        } else {
+        } else if (!stepping) {
             student.CharacterAnimation->CrossFade(student.ScaredAnim);
         }
         return FaceCorpse(student);
     }
-    if (student.StudentID != kRavozaID) student.CharacterAnimation->CrossFade(student.LeanAnim);
+    if (student.StudentID != kRavozaID && !stepping) student.CharacterAnimation->CrossFade(student.LeanAnim);
     student.TurnTo(student.DiscCheck ? student.DistractionSpot : student.Zelvire->Position());
 }
 

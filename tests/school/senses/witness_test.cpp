@@ -1,6 +1,7 @@
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/witness/witness_camera_script.h"
 #include "engine/animation/animation.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/prompts/prompt_script.h"
@@ -144,6 +145,27 @@ TEST_F(WitnessTest, AWitnessIsCountedOnceAndShownForFiveSeconds) {
     EXPECT_EQ(Police().Witnesses, 1);
     evil.BecomeRagdoll();
     EXPECT_EQ(Police().Witnesses, 1);
+}
+
+TEST_F(WitnessTest, OneWhoStandsOnABodyStepsOffIt) {
+    Stage({kCoward, kVictim});
+    LayCorpse(kVictim, InCorridor(0));
+    const RagdollScript& body = *Student(kVictim).Ragdoll;
+    const Vec3 hips = body.AllColliders[0]->GetNode().Position();
+    StudentScript& finder = Stand(kCoward, WithY(hips, 0) - kRight * 2.0f, kEast);
+    ASSERT_TRUE(finder.WitnessedCorpse);
+    // Startled, she has stumbled on to it.
+    finder.GetNode().SetPosition(WithY(hips, 0));
+    const auto clearance = [&] {
+        float nearest = 100;
+        for (const Ref<Collider>& part : body.AllColliders)
+            nearest = std::min(nearest, Length(Flat(part->GetNode().Position() - finder.Position())));
+        return nearest;
+    };
+    RunSeconds(3);
+    Shot("StepsOffBody", finder, {1.5f, 1.5f, 1.5f});
+    EXPECT_GT(clearance(), 0.5f);
+    EXPECT_LT(Length(Flat(finder.Position() - hips)), 1.5f);
 }
 
 TEST_F(WitnessTest, WithNobodyToTellThePetSitsDownAndTheLovestruckLeaves) {

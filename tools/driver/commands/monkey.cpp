@@ -15,13 +15,14 @@
 namespace zv {
 namespace {
 
+/// Her longest action, a struggle or a cut scene, is over well within this.
+constexpr int kLongestWithoutControl = 60 * Time::kFramesPerSecond;
+
 /// How often a control is taken up or let go of, and how long it may then be held.
 struct Habit {
     float LongestRest;
     float LongestHold;
 };
-/// Her longest action, a struggle or a cut scene, is over well within this.
-constexpr int kLongestWithoutControl = 60 * Time::kFramesPerSecond;
 constexpr Habit kStickHabit{0.6f, 3}, kButtonHabit{3, 1.2f}, kAcceptHabit{1, 1}, kRareHabit{15, 1.5f};
 
 Habit HabitOf(Button button) {

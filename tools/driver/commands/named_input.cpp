@@ -44,6 +44,18 @@ const Keyword<Action> kUp("up", [](Words& words) -> Action {
     return [button = ReadButton(words)](Driver&) { Set(button, false); };
 });
 
+/// Whichever of them a struggle asks for, it is pressed in every other frame.
+const Keyword<Action> kMash("mash", [](Words& words) -> Action {
+    return [frames = FramesIn(words.Seconds())](Driver& driver) {
+        for (int frame = 0; frame < frames; frame += 2) {
+            for (const Button button : {Button::A, Button::B, Button::X, Button::Y}) Set(button, true);
+            driver.RunFrames(1);
+            for (const Button button : {Button::A, Button::B, Button::X, Button::Y}) Set(button, false);
+            driver.RunFrames(1);
+        }
+    };
+});
+
 const Keyword<Action> kTap("tap", [](Words& words) {
     if (words.Take("up")) return Hold(Axis::DpadY, 1.0f, 1);
     if (words.Take("down")) return Hold(Axis::DpadY, -1.0f, 1);
