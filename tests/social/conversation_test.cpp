@@ -4,6 +4,7 @@
 #include "player/prompts/prompt_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/time/reputation_script.h"
+#include "social/subtitles/subtitle_lines.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "state/globals/player_globals.h"
@@ -44,6 +45,8 @@ protected:
         Press(Button::A);
         axes = {};
     }
+
+    void Hold(Axis axis, float value) { InputState::Current().Scripted.Axes[static_cast<size_t>(axis)] = value; }
 
     void ExpectItEnds(int id, float seconds = 9) {
         EXPECT_TRUE(RunUntil([&] { return Zelvire().CanMove && !Student(id).Talking; }, seconds));
@@ -104,14 +107,46 @@ TEST_F(ConversationTest, AFriendFollowsOnlyWhileThereIsTime) {
 }
 
 TEST_F(ConversationTest, NobodyIsSentToDistractSomeoneAbsent) {
+    const SubtitleLines lines = SubtitleLines::Load();
     for (const auto& [victim, goes] : {std::pair(50, false), {20, true}}) {
         Wheel().Victim = victim;
         TalkTo(kFriend);
         HandOver(kFriend, StudentInteractionType::DistractingTarget, 3);
+        RunFrames(1);
+        const std::string said = Zelvire().Subtitle->Label->Text;
+        EXPECT_EQ(std::ranges::count(lines.All(SubtitleType::StudentDistractRefuse), said, &SubtitleLine::Text), !goes)
+            << said;
         ExpectItEnds(kFriend);
         EXPECT_EQ(Student(kFriend).Distracting, goes);
     }
     EXPECT_TRUE(RunUntil([&] { return Student(20).Distracted; }, 60));
+}
+
+TEST_F(ConversationTest, TheRestingPointerOutweighsTheStickUnlessTheStickAimsLater) {
+    TalkTo(2);
+    Hold(Axis::MouseX, 11);
+    Hold(Axis::MouseY, 11);
+    RunFrames(1);
+    Hold(Axis::MouseX, 0);
+    Hold(Axis::MouseY, 0);
+    // Up comes before upper right, and down after it.
+    for (const auto& [vertical, aimed] : {std::pair(0.0f, 2), {1.0f, 2}, {-1.0f, 4}}) {
+        Hold(Axis::Vertical, vertical);
+        RunFrames(2);
+        EXPECT_EQ(Wheel().Selected, aimed) << vertical;
+    }
+    Hold(Axis::Vertical, 0);
+}
+
+TEST_F(ConversationTest, GoingBackFromTheFavoursIsNeverRefused) {
+    PlayerGlobals::SetStudentFriend(2, true);
+    TalkTo(2);
+    Choose(-1, 1);
+    ASSERT_TRUE(Wheel().AskingFavor);
+    Wheel().Favors.Cover(FavorOption::Back);
+    Choose(0, -1);
+    EXPECT_FALSE(Wheel().AskingFavor);
+    EXPECT_TRUE(Wheel().Show);
 }
 
 TEST_F(ConversationTest, AStudentKeptWaitingWalksOff) {

@@ -1,5 +1,7 @@
 #include "social/talk/dialogue_wheel_script.h"
 
+#include <span>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
@@ -34,13 +36,45 @@ constexpr float kActivityFromHour = 17;
 constexpr float kActivityUntilHour = 17.5f;
 constexpr int kTaskDone = 2;
 
-/// The segment that a stick or the pointer points at, or 0.
-int SegmentAt(const Vec2& aim, float threshold, int segments) {
-    if (std::abs(aim.x) < threshold) return aim.y > threshold ? 1 : aim.y < -threshold ? segments / 2 + 1 : 0;
-    if (std::abs(aim.x) == threshold) return 0;
-    if (segments == 4) return std::abs(aim.y) >= threshold ? 0 : aim.x > 0 ? 2 : 4;
-    if (aim.y == 0) return 0;
-    return aim.x > 0 ? (aim.y > 0 ? 2 : 3) : (aim.y > 0 ? 6 : 5);
+/// One way of aiming at a segment, for a stick or the pointer, each with its own threshold.
+struct AimRule {
+    int Segment;
+    bool (*Points)(const Vec2& aim, float threshold);
+};
+
+bool PointsUp(const Vec2& a, float t) {
+    return a.y > t && std::abs(a.x) < t;
+}
+
+bool PointsDown(const Vec2& a, float t) {
+    return a.y < -t && std::abs(a.x) < t;
+}
+
+// Later rules win, so a stick and the resting pointer can contradict each other.
+constexpr AimRule kSixRules[] = {
+    {2, [](const Vec2& a, float t) { return a.y > 0 && a.x > t; }},
+    {3, [](const Vec2& a, float t) { return a.y < 0 && a.x > t; }},
+    {4, PointsDown},
+    {5, [](const Vec2& a, float t) { return a.y < 0 && a.x < -t; }},
+    {6, [](const Vec2& a, float t) { return a.y > 0 && a.x < -t; }},
+};
+constexpr AimRule kFourRules[] = {
+    {2, [](const Vec2& a, float t) { return std::abs(a.y) < t && a.x > t; }},
+    {3, PointsDown},
+    {4, [](const Vec2& a, float t) { return std::abs(a.y) < t && a.x < -t; }},
+};
+
+/// The segment aimed at; `Selected` when no rule holds.
+int SegmentAimed(int selected, const Vec2& stick, const Vec2& pointer, bool four_segments) {
+    const auto holds = [&](const AimRule& rule) {
+        return rule.Points(stick, kStickThreshold) || rule.Points(pointer, kPointerThreshold);
+    };
+    if (std::abs(stick.x) < kStickThreshold && std::abs(stick.y) < kStickThreshold) selected = 0;
+    if (holds({1, PointsUp})) selected = 1;
+    const std::span<const AimRule> rules = four_segments ? std::span<const AimRule>(kFourRules) : kSixRules;
+    for (const AimRule& rule : rules)
+        if (holds(rule)) selected = rule.Segment;
+    return selected;
 }
 
 void Close(DialogueWheelScript& wheel) {
@@ -188,23 +222,22 @@ void DialogueWheelScript::Aim(const WheelRing& ring) {
     mouse_delta_ = glm::clamp(mouse_delta_ + Vec2(Input::Value(Axis::MouseX), Input::Value(Axis::MouseY)),
                               -kPointerLimit, kPointerLimit);
     const Vec2 stick(Input::Value(Axis::Horizontal), Input::Value(Axis::Vertical));
-    const int by_stick = SegmentAt(stick, kStickThreshold, ring.Count());
-    const int by_pointer = SegmentAt(mouse_delta_, kPointerThreshold, ring.Count());
-    const bool stick_at_rest = std::abs(stick.x) < kStickThreshold && std::abs(stick.y) < kStickThreshold;
-
-    // A pushed stick wins: the pointer stays wherever it was last left, and would shut some segments off.
     const int before = Selected;
-    if (by_stick != 0 || by_pointer != 0 || stick_at_rest) Selected = by_stick != 0 ? by_stick : by_pointer;
+    Selected = SegmentAimed(Selected, stick, mouse_delta_, ring.Count() == 4);
     if (Selected != before && Selected != 0) PlaySound("ui_move");
 
-    const bool about_love =
-        &ring == &Interaction && Selected == static_cast<int>(MainOption::Task) && TaskIcon->SpriteName() == "Heart";
+    const StudentScript& student = *Zelvire->TargetStudent;
+    const bool about_love = &ring == &Interaction && Selected == static_cast<int>(MainOption::Task) &&
+                            PlayerGlobals::GetStudentFriend(student.StudentID);
     if (ring.Text.HasIndex(Selected)) CenterLabel->Text = about_love ? "Love" : ring.Text[Selected];
 }
 
 void DialogueWheelScript::Choose(const WheelRing& ring) {
-    PlaySound(ring.IsOpen(Selected) ? "ui_accept" : "ui_refuse");
-    if (!ring.IsOpen(Selected)) return;
+    // Going back from the favours or love is never refused.
+    const bool back = (&ring == &Favors || &ring == &Love) && Selected == static_cast<int>(FavorOption::Back);
+    const bool open = back || ring.IsOpen(Selected);
+    PlaySound(open ? "ui_accept" : "ui_refuse");
+    if (!open) return;
     if (&ring == &Club) Take(*this, static_cast<ClubOption>(Selected));
     if (&ring == &Favors) Take(*this, static_cast<FavorOption>(Selected));
     if (&ring == &Love) Take(*this, static_cast<LoveOption>(Selected));

@@ -164,6 +164,12 @@ bool IsTimeForErrands(const StudentScript& student) {
     return hour <= kLastHourForErrands || hour >= kCleaningHour || (hour >= kLunchHour && hour <= kLunchErrandsEnd);
 }
 
+/// Once agreed, a distraction goes ahead only if there is still time, the edges of the breaks not included.
+bool IsTimeToDistract(const StudentScript& student) {
+    const float hour = student.Clock->HourTime;
+    return hour < kLastHourForErrands || hour > kCleaningHour || (hour > kLunchHour && hour < kLunchErrandsEnd);
+}
+
 /// Says so if it hasn't.
 bool HasTime(StudentScript& student) {
     if (IsTimeForErrands(student)) return true;
@@ -220,7 +226,7 @@ void DistractIfAgreed(TalkingScript& talk) {
     End(talk);
     StudentScript& student = *talk.S;
     const Ref<StudentScript> target = VictimOf(student);
-    if (talk.Refuse || !target || !IsTimeForErrands(student) || student.Distracting) return;
+    if (talk.Refuse || !target || !IsTimeToDistract(student) || student.Distracting) return;
     student.DistractionTarget = target;
     target->TargetedForDistraction = student.Distracting = true;
     student.HeadFor(target->GetNode());

@@ -34,7 +34,8 @@ void TalkingScript::Listen() {
     GoOn();
     if (!Fake) S->CharacterAnimation->CrossFade(S->IdleAnim);
     DialogueWheelScript& wheel = *S->DialogueWheel;
-    if (!wheel.Show || S->TalkTimer != 0 || S->Waiting) return;
+    // It grows while she says her own line too, and would stop for the suitor's appearance window.
+    if (S->TalkTimer != 0 || S->Waiting) return;
 
     Sprite& impatience = *wheel.Impatience;
     impatience.SetFill(impatience.Fill() + kImpatiencePerSecond * Time::Delta());
@@ -65,6 +66,7 @@ void TalkingScript::PlayExchange() {
 }
 
 void TalkingScript::Release() {
+    Pending("TaskManagerScript::UpdateTaskStatus");
     S->Talking = S->Waiting = false;
     if (!Fake) {
         S->StartMover();

@@ -67,10 +67,12 @@ void CoverLoveRing(const DialogueWheelScript& wheel, const StudentScript& studen
     wheel.Love.Cover(LoveOption::Confess, !student.Male || !inventory.Rose || student.Rose);
 }
 
-/// Tasks, club membership and matchmaking lead to windows that are not built yet.
+/// Tasks, club membership and matchmaking lead to windows that are not built yet, and courting needs the dating
+/// minigame.
 void CoverUnbuilt(const DialogueWheelScript& wheel) {
     Pending("DialogueWheelScript::TasksClubsAndLove");
     wheel.Interaction.Cover(MainOption::Task);
+    for (const LoveOption option : {LoveOption::Appearance, LoveOption::Court}) wheel.Love.Cover(option);
     for (const ClubOption option : {ClubOption::Join, ClubOption::Quit, ClubOption::Activity}) wheel.Club.Cover(option);
 }
 

@@ -28,6 +28,13 @@ const Keyword<Condition> kIsActive("object", [](Words& words) -> Condition {
     return [name = words.Text()](Driver& driver) { return static_cast<bool>(driver.GetScene().Find(name)); };
 });
 
+const Keyword<Condition> kBeside("beside", [](Words& words) -> Condition {
+    std::string one = words.Text(), other = words.Text();
+    return [one = std::move(one), other = std::move(other), reach = words.Number()](Driver& driver) {
+        return Distance(driver.FindObject(one).Position(), driver.FindObject(other).Position()) < reach;
+    };
+});
+
 const Keyword<Printout> kObject("object", [](Words& words) -> Printout {
     return [name = words.Text()](Driver& driver) -> nlohmann::ordered_json {
         const Node& node = driver.FindObject(name);
