@@ -138,6 +138,21 @@ TEST_F(ConversationTest, TheRestingPointerOutweighsTheStickUnlessTheStickAimsLat
     Hold(Axis::Vertical, 0);
 }
 
+TEST_F(ConversationTest, TheFavoursRingIsAimedWhileTheMainRingShows) {
+    TalkTo(2);
+    Hold(Axis::Vertical, 1);
+    RunSeconds(1);
+    Hold(Axis::Vertical, 0);
+    ASSERT_FALSE(Wheel().AskingFavor);
+    const int aimed = Wheel().Selected;
+    for (const WheelRing* ring : {&Wheel().Interaction, &Wheel().Favors}) {
+        for (int segment = 1; segment <= ring->Count(); ++segment) {
+            EXPECT_GT(ring->Segment[segment]->LocalScale().x, segment == aimed ? 1.2f : 0.0f) << segment;
+            EXPECT_LE(ring->Segment[segment]->LocalScale().x, segment == aimed ? 1.3f : 1.0f) << segment;
+        }
+    }
+}
+
 TEST_F(ConversationTest, GoingBackFromTheFavoursIsNeverRefused) {
     PlayerGlobals::SetStudentFriend(2, true);
     TalkTo(2);

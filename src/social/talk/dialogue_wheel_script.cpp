@@ -212,8 +212,11 @@ void DialogueWheelScript::Update() {
     for (const WheelRing* ring : {&Interaction, &Favors, &Club, &Love})
         ring->Root->EaseLocalScale(ring == &shown ? kOne : kZero);
     Aim(shown);
-    for (int segment = 1; segment <= shown.Count(); ++segment) {
-        shown.Segment[segment]->EaseLocalScale(segment == Selected ? Vec3(kAimedScale, kAimedScale, 1) : kOne);
+    // The six-segment ring and the four-segment ring both follow the aim, so a ring that opens is already aimed.
+    for (const WheelRing* ring : {ClubLeader ? &Club : &Interaction, Matchmaking ? &Love : &Favors}) {
+        for (int segment = 1; segment <= ring->Count(); ++segment) {
+            ring->Segment[segment]->EaseLocalScale(segment == Selected ? Vec3(kAimedScale, kAimedScale, 1) : kOne);
+        }
     }
     if (Input::Pressed(Button::A) && Selected >= 1 && Selected <= shown.Count()) Choose(shown);
 }
