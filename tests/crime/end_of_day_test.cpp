@@ -194,16 +194,7 @@ TEST_F(EndOfDay, TheSpecialDeathsAreExplainedAndTheirBodiesStillNamed) {
          }},
         {"murder-suicide",
          [&]() -> std::vector<std::string> {
-             SchoolGlobals::KidnapVictim = kBroken;
-             StudentGlobals::SetStudentSlave(kBroken, true);
-             Stage({kBroken, kTarget});
-             StudentScript& broken = Student(kBroken);
-             Stand(kTarget, InCorridor(1), kWest);
-             broken.GetNode().SetPosition(InCorridor(-1));
-             DrawKnife();
-             broken.HuntTarget = Student(kTarget);
-             broken.GoCommitMurder();
-             PlaceHer(InCorridor(-8), kEast);
+             StudentScript& broken = SendBrokenAfter(kBroken, kTarget, kTarget, -8);
              EXPECT_TRUE(Await([&] { return !broken.Alive(); }, 60));
              std::vector<std::string> names{broken.Name, Student(kTarget).Name};
              std::ranges::sort(names);

@@ -305,17 +305,8 @@ TEST_F(Killing, AStruggleTradesOnePressForTwentyFiveFramesAndEndsOnlyAtItsEnds) 
 
 TEST_F(Killing, ABrokenStudentsErrandEndsBehindAVeil) {
     for (const int target : {kOther, kVictim}) {
-        SchoolGlobals::KidnapVictim = kVictim;
-        StudentGlobals::SetStudentSlave(kVictim, true);
-        Stage({kVictim, kOther});
-        StudentScript& broken = Student(kVictim);
+        StudentScript& broken = SendBrokenAfter(kVictim, kOther, target, -5);
         ASSERT_TRUE(broken.Slave);
-        Stand(kOther, InCorridor(1), kWest);
-        broken.GetNode().SetPosition(InCorridor(-1));
-        DrawKnife();
-        broken.HuntTarget = Student(target);
-        broken.GoCommitMurder();
-        PlaceHer(InCorridor(-5), kEast);
         ASSERT_TRUE(Await([&] { return broken.Broken->Veil->IsPlaying(); }, 45));
         for (int second = 0; second < 4; ++second) {
             Pass(1.5f);

@@ -5,6 +5,8 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_script.h"
+#include "state/globals/school_globals.h"
+#include "state/globals/student_globals.h"
 
 namespace zv {
 namespace {
@@ -53,6 +55,20 @@ void StagedSchoolTest::DrawKnife() {
         break;
     }
     ASSERT_TRUE(RunUntil([&] { return Zelvire().Armed(); }, 1));
+}
+
+StudentScript& StagedSchoolTest::SendBrokenAfter(int broken_id, int other, int target, float watch_at) {
+    SchoolGlobals::KidnapVictim = broken_id;
+    StudentGlobals::SetStudentSlave(broken_id, true);
+    Stage({broken_id, other});
+    Stand(other, InCorridor(1), kWest);
+    StudentScript& broken = Student(broken_id);
+    broken.GetNode().SetPosition(InCorridor(-1));
+    DrawKnife();
+    broken.HuntTarget = Student(target);
+    broken.GoCommitMurder();
+    PlaceHer(InCorridor(watch_at), kEast);
+    return broken;
 }
 
 void StagedSchoolTest::Stab(StudentScript& victim) {

@@ -23,6 +23,9 @@ protected:
     void DrawKnife();
     /// She steps behind the student and holds the attack button.
     void Stab(StudentScript& victim);
+    /// Stages the two, with `other` waiting just east of `broken`, and sends `broken`, a broken student with her knife,
+    /// after `target` (herself, or `other`), while she watches from that point of the corridor.
+    StudentScript& SendBrokenAfter(int broken, int other, int target, float watch_at);
     /// Kills the student, unseen, and leaves the body there.
     void LayCorpse(int id, const Vec3& position);
 
