@@ -8,7 +8,8 @@
 
 namespace zv {
 
-[[noreturn]] void ThrowEmptyRef(const std::type_info& type);
+/// Takes the type of a pointer to the target, which is known where the target's class is incomplete.
+[[noreturn]] void ThrowEmptyRef(const std::type_info& pointer);
 
 class Component;
 
@@ -42,7 +43,7 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* target = Get();
-        if (!target) ThrowEmptyRef(typeid(T));
+        if (!target) ThrowEmptyRef(typeid(T*));
         return *target;
     }
     explicit operator bool() const { return Target() != nullptr; }
