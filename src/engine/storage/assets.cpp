@@ -55,7 +55,7 @@ bool Assets::Write(std::string_view path, std::string_view bytes) {
     const auto inside = ConfinedPath(path);
     if (!inside || inside->empty()) return false;
     try {
-        WriteFile(Storage::OverlayFolder() / *inside, bytes);
+        WriteFileBelow(Storage::OverlayFolder(), *inside, bytes);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -64,12 +64,14 @@ bool Assets::Write(std::string_view path, std::string_view bytes) {
 
 bool Assets::MakeFolder(std::string_view path) {
     const auto inside = ConfinedPath(path);
-    return inside && PHYSFS_mkdir(inside->c_str());
+    return inside && MakeFoldersBelow(Storage::OverlayFolder(), *inside);
 }
 
 bool Assets::Delete(std::string_view path) {
     const auto inside = ConfinedPath(path);
-    return inside && !inside->empty() && PHYSFS_delete(inside->c_str());
+    if (!inside || inside->empty()) return false;
+    return !PassesALink(Storage::OverlayFolder(), std::filesystem::path(*inside).parent_path().string()) &&
+           PHYSFS_delete(inside->c_str());
 }
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/core/diagnostics.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 
 namespace zv {
@@ -23,6 +24,17 @@ void MountAssets(std::filesystem::path packaged) {
     if (!PHYSFS_mount(packaged.c_str(), nullptr, 1)) throw Error("The asset folder {} is missing.", packaged.string());
 }
 
+constexpr const char* kOwnFiles[] = {"assets", "lock", "prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"};
+
+/// What the game writes must stay in the data folder, so none of its own files may lead elsewhere.
+void RefuseLinks() {
+    for (const char* name : kOwnFiles) {
+        const std::filesystem::path path = data_folder / name;
+        if (IsLink(path))
+            throw Error("{} is a link to another place, and the game writes only to its own files.", path.string());
+    }
+}
+
 void Explain(const std::exception& error) {
     throw Error("The saved game in {} can't be opened: {}.", data_folder.string(), error.what());
 }
@@ -32,6 +44,7 @@ void Explain(const std::exception& error) {
 Storage::Storage(const std::filesystem::path& data, const std::filesystem::path& packaged) {
     data_folder = data;
     try {
+        RefuseLinks();
         Lock();
         MountAssets(packaged);
         try {
@@ -57,7 +70,8 @@ const std::filesystem::path& Storage::DataFolder() {
 void Storage::Lock() {
     std::error_code error;
     std::filesystem::create_directories(OverlayFolder(), error);
-    if (!error) lock_file_ = open((data_folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (!error)
+        lock_file_ = open((data_folder / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lock_file_ < 0) throw Error("The data folder {} can't be written.", data_folder.string());
     if (flock(lock_file_, LOCK_EX | LOCK_NB) != 0) {
         throw Error("The game is already running with the data folder {}.", data_folder.string());
