@@ -13,10 +13,12 @@ namespace zv {
 namespace {
 
 std::filesystem::path data_folder;
+std::filesystem::path packaged_folder;
 
 void MountAssets(std::filesystem::path packaged) {
     if (!PHYSFS_init(nullptr)) throw Error("The game's own folder could not be found.");
     if (packaged.empty()) packaged = std::filesystem::path(PHYSFS_getBaseDir()) / "assets";
+    packaged_folder = packaged;
     const std::string overlay = Storage::OverlayFolder().string();
     if (!PHYSFS_setWriteDir(overlay.c_str()) || !PHYSFS_mount(overlay.c_str(), nullptr, 1)) {
         throw Error("The folder {} can't be used.", overlay);
@@ -64,6 +66,10 @@ Storage::~Storage() {
 
 const std::filesystem::path& Storage::DataFolder() {
     return data_folder;
+}
+
+const std::filesystem::path& Storage::PackagedFolder() {
+    return packaged_folder;
 }
 
 // The system drops the lock when the process ends, however it ends.
