@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/core/notices.h"
 #include "engine/core/random.h"
 #include "engine/core/stopwatch.h"
 #include "engine/input/input_state.h"
@@ -76,6 +77,11 @@ void Runtime::LoadScene(std::string_view name) {
     scene_->Awaken();
     ++load_count_;
     cost_.LoadMs = stopwatch.Milliseconds();
+    EndIfFatal();
+}
+
+void Runtime::EndIfFatal() {
+    if (const auto fatal = Notices::TakeFatal()) throw Error("{}", *fatal);
 }
 
 void Runtime::Draw() {
@@ -105,6 +111,7 @@ void Runtime::RunFrame(bool draw) {
     scene_->FlushDestroyed();
     Prefs::Commit();
     cost_.SimulationMs = stopwatch.Milliseconds() - (cost_.Drew ? cost_.DrawMs : 0);
+    EndIfFatal();
 
     if (requested_ && frames_until_load_-- <= 0) LoadScene(requested_->Name);
 }

@@ -67,6 +67,8 @@ private:
 
     const SceneEntry& EntryOf(std::string_view name) const;
     void Request(std::string_view name, int frames_to_wait);
+    /// Throws the sentence of a fault that the game can't go on from.
+    static void EndIfFatal();
 
     std::vector<SceneEntry> scene_list_;
     std::unique_ptr<Storage> storage_;
