@@ -14,6 +14,7 @@
 #include "school/time/portal_script.h"
 #include "school/time/reputation_script.h"
 #include "state/globals/dating_globals.h"
+#include "state/globals/home_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
 #include "state/tables/json_script.h"
@@ -67,6 +68,21 @@ TEST_F(SchoolDayTest, WhoeverCannotComeStaysAtHomeAndTheRestSpawn) {
     Manager().SpawnID = 50;
     for (int attempt = 0; attempt < 100; ++attempt) Manager().FindUnoccupiedSeat();
     EXPECT_EQ(Manager().JSON->Students[50].Class, 32);
+}
+
+TEST_F(SchoolDayTest, ALateStartSeatsAllButTheLastWhenASlaveCameFirst) {
+    for (const bool slave : {false, true}) {
+        SchoolGlobals::KidnapVictim = slave ? 6 : 0;
+        StudentGlobals::SetStudentSlave(6, slave);
+        HomeGlobals::LateForSchool = true;
+        EnterSchool();
+        const int last = Manager().NPCsTotal;
+        ASSERT_TRUE(Manager().Students[last]);
+        const StudentScript& student = *Manager().Students[last];
+        const bool at_spawn = Distance(student.Position(), Manager().SpawnPositions[last]->Position()) < 0.5f;
+        EXPECT_EQ(at_spawn, slave);
+        EXPECT_EQ(Manager().NPCsSpawned, last + slave);
+    }
 }
 
 TEST_F(SchoolDayTest, EarlierDaysRewriteSchedules) {
@@ -127,6 +143,19 @@ TEST_F(SchoolDayTest, TheClockOpensBrightAndNamesEachTimeAndPeriod) {
         EXPECT_EQ(Clock().TimeLabel->Text, row.Time);
         EXPECT_EQ(Clock().PeriodLabel->Text, row.Period);
         EXPECT_EQ(The<GateScript>().Closed, row.GatesShut) << row.Time;
+    }
+}
+
+TEST_F(SchoolDayTest, TheGlareFadesOnlyBeforeSixAndTheSunTurnsWithinTheMinute) {
+    for (const float minutes : {450.9f, 1090.0f}) {
+        EnterSchool();
+        Clock().SetTime(minutes);
+        Clock().StopTime = true;
+        const float glare = Clock().BloomEffect->Intensity;
+        RunFrames(10);
+        EXPECT_EQ(Clock().BloomEffect->Intensity < glare, minutes < 1080) << minutes;
+        const float roll = Clock().Sun->LocalEulerAngles().z;
+        EXPECT_NEAR(roll < 180 ? roll : roll - 360, (minutes - 420) * 90 / 660 - 45, 0.001f) << minutes;
     }
 }
 
