@@ -24,6 +24,9 @@ constexpr float kSwingStep = 15;
 constexpr float kSwingSeconds = 0.25f;
 constexpr float kCrampedLift = 0.8f;
 constexpr float kSteepestPitch = 89;
+/// The side view of two people: a little from above, and there before a stab lands.
+constexpr float kFramingPitch = 10;
+constexpr float kFramingSeconds = 0.15f;
 
 float CrampedReach(float wanted) {
     return std::min(kCrampedReach, wanted * 0.9f);
@@ -61,6 +64,22 @@ void OrbitCamera::SetAngles(float yaw, float pitch) {
 void OrbitCamera::Snap() {
     ReadInput();
     Place(kUnlimited);
+}
+
+void OrbitCamera::FrameAcross(Vec3 from, Vec3 to) {
+    const float wanted = Clamp(Distance, MinDistance, MaxDistance);
+    const float across = YawOf(to - from) + 90;
+    const float nearer = std::abs(DeltaAngle(wanted_angles_.y, across)) <= 90 ? across : across + 180;
+    const float other = nearer + 180;
+    // The side with more room, so that both fit; the nearer on a tie.
+    const Vec3 focus = Pivot->Position();
+    const float yaw =
+        RoomAlong(focus, kFramingPitch, other, wanted) > RoomAlong(focus, kFramingPitch, nearer, wanted) + 0.1f
+            ? other
+            : nearer;
+
+    const float share = CatchUp(Time::Delta(), kFramingSeconds);
+    wanted_angles_ += Vec2(kFramingPitch - wanted_angles_.x, DeltaAngle(wanted_angles_.y, yaw)) * share;
 }
 
 void OrbitCamera::ReadInput() {

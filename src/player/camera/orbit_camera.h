@@ -34,6 +34,9 @@ public:
     void SetAngles(float yaw, float pitch);
     /// Reads the look axes and goes to its place at once, with no smoothing.
     void Snap();
+    /// Turns, over the next moments, to look across the line between the two from whichever side has room, so that
+    /// both are seen side by side. Call it in each frame that it should last; the view stays where it has got to.
+    void FrameAcross(Vec3 from, Vec3 to);
 
 private:
     void ReadInput();
