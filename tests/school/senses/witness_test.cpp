@@ -266,6 +266,11 @@ TEST_F(WitnessTest, FourWitnessesPinHerDown) {
     Shot("pin_1");
     RunSeconds(2.5f);
     Shot("pin_2");
+    // A hold seen from the side: nobody over her, and the camera level with them rather than above.
+    const Vec3 hips = Zelvire().Hips->Position();
+    for (int place = 1; place <= 4; ++place)
+        EXPECT_GT(Length(Flat(Manager().WitnessList[place]->Hips->Position() - hips)), 0.45f) << place;
+    EXPECT_GT(Zelvire().MainCamera->GetNode().Forward().y, -0.5f);
     EXPECT_TRUE(GameEnds(15));
 }
 
