@@ -9,6 +9,7 @@
 #include "home/road/intro_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/stored_uniform_script.h"
+#include "social/subtitles/speaker.h"
 #include "state/tables/json_script.h"
 
 namespace zv {
@@ -131,7 +132,7 @@ void BuildIntroScene(Scene& scene) {
     for (const auto& [time, line] : kNarration) {
         intro.Cue.Add(time);
         intro.Lines.Add(line);
-        intro.Voices.Add(*line ? AudioClip::Speech(Speaker::Protagonist, line) : AudioClip());
+        intro.Voices.Add(*line ? Speech(Speaker::Protagonist, line) : AudioClip());
     }
 
     intro.Darkness = screen.Backdrop.Fade();

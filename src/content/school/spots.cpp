@@ -2,6 +2,7 @@
 
 #include "content/school/builders.h"
 #include "engine/scene/scene.h"
+#include "school/grounds.h"
 
 namespace zv::school {
 namespace {
@@ -226,7 +227,7 @@ void SingleSpots(Site site) {
     spots.ShameSpot = world.Place("BackLawnSeat", 1);
     spots.BrokenSpot = world.Place("BackLawnSeat", 4);
     spots.GoAwaySpot = spot("GoAwaySpot", {0, 44});
-    spots.EdgeOfGrid = spot("EdgeOfGrid", {0, -99.5}, 180);
+    spots.EdgeOfGrid = spot("EdgeOfGrid", {0, kSouthmostZ}, 180);
     spots.CorpseLocation = spot("CorpseLocation", kZero);
     spots.FollowerLookAtTarget = spot("FollowerLookAtTarget", kZero);
     spots.Papers = spot("Papers", kZero);
