@@ -42,7 +42,8 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
 PrefsFile::PrefsFile(const std::filesystem::path& path)
     : database_(nullptr, sqlite3_close), store_(nullptr, sqlite3_finalize), erase_(nullptr, sqlite3_finalize) {
     sqlite3* database = nullptr;
-    const int result = sqlite3_open(path.c_str(), &database);
+    const int result = sqlite3_open_v2(path.c_str(), &database,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     database_.reset(database);
     Check(result);
     Execute(

@@ -63,6 +63,40 @@ TEST_F(StorageTest, ThePlayersFilesCoverThePackagedOnes) {
     EXPECT_EQ(Assets::Read("sounds/thud.wav"), packaged);
 }
 
+TEST_F(StorageTest, NothingIsWrittenThroughALinkOutOfTheDataFolder) {
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path overlay = DataFolder() / "assets";
+    WriteFile(elsewhere.Path() / "victim.txt", "kept");
+    std::filesystem::create_directory_symlink(elsewhere.Path(), overlay / "Photographs");
+    std::filesystem::create_directory_symlink(elsewhere.Path(), DataFolder() / "Saves");
+    std::filesystem::create_symlink(elsewhere.Path() / "victim.txt", overlay / "Photo_1.png.writing");
+
+    EXPECT_FALSE(Assets::Write("Photographs/Photo_1.png", "photo"));
+    EXPECT_FALSE(Assets::MakeFolder("Photographs/Album"));
+    EXPECT_FALSE(Assets::Delete("Photographs/victim.txt"));
+    EXPECT_THROW(UserFiles::Write("Saves/Save1/Save.txt", "slot"), Error);
+    EXPECT_THROW(UserFiles::Delete("Saves/victim.txt"), Error);
+    EXPECT_TRUE(Assets::Write("Photo_1.png", "photo")) << "a link at the draft's name is only replaced";
+    EXPECT_EQ(Assets::Read("Photo_1.png"), "photo");
+
+    EXPECT_EQ(ReadFile(elsewhere.Path() / "victim.txt"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {}), 1);
+}
+
+TEST(StoreFileTest, AStoreOrLockThatIsALinkIsRefused) {
+    for (const char* name : {"assets", "lock", "prefs.sqlite", "prefs.sqlite-wal"}) {
+        const TemporaryFolder data, elsewhere;
+        const std::filesystem::path link = data.Path() / name;
+        if (std::string_view(name) == "assets") {
+            std::filesystem::create_directory_symlink(elsewhere.Path(), link);
+        } else {
+            std::filesystem::create_symlink(elsewhere.Path() / name, link);
+        }
+        EXPECT_THROW(Storage(data.Path(), {}), Error) << name;
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path())) << name;
+    }
+}
+
 TEST(StoreFileTest, ADamagedStoreIsSetAside) {
     const TemporaryFolder data;
     const std::string rubbish(5000, 'x');

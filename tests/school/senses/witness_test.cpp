@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/prompts/prompt_script.h"
 #include "state/display_names.h"
@@ -131,6 +132,9 @@ TEST_F(WitnessTest, AWitnessIsCountedOnceAndShownForFiveSeconds) {
     const Camera& inset = *The<WitnessCameraScript>().MyCamera;
     RunSeconds(1);
     EXPECT_NEAR(inset.Viewport.Width, 0.25f, 0.001f);
+    // It looks out of the eyes of the one it names.
+    EXPECT_TRUE(inset.GetNode().IsWithin(*witness.WitnessPOV));
+    EXPECT_EQ(The<WitnessCameraScript>().NameLabel->Text, "Seen by " + witness.Name);
     RunSeconds(4.5f);
     EXPECT_FALSE(inset.IsEnabled());
     witness.BecomeRagdoll();
@@ -266,6 +270,11 @@ TEST_F(WitnessTest, FourWitnessesPinHerDown) {
     Shot("pin_1");
     RunSeconds(2.5f);
     Shot("pin_2");
+    // A hold seen from the side: nobody over her, and the camera level with them rather than above.
+    const Vec3 hips = Zelvire().Hips->Position();
+    for (int place = 1; place <= 4; ++place)
+        EXPECT_GT(Length(Flat(Manager().WitnessList[place]->Hips->Position() - hips)), 0.45f) << place;
+    EXPECT_GT(Zelvire().MainCamera->GetNode().Forward().y, -0.5f);
     EXPECT_TRUE(GameEnds(15));
 }
 
