@@ -122,6 +122,26 @@ TEST_F(Killing, EveryKindOfWeaponKillsInEveryStyle) {
     }
 }
 
+TEST_F(Killing, AKnifeFromBehindLeavesHerAndItCleanAndOneFromTheFrontIsEvidence) {
+    struct Case {
+        float VictimYaw, Blood;
+        bool Evidence;
+    };
+    // She stands west of the victim, facing east: a victim facing east has her back to her.
+    for (const auto& [yaw, blood, evidence] : {Case{kEast, 0, false}, Case{kWest, 20, true}}) {
+        SCOPED_TRACE(yaw);
+        Stage({kVictim});
+        Arm(kKnifeID);
+        StudentScript& victim = Stand(kVictim, InCorridor(0), yaw);
+        PlaceHer(InCorridor(-0.8f), kEast);
+        ASSERT_TRUE(RunUntil([&] { return victim.Prompt->SetFill(kPromptX, 0), Zelvire().Attacking; }, 1));
+        ASSERT_TRUE(Await([&] { return Zelvire().CanMove && Police().Corpses == 1; }, 8));
+        EXPECT_EQ(Zelvire().Bloodiness(), blood);
+        EXPECT_EQ(Weapon(kKnifeID).Blood->IsEnabled(), evidence);
+        EXPECT_EQ(Police().MurderWeapons, evidence ? 1 : 0);
+    }
+}
+
 TEST_F(Killing, PlainKillsStainTheirWeaponAndGiveHerBackControl) {
     for (const int weapon : {kKnifeID, kBatID, kBuzzSawID}) {
         SCOPED_TRACE(weapon);

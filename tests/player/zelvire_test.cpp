@@ -127,6 +127,15 @@ TEST_F(ZelvireTest, SanityAndBloodShowOnHerAndAreCountedOnce) {
     z.Robe();
     z.SetBloodiness(100);
     EXPECT_EQ(Police().BloodyClothing, 1);
+
+    // The blood is hers: it stays on her skin in the robe, and leaves the robe's cloth clean.
+    for (int slot = 0; slot < z.MyRenderer->Materials.Size(); ++slot) {
+        const bool cloth = z.MyRenderer->GetMaterial(slot).MainTexture == z.RobeTexture;
+        EXPECT_EQ(z.MyProjector->IgnoreSlots >> slot & 1, cloth ? 1u : 0u) << slot;
+    }
+    z.SetUniform();
+    EXPECT_EQ(z.MyProjector->IgnoreSlots, 0u);
+    EXPECT_EQ(z.Bloodiness(), 100);
 }
 
 TEST_F(ZelvireTest, NearRavozaSheStandsUpAndCalmsDown) {
