@@ -9,6 +9,7 @@
 #include "school/layers.h"
 #include "school/manager/student_manager_script.h"
 #include "school/time/clock_script.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 namespace {
@@ -108,7 +109,7 @@ void AddGameOverScreen(SchoolDay& day) {
     for (const char* line : kLastWords) {
         screen.NoticedLines.Add(line);
         const bool last = screen.NoticedLines.Size() == std::ssize(kLastWords);
-        screen.NoticedClips.Add(AudioClip::Speech(last ? Speaker::Headmaster : Speaker::Ravoza, line));
+        screen.NoticedClips.Add(Speech(last ? Speaker::Headmaster : Speaker::Ravoza, line));
     }
     AddStage(screen);
 
