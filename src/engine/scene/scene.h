@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,7 @@ private:
     Component* FirstMatching(Filter filter, Search search) const;
     System& AddSystem(size_t slot, std::unique_ptr<System> system);
     Node& MakeNode(std::string_view name, Node* parent, bool is_template);
+    PoseClock& NewPoseClock() { return pose_clocks_.emplace_back(); }
     void Insert(Node& node, Node* parent, bool is_template);
     void Register(Component& component);
     std::vector<Component*>& ListOf(const ComponentKind& kind);
@@ -130,6 +132,8 @@ private:
     std::vector<Component*> fresh_;
     /// Scratch space for activation, kept so that it allocates nothing.
     std::vector<Component*> affected_;
+    /// Figures' clocks, which stay put as long as the scene lives, so that no node is left pointing at a lost one.
+    std::deque<PoseClock> pose_clocks_;
     std::vector<Doomed> doomed_;
     uint32_t next_serial_ = 1;
     bool open_ = false;
