@@ -52,6 +52,8 @@ public:
 
     void AddRenderer(Renderer& renderer);
     void RemoveRenderer(Renderer& renderer);
+    /// Changes whenever a renderer is added or removed, and differs between scenes.
+    uint64_t RendererChanges() const { return renderer_changes_; }
 
     /// Whether any camera had that box in its frustum at the last visibility stage.
     bool InAnyView(const Bounds& bounds, int layer) const;
@@ -86,6 +88,9 @@ private:
     /// The renderers whose nodes ask for visibility calls, and scratch space for those that are due one.
     std::vector<Renderer*> watched_;
     std::vector<Ref<Renderer>> changed_;
+    uint64_t renderer_changes_ = NextChange();
+
+    static uint64_t NextChange();
 };
 
 }  // namespace zv
