@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/core/notices.h"
 #include "engine/core/random.h"
 #include "engine/core/stopwatch.h"
 #include "engine/input/input_state.h"
@@ -79,6 +80,11 @@ void Runtime::LoadScene(std::string_view name) {
     ++load_count_;
     rehearsal_due_ = true;
     cost_.LoadMs = stopwatch.Milliseconds();
+    EndIfFatal();
+}
+
+void Runtime::EndIfFatal() {
+    if (const auto fatal = Notices::TakeFatal()) throw Error("{}", *fatal);
 }
 
 double Runtime::Painted(void (Painter::*paint)(Scene&)) {
@@ -116,6 +122,7 @@ void Runtime::RunFrame(bool draw) {
     scene_->FlushDestroyed();
     Prefs::Commit();
     cost_.SimulationMs = stopwatch.Milliseconds() - rehearsed_ms - (cost_.Drew ? cost_.DrawMs : 0);
+    EndIfFatal();
 
     if (requested_ && frames_until_load_-- <= 0) LoadScene(requested_->Name);
 }

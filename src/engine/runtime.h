@@ -70,6 +70,8 @@ private:
 
     const SceneEntry& EntryOf(std::string_view name) const;
     void Request(std::string_view name, int frames_to_wait);
+    /// Throws the sentence of a fault that the game can't go on from.
+    static void EndIfFatal();
     /// Its real time.
     double Painted(void (Painter::*paint)(Scene&));
 

@@ -149,6 +149,7 @@ private:
     void PlaceMarkers();
     void SpawnSlave();
     void SpawnTheRest();
+    void SpawnUntilEveryoneTried();
     void UpdatePortraitStudio();
     void UpdateWitnesses();
     void UpdatePinDown();

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "school/staff/counselor_script.h"
 #include "school/student/student_ids.h"
+#include "social/subtitles/speaker.h"
 #include "state/globals/student_globals.h"
 
 namespace zv {

@@ -54,7 +54,7 @@ void SaveFile::Delete(int index) {
 
 void SaveFile::Save() const {
     try {
-        WriteFile(GetFullSaveFileName(index_), WriteXml(Data));
+        UserFiles::Write(fmt::format("Saves/Save{}/{}", index_, SaveName), WriteXml(Data));
     } catch (const std::exception& error) {
         LogError("Saving save file {} failed ({}).", index_, error.what());
     }
