@@ -2,6 +2,7 @@
 #include "crime/bodies/broken_script.h"
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/police/heartbroken_script.h"
+#include "engine/animation/animation.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -120,6 +121,25 @@ TEST_F(Killing, EveryKindOfWeaponKillsInEveryStyle) {
         EXPECT_TRUE(Weapon(weapon).Blood->IsEnabled());
         EXPECT_EQ(Police().MurderWeapons, 1);
     }
+}
+
+TEST_F(Killing, OnceSheIsChasedASawFrenzyRunsOutBackwards) {
+    Stage({2});
+    Arm(kBuzzSawID);
+    const Vec3 spot{-45, 0, -84};
+    StudentScript& victim = Stand(2, spot, kWest);
+    Zelvire().SetSanity(10);
+    PlaceHer(spot - kRight * 0.8f, kEast);
+    ASSERT_TRUE(RunUntil([&] { return victim.Prompt->SetFill(kPromptX, 0), Zelvire().Attacking; }, 1));
+    const AttackManagerScript& attack = *Zelvire().AttackManager;
+    const ClipState& clip = Zelvire().CharacterAnimation->State(attack.AnimName);
+    ASSERT_TRUE(RunUntil([&] { return clip.Time > 3.2f; }, 5));
+    Press(Button::X);
+    ASSERT_TRUE(attack.PingPong);
+    ASSERT_TRUE(RunUntil([&] { return clip.Speed < 0; }, 3));
+    Zelvire().Chased = true;
+    ASSERT_TRUE(RunUntil([&] { return clip.Time < 2.9f; }, 3));
+    EXPECT_LT(clip.Speed, 0);
 }
 
 TEST_F(Killing, AKnifeFromBehindLeavesHerAndItCleanAndOneFromTheFrontIsEvidence) {

@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(StateScreensTest, TheSlotPanelCreatesChoosesAndDeletes) {
+    SaveFile(2).Save();
     TitleSaveFilesScript& panel = AddSaveSlots(GetScene());
     int chosen = 0;
     panel.Chosen = [&] { ++chosen; };
@@ -38,12 +39,20 @@ TEST_F(StateScreensTest, TheSlotPanelCreatesChoosesAndDeletes) {
     Tap(1);
     Press(Button::A);
     EXPECT_EQ(SaveFile::Load(3).value().Data.SchoolData.SchoolAtmosphere, 1);
-    EXPECT_EQ(chosen, 0);
+    // The slot still shows as the title was built, so another A writes the file afresh.
+    SaveFile changed = SaveFile::Load(3).value();
+    changed.Data.SchoolData.SchoolAtmosphere = 0.5f;
+    changed.Save();
     Press(Button::A);
-    EXPECT_EQ(chosen, 1);
-    EXPECT_EQ(SaveFileGlobals::CurrentSaveFile.Get(), 3);
+    EXPECT_EQ(SaveFile::Load(3).value().Data.SchoolData.SchoolAtmosphere, 1);
+    EXPECT_EQ(chosen, 0);
     Press(Button::X);
     EXPECT_TRUE(panel.IsSlotEmpty() && !SaveFile::Exists(3));
+
+    Tap(1);
+    Press(Button::A);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(SaveFileGlobals::CurrentSaveFile.Get(), 2);
 }
 
 TEST_F(StateScreensTest, TheViewerSortsRecordsAndWraps) {
