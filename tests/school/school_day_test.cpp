@@ -52,6 +52,7 @@ TEST_F(SchoolDayTest, WhoeverCannotComeStaysAtHomeAndTheRestSpawn) {
     EditTable([](nlohmann::json& row) {
         if (row["ID"] == 3) row["Seat"] = 40;
         if (row["ID"] == 4) row["Class"] = 13;
+        if (row["ID"] == 50) row["Name"] = "Unknown";
     });
     StudentGlobals::SetStudentDead(5, true);
     StudentGlobals::SetStudentDying(5, true);
@@ -69,10 +70,11 @@ TEST_F(SchoolDayTest, WhoeverCannotComeStaysAtHomeAndTheRestSpawn) {
     EXPECT_TRUE(StudentGlobals::GetStudentDying(5));
     EXPECT_FALSE(StudentGlobals::GetStudentDying(8));
 
-    // There are 90 seats, so this must end by finding none.
+    // There are 90 seats, so this must end by finding none; the last one free is the dead student's in 3-1.
     Manager().SpawnID = 50;
     for (int attempt = 0; attempt < 100; ++attempt) Manager().FindUnoccupiedSeat();
-    EXPECT_EQ(Manager().JSON->Students[50].Class, 32);
+    EXPECT_EQ(Manager().JSON->Students[50].Class, 31);
+    EXPECT_EQ(Manager().JSON->Students[50].Seat, 9);
 }
 
 TEST_F(SchoolDayTest, ALateStartSeatsAllButTheLastWhenASlaveCameFirst) {

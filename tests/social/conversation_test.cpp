@@ -108,7 +108,7 @@ TEST_F(ConversationTest, AFriendFollowsOnlyWhileThereIsTime) {
 
 TEST_F(ConversationTest, NobodyIsSentToDistractSomeoneAbsent) {
     const SubtitleLines lines = SubtitleLines::Load();
-    for (const auto& [victim, goes] : {std::pair(50, false), {20, true}}) {
+    for (const auto& [victim, goes] : {std::pair(91, false), {20, true}}) {
         Wheel().Victim = victim;
         TalkTo(kFriend);
         HandOver(kFriend, StudentInteractionType::DistractingTarget, 3);

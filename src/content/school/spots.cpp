@@ -87,7 +87,7 @@ void Hangouts(ListBuilder list) {
 
     // Everybody else chats in threes.
     const At corners[] = {{-8, -38},     {-3.2, 26},  {26.6, 4, 20},  {-26.6, 4, -20}, {-2, 4, -27},
-                          {0, 8, 25.6},  {12, -42},   {26.6, 8, -20}, {-26.6, 8, 20},  {2.6, 4, -25},
+                          {20, 8, 30},   {12, -42},   {26.6, 8, -20}, {-26.6, 8, 20},  {2.6, 4, -25},
                           {-13, -13},    {13, 5.5},   {-26.6, 4, 20}, {26.6, 4, -20},  {-26.6, 8, -20},
                           {26.6, 8, 20}, {-26.6, 20}, {3, 29},        {-12, 12, 21}};
     const std::vector<int> others = list.Unset(1, kLastStudent);
@@ -106,7 +106,8 @@ void LunchSpots(ListBuilder list) {
     list.Seat({26, 27, 28, 29, 30, 31}, "OccultSeat");
     list.Seat({14, 15}, "TerraceSeat");
     list.Seat({19, 36, 41}, "LoungeSeat", 1);
-    list.Seat({20, 34, 40}, "CourtyardSeat");
+    list.Seat({20, 34, 40, 35}, "CourtyardSeat");
+    list.Seat({37}, "ReadingSeat", 1);
     list.Set(16, {12, kRoofY, -21}, 0);
     list.Set(32, {26, kRoofY, 27}, 60);
     list.Set(39, {41.2, -29}, 45);

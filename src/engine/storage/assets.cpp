@@ -35,9 +35,20 @@ std::optional<std::string> AssetRequest::Bytes() const {
     return IsDone() ? Assets::Read(path_) : std::nullopt;
 }
 
+std::optional<int64_t> Assets::SizeOf(std::string_view path) {
+    const auto inside = ConfinedPath(path);
+    PHYSFS_Stat status;
+    // Only regular files: opening a FIFO would wait for ever for a writer.
+    if (!inside || !PHYSFS_isInit() || !PHYSFS_stat(inside->c_str(), &status) ||
+        status.filetype != PHYSFS_FILETYPE_REGULAR) {
+        return std::nullopt;
+    }
+    return status.filesize;
+}
+
 std::optional<std::string> Assets::Read(std::string_view path) {
     const auto inside = ConfinedPath(path);
-    if (!inside || !PHYSFS_isInit()) return std::nullopt;
+    if (!inside || !SizeOf(*inside)) return std::nullopt;
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(inside->c_str()), PHYSFS_close);
     const PHYSFS_sint64 size = file ? PHYSFS_fileLength(file.get()) : -1;
     if (size < 0 || size > kLargestFile) return std::nullopt;

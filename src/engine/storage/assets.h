@@ -32,6 +32,8 @@ public:
     static std::optional<std::string> Read(std::string_view path);
     static AssetRequest ReadInBackground(std::string_view path) { return AssetRequest(path); }
     static bool Exists(std::string_view path);
+    /// In bytes; nothing if it is missing or no regular file.
+    static std::optional<int64_t> SizeOf(std::string_view path);
     /// Hands the file to `use`, which throws if it can't make sense of it. A player's file that it refuses counts as
     /// missing: the game's own is handed over instead, with a line in the log and a notice for the player. One of the
     /// game's own that it refuses is fatal. False if there is no such file.

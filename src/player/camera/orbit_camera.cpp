@@ -23,6 +23,9 @@ constexpr float kRoomyReach = 1.3f;
 constexpr float kSwingStep = 15;
 constexpr float kSwingSeconds = 0.25f;
 constexpr float kCrampedLift = 0.8f;
+/// Swung aside, it looks this far ahead of her along the way the player chose, so that what she faces stays near the
+/// middle of the picture, and she in it.
+constexpr float kLookAhead = 0.6f;
 constexpr float kSteepestPitch = 89;
 /// The side view of two people: a little from above, and there before a stab lands.
 constexpr float kFramingPitch = 10;
@@ -163,7 +166,11 @@ void OrbitCamera::Place(float seconds) {
         const Vec3 gap = position - focus;
         look_pitch = std::max(look_pitch, std::atan2(gap.y, Length(Flat(gap))) * kRadToDeg);
     }
-    GetNode().SetPose(position, Euler(std::min(look_pitch, kSteepestPitch), yaw, 0));
+    // Less so the nearer it is to her, or she would leave the picture.
+    const float aside = std::min(std::abs(swing_), 90.0f) / 90 * std::min(reach_ / kRoomyReach, 1.0f);
+    const Vec3 ahead = focus + Euler(0, angles_.y, 0) * kForward * (kLookAhead * aside) - position;
+    const float look_yaw = aside > 0 && Length(Flat(ahead)) > kClearance ? YawOf(ahead) : yaw;
+    GetNode().SetPose(position, Euler(std::min(look_pitch, kSteepestPitch), look_yaw, 0));
 }
 
 }  // namespace zv
