@@ -54,7 +54,7 @@ TEST_F(PromptTest, OnlyTheFirstHeldButtonDrainsAndItTakesHalfASecond) {
     EXPECT_FALSE(Shows("Leave"));
 }
 
-TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleThatOffersSomethingInReachAndSight) {
+TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleInReachAndSightWhetherOrNotItOffersAnything) {
     PromptScript& aside = Offer({0.6f, 1, 0.8f});
     PromptScript& far = Offer({0, 1, 3});
     EXPECT_TRUE(aside.IsAddressed());
@@ -64,7 +64,8 @@ TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleThatOffersSomethingInReachA
     EXPECT_TRUE(ahead.IsAddressed());
     ahead.HideButton.fill(true);
     RunFrames(3);
-    EXPECT_TRUE(aside.IsAddressed());
+    EXPECT_TRUE(ahead.IsAddressed());
+    EXPECT_FALSE(aside.IsAddressed());
 
     aside.GetNode().Destroy();
     ahead.HideButton.fill(false);
@@ -77,6 +78,29 @@ TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleThatOffersSomethingInReachA
     ahead.Withdraw();
     RunFrames(3);
     EXPECT_FALSE(Shows("Take"));
+}
+
+TEST_F(PromptTest, ThePlaceOnScreenThatChoosesIsThatOfTheLastButton) {
+    // A's button sits off to the left and Y's, the last, straight ahead; the other one lies between.
+    PromptSetup setup{.A = "Take", .Y = "Leave"};
+    PromptScript& spread = AddPrompt(GetScene().NewNode("Spread", kStart + Vec3(0, 1, 1)), setup);
+    spread.OffsetX[kPromptA] = -0.5f;
+    PromptScript& between = Offer({-0.2f, 1, 1});
+    EXPECT_TRUE(spread.IsAddressed());
+    EXPECT_FALSE(between.IsAddressed());
+}
+
+TEST_F(PromptTest, HidingRefillsOnlyTheCirclesThatWereOnShow) {
+    PromptScript& addressed = Offer({0, 1, 1});
+    PromptScript& aside = Offer({0.6f, 1, 0.8f});
+    ASSERT_TRUE(addressed.IsAddressed());
+    for (PromptScript* prompt : {&addressed, &aside}) {
+        prompt->SetFill(kPromptB, 0.5f);
+        prompt->Hide();
+    }
+    EXPECT_EQ(addressed.Fill(kPromptB), 1);
+    EXPECT_EQ(aside.Fill(kPromptB), 0.5f);
+    EXPECT_FALSE(Zelvire().NearestPrompt);
 }
 
 TEST_F(PromptTest, APersonShowsOneMarkerHoweverManyPromptsSheCarriesAndNoneWhileAddressed) {
