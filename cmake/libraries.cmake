@@ -8,9 +8,8 @@ pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image glesv2 bullet-float64 openal vorbisfile freetype2 sqlite3 physfs spdlog)
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
-# One set of flags for every file, so that one precompiled header serves them all.
-include_directories(SYSTEM ${Platform_INCLUDE_DIRS} ${RECAST_INCLUDE})
-include_directories(src tools tests)
+# One set of flags for every file, so that one precompiled header serves them all. Include paths differ by layer.
+set(PLATFORM_INCLUDES ${Platform_INCLUDE_DIRS} ${RECAST_INCLUDE})
 add_compile_options(${Platform_CFLAGS_OTHER})
 link_libraries(${Platform_LINK_LIBRARIES} pugixml::pugixml)
 

@@ -1,6 +1,6 @@
 # Motion: every assets/clips/**/*.clips is baked into clips/clips.bin. Poses and clips refer to each other across
 # files, so they are baked together.
-zelvire_library(zelvire-clip-baker tools/clips)
+zelvire_library(zelvire-clip-baker tools tools/clips)
 
 # The baker is built from its own few sources, so that a change elsewhere in the engine bakes nothing again.
 zelvire_program(zelvire-bake-clips LINK zelvire-clip-baker

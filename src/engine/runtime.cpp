@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <utility>
+
+#include "engine/core/notices.h"
 #include "engine/core/random.h"
 #include "engine/core/stopwatch.h"
 #include "engine/input/input_state.h"
@@ -75,17 +78,27 @@ void Runtime::LoadScene(std::string_view name) {
     }
     scene_->Awaken();
     ++load_count_;
+    rehearsal_due_ = true;
     cost_.LoadMs = stopwatch.Milliseconds();
+    EndIfFatal();
+}
+
+void Runtime::EndIfFatal() {
+    if (const auto fatal = Notices::TakeFatal()) throw Error("{}", *fatal);
+}
+
+double Runtime::Painted(void (Painter::*paint)(Scene&)) {
+    const Stopwatch stopwatch;
+    Interpolation& interpolation = scene_->GetSystem<Interpolation>();
+    interpolation.BeginPicture();
+    (painter_->*paint)(*scene_);
+    interpolation.EndPicture();
+    return stopwatch.Milliseconds();
 }
 
 void Runtime::Draw() {
     if (!painter_) return;
-    const Stopwatch stopwatch;
-    Interpolation& interpolation = scene_->GetSystem<Interpolation>();
-    interpolation.BeginPicture();
-    painter_->Paint(*scene_);
-    interpolation.EndPicture();
-    cost_.DrawMs = stopwatch.Milliseconds();
+    cost_.DrawMs = Painted(&Painter::Paint);
     cost_.Drew = true;
 }
 
@@ -100,11 +113,16 @@ void Runtime::RunFrame(bool draw) {
     input.ResolveNamedInputs();
 
     scene_->GetScheduler().RunFrame();
+    // The scene's first frame has placed everything, so its picture needs what all later ones will; the player still
+    // sees the loading screen meanwhile.
+    const double rehearsed_ms = std::exchange(rehearsal_due_, false) && painter_ ? Painted(&Painter::Rehearse) : 0;
+    cost_.LoadMs += rehearsed_ms;
     if (painter_ && (draw || painter_->NeedsPicture(*scene_))) Draw();
     scene_->RunSystems(&System::EndFrame);
     scene_->FlushDestroyed();
     Prefs::Commit();
-    cost_.SimulationMs = stopwatch.Milliseconds() - (cost_.Drew ? cost_.DrawMs : 0);
+    cost_.SimulationMs = stopwatch.Milliseconds() - rehearsed_ms - (cost_.Drew ? cost_.DrawMs : 0);
+    EndIfFatal();
 
     if (requested_ && frames_until_load_-- <= 0) LoadScene(requested_->Name);
 }

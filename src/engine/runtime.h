@@ -17,6 +17,8 @@ public:
     virtual void Paint(Scene& scene) = 0;
     /// Whether the game itself needs a picture of this frame, for a capture.
     virtual bool NeedsPicture(Scene& /*scene*/) { return false; }
+    /// Draws the scene without showing it, so that the first picture shown costs no more than any other.
+    virtual void Rehearse(Scene& /*scene*/) {}
 };
 
 struct RuntimeOptions {
@@ -33,6 +35,7 @@ struct RuntimeOptions {
 struct FrameCost {
     double SimulationMs = 0;
     double DrawMs = 0;
+    /// Also the first frame's rehearsal of its picture.
     double LoadMs = 0;
     bool Drew = false;
 };
@@ -67,6 +70,10 @@ private:
 
     const SceneEntry& EntryOf(std::string_view name) const;
     void Request(std::string_view name, int frames_to_wait);
+    /// Throws the sentence of a fault that the game can't go on from.
+    static void EndIfFatal();
+    /// Its real time.
+    double Painted(void (Painter::*paint)(Scene&));
 
     std::vector<SceneEntry> scene_list_;
     std::unique_ptr<Storage> storage_;
@@ -75,6 +82,7 @@ private:
     const SceneEntry* requested_ = nullptr;
     int frames_until_load_ = 0;
     int load_count_ = 0;
+    bool rehearsal_due_ = false;
     bool quit_requested_ = false;
     FrameCost cost_;
 };

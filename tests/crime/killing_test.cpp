@@ -2,6 +2,7 @@
 #include "crime/bodies/broken_script.h"
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/police/heartbroken_script.h"
+#include "engine/animation/animation.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -119,6 +120,45 @@ TEST_F(Killing, EveryKindOfWeaponKillsInEveryStyle) {
         }
         EXPECT_TRUE(Weapon(weapon).Blood->IsEnabled());
         EXPECT_EQ(Police().MurderWeapons, 1);
+    }
+}
+
+TEST_F(Killing, OnceSheIsChasedASawFrenzyRunsOutBackwards) {
+    Stage({2});
+    Arm(kBuzzSawID);
+    const Vec3 spot{-45, 0, -84};
+    StudentScript& victim = Stand(2, spot, kWest);
+    Zelvire().SetSanity(10);
+    PlaceHer(spot - kRight * 0.8f, kEast);
+    ASSERT_TRUE(RunUntil([&] { return victim.Prompt->SetFill(kPromptX, 0), Zelvire().Attacking; }, 1));
+    const AttackManagerScript& attack = *Zelvire().AttackManager;
+    const ClipState& clip = Zelvire().CharacterAnimation->State(attack.AnimName);
+    ASSERT_TRUE(RunUntil([&] { return clip.Time > 3.2f; }, 5));
+    Press(Button::X);
+    ASSERT_TRUE(attack.PingPong);
+    ASSERT_TRUE(RunUntil([&] { return clip.Speed < 0; }, 3));
+    Zelvire().Chased = true;
+    ASSERT_TRUE(RunUntil([&] { return clip.Time < 2.9f; }, 3));
+    EXPECT_LT(clip.Speed, 0);
+}
+
+TEST_F(Killing, AKnifeFromBehindLeavesHerAndItCleanAndOneFromTheFrontIsEvidence) {
+    struct Case {
+        float VictimYaw, Blood;
+        bool Evidence;
+    };
+    // She stands west of the victim, facing east: a victim facing east has her back to her.
+    for (const auto& [yaw, blood, evidence] : {Case{kEast, 0, false}, Case{kWest, 20, true}}) {
+        SCOPED_TRACE(yaw);
+        Stage({kVictim});
+        Arm(kKnifeID);
+        StudentScript& victim = Stand(kVictim, InCorridor(0), yaw);
+        PlaceHer(InCorridor(-0.8f), kEast);
+        ASSERT_TRUE(RunUntil([&] { return victim.Prompt->SetFill(kPromptX, 0), Zelvire().Attacking; }, 1));
+        ASSERT_TRUE(Await([&] { return Zelvire().CanMove && Police().Corpses == 1; }, 8));
+        EXPECT_EQ(Zelvire().Bloodiness(), blood);
+        EXPECT_EQ(Weapon(kKnifeID).Blood->IsEnabled(), evidence);
+        EXPECT_EQ(Police().MurderWeapons, evidence ? 1 : 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/widgets.h"
 #include "home/road/calendar_script.h"
 #include "home/road/intro_script.h"
@@ -6,6 +7,8 @@
 #include "home/road/title_menu_script.h"
 #include "home/scene_test.h"
 #include "player/zelvire/zelvire_wardrobe.h"
+#include "school/looks/stored_uniform_script.h"
+#include "state/globals/date_globals.h"
 #include "state/save/save_data.h"
 
 namespace zv {
@@ -20,7 +23,7 @@ TEST_F(RoadTest, OnlyAnotherVersionsGameIsErasedAtLaunch) {
 
     GameGlobals::LoveSick = true;
     Enter("TitleScene", 1.1f);
-    Tap(Key::Down, 2);
+    // Nothing to continue yet, so the cursor starts on New Game.
     Press(Button::A);
     ASSERT_TRUE(Reaches("RavozaScene", 2));
     PlayerGlobals::Kills = 2;
@@ -42,7 +45,17 @@ TEST_F(RoadTest, EachSponsorSlidePlaysOnceAndAlone) {
     EXPECT_EQ(GetScene().Name(), "TitleScene");
 }
 
+TEST_F(RoadTest, TheTitleStartsOnNewGameUntilADayHasBegun) {
+    Enter("TitleScene", 1.1f);
+    EXPECT_EQ(The<TitleMenuScript>().Selected, TitleMenuScript::kNewGame);
+    DateGlobals::Weekday = DayOfWeek::Monday;
+    Enter("TitleScene", 1.1f);
+    EXPECT_EQ(The<TitleMenuScript>().Selected, TitleMenuScript::kContinue);
+}
+
 TEST_F(RoadTest, TheTitleIgnoresDimmedEntriesAndFlashesDark) {
+    // From Continue, one down is the dimmed Load Game.
+    DateGlobals::Weekday = DayOfWeek::Monday;
     Enter("TitleScene", 1.1f);
     Tap(Key::Down);
     Press(Button::A);
@@ -119,6 +132,12 @@ TEST_F(RoadTest, CustomisationWrapsGoesBackAndStoresOnlyAtTheEnd) {
     EXPECT_EQ(RavozaGlobals::RavozaEyeWear, 5);
     EXPECT_EQ(StudentGlobals::MaleUniform, 1);
     EXPECT_EQ(StudentGlobals::FemaleUniform, kLastZelvireUniform);
+
+    // The intro shows her in the uniform just chosen.
+    RunSeconds(0.1f);
+    const StoredUniformScript& dress = The<StoredUniformScript>();
+    EXPECT_EQ(dress.MyRenderer->GetMesh(), dress.FemaleUniforms[kLastZelvireUniform]);
+    EXPECT_NE(dress.FemaleUniforms[kLastZelvireUniform], dress.FemaleUniforms[1]);
 }
 
 TEST_F(RoadTest, TheIntroEndsByItselfOrFadesAwayWhenSkipped) {

@@ -5,6 +5,7 @@ drive=$1/zelvire-drive
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
+# continue_on WEEKDAY [TAPS]: the taps up to Continue, which a fresh store does not start on.
 continue_on() {
     cat <<SCRIPT
 until text "Press any button" 10
@@ -12,6 +13,7 @@ run 1
 press A
 until scene TitleScene 20
 run 1.5
+$(for ((tap = 0; tap < ${2:-0}; ++tap)); do echo "tap up"; done)
 press A
 until text "Start the day" 5
 run 0.5
@@ -21,7 +23,7 @@ SCRIPT
 }
 
 {
-    continue_on MONDAY
+    continue_on MONDAY 2
     cat <<SCRIPT
 pref Kills int 2
 press Start

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
+#include "player/prompts/prompt_parent_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/world/small_objects.h"
 #include "support/protagonist_test.h"
@@ -19,6 +20,10 @@ protected:
         return prompt;
     }
     bool Shows(const std::string& text) { return std::ranges::count(ShownTexts(GetScene()), text) > 0; }
+    int Markers() {
+        const Node& squares = *PromptParentScript::Of(GetScene())->SquareObject->Parent();
+        return static_cast<int>(std::ranges::count_if(squares.Children(), &Node::IsActiveSelf));
+    }
 };
 
 TEST_F(PromptTest, OnlyTheFirstHeldButtonDrainsAndItTakesHalfASecond) {
@@ -72,6 +77,22 @@ TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleThatOffersSomethingInReachA
     ahead.Withdraw();
     RunFrames(3);
     EXPECT_FALSE(Shows("Take"));
+}
+
+TEST_F(PromptTest, APersonShowsOneMarkerHoweverManyPromptsSheCarriesAndNoneWhileAddressed) {
+    PromptScript& person = Offer({0, 1, 3});
+    // Like a key ring in her pocket, and a body's prompt on her hips.
+    Node& pocket = person.GetNode().AddChild("Pocket", {0.15f, -0.2f, 0});
+    AddPrompt(pocket, {.A = "Pickpocket"});
+    AddPrompt(person.GetNode().AddChild("Hips").AddChild("Body", {0, -0.5f, 0}), {.A = "Drag"});
+    Offer({1.2f, 1, 3});
+    RunFrames(3);
+    EXPECT_EQ(Markers(), 2);
+
+    person.GetNode().SetPosition(kStart + Vec3(0, 1, 1));
+    RunFrames(3);
+    EXPECT_EQ(&PromptParentScript::BearerOf(*Zelvire().NearestPrompt), &person.GetNode());
+    EXPECT_EQ(Markers(), 1);
 }
 
 TEST_F(PromptTest, OnePassedOverWhileHeldKeepsWhatWasHeldOfItsCircle) {

@@ -47,6 +47,12 @@ TEST_F(ZelvireTest, TheCrouchButtonStepsThroughTheStancesAndEachHasItsSpeeds) {
 
     Press(Button::RS);
     EXPECT_NEAR(MeasureSpeed(), 0.9f, 0.02f);
+    Set(Axis::Horizontal, 0.5f);
+    Set(Axis::Vertical, -0.25f);
+    RunFrames(2);
+    EXPECT_EQ(Zelvire().FlapSpeed, 0.75f);
+    Set(Axis::Horizontal, 0);
+    Set(Axis::Vertical, 0);
     Press(Button::RS);
     EXPECT_EQ(Stance(), StanceType::Standing);
     Hold(Button::RS, 0.6f);
@@ -92,6 +98,8 @@ TEST_F(ZelvireTest, HoldingTheVisionButtonSlowsTimeAndTappingItLaughsHerSane) {
     EXPECT_NEAR(Time::Scale(), 0.5f, 0.01f);
     EXPECT_TRUE(z.HighlightingR->IsEnabled());
     Set(Button::RB, false);
+    RunFrames(10);
+    EXPECT_LT(Time::Scale(), 0.6f) << "time comes back slowly";
     RunSeconds(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(z.Laughing || z.Vignette->IsEnabled());
@@ -127,6 +135,15 @@ TEST_F(ZelvireTest, SanityAndBloodShowOnHerAndAreCountedOnce) {
     z.Robe();
     z.SetBloodiness(100);
     EXPECT_EQ(Police().BloodyClothing, 1);
+
+    // The blood is hers: it stays on her skin in the robe, and leaves the robe's cloth clean.
+    for (int slot = 0; slot < z.MyRenderer->Materials.Size(); ++slot) {
+        const bool cloth = z.MyRenderer->GetMaterial(slot).MainTexture == z.RobeTexture;
+        EXPECT_EQ(z.MyProjector->IgnoreSlots >> slot & 1, cloth ? 1u : 0u) << slot;
+    }
+    z.SetUniform();
+    EXPECT_EQ(z.MyProjector->IgnoreSlots, 0u);
+    EXPECT_EQ(z.Bloodiness(), 100);
 }
 
 TEST_F(ZelvireTest, NearRavozaSheStandsUpAndCalmsDown) {

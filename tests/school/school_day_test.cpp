@@ -8,12 +8,18 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/widgets.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "school/looks/cosmetic_script.h"
+#include "school/manager/cleaning_manager_script.h"
+#include "school/student/student_ids.h"
+#include "school/time/class_script.h"
 #include "school/time/gate_script.h"
 #include "school/time/portal_script.h"
 #include "school/time/reputation_script.h"
 #include "state/globals/dating_globals.h"
+#include "state/globals/home_globals.h"
+#include "state/globals/scheme_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
 #include "state/tables/json_script.h"
@@ -46,6 +52,7 @@ TEST_F(SchoolDayTest, WhoeverCannotComeStaysAtHomeAndTheRestSpawn) {
     EditTable([](nlohmann::json& row) {
         if (row["ID"] == 3) row["Seat"] = 40;
         if (row["ID"] == 4) row["Class"] = 13;
+        if (row["ID"] == 50) row["Name"] = "Unknown";
     });
     StudentGlobals::SetStudentDead(5, true);
     StudentGlobals::SetStudentDying(5, true);
@@ -63,10 +70,26 @@ TEST_F(SchoolDayTest, WhoeverCannotComeStaysAtHomeAndTheRestSpawn) {
     EXPECT_TRUE(StudentGlobals::GetStudentDying(5));
     EXPECT_FALSE(StudentGlobals::GetStudentDying(8));
 
-    // There are 90 seats, so this must end by finding none.
+    // There are 90 seats, so this must end by finding none; the last one free is the dead student's in 3-1.
     Manager().SpawnID = 50;
     for (int attempt = 0; attempt < 100; ++attempt) Manager().FindUnoccupiedSeat();
-    EXPECT_EQ(Manager().JSON->Students[50].Class, 32);
+    EXPECT_EQ(Manager().JSON->Students[50].Class, 31);
+    EXPECT_EQ(Manager().JSON->Students[50].Seat, 9);
+}
+
+TEST_F(SchoolDayTest, ALateStartSeatsAllButTheLastWhenASlaveCameFirst) {
+    for (const bool slave : {false, true}) {
+        SchoolGlobals::KidnapVictim = slave ? 6 : 0;
+        StudentGlobals::SetStudentSlave(6, slave);
+        HomeGlobals::LateForSchool = true;
+        EnterSchool();
+        const int last = Manager().NPCsTotal;
+        ASSERT_TRUE(Manager().Students[last]);
+        const StudentScript& student = *Manager().Students[last];
+        const bool at_spawn = Distance(student.Position(), Manager().SpawnPositions[last]->Position()) < 0.5f;
+        EXPECT_EQ(at_spawn, slave);
+        EXPECT_EQ(Manager().NPCsSpawned, last + slave);
+    }
 }
 
 TEST_F(SchoolDayTest, EarlierDaysRewriteSchedules) {
@@ -130,12 +153,78 @@ TEST_F(SchoolDayTest, TheClockOpensBrightAndNamesEachTimeAndPeriod) {
     }
 }
 
+TEST_F(SchoolDayTest, TheGlareFadesOnlyBeforeSixAndTheSunTurnsWithinTheMinute) {
+    for (const float minutes : {450.9f, 1090.0f}) {
+        EnterSchool();
+        Clock().SetTime(minutes);
+        Clock().StopTime = true;
+        const float glare = Clock().BloomEffect->Intensity;
+        RunFrames(10);
+        EXPECT_EQ(Clock().BloomEffect->Intensity < glare, minutes < 1080) << minutes;
+        const float roll = Clock().Sun->LocalEulerAngles().z;
+        EXPECT_NEAR(roll < 180 ? roll : roll - 360, (minutes - 420) * 90 / 660 - 45, 0.001f) << minutes;
+    }
+}
+
+TEST_F(SchoolDayTest, AfterAReportedCheatTheLessonWaitsForTheCounselor) {
+    const struct {
+        int Stage, After;
+        bool Proceeds;
+    } cases[] = {{7, 100, false}, {3, 3, true}};
+    for (const auto& scheme : cases) {
+        SchemeGlobals::SetSchemeStage(5, scheme.Stage);
+        EnterSchool();
+        auto& lesson = The<ClassScript>();
+        lesson.GetNode().SetActive(true);
+        RunFrames(3);
+        EXPECT_EQ(SchemeGlobals::GetSchemeStage(5), scheme.After);
+        EXPECT_EQ(The<PortalScript>().Proceed, scheme.Proceeds);
+        EXPECT_EQ(lesson.PromptBar->Label[0]->Text, scheme.Proceeds ? "" : "Continue");
+        EXPECT_EQ(lesson.PromptBar->Show, !scheme.Proceeds);
+    }
+}
+
+TEST_F(SchoolDayTest, OnlyCleaningKeepsAMartialArtistFromItsBlockSpot) {
+    EnterSchoolLate();
+    StudentScript& artist = Student(kMartialArtsLeaderID);
+    ASSERT_TRUE(artist.DressCode);
+    for (const auto& [action, reset] :
+         {std::pair(StudentActionType::Patrol, true), {StudentActionType::Clean, false}}) {
+        artist.Actions[artist.Phase] = action;
+        artist.HeadFor(GetScene().NewNode("Elsewhere", artist.Position() + Vec3{0, 0, 6}, {}));
+        RunFrames(2);
+        EXPECT_EQ(artist.CurrentDestination == artist.Destinations[artist.Phase], reset) << static_cast<int>(action);
+    }
+}
+
+TEST_F(SchoolDayTest, ABeaterOfErasersKeepsHerScrubbersShape) {
+    EnterSchoolLate();
+    SkipTo(15.6f);
+    int beaters = 0;
+    Manager().ForEachStudent(1, [&](StudentScript& student) {
+        if (student.CleaningRole != kRooftopRole || student.CurrentAction() != StudentActionType::Clean) return;
+        ++beaters;
+        Renderer& scrubber = *student.Scrubber->Get<Renderer>();
+        Renderer& eraser = *student.Eraser->Get<Renderer>();
+        EXPECT_TRUE(student.Scrubber->IsActive() && student.Eraser->IsActive());
+        EXPECT_NE(scrubber.GetMesh(), eraser.GetMesh());
+        EXPECT_EQ(scrubber.GetMaterial().MainTexture, eraser.GetMaterial().MainTexture);
+    });
+    EXPECT_GT(beaters, 0);
+}
+
 TEST_F(SchoolDayTest, ReputationIsFoldedInAtTheBellAndCanEndTheDay) {
     EnterSchoolLate();
     auto& reputation = The<ReputationScript>();
     Student(2).ChangeReputation(-2.5f);
     RunFrames();
     EXPECT_EQ(reputation.PendingRepLabel->Text, "-2.5");
+    for (const auto& [pending, text] : {std::pair(-1.2345678f, "-1.2345678"), {0.1f, "+0.1"}, {-10.0f, "-10"}}) {
+        reputation.PendingRep = pending;
+        RunFrames();
+        EXPECT_EQ(reputation.PendingRepLabel->Text, text);
+    }
+    reputation.PendingRep = -2.5f;
     SkipTo(8.51f);
     EXPECT_EQ(reputation.Reputation, -2.5f);
     EXPECT_EQ(Student(2).PendingRep, 0);

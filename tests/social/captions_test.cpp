@@ -2,6 +2,7 @@
 #include "social/notifications/notification_manager_script.h"
 #include "social/notifications/notification_script.h"
 #include "social/subtitles/subtitle_lines.h"
+#include "social/subtitles/subtitle_script.h"
 #include "support/staged_school_test.h"
 
 namespace zv {
@@ -13,6 +14,24 @@ TEST_F(CaptionsTest, EveryKindOfSubtitleHasLines) {
     const SubtitleLines lines = SubtitleLines::Load();
     for (int kind = 0; kind < kSubtitleTypeCount; ++kind)
         EXPECT_FALSE(lines.All(static_cast<SubtitleType>(kind)).empty()) << "kind " << kind;
+}
+
+TEST_F(CaptionsTest, TaskLinesAreShownForAsLongAsTheGiversOwnLinesTakeToRead) {
+    Stage({6});
+    const SubtitleScript& subtitle = *Zelvire().Subtitle;
+    StudentScript& student = Student(6);
+    for (const auto& [id, line] : {std::pair{6, SubtitleType::Task6Line}, {35, SubtitleType::Task34Line}}) {
+        student.StudentID = id;
+        EXPECT_EQ(student.TaskLineResponseType(), line) << id;
+    }
+    student.StudentID = 34;
+    EXPECT_THROW(student.TaskLineResponseType(), Error);
+    student.StudentID = 6;
+    for (int phase = 0; phase < 6; ++phase) {
+        EXPECT_GT(subtitle.GetClipLength(35, phase), 0) << phase;
+        EXPECT_GT(subtitle.GetClipLength(6, phase), 0) << phase;
+    }
+    EXPECT_EQ(subtitle.GetClipLength(34, 0), 0);
 }
 
 TEST_F(CaptionsTest, ANoticeStaysFourSecondsUnlessThreeNewerOnesPushItOut) {

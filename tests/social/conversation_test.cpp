@@ -108,7 +108,7 @@ TEST_F(ConversationTest, AFriendFollowsOnlyWhileThereIsTime) {
 
 TEST_F(ConversationTest, NobodyIsSentToDistractSomeoneAbsent) {
     const SubtitleLines lines = SubtitleLines::Load();
-    for (const auto& [victim, goes] : {std::pair(50, false), {20, true}}) {
+    for (const auto& [victim, goes] : {std::pair(91, false), {20, true}}) {
         Wheel().Victim = victim;
         TalkTo(kFriend);
         HandOver(kFriend, StudentInteractionType::DistractingTarget, 3);
@@ -162,6 +162,21 @@ TEST_F(ConversationTest, GoingBackFromTheFavoursIsNeverRefused) {
     Choose(0, -1);
     EXPECT_FALSE(Wheel().AskingFavor);
     EXPECT_TRUE(Wheel().Show);
+}
+
+TEST_F(ConversationTest, ATalkBeginsWithEveryCoverThatNoRuleSetsCleared) {
+    DialogueWheelScript& wheel = Wheel();
+    wheel.Interaction.Cover(MainOption::Goodbye);
+    wheel.Club.Cover(ClubOption::Goodbye);
+    wheel.Favors.Cover(FavorOption::Back);
+    wheel.Favors.Cover(FavorOption::Distract);
+    wheel.Love.Cover(LoveOption::Back);
+    TalkTo(2);
+    EXPECT_TRUE(wheel.Interaction.IsOpen(static_cast<int>(MainOption::Goodbye)));
+    EXPECT_TRUE(wheel.Club.IsOpen(static_cast<int>(ClubOption::Goodbye)));
+    EXPECT_TRUE(wheel.Favors.IsOpen(static_cast<int>(FavorOption::Back)));
+    EXPECT_TRUE(wheel.Favors.IsOpen(static_cast<int>(FavorOption::Distract)));
+    EXPECT_TRUE(wheel.Love.IsOpen(static_cast<int>(LoveOption::Back)));
 }
 
 TEST_F(ConversationTest, AStudentKeptWaitingWalksOff) {

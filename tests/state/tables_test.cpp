@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include "engine/core/stopwatch.h"
 #include "engine/storage/assets.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/option_globals.h"
@@ -67,6 +70,7 @@ TEST_F(TablesTest, DamageIsReportedWithItsPlace) {
         {"{}", "not an array of objects"},
         {"[1]", "not an array of objects"},
         {std::string(100000, '['), "nested too deeply"},
+        {"[" + std::string(9 << 20, ' ') + "]", "far more than a table can be"},
         {second_row({{"Daro", nullptr}}),
          "row 2: Could not find the key 'Daro' in the given dictionary:\n[Dictionary Debug View]\n{\n"},
         {second_row({{"Name", 4}}), "row 2: Could not cast the key(Name) with value(4) to type(string)"},
@@ -75,6 +79,10 @@ TEST_F(TablesTest, DamageIsReportedWithItsPlace) {
         {second_row({{"HairVolume", {1}}}), "row 2: Could not cast the key(HairVolume)"},
         {second_row({{"ID", 101}}), "row 2: 'ID' is 101"},
         {second_row({{"ID", -1}}), "row 2: 'ID' is -1"},
+        {second_row({{"Crush", 101}}), "row 2: 'Crush' is 101, outside 0 to 100"},
+        {second_row({{"Crush", -1}}), "row 2: 'Crush' is -1"},
+        {second_row({{"Persona", 10}}), "row 2: 'Persona' is 10, which the game has no meaning for"},
+        {second_row({{"Club", 12}}), "row 2: 'Club' is 12"},
         {second_row({{"ScheduleTime", ""}}), "row 2: 'ScheduleTime'"},
         {second_row({{"ScheduleTime", "7_8,5"}}), "row 2: 'ScheduleTime'"},
         {second_row({{"ScheduleAction", "Stand"}}), "row 2: 'ScheduleAction' has 1 of the 2"},
@@ -100,6 +108,23 @@ TEST_F(TablesTest, TopicsAndCredits) {
     EXPECT_EQ(TopicJson::LoadFromJson()[7].Topics[23], 2);
     EXPECT_EQ(TopicJson::LoadFromJson()[8].Topics.Size(), 0);
     EXPECT_EQ(CreditJson::LoadFromJson()[1].Size, 2);
+}
+
+TEST_F(TablesTest, ALongTableTakesTimeInProportion) {
+    Value rows = Value::array();
+    for (int row = 0; row < 100'000; ++row) rows.push_back({{"Name", "Someone"}, {"Size", 1}});
+    ASSERT_TRUE(Assets::Write(CreditJson::FilePath, rows.dump()));
+    const Stopwatch stopwatch;
+    EXPECT_EQ(CreditJson::LoadFromJson().Size(), 100'000);
+    // Each row's end once searched all the rows before it, which took a quarter of a minute here.
+    EXPECT_LT(stopwatch.Milliseconds(), 3000);
+}
+
+TEST_F(TablesTest, AFifoInPlaceOfATableIsNoFileAndNoHang) {
+    std::filesystem::create_directories(DataFolder() / "assets/json");
+    ASSERT_EQ(mkfifo((DataFolder() / "assets" / StudentJson::FilePath).c_str(), 0600), 0);
+    EXPECT_THROW(StudentJson::LoadFromJson(), Error);
+    EXPECT_FALSE(Assets::Read(StudentJson::FilePath));
 }
 
 TEST_F(TablesTest, DeadStaffAreReplacedOnceAndKeepTheirNewLooks) {

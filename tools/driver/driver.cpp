@@ -15,7 +15,13 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), runtime_(o
     Screen::SetSize(options_.Size);
     painter_ = std::make_unique<ScenePainter>(ScenePainter::Output::Memory, [this] { NeedGraphics(); });
     runtime_.SetPainter(painter_.get());
-    if (options_.DrawEveryFrame) NeedGraphics();
+    SetDrawEveryFrame(options_.DrawEveryFrame);
+}
+
+void Driver::SetDrawEveryFrame(bool draw) {
+    options_.DrawEveryFrame = draw;
+    painter_->SetRehearsing(draw);
+    if (draw) NeedGraphics();
 }
 
 Driver::~Driver() = default;

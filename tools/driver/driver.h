@@ -39,7 +39,8 @@ public:
     void LoadScene(const std::string& name);
     /// Loads the start scene unless some scene has been loaded.
     void EnsureStarted();
-    void SetDrawEveryFrame(bool draw) { options_.DrawEveryFrame = draw; }
+    /// Drawing every frame, as the game does, also rehearses each scene's first picture while it loads.
+    void SetDrawEveryFrame(bool draw);
     void RunFrames(int count);
     void RunSeconds(float seconds);
     /// Opens the offscreen window on first use, so that scripts without pictures need no graphics.

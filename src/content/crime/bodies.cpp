@@ -15,6 +15,7 @@
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_script.h"
+#include "social/subtitles/speaker.h"
 #include "social/subtitles/subtitle_script.h"
 
 namespace zv {
@@ -87,10 +88,10 @@ void AddBrokenMind(StudentScript& student, const StudentFigure& figure) {
     const Speaker voice = student.Male ? Speaker::Boy : Speaker::Girl;
     for (const char* line : kMutters) {
         broken.MutterTexts.Add(line);
-        broken.Mutters.Add(AudioClip::Speech(voice, line));
+        broken.Mutters.Add(Speech(voice, line));
     }
-    broken.DoIt = AudioClip::Speech(Speaker::Protagonist, "Do it.", 1.5f);
-    broken.KillKillKill = AudioClip::Speech(voice, "...kill...kill...kill...", 3);
+    broken.DoIt = Speech(Speaker::Protagonist, "Do it.", 1.5f);
+    broken.KillKillKill = Speech(voice, "...kill...kill...kill...", 3);
     broken.Veil = root.AddChild("Veil", {0, 0.55f, 0}).Add<ParticleSystem>(Veil());
     student.Broken = broken;
 

@@ -9,6 +9,7 @@
 #include "school/layers.h"
 #include "school/manager/student_manager_script.h"
 #include "school/time/clock_script.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 constexpr float kAboveTheNoise = 100;
 constexpr int kLetterCount = 11;
 constexpr float kLetterStep = 200;
+constexpr float kFigureFieldOfView = 30;
+/// Where the menu will be, so that the line is clear of her too.
+constexpr Vec2 kSpokenLineAt{0, 110};
 
 /// What Ravoza says, by what he saw. The last is the headmaster's.
 constexpr const char* kLastWords[] = {
@@ -38,15 +42,17 @@ Ui AddLayer(Node& screen, std::string_view name, float depth) {
 }
 
 /// The school fades away, and leaves her alone in a pool of light.
-void AddStage(HeartbrokenScript& screen, Camera& main) {
+void AddStage(HeartbrokenScript& screen) {
     Node& root = *screen.HeartbrokenCamera;
     Sprite& background = AddLayer(root, "Backdrop", 0.2f).Fade(kNightInk);
     background.FadesChildren = true;
     Ui(background).Sprite("Glow", {0, 380}, {2300, 620}, palette::kVermilion.WithAlpha(0.3f));
     screen.Background = background;
 
-    Camera& figure = main.GetNode().AddChild("FigureCamera").Add<Camera>();
+    // A lens of its own, so that she stands where the menu leaves room, whatever the school's camera was doing.
+    Camera& figure = root.AddChild("FigureCamera").Add<Camera>();
     figure.SetEnabled(false);
+    figure.FieldOfView = kFigureFieldOfView;
     figure.Depth = InterfaceOf(root.GetScene()).UICamera.Depth + 0.4f;
     figure.Clear = ClearMode::DepthOnly;
     figure.CullingMask = 1u << kProtagonistLayer;
@@ -103,9 +109,9 @@ void AddGameOverScreen(SchoolDay& day) {
     for (const char* line : kLastWords) {
         screen.NoticedLines.Add(line);
         const bool last = screen.NoticedLines.Size() == std::ssize(kLastWords);
-        screen.NoticedClips.Add(AudioClip::Speech(last ? Speaker::Headmaster : Speaker::Ravoza, line));
+        screen.NoticedClips.Add(Speech(last ? Speaker::Headmaster : Speaker::Ravoza, line));
     }
-    AddStage(screen, *screen.MainCamera);
+    AddStage(screen);
 
     const Ui page = AddLayer(root, "Verdict", 0.6f);
     screen.Emblem = page.Picture("crime/broken-heart", {0, -270}, {440, 400}).GetNode();
@@ -115,7 +121,7 @@ void AddGameOverScreen(SchoolDay& day) {
     const TextStyle letter = text::kBanner.Sized(260).Colored(palette::kVermilion).Outlined(9, palette::kPaper);
     for (int i = 0; i < kLetterCount; ++i)
         screen.Letters.Add(word.Text("", {kLetterStep * static_cast<float>(i - kLetterCount / 2), 0}, letter));
-    screen.Subtitle = page.Text("", {0, -470}, text::kSubtitle);
+    screen.Subtitle = page.Text("", kSpokenLineAt, text::kSubtitle);
     AddMenu(day, screen, page);
 
     day.Link(screen.Zelvire, screen.Clock);

@@ -1,3 +1,4 @@
+#include "content/crime/account_page.h"
 #include "content/crime/ending_screens.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
@@ -76,12 +77,18 @@ void AddAccount(SchoolDay& day, const Ui& overlay) {
     AddDistantEars(page.GetNode());
 
     page.Fade(kNightInk);
-    page.Picture("crime/school-at-night", {}, {2400, 1080});
-    page.Card({0, 60}, {1240, 560});
-    page.Sprite("Disc", {0, 345}, {176, 176}, palette::kInk);
-    page.Sprite("Disc", {0, 345}, {164, 164}, palette::kTeal);
-    account.Emblem = page.Sprite("EvidenceSiren", {0, 345}, {124, 124});
-    account.Label = page.Text("", {0, 30}, text::kEntry.Sized(42).Wrapped(1100, 430));
+    auto& layout = page->Add<AccountPage>();
+    layout.Sky = page.Picture("crime/school-at-night", {}, {2400, 1080});
+    for (const char* sky : {"crime/school-by-day", "crime/school-at-dusk", "crime/school-at-night"})
+        layout.Skies.Add(Texture::Named(sky));
+    layout.Card = page.Card({0, 60}, {1240, 560});
+    const Ui badge = page.Group("Badge", {0, 345});
+    badge.Sprite("Disc", {}, {176, 176}, palette::kInk);
+    badge.Sprite("Disc", {}, {164, 164}, palette::kTeal);
+    account.Emblem = badge.Sprite("EvidenceSiren", {}, {124, 124});
+    layout.Badge = badge.GetNode();
+    account.Label = layout.Paragraph = page.Text("", {0, 30}, text::kEntry.Sized(42).Wrapped(1100, 430));
+    day.Link(layout.Clock);
     page.Hints({{Control::A, "Continue"}}, {0, -470});
     account.EndOfDayDarkness = page.Fade();
 

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
@@ -94,7 +95,10 @@ void AddFan(SchoolDay& day) {
     cover.MyRigidbody = grille.Add<Rigidbody>(true);
     cover.MyAudio = root.Add<AudioSource>("fan_murder").At(4, 20);
     cover.FanSFX = root.AddChild("Hum", kHub).Add<AudioSource>("fan_hum").At(1, 10).Looping();
-    cover.Fan = WithModel(root.AddChild("Blades", kHub), BladesMesh(), 40).Add<SpinScript>();
+    Node& blades = WithModel(root.AddChild("Blades", kHub), BladesMesh(), 40);
+    // They spin from the first frame, and a caster that starts moving would have the sun's map drawn again.
+    blades.Get<MeshRenderer>()->CastShadows = false;
+    cover.Fan = blades.Add<SpinScript>();
     cover.Fan->Z = 700;
     cover.RivalReaction = "scream_girl_long";
     cover.VictimSpot = root.AddChild("VictimSpot", {0, 0, 1.3f}, {0, 180, 0});

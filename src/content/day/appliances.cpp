@@ -18,6 +18,7 @@
 #include "school/props/radio_script.h"
 #include "school/props/short_lived_script.h"
 #include "school/props/vending_machine_script.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 namespace {
@@ -107,7 +108,7 @@ void AddLightSwitch(SchoolDay& day) {
     light_switch.ReactionTexts = {"", "Hey! Somebody's in here!", "Very funny. Turn it back on!",
                                   "Hello? Is that a power cut?"};
     for (const std::string& text : light_switch.ReactionTexts)
-        light_switch.ReactionClips.Add(AudioClip::Speech(Speaker::Rival, text));
+        light_switch.ReactionClips.Add(Speech(Speaker::Rival, text));
     day.Link(light_switch.Zelvire);
 }
 

@@ -18,6 +18,7 @@
 #include "school/props/missing_poster_manager_script.h"
 #include "school/props/osu_script.h"
 #include "school/props/peek_script.h"
+#include "social/subtitles/speaker.h"
 #include "social/subtitles/subtitle_lines.h"
 #include "social/subtitles/subtitle_script.h"
 
@@ -64,7 +65,7 @@ void AddPeekHole(SchoolDay& day) {
     peek.PromptBar = InterfaceOf(day.GetScene()).PromptBar;
     day.Link(peek.Zelvire, peek.Subtitle, peek.Jukebox);
     const auto remark = day.The<SubtitleScript>().Lines->All(SubtitleType::DaroNotice);
-    if (!remark.empty()) node.Add<AudioSource>(AudioClip::Speech(Speaker::Broker, remark.front().Text));
+    if (!remark.empty()) node.Add<AudioSource>(Speech(Speaker::Broker, remark.front().Text));
 
     Node& lens = day.World.Place("PeekCamera").AddChild("PeekCamera");
     Camera& camera = lens.Add<Camera>();

@@ -82,10 +82,10 @@ void WireSpots(StudentManagerScript& manager, const SchoolSpots& spots) {
     manager.Papers = spots.Papers;
 }
 
-/// At her arms and legs, each facing her.
+/// Each facing her: two beside her, who hold her arms, and two behind her, who press on her shoulders.
 void AddPinDownSpots(StudentManagerScript& manager, Node& zelvire) {
     manager.PinDownSpots.Add(nullptr);
-    for (const Vec3& place : {Vec3(-0.6f, 0, 0.6f), Vec3(0.6f, 0, 0.6f), Vec3(-0.6f, 0, -0.6f), Vec3(0.6f, 0, -0.6f)}) {
+    for (const Vec3& place : {Vec3(-0.75f, 0, 0), Vec3(0.75f, 0, 0), Vec3(-0.4f, 0, -0.5f), Vec3(0.4f, 0, -0.5f)}) {
         manager.PinDownSpots.Add(zelvire.AddChild("PinDownSpot", place, {0, YawOf(-place), 0}));
     }
 }

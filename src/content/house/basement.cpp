@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "home/house/home_video_camera_script.h"
 #include "school/looks/cosmetic_script.h"
+#include "social/subtitles/speaker.h"
 #include "state/globals/scheme_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/tables/json_script.h"
@@ -87,7 +88,7 @@ void AddVideoCamera(const House& house, Node& room) {
     house.Hub.Tripod = tripod;
     house.AddSpot(kBasementTape, tripod.TransformPoint({0, 1.3f, 0.45f}), room.TransformPoint(kChairAt + kUp * 0.9f));
 
-    tripod.Add<AudioSource>(AudioClip::Speech(Speaker::Girl, "...daddy...please...help...I'm scared...", 5));
+    tripod.Add<AudioSource>(Speech(Speaker::Girl, "...daddy...please...help...I'm scared...", 5));
     auto& camera = tripod.Add<HomeVideoCameraScript>();
     camera.Prompt = Ui(tripod).InWorld(kUp * 1.65f, 0.002f, true).Panel("Prompt");
     const Ui prompt = *camera.Prompt;

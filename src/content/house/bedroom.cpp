@@ -113,6 +113,10 @@ void AddCorkboard(const House& house, Node& room) {
     house.AddSpot(kCorkboard, middle + kForward, middle);
 }
 
+// At night the room is lit by its lamp alone, and its corners fall into a cool dark.
+constexpr Color kNightAmbient{0.09f, 0.1f, 0.17f};
+constexpr float kLampRange = 4.5f, kLampIntensity = 1.3f;
+
 void AddLights(const House& house, Node& room) {
     HomeCameraScript& hub = house.Hub;
     hub.DayLight = house.World.NewNode("DayLight", kZero, {28, 78, 0}).Add<Light>();
@@ -120,8 +124,8 @@ void AddLights(const House& house, Node& room) {
     hub.CeilingLight = room.AddChild("CeilingLight", {0, 2.1f, -0.2f});
     auto& lamp = hub.CeilingLight->Add<Light>(LightType::Point);
     lamp.Tint = Color::Hex(0xFFD9A0);
-    lamp.Range = 5;
-    lamp.Intensity = 0.6f;
+    lamp.Range = kLampRange;
+    lamp.Intensity = kLampIntensity;
 
     MeshBuilder moon;
     hub.NightLight = room.AddChild("NightLight");
@@ -129,7 +133,7 @@ void AddLights(const House& house, Node& room) {
         .CastShadows = false;
     if (HomeGlobals::Night) {
         Environment::Of(house.World).Skybox = Sky::Night();
-        Environment::Of(house.World).AmbientLight = {0.42f, 0.43f, 0.6f};
+        Environment::Of(house.World).AmbientLight = kNightAmbient;
     }
 }
 

@@ -23,7 +23,21 @@ class ShownWhileWalking : public Behaviour {
 public:
     WIRED(HomeCameraScript, Hub);
 
-    void Update() override { GetNode().Get<Panel>()->FadeTo(Hub->HomeZelvire->CanMove ? 1 : 0, 10); }
+    /// It goes at once and comes back only once a closing window has faded, so that two rows of hints never share
+    /// the bottom of the screen.
+    void Update() override {
+        Panel& panel = *GetNode().Get<Panel>();
+        free_for_ = Hub->HomeZelvire->CanMove ? free_for_ + Time::UnscaledDelta() : 0;
+        if (free_for_ == 0) {
+            panel.SetAlpha(0);
+        } else if (free_for_ > kWindowFadeSeconds) {
+            panel.FadeTo(1, 10);
+        }
+    }
+
+private:
+    static constexpr float kWindowFadeSeconds = 0.3f;
+    float free_for_ = 0;
 };
 
 /// The hints for walking, with "Use" where something can be opened.

@@ -13,6 +13,7 @@
 #include "engine/render/trail_renderer.h"
 #include "home/phone/pause_screen_script.h"
 #include "player/prompts/prompt_script.h"
+#include "player/world/guide_script.h"
 #include "player/world/mirror_script.h"
 #include "player/world/obstacle_detector_script.h"
 #include "player/zelvire/footsteps_script.h"
@@ -41,17 +42,19 @@ void AddSounds(ZelvireScript& zelvire) {
     steps.Sound = steps.GetNode().Add<AudioSource>();
 }
 
-/// A spark that runs to her classroom and leaves a ribbon.
-Node& BuildGuideTrail(Scene& scene) {
+/// A spark that leads her to her classroom at her own pace and leaves a ribbon on the floor.
+Node& BuildGuideTrail(Scene& scene, Node& zelvire) {
     Node& trail = scene.NewTemplate("Trail");
     auto& mover = trail.Add<Mover>();
-    mover.Speed = 7;
     mover.Radius = 0;
+    auto& guide = trail.Add<GuideScript>();
+    guide.Pathfinding = mover;
+    guide.Follower = zelvire;
     trail.Add<AudioSource>("guide_trail").Playing();
 
-    Node& spark = trail.AddChild("Spark", {0, 0.3f, 0});
-    spark.Add<ParticleSystem>(particles::Sparkles());
-    auto& ribbon = spark.Add<TrailRenderer>();
+    // Above head height, so that it shows over her shoulders from behind.
+    trail.AddChild("Spark", {0, 1.8f, 0}).Add<ParticleSystem>(particles::Sparkles());
+    auto& ribbon = trail.AddChild("Ribbon", {0, 0.3f, 0}).Add<TrailRenderer>();
     ribbon.Lifetime = 20;
     ribbon.StartWidth = 0.1f;
     ribbon.EndWidth = 0.05f;
@@ -84,7 +87,7 @@ void AddProtagonist(SchoolDay& day) {
     zelvire.DismemberSpot = root.AddChild("DismemberSpot", {0, 1.3f, 1.6f}, {25, 180, 0});
     zelvire.DigSpot = root.AddChild("DigSpot", {1.2f, 1.3f, 1.8f}, {18, 214, 0});
     zelvire.Homeroom = day.World.Place("Homeroom");
-    zelvire.Trail = BuildGuideTrail(day.GetScene());
+    zelvire.Trail = BuildGuideTrail(day.GetScene(), root);
     zelvire.InputDevice = InterfaceOf(day.GetScene()).InputDevice;
 
     AddZelvireBody(zelvire);

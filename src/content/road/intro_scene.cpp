@@ -8,6 +8,8 @@
 #include "engine/ui/tween.h"
 #include "home/road/intro_script.h"
 #include "school/looks/cosmetic_script.h"
+#include "school/looks/stored_uniform_script.h"
+#include "social/subtitles/speaker.h"
 #include "state/tables/json_script.h"
 
 namespace zv {
@@ -94,6 +96,11 @@ void BuildMeeting(Scene& scene) {
 
     const ZelvireFigure girl = BuildZelvireFigure(scene.NewNode("Zelvire", {-0.45f, 0, 0}, {0, 105, 0}));
     girl.CharacterAnimation->Play("f02_introFallen_00");
+    auto& dress = girl.Root->Add<StoredUniformScript>();
+    dress.MyRenderer = girl.MyRenderer;
+    dress.FemaleUniforms = UniformMeshes(Wearer::Protagonist);
+    dress.FemaleUniformTextures = UniformTextures(Wearer::Protagonist, Footwear::Outdoor);
+    dress.FaceTexture = girl.FaceTexture;
     auto& bend = girl.Root->Add<IntroZelvireScript>();
     bend.Trunk = {girl[Bone::Hips],   girl[Bone::Spine], girl[Bone::Spine1], girl[Bone::Spine2],
                   girl[Bone::Spine3], girl[Bone::Neck],  girl[Bone::Head]};
@@ -125,7 +132,7 @@ void BuildIntroScene(Scene& scene) {
     for (const auto& [time, line] : kNarration) {
         intro.Cue.Add(time);
         intro.Lines.Add(line);
-        intro.Voices.Add(*line ? AudioClip::Speech(Speaker::Protagonist, line) : AudioClip());
+        intro.Voices.Add(*line ? Speech(Speaker::Protagonist, line) : AudioClip());
     }
 
     intro.Darkness = screen.Backdrop.Fade();

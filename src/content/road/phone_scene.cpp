@@ -2,6 +2,7 @@
 #include "content/road/staging.h"
 #include "home/road/phone_script.h"
 #include "social/messages/text_message_script.h"
+#include "social/subtitles/speaker.h"
 #include "state/globals/event_globals.h"
 
 namespace zv {
@@ -69,7 +70,7 @@ Array<PhoneScript::Message> Conversation(const std::vector<Line>& lines, Speaker
     Array<PhoneScript::Message> messages;
     for (const auto& [from_other, text, attachment] : lines) {
         const int height = attachment ? PhoneScript::kAttachmentHeight : TextLayout::Of(text, kMessageStyle).Lines;
-        messages.Add({from_other, text, height, AudioClip::Speech(from_other ? other : Speaker::Protagonist, text)});
+        messages.Add({from_other, text, height, Speech(from_other ? other : Speaker::Protagonist, text)});
     }
     return messages;
 }

@@ -2,6 +2,7 @@
 
 #include "content/school/builders.h"
 #include "engine/scene/scene.h"
+#include "school/grounds.h"
 
 namespace zv::school {
 namespace {
@@ -70,6 +71,15 @@ void Hangouts(ListBuilder list) {
     list.Circle({26, 27, 28, 29, 30, 31}, {8, 37});
     list.Set(32, {33, -24}, 120);
     list.Circle({33, 34, 40}, {9, -10});
+    list.Seat({52, 54, 63}, "LibrarySeat", 1);
+    list.Seat({68, 71}, "StudySeat");
+    // Corridors are never empty before lessons; some come from far off and hurry in at the last minute.
+    list.Circle({46, 49, 51}, {-20, 4, -12});
+    list.Circle({56, 57, 64}, {20, 4, 12});
+    list.Circle({65, 77, 79}, {-20, 8, 12});
+    list.Circle({83, 84, 88}, {-8, 0, -20});
+    list.Circle({47, 55, 66}, {8, -46});
+    list.Circle({73, 80, 87}, {3, 45});
 
     list.Set(kNurse, world.Seats[1].List[1]);
     int teacher = kNurse;
@@ -77,7 +87,7 @@ void Hangouts(ListBuilder list) {
 
     // Everybody else chats in threes.
     const At corners[] = {{-8, -38},     {-3.2, 26},  {26.6, 4, 20},  {-26.6, 4, -20}, {-2, 4, -27},
-                          {0, 8, 25.6},  {12, -42},   {26.6, 8, -20}, {-26.6, 8, 20},  {2.6, 4, -25},
+                          {20, 8, 30},   {12, -42},   {26.6, 8, -20}, {-26.6, 8, 20},  {2.6, 4, -25},
                           {-13, -13},    {13, 5.5},   {-26.6, 4, 20}, {26.6, 4, -20},  {-26.6, 8, -20},
                           {26.6, 8, 20}, {-26.6, 20}, {3, 29},        {-12, 12, 21}};
     const std::vector<int> others = list.Unset(1, kLastStudent);
@@ -96,7 +106,8 @@ void LunchSpots(ListBuilder list) {
     list.Seat({26, 27, 28, 29, 30, 31}, "OccultSeat");
     list.Seat({14, 15}, "TerraceSeat");
     list.Seat({19, 36, 41}, "LoungeSeat", 1);
-    list.Seat({20, 34, 40}, "CourtyardSeat");
+    list.Seat({20, 34, 40, 35}, "CourtyardSeat");
+    list.Seat({37}, "ReadingSeat", 1);
     list.Set(16, {12, kRoofY, -21}, 0);
     list.Set(32, {26, kRoofY, 27}, 60);
     list.Set(39, {41.2, -29}, 45);
@@ -110,11 +121,14 @@ void LunchSpots(ListBuilder list) {
 }
 
 void Clubs(ListBuilder list) {
-    list.Circle({2, 6, 7}, {26.6, 14.4});
-    list.Circle({3, 9}, {25.4, 4, -15.8});
-    list.Circle({4, 10}, {26, 4, 14.2});
-    list.Circle({5, 11}, {11, 4, 27.4});
-    list.Circle({8, 12}, {26.4, 8, 13.6});
+    list.Circle({2, 6, 7, 42, 58}, {26.6, 14.4});
+    list.Circle({3, 9, 45, 61, 76}, {25.4, 4, -15.8});
+    list.Circle({4, 10, 59, 74, 82}, {26, 4, 14.2});
+    list.Circle({5, 11, 44, 50, 89}, {11, 4, 27.4});
+    list.Circle({8, 12, 60, 62, 81}, {26.4, 8, 13.6});
+    list.Circle({43, 69, 78, 85}, {24.8, 8, -10.5});
+    list.Circle({53, 72, 75}, {-62, 8});
+    list.Circle({48, 67, 70, 86}, {0, 60});
     list.Seat({21, 22, 23, 24, 25}, "MartialArtsSpot");
     list.Seat({26}, "OccultLeader");
     list.Seat({27, 28, 29, 30, 31}, "OccultSeat", 1);
@@ -213,7 +227,7 @@ void SingleSpots(Site site) {
     spots.ShameSpot = world.Place("BackLawnSeat", 1);
     spots.BrokenSpot = world.Place("BackLawnSeat", 4);
     spots.GoAwaySpot = spot("GoAwaySpot", {0, 44});
-    spots.EdgeOfGrid = spot("EdgeOfGrid", {0, -99.5}, 180);
+    spots.EdgeOfGrid = spot("EdgeOfGrid", {0, kSouthmostZ}, 180);
     spots.CorpseLocation = spot("CorpseLocation", kZero);
     spots.FollowerLookAtTarget = spot("FollowerLookAtTarget", kZero);
     spots.Papers = spot("Papers", kZero);

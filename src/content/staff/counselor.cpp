@@ -10,6 +10,7 @@
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/staff/counselor_script.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 namespace {

@@ -11,6 +11,7 @@
 #include "school/staff/delinquent_script.h"
 #include "school/time/clock_script.h"
 #include "school/time/portal_script.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 namespace {

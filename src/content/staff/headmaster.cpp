@@ -11,6 +11,7 @@
 #include "school/props/short_lived_script.h"
 #include "school/staff/headmaster_script.h"
 #include "school/time/portal_script.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 namespace {

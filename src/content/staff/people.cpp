@@ -4,6 +4,7 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 

@@ -2,6 +2,7 @@
 
 #include "content/figures/figure.h"
 #include "school/staff/bystander.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 

@@ -5,6 +5,7 @@
 #include "content/ui/hint_row.h"
 #include "content/ui/touch_layout.h"
 #include "engine/ui/canvas.h"
+#include "player/prompts/notice_card_script.h"
 
 namespace zv {
 namespace {
@@ -13,6 +14,8 @@ constexpr int kInterfaceLayer = 5;
 constexpr float kInterfaceDepth = 100;
 /// A bar's hints lie this far inside its node, which rests just beyond the screen's edge.
 constexpr float kBarInset = 40;
+constexpr Vec2 kNoticeAt{0, 420};
+constexpr Vec2 kNoticeSize{1100, 130};
 
 struct InterfaceHolder : System {
     std::optional<Interface> Built;
@@ -38,6 +41,14 @@ Bar& AddBar(Ui parent, std::string_view name) {
     return bar;
 }
 
+void AddNoticeCard(Ui overlay) {
+    Panel& panel = overlay.Panel("NoticeCard", kNoticeAt);
+    auto& notice = panel.GetNode().Add<NoticeCardScript>();
+    notice.Panel = panel;
+    Ui(panel).Card({}, kNoticeSize);
+    notice.Text = Ui(panel).Text("", {}, text::kBody.Wrapped(kNoticeSize.x - 60, kNoticeSize.y - 30));
+}
+
 }  // namespace
 
 Interface& InterfaceOf(Scene& scene) {
@@ -54,7 +65,9 @@ Interface& InterfaceOf(Scene& scene) {
 
     FillPromptBar(bar);
     // On a canvas of their own, since a player must not lose them when a cutscene hides the interface.
-    AddTouchControls(Canvas::Create(scene, "Touch Camera", kInterfaceDepth + 1, kInterfaceLayer));
+    Canvas& top = Canvas::Create(scene, "Touch Camera", kInterfaceDepth + 1, kInterfaceLayer);
+    AddTouchControls(top);
+    AddNoticeCard(top);
     return *built;
 }
 

@@ -3,19 +3,19 @@
 #include "engine/physics/collider.h"
 #include "engine/scripting.h"
 #include "player/charms.h"
+#include "school/grounds.h"
 #include "state/globals/player_globals.h"
 
 namespace zv {
 namespace {
 
-constexpr float kGroundsHalfWidth = 125, kGroundsSouth = -100, kGroundsNorth = 200;
 constexpr float kGrown = 0.99f;
 
 }  // namespace
 
 void BloodPoolScript::OnCreate() {
     const Vec3 at = GetNode().Position();
-    if (std::abs(at.x) > kGroundsHalfWidth || at.z < kGroundsSouth || at.z > kGroundsNorth) GetNode().Destroy();
+    if (std::abs(at.x) > kGroundsHalfWidth || at.z < kSouthEdgeZ || at.z > kNorthEdgeZ) GetNode().Destroy();
 }
 
 void BloodPoolScript::Start() {

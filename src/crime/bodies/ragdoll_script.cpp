@@ -1,5 +1,7 @@
 #include "crime/bodies/ragdoll_script.h"
 
+#include <algorithm>
+
 #include "crime/blood/blood_pool_spawner_script.h"
 #include "crime/disposal/incinerator_script.h"
 #include "crime/disposal/wood_chipper_script.h"
@@ -36,10 +38,12 @@ constexpr Color kCharred{0.1f, 0.1f, 0.1f, 1};
 constexpr float kCharringSpeed = 0.1f;
 constexpr float kSacrificeReach = 1.5f;
 
+constexpr int kCharredMaterials = 3;
+
 bool Char(Material& material) {
-    Vec3 colour = material.Tint.Rgb();
-    const bool charred = Approach(colour, kCharred.Rgb(), kCharringSpeed);
-    material.Tint = {colour.r, colour.g, colour.b, material.Tint.a};
+    Vec4 colour = material.Tint.Rgba();
+    const bool charred = Approach(colour, kCharred.Rgba(), kCharringSpeed);
+    material.Tint = {colour.r, colour.g, colour.b, colour.a};
     return charred;
 }
 
@@ -92,7 +96,8 @@ void RagdollScript::ThudOnLanding() {
 }
 
 void RagdollScript::UpdateBurning() {
-    for (int slot = 1; slot < MyRenderer->Materials.Size(); ++slot) Char(MyRenderer->GetMaterial(slot));
+    const int charred = std::min(MyRenderer->Materials.Size(), kCharredMaterials);
+    for (int slot = 1; slot < charred; ++slot) Char(MyRenderer->GetMaterial(slot));
     if (const Ref<Renderer> hair = Student->Cosmetic->HairRenderer) Char(hair->GetMaterial());
     if (!Char(MyRenderer->GetMaterial())) return;
     Burning = false;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kRingScheme = 2, kRingPlanted = 3;
 constexpr int kAnswerSheetScheme = 5, kSheetTaken = 2, kSheetNotYetPlanted = 4;
-constexpr int kSchemeOver = 100;
 
 bool RivalIsGone() {
     return StudentGlobals::GetStudentDying(kVivedaID) || StudentGlobals::GetStudentDead(kVivedaID) ||

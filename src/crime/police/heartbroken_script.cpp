@@ -24,6 +24,9 @@ constexpr float kWideLetterSize = 250;
 constexpr float kShortWordShift = 100;
 constexpr int kHeadmasterLine = 7;
 constexpr float kCursorRestX = -250, kCursorNudgedX = -225, kNudgeSpeed = 250;
+/// She is seen from a little to one side of her face, far enough off to stand whole in the lower part of the screen,
+/// below the word and the menu: the lens aims well above her head and does not tilt.
+constexpr float kFigureDistance = 7.5f, kFigureAimHeight = 1.92f, kFigureTurn = 20;
 
 struct Word {
     /// One character for each label; a blank leaves it empty.
@@ -111,8 +114,17 @@ void HeartbrokenScript::ChooseWord() {
     Cursor->Options = HeartbrokenCursorScript::kTitle;
 }
 
+void HeartbrokenScript::FrameFigure() {
+    const Vec3 feet = WithY(Zelvire->Hips->Position(), Zelvire->Position().y);
+    Ground->GetNode().Parent()->SetPosition(feet);
+    Vec3 facing = Flat(Zelvire->GetNode().Forward());
+    facing = Length(facing) > 0 ? Normalized(facing) : kForward;
+    const Vec3 from = Euler(0, kFigureTurn, 0) * facing * kFigureDistance;
+    FigureCamera->GetNode().SetPose(feet + from + kUp * kFigureAimHeight, LookRotation(-from));
+}
+
 void HeartbrokenScript::Update() {
-    if (Noticed) Ground->GetNode().Parent()->SetPosition(WithY(Zelvire->Hips->Position(), Zelvire->Position().y));
+    if (Noticed) FrameFigure();
 
     if (TimerPassed(Timer, kSilentSeconds)) {
         if (Phase == kSpeaking && TimerPassed(AudioTimer, Voice->Clip.Length())) Phase = kMenu;

@@ -57,6 +57,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Stands her whole below the menu, wherever the school's camera last was.
+    void FrameFigure();
 
     /// Shows the screen after the day's end, when nobody has a line to say.
     void OpenAfterSchool();

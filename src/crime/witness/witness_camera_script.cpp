@@ -25,7 +25,8 @@ void WitnessCameraScript::Start() {
 void WitnessCameraScript::LookThrough(Node& point_of_view, std::string_view name) {
     WitnessPOV = point_of_view;
     GetNode().AttachTo(point_of_view);
-    NameLabel->Text = name;
+    // The picture is what she saw, not her: the caption says whose eyes these are.
+    NameLabel->Text = fmt::format("Seen by {}", name);
     MyCamera->SetEnabled(true);
     Show = true;
 }

@@ -10,11 +10,10 @@ constexpr const char* kBakedClips = "clips/clips.bin";
 
 ClipLibrary LoadBakedClips() {
     ClipLibrary library;
-    if (const auto bytes = Assets::Read(kBakedClips)) {
-        for (NamedClip& clip : DecodeClips(*bytes)) library.Add(std::move(clip));
-    } else {
-        ReportMissing("clips", kBakedClips);
-    }
+    const bool found = Assets::Use(kBakedClips, [&](std::string_view bytes) {
+        for (NamedClip& clip : DecodeClips(bytes)) library.Add(std::move(clip));
+    });
+    if (!found) ReportMissing("clips", kBakedClips);
     return library;
 }
 

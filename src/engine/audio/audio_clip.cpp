@@ -20,9 +20,6 @@ struct ClipData {
 
 namespace {
 
-constexpr const char* kSpeakerNames[] = {"girl",      "boy",        "protagonist", "rival",  "ravoza",   "teacher",
-                                         "counselor", "headmaster", "delinquent",  "broker", "narrator", "demon"};
-
 bool IsMusic(std::string_view name) {
     return name.starts_with("music/");
 }
@@ -76,8 +73,8 @@ AudioClip AudioClip::Named(std::string_view name) {
     return AudioClip(std::move(data));
 }
 
-AudioClip AudioClip::Speech(Speaker speaker, std::string_view line, float seconds) {
-    const std::string bank = Named(fmt::format("voice_{}", kSpeakerNames[static_cast<int>(speaker)])).Name();
+AudioClip AudioClip::Speech(std::string_view voice, std::string_view line, float seconds) {
+    const std::string bank = Named(voice).Name();
     const float length = seconds > 0 ? seconds : ReadingTime(line);
     const auto open = [bank, length, text = std::string(line)] {
         return StreamSamples(Babble(ReadEffect(bank), text, length));

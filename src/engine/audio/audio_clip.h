@@ -9,22 +9,6 @@ namespace zv {
 class SampleStream;
 struct ClipData;
 
-/// Whose voice babbles a line. Each has a bank of syllables in assets/sounds/voices.sounds.
-enum class Speaker {
-    Girl,
-    Boy,
-    Protagonist,
-    Rival,
-    Ravoza,
-    Teacher,
-    Counselor,
-    Headmaster,
-    Delinquent,
-    Broker,
-    Narrator,
-    Demon
-};
-
 /// A sound or a piece of music. It is cheap to copy, may be empty, and knows its length without a sound device.
 class AudioClip {
 public:
@@ -34,8 +18,9 @@ public:
     static AudioClip Named(std::string_view name);
     static bool Exists(std::string_view name);
 
-    /// Babble that lasts as long as `line` takes to read, or `seconds` if that is given.
-    static AudioClip Speech(Speaker speaker, std::string_view line, float seconds = 0);
+    /// Babble in the voice of a bank of syllables, a recipe of assets/sounds/, that lasts as long as `line` takes to
+    /// read, or `seconds` if that is given.
+    static AudioClip Speech(std::string_view voice, std::string_view line, float seconds = 0);
     /// An Ogg file of the asset folder, by path or "file:///" address. Empty, with `error` set, if it can't be played.
     static AudioClip Load(std::string_view path, std::string& error);
 

@@ -12,9 +12,22 @@ Vec3 AnyPerpendicular(const Vec3& direction) {
 
 }  // namespace
 
-Vec3 MoveTowards(const Vec3& from, const Vec3& to, float step) {
-    const float distance = Distance(from, to);
+namespace {
+
+template <class V>
+V MoveVectorTowards(const V& from, const V& to, float step) {
+    const float distance = glm::length(from - to);
     return distance <= step || distance == 0 ? to : from + (to - from) / distance * step;
+}
+
+}  // namespace
+
+Vec3 MoveTowards(const Vec3& from, const Vec3& to, float step) {
+    return MoveVectorTowards(from, to, step);
+}
+
+Vec4 MoveTowards(const Vec4& from, const Vec4& to, float step) {
+    return MoveVectorTowards(from, to, step);
 }
 
 float Repeat(float value, float length) {

@@ -56,6 +56,7 @@ inline float MoveTowards(float from, float to, float step) {
     return std::abs(to - from) <= step ? to : from + (to > from ? step : -step);
 }
 Vec3 MoveTowards(const Vec3& from, const Vec3& to, float step);
+Vec4 MoveTowards(const Vec4& from, const Vec4& to, float step);
 
 /// `value` wrapped into 0..length, the upper end excluded.
 float Repeat(float value, float length);

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/diagnostics.h"
+#include "engine/navigation/tile_check.h"
 
 namespace zv {
 namespace {
@@ -72,11 +74,16 @@ std::unique_ptr<dtNavMesh> ReadNavFile(std::string_view bytes) {
     if (Take(bytes, kSignature.size()) != kSignature) throw Error("this is not a navigation mesh");
     const auto checksum = Take<std::uint64_t>(bytes);
     if (checksum != Checksum(bytes)) throw Error("the navigation mesh is damaged");
-    auto mesh = NewDetourMesh(Take<dtNavMeshParams>(bytes));
+    const auto params = Take<dtNavMeshParams>(bytes);
+    std::vector<std::string_view> tiles;
     while (!bytes.empty()) {
         const auto size = Take<std::uint32_t>(bytes);
-        AddTile(*mesh, Take(bytes, size));
+        tiles.push_back(Take(bytes, size));
     }
+    CheckParams(params, std::ssize(tiles));
+    for (const std::string_view tile : tiles) CheckTile(tile, params);
+    auto mesh = NewDetourMesh(params);
+    for (const std::string_view tile : tiles) AddTile(*mesh, tile);
     return mesh;
 }
 

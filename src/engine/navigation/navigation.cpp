@@ -35,11 +35,7 @@ void Navigation::Load(std::string_view baked) {
 }
 
 void Navigation::LoadAsset(std::string_view path) {
-    if (const auto baked = Assets::Read(path)) {
-        Load(*baked);
-    } else {
-        ReportMissing("navigation mesh", path);
-    }
+    if (!Assets::Use(path, [&](std::string_view baked) { Load(baked); })) ReportMissing("navigation mesh", path);
 }
 
 bool Navigation::HasMesh() const {

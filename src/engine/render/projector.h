@@ -23,6 +23,8 @@ public:
     Vec3 Size{1, 1, 1};
     /// A mask of the layers left clean.
     uint32_t IgnoreLayers = 0;
+    /// A mask of the target's material slots left clean.
+    uint32_t IgnoreSlots = 0;
 };
 
 }  // namespace zv

@@ -21,14 +21,21 @@ bool IsWatched(const Renderer* renderer) {
 
 }  // namespace
 
+uint64_t RenderSystem::NextChange() {
+    static uint64_t changes = 0;
+    return ++changes;
+}
+
 void RenderSystem::AddRenderer(Renderer& renderer) {
     Enlist(renderer);
+    renderer_changes_ = NextChange();
     if (IsWatched(&renderer)) watched_.push_back(&renderer);
 }
 
 void RenderSystem::RemoveRenderer(Renderer& renderer) {
     if (renderer.GetScene().IsClosing()) return;
     Delist(renderer);
+    renderer_changes_ = NextChange();
     std::erase(watched_, &renderer);
     Announce(renderer, false);
 }

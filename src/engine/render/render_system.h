@@ -53,6 +53,8 @@ public:
 
     void AddRenderer(Renderer& renderer);
     void RemoveRenderer(Renderer& renderer);
+    /// Changes whenever a renderer is added or removed, and differs between scenes.
+    uint64_t RendererChanges() const { return renderer_changes_; }
 
     /// Particle systems that are emitting or have particles; only these are advanced. They keep the order in which
     /// they were enabled, which is what decides the particles' random numbers.
@@ -95,6 +97,9 @@ private:
     std::vector<Ref<Renderer>> changed_;
     std::vector<ParticleSystem*> awake_particles_;
     std::uint64_t enlistings_ = 0;
+    uint64_t renderer_changes_ = NextChange();
+
+    static uint64_t NextChange();
 };
 
 }  // namespace zv

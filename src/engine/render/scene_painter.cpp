@@ -139,7 +139,7 @@ private:
 };
 
 ScenePainter::ScenePainter(Output output, std::function<void()> open_graphics)
-    : output_(output), open_graphics_(std::move(open_graphics)) {}
+    : output_(output), open_graphics_(std::move(open_graphics)), rehearsing_(output == Output::Window) {}
 
 ScenePainter::~ScenePainter() {
     device_.reset();
@@ -154,14 +154,25 @@ ScenePainter::Device& ScenePainter::GetDevice() {
     return *device_;
 }
 
-void ScenePainter::Paint(Scene& scene) {
-    Device& device = GetDevice();
+void ScenePainter::PaintReporting(Device& device, Scene& scene) {
     CurrentDrawStats() = {};
     try {
         device.Paint(scene);
     } catch (const std::exception& error) {
         Report(Problem::Failure, fmt::format("in drawing: {}", error.what()));
     }
+}
+
+void ScenePainter::Rehearse(Scene& scene) {
+    if (!rehearsing_) return;
+    PaintReporting(GetDevice(), scene);
+    // Software drawing waits for a finish; the compiling and uploading it set off are then done too.
+    glFinish();
+}
+
+void ScenePainter::Paint(Scene& scene) {
+    Device& device = GetDevice();
+    PaintReporting(device, scene);
     stats_ = CurrentDrawStats();
     WriteCaptures(scene);
 

@@ -21,6 +21,9 @@ public:
 
     void Paint(Scene& scene) override;
     bool NeedsPicture(Scene& scene) override;
+    /// Only while `SetRehearsing` is on, as it is for a window.
+    void Rehearse(Scene& scene) override;
+    void SetRehearsing(bool on) { rehearsing_ = on; }
 
     /// Of the last picture.
     Image ReadPicture();
@@ -33,11 +36,13 @@ private:
 
     Device& GetDevice();
     void WriteCaptures(Scene& scene);
+    void PaintReporting(Device& device, Scene& scene);
 
     Output output_;
     std::function<void()> open_graphics_;
     std::unique_ptr<Device> device_;
     DrawStats stats_;
+    bool rehearsing_;
 };
 
 }  // namespace zv

@@ -114,7 +114,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (Component* component : components_) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
+            if (T* match = ClassLink<T>::FromComponent(component)) return match;
         }
         return nullptr;
     }
@@ -250,7 +250,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& matches) const {
         for (Component* component : components_) {
-            if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
+            if (T* match = ClassLink<T>::FromComponent(component)) matches.push_back(match);
         }
     }
     void CollectDescendants(std::vector<Node*>& nodes, Search search);

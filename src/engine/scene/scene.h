@@ -37,12 +37,12 @@ public:
     template <class T>
     std::vector<T*> FindAll(Search search = Search::Active) const {
         std::vector<T*> found;
-        for (Component* match : Matching(Is<T>, search)) found.push_back(static_cast<T*>(match));
+        for (Component* match : Matching(Is<T>, search)) found.push_back(ClassLink<T>::FromComponent(match));
         return found;
     }
     template <class T>
     Ref<T> FindFirst(Search search = Search::Active) const {
-        return static_cast<T*>(FirstMatching(Is<T>, search));
+        return ClassLink<T>::FromComponent(FirstMatching(Is<T>, search));
     }
 
     template <class T>
@@ -97,7 +97,7 @@ private:
 
     template <class T>
     static bool Is(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        return ClassLink<T>::FromComponent(const_cast<Component*>(&component)) != nullptr;
     }
     static size_t NextSystemSlot();
     template <class T>

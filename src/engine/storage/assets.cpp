@@ -3,7 +3,11 @@
 #include <physfs.h>
 
 #include <algorithm>
+#include <set>
 
+#include "engine/core/log.h"
+#include "engine/core/notices.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/storage.h"
@@ -12,6 +16,12 @@ namespace zv {
 namespace {
 
 constexpr PHYSFS_sint64 kLargestFile = 256 << 20;
+
+std::string OneLine(std::string_view text) {
+    std::string line(Trim(text));
+    std::ranges::replace(line, '\n', ' ');
+    return line;
+}
 
 }  // namespace
 
@@ -25,15 +35,70 @@ std::optional<std::string> AssetRequest::Bytes() const {
     return IsDone() ? Assets::Read(path_) : std::nullopt;
 }
 
+std::optional<int64_t> Assets::SizeOf(std::string_view path) {
+    const auto inside = ConfinedPath(path);
+    PHYSFS_Stat status;
+    // Only regular files: opening a FIFO would wait for ever for a writer.
+    if (!inside || !PHYSFS_isInit() || !PHYSFS_stat(inside->c_str(), &status) ||
+        status.filetype != PHYSFS_FILETYPE_REGULAR) {
+        return std::nullopt;
+    }
+    return status.filesize;
+}
+
 std::optional<std::string> Assets::Read(std::string_view path) {
     const auto inside = ConfinedPath(path);
-    if (!inside || !PHYSFS_isInit()) return std::nullopt;
+    if (!inside || !SizeOf(*inside)) return std::nullopt;
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(inside->c_str()), PHYSFS_close);
     const PHYSFS_sint64 size = file ? PHYSFS_fileLength(file.get()) : -1;
     if (size < 0 || size > kLargestFile) return std::nullopt;
     std::string bytes(size, '\0');
     if (PHYSFS_readBytes(file.get(), bytes.data(), size) != size) return std::nullopt;
     return bytes;
+}
+
+std::optional<std::string> Assets::ReadOwn(std::string_view path) {
+    const auto inside = ConfinedPath(path);
+    if (!inside || inside->empty() || !PHYSFS_isInit()) return std::nullopt;
+    return ReadFile(Storage::PackagedFolder() / *inside, kLargestFile);
+}
+
+bool Assets::IsPlayers(std::string_view path) {
+    const auto inside = ConfinedPath(path);
+    if (!inside || !PHYSFS_isInit()) return false;
+    const char* folder = PHYSFS_getRealDir(inside->c_str());
+    return folder && Storage::OverlayFolder() == folder;
+}
+
+bool Assets::Use(std::string_view path, const std::function<void(std::string_view bytes)>& use) {
+    const auto own = [&] {
+        const auto bytes = ReadOwn(path);
+        if (!bytes) return false;
+        try {
+            use(*bytes);
+        } catch (const std::exception& error) {
+            Notices::Fatal(fmt::format("The game's own file {} is damaged ({}). Please install the game again.", path,
+                                       OneLine(error.what())));
+        }
+        return true;
+    };
+    if (!IsPlayers(path)) return own();
+    std::string reason = "it can't be read";
+    if (const auto bytes = Read(path)) {
+        try {
+            use(*bytes);
+            return true;
+        } catch (const std::exception& error) {
+            reason = OneLine(error.what());
+        }
+    }
+    // Some files are used many times over, but the player needs to hear of each once.
+    static std::set<std::string, std::less<>> told;
+    if (told.emplace(path).second) {
+        LogWarning("Your {} can't be used ({}); the game's own takes its place.", path, reason);
+        Notices::Post(fmt::format("Your file {} is damaged, so the game uses its own.", path));
+    }
+    return own();
 }
 
 bool Assets::Exists(std::string_view path) {
@@ -55,7 +120,7 @@ bool Assets::Write(std::string_view path, std::string_view bytes) {
     const auto inside = ConfinedPath(path);
     if (!inside || inside->empty()) return false;
     try {
-        WriteFile(Storage::OverlayFolder() / *inside, bytes);
+        WriteFileBelow(Storage::OverlayFolder(), *inside, bytes);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -64,12 +129,14 @@ bool Assets::Write(std::string_view path, std::string_view bytes) {
 
 bool Assets::MakeFolder(std::string_view path) {
     const auto inside = ConfinedPath(path);
-    return inside && PHYSFS_mkdir(inside->c_str());
+    return inside && MakeFoldersBelow(Storage::OverlayFolder(), *inside);
 }
 
 bool Assets::Delete(std::string_view path) {
     const auto inside = ConfinedPath(path);
-    return inside && !inside->empty() && PHYSFS_delete(inside->c_str());
+    if (!inside || inside->empty()) return false;
+    return !PassesALink(Storage::OverlayFolder(), std::filesystem::path(*inside).parent_path().string()) &&
+           PHYSFS_delete(inside->c_str());
 }
 
 }  // namespace zv

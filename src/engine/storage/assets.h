@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,16 @@ public:
     static std::optional<std::string> Read(std::string_view path);
     static AssetRequest ReadInBackground(std::string_view path) { return AssetRequest(path); }
     static bool Exists(std::string_view path);
+    /// In bytes; nothing if it is missing or no regular file.
+    static std::optional<int64_t> SizeOf(std::string_view path);
+    /// Hands the file to `use`, which throws if it can't make sense of it. A player's file that it refuses counts as
+    /// missing: the game's own is handed over instead, with a line in the log and a notice for the player. One of the
+    /// game's own that it refuses is fatal. False if there is no such file.
+    static bool Use(std::string_view path, const std::function<void(std::string_view bytes)>& use);
+    /// The game's own file, even if the player has one of that name.
+    static std::optional<std::string> ReadOwn(std::string_view path);
+    /// Whether the player's folder supplies the file.
+    static bool IsPlayers(std::string_view path);
     /// The names of the files and folders in a folder, sorted.
     static std::vector<std::string> List(std::string_view folder);
 

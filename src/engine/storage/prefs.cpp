@@ -1,8 +1,10 @@
 #include "engine/storage/prefs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/notices.h"
 #include "engine/storage/prefs_file.h"
 
 namespace zv {
@@ -11,6 +13,8 @@ namespace {
 StringMap<PrefValue> values;
 std::vector<std::string> changed_keys;
 std::unique_ptr<PrefsFile> store_file;
+bool failing = false;
+constexpr std::string_view kCantSave = "The game can't save just now. It keeps trying.";
 
 template <class T>
 const T* FindAs(std::string_view key) {
@@ -79,8 +83,11 @@ void Prefs::Commit() {
     try {
         store_file->Write(values, changed_keys);
         changed_keys.clear();
+        failing = false;
     } catch (const Error& error) {
         Report(Problem::Failure, fmt::format("in saving the game: {}", error.what()));
+        // The changes stay, and are tried again at the end of every frame until they are written.
+        if (!std::exchange(failing, true)) Notices::Post(std::string(kCantSave));
     }
 }
 

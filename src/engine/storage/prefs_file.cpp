@@ -7,6 +7,8 @@
 namespace zv {
 namespace {
 
+constexpr std::string_view kTable = "prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
@@ -42,17 +44,29 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
 PrefsFile::PrefsFile(const std::filesystem::path& path)
     : database_(nullptr, sqlite3_close), store_(nullptr, sqlite3_finalize), erase_(nullptr, sqlite3_finalize) {
     sqlite3* database = nullptr;
-    const int result = sqlite3_open(path.c_str(), &database);
+    const int result = sqlite3_open_v2(path.c_str(), &database,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     database_.reset(database);
     Check(result);
-    Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Execute(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS {}", kTable)
+                .c_str());
     const Statement check = Prepare("PRAGMA quick_check");
     Check(sqlite3_step(check.get()));
     if (TextAt(check.get(), 0) != "ok") throw DamagedFile("it fails its integrity check");
+    CheckSchema();
     store_ = Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
     erase_ = Prepare("DELETE FROM prefs WHERE key = ?");
+}
+
+// A constraint, a trigger or a stricter column would refuse some writes, and every later commit with them.
+void PrefsFile::CheckSchema() const {
+    const Statement objects = Prepare("SELECT type, name, sql FROM sqlite_master");
+    int count = 0;
+    while (Check(sqlite3_step(objects.get())) == SQLITE_ROW) {
+        const bool ours = TextAt(objects.get(), 0) == "table" && TextAt(objects.get(), 1) == "prefs" &&
+                          TextAt(objects.get(), 2) == fmt::format("CREATE TABLE {}", kTable);
+        if (!ours || ++count > 1) throw DamagedFile("its tables are not the game's");
+    }
 }
 
 int PrefsFile::Check(int result) const {

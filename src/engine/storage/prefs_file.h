@@ -28,6 +28,7 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    void CheckSchema() const;
     int Check(int result) const;
     Statement Prepare(const char* sql) const;
     void Execute(const char* sql) const;

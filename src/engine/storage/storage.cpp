@@ -6,21 +6,35 @@
 #include <unistd.h>
 
 #include "engine/core/diagnostics.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 
 namespace zv {
 namespace {
 
 std::filesystem::path data_folder;
+std::filesystem::path packaged_folder;
 
 void MountAssets(std::filesystem::path packaged) {
     if (!PHYSFS_init(nullptr)) throw Error("The game's own folder could not be found.");
     if (packaged.empty()) packaged = std::filesystem::path(PHYSFS_getBaseDir()) / "assets";
+    packaged_folder = packaged;
     const std::string overlay = Storage::OverlayFolder().string();
     if (!PHYSFS_setWriteDir(overlay.c_str()) || !PHYSFS_mount(overlay.c_str(), nullptr, 1)) {
         throw Error("The folder {} can't be used.", overlay);
     }
     if (!PHYSFS_mount(packaged.c_str(), nullptr, 1)) throw Error("The asset folder {} is missing.", packaged.string());
+}
+
+constexpr const char* kOwnFiles[] = {"assets", "lock", "prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"};
+
+/// What the game writes must stay in the data folder, so none of its own files may lead elsewhere.
+void RefuseLinks() {
+    for (const char* name : kOwnFiles) {
+        const std::filesystem::path path = data_folder / name;
+        if (IsLink(path))
+            throw Error("{} is a link to another place, and the game writes only to its own files.", path.string());
+    }
 }
 
 void Explain(const std::exception& error) {
@@ -32,6 +46,7 @@ void Explain(const std::exception& error) {
 Storage::Storage(const std::filesystem::path& data, const std::filesystem::path& packaged) {
     data_folder = data;
     try {
+        RefuseLinks();
         Lock();
         MountAssets(packaged);
         try {
@@ -53,11 +68,16 @@ const std::filesystem::path& Storage::DataFolder() {
     return data_folder;
 }
 
+const std::filesystem::path& Storage::PackagedFolder() {
+    return packaged_folder;
+}
+
 // The system drops the lock when the process ends, however it ends.
 void Storage::Lock() {
     std::error_code error;
     std::filesystem::create_directories(OverlayFolder(), error);
-    if (!error) lock_file_ = open((data_folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (!error)
+        lock_file_ = open((data_folder / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lock_file_ < 0) throw Error("The data folder {} can't be written.", data_folder.string());
     if (flock(lock_file_, LOCK_EX | LOCK_NB) != 0) {
         throw Error("The game is already running with the data folder {}.", data_folder.string());

@@ -15,6 +15,7 @@ public:
 
     static const std::filesystem::path& DataFolder();
     static std::filesystem::path OverlayFolder() { return DataFolder() / "assets"; }
+    static const std::filesystem::path& PackagedFolder();
 
 private:
     void Lock();

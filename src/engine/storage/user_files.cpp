@@ -5,11 +5,18 @@
 #include "engine/storage/storage.h"
 
 namespace zv {
+namespace {
+
+std::string Inside(std::string_view path) {
+    auto inside = ConfinedPath(path);
+    if (!inside || inside->empty()) throw Error("{} is outside the data folder", path);
+    return std::move(*inside);
+}
+
+}  // namespace
 
 std::filesystem::path UserFiles::PathOf(std::string_view path) {
-    const auto inside = ConfinedPath(path);
-    if (!inside || inside->empty()) throw Error("{} is outside the data folder", path);
-    return Storage::DataFolder() / *inside;
+    return Storage::DataFolder() / Inside(path);
 }
 
 bool UserFiles::Exists(std::string_view path) {
@@ -24,11 +31,15 @@ std::string UserFiles::Read(std::string_view path) {
 }
 
 void UserFiles::Write(std::string_view path, std::string_view bytes) {
-    WriteFile(PathOf(path), bytes);
+    WriteFileBelow(Storage::DataFolder(), Inside(path), bytes);
 }
 
 void UserFiles::Delete(std::string_view path) {
-    std::filesystem::remove(PathOf(path));
+    const std::string inside = Inside(path);
+    if (PassesALink(Storage::DataFolder(), std::filesystem::path(inside).parent_path().string())) {
+        throw Error("{} is reached through a link", path);
+    }
+    std::filesystem::remove(Storage::DataFolder() / inside);
 }
 
 }  // namespace zv

@@ -29,12 +29,15 @@ FT_Pos ToFixed(float pixels) {
 /// A font file opened in a FreeType instance of its own.
 class Face {
 public:
-    explicit Face(const char* path) : file_(Assets::Read(path).value_or("")) {
-        const auto* bytes = reinterpret_cast<const FT_Byte*>(file_.data());
-        if (FT_Init_FreeType(&library_) != 0 ||
-            FT_New_Memory_Face(library_, bytes, static_cast<FT_Long>(file_.size()), 0, &face_) != 0) {
+    explicit Face(const char* path) {
+        if (FT_Init_FreeType(&library_) != 0) throw Error("The font {} can't be read", path);
+        try {
+            if (!Assets::Use(path, [&](std::string_view bytes) { Open(bytes); })) {
+                throw Error("The font {} is missing", path);
+            }
+        } catch (const std::exception&) {
             FT_Done_FreeType(library_);
-            throw Error("The font {} can't be read", path);
+            throw;
         }
         FT_Stroker_New(library_, &stroker_);
     }
@@ -77,6 +80,24 @@ public:
     }
 
 private:
+    /// Keeps the bytes, which FreeType reads for as long as the face lives.
+    void Open(std::string_view bytes) {
+        file_ = bytes;
+        const auto* data = reinterpret_cast<const FT_Byte*>(file_.data());
+        if (FT_New_Memory_Face(library_, data, static_cast<FT_Long>(file_.size()), 0, &face_) != 0) {
+            face_ = nullptr;
+            throw Error("it is not a font");
+        }
+        // A file that FreeType opens may still be cut short before its letters.
+        if (FT_Get_Char_Index(face_, kTestLetter) == 0 || FT_Load_Char(face_, kTestLetter, FT_LOAD_NO_SCALE) != 0) {
+            FT_Done_Face(face_);
+            face_ = nullptr;
+            throw Error("its letters can't be read");
+        }
+    }
+
+    static constexpr char32_t kTestLetter = 'A';
+
     /// With one clear pixel all round, so that filtering fades the letter's edge instead of cutting it.
     static GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
         const int width = static_cast<int>(glyph.bitmap.width);

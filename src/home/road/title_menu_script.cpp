@@ -8,6 +8,7 @@
 #include "home/road/title_sponsor_script.h"
 #include "player/input/input_manager_script.h"
 #include "player/prompts/prompt_bar_script.h"
+#include "state/globals/date_globals.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/save/title_save_files_script.h"
@@ -18,11 +19,15 @@ namespace {
 constexpr float kInputDelay = 1;
 constexpr float kDarkAt = 10;
 constexpr float kCuteAgainAt = 11;
+constexpr float kCursorTopY = 225, kCursorStep = 75;
 
 }  // namespace
 
 void TitleMenuScript::Start() {
     LoveSick = GameGlobals::LoveSick;
+    // Until a first day has begun there is nothing to continue, and continuing would skip the new game's start.
+    Selected = DateGlobals::Weekday == DayOfWeek::Sunday ? kNewGame : kContinue;
+    Highlight->SetLocalY(kCursorTopY - kCursorStep * Selected);
     PromptBar->Open({.A = "Confirm", .UpDown = "Choose"});
     MediumColor = MediumSprites[0]->Tint;
     LightColor = LightSprites[0]->Tint;
@@ -72,7 +77,7 @@ void TitleMenuScript::UpdatePanels() {
 
 void TitleMenuScript::UpdateMenu() {
     InputManager->StepVertical(Selected, 0, SelectionCount - 1);
-    Highlight->SetLocalY(225 - 75 * Selected);
+    Highlight->SetLocalY(kCursorTopY - kCursorStep * Selected);
     if (Input::Pressed(Button::A)) {
         Choose();
         if (!LoveSick) TurnCute();

@@ -78,8 +78,7 @@ void AttackManagerScript::Update() {
     WeaponScript& weapon = *Zelvire->EquippedWeapon();
     const SanityType sanity = Zelvire->SanityType();
     SpecialEffect(weapon, sanity);
-    // A run backwards must be brought to its end even if somebody has begun to chase her.
-    if (sanity == SanityType::Low && !Stealth && (!Zelvire->Chased || PingPong)) LoopCheck(weapon);
+    if (sanity == SanityType::Low && !Stealth && !Zelvire->Chased) LoopCheck(weapon);
     SpecialEffect(weapon, sanity);
 
     if (HerClip().Time > HerClip().Length() - kRecoverySeconds) {

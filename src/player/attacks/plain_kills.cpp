@@ -8,6 +8,7 @@
 #include "engine/scripting.h"
 #include "player/attacks/attack_manager_script.h"
 #include "player/attacks/kill.h"
+#include "player/camera/orbit_camera.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/audio/audio_clip_player.h"
@@ -161,6 +162,8 @@ void ZelvireScript::UpdateAttacking() {
         return EndPlainKill(*this);
     }
     StudentScript& victim = *TargetStudent;
+    // From behind her, she hides what she does.
+    if (!victim.Teacher) OrbitCamera->FrameAcross(Position(), victim.Position());
     if (Drown) return zv::Drown(*this, victim);
     GetNode().EaseToFace(victim.Position());
     if (RoofPush) return PushFromRoof(*this, victim);

@@ -156,12 +156,15 @@ void ShoulderCameraScript::FilmKnockedDown() {
 }
 
 void ShoulderCameraScript::FilmPinnedDown() {
+    // From in front of her and to one side, at the height of the holders' hands: the hold, her face and all four of
+    // them.
+    constexpr Vec3 kPinnedView{1.3f, 1.3f, 2.6f}, kPinnedFocus{0, 0.75f, -0.1f};
     Timer += Time::Delta();
     if (Timer >= 5) return EndGame();
-    const Vec3 hips = Zelvire->Hips->Position();
+    const Node& her = Zelvire->GetNode();
     if (Focus->Parent()) Focus->SetParent(nullptr);
-    Focus->EasePosition(hips, Timer);
-    Film(hips + Vec3(0.1f, 3, 0), Timer, *Focus, Zelvire->GetNode());
+    Focus->EasePosition(her.TransformPoint(kPinnedFocus), Timer);
+    Film(her.TransformPoint(kPinnedView), Timer, *Focus, her);
 }
 
 void ShoulderCameraScript::ShowGameOver() {

@@ -15,9 +15,25 @@ constexpr float kBackOffSeconds = 0.25f;
 /// The view glides up steps instead of hopping with her feet, but never lags further than a step or two.
 constexpr float kClimbSeconds = 0.07f;
 constexpr float kMostClimbLag = 0.4f;
-/// Pressed closer than this by a wall, the camera rises over her head instead of into her back.
+/// Pressed closer than this by a wall, the camera swings round her to where it has room; with room nowhere, it
+/// rises over her head and looks down at her instead of into her back.
 constexpr float kCrampedReach = 0.9f;
+/// Room enough to settle in, or to swing back to the way the player asked for.
+constexpr float kRoomyReach = 1.3f;
+constexpr float kSwingStep = 15;
+constexpr float kSwingSeconds = 0.25f;
 constexpr float kCrampedLift = 0.8f;
+/// Swung aside, it looks this far ahead of her along the way the player chose, so that what she faces stays near the
+/// middle of the picture, and she in it.
+constexpr float kLookAhead = 0.6f;
+constexpr float kSteepestPitch = 89;
+/// The side view of two people: a little from above, and there before a stab lands.
+constexpr float kFramingPitch = 10;
+constexpr float kFramingSeconds = 0.15f;
+
+float CrampedReach(float wanted) {
+    return std::min(kCrampedReach, wanted * 0.9f);
+}
 
 /// The share of a gap that closes in `seconds`.
 float CatchUp(float seconds, float lag_seconds) {
@@ -44,12 +60,29 @@ void OrbitCamera::UpdateRotation() {
 
 void OrbitCamera::SetAngles(float yaw, float pitch) {
     angles_ = wanted_angles_ = {Clamp(pitch, kLowestPitch, kHighestPitch), yaw};
+    swing_ = swing_target_ = 0;
     GetNode().SetRotation(Euler(angles_.x, angles_.y, 0));
 }
 
 void OrbitCamera::Snap() {
     ReadInput();
     Place(kUnlimited);
+}
+
+void OrbitCamera::FrameAcross(Vec3 from, Vec3 to) {
+    const float wanted = Clamp(Distance, MinDistance, MaxDistance);
+    const float across = YawOf(to - from) + 90;
+    const float nearer = std::abs(DeltaAngle(wanted_angles_.y, across)) <= 90 ? across : across + 180;
+    const float other = nearer + 180;
+    // The side with more room, so that both fit; the nearer on a tie.
+    const Vec3 focus = Pivot->Position();
+    const float yaw =
+        RoomAlong(focus, kFramingPitch, other, wanted) > RoomAlong(focus, kFramingPitch, nearer, wanted) + 0.1f
+            ? other
+            : nearer;
+
+    const float share = CatchUp(Time::Delta(), kFramingSeconds);
+    wanted_angles_ += Vec2(kFramingPitch - wanted_angles_.x, DeltaAngle(wanted_angles_.y, yaw)) * share;
 }
 
 void OrbitCamera::ReadInput() {
@@ -74,21 +107,70 @@ Vec3 OrbitCamera::FindFocus(float seconds) {
     return body ? Reach(body->WorldShape().Center, focus) : focus;
 }
 
+float OrbitCamera::RoomAlong(Vec3 focus, float pitch, float yaw, float wanted) const {
+    const Vec3 back = Euler(pitch, yaw, 0) * -kForward;
+    return Length(Reach(focus, focus + back * wanted) - focus);
+}
+
+float OrbitCamera::FindSwing(Vec3 focus, float pitch, float wanted) {
+    const float cramped = CrampedReach(wanted);
+    const float roomy = std::min(kRoomyReach, wanted);
+    const auto room = [&](float swing) { return RoomAlong(focus, pitch, angles_.y + swing, wanted); };
+    if (swing_target_ == 0 && room(0) >= cramped) return 0;
+    if (swing_target_ != 0) {
+        // Back towards the way that the player asked for, as far as it has room all the way.
+        const float towards = swing_target_ > 0 ? -kSwingStep : kSwingStep;
+        float back = swing_target_;
+        while (back != 0 && room(back + towards) >= roomy) back += towards;
+        if (back != swing_target_ || room(back) >= cramped) return swing_target_ = back;
+    }
+
+    // Outwards from where it is, on a tie towards the way that the player asked for.
+    const float towards_asked = swing_target_ > 0 ? -1 : 1;
+    float most = -1;
+    float best = swing_target_;
+    for (float step = 0; step <= 180; step += kSwingStep) {
+        for (const float side : {towards_asked, -towards_asked}) {
+            const float swing = swing_target_ + side * step;
+            if (std::abs(swing) > 180) continue;
+            const float here = room(swing);
+            // One step further, if that has room too, so that it doesn't settle along the face of what it turned from.
+            const float further = swing + side * kSwingStep;
+            if (here >= roomy)
+                return swing_target_ = std::abs(further) <= 180 && room(further) >= roomy ? further : swing;
+            if (here > most) most = here, best = swing;
+            if (step == 0) break;
+        }
+    }
+    return swing_target_ = best;
+}
+
 void OrbitCamera::Place(float seconds) {
     angles_ = Lerp(angles_, wanted_angles_, CatchUp(seconds, MouseSmoothing));
-    const Quat rotation = Euler(angles_.x, angles_.y, 0);
     const Vec3 focus = FindFocus(seconds);
     const float wanted = Clamp(Distance, MinDistance, MaxDistance);
     const float lowest = Pivot->Root().Position().y + LowestHeight - Pivot->Position().y;
     const float least_pitch = LowestHeight > 0 ? std::asin(Clamp(lowest / wanted, -1, 0.9f)) * kRadToDeg : kLowestPitch;
-    const Vec3 back = Euler(std::max(angles_.x, least_pitch), angles_.y, 0) * -kForward;
+    const float pitch = std::max(angles_.x, least_pitch);
+    swing_ = Lerp(swing_, FindSwing(focus, pitch, wanted), CatchUp(seconds, kSwingSeconds));
+    const float yaw = angles_.y + swing_;
 
-    const float room = Length(Reach(focus, focus + back * wanted) - focus);
+    const float room = RoomAlong(focus, pitch, yaw, wanted);
     reach_ = std::min(room, Lerp(reach_, room, CatchUp(seconds, kBackOffSeconds)));
-    const Vec3 position = focus + back * reach_;
+    Vec3 position = focus + Euler(pitch, yaw, 0) * -kForward * reach_;
+    float look_pitch = angles_.x;
 
-    const float cramped = InverseLerp(std::min(kCrampedReach, wanted * 0.9f), 0, reach_);
-    GetNode().SetPose(cramped > 0 ? Reach(position, position + kUp * (cramped * kCrampedLift)) : position, rotation);
+    const float cramped = InverseLerp(CrampedReach(wanted), 0, reach_);
+    if (cramped > 0) {
+        position = Reach(position, position + kUp * (cramped * kCrampedLift));
+        const Vec3 gap = position - focus;
+        look_pitch = std::max(look_pitch, std::atan2(gap.y, Length(Flat(gap))) * kRadToDeg);
+    }
+    // Less so the nearer it is to her, or she would leave the picture.
+    const float aside = std::min(std::abs(swing_), 90.0f) / 90 * std::min(reach_ / kRoomyReach, 1.0f);
+    const Vec3 ahead = focus + Euler(0, angles_.y, 0) * kForward * (kLookAhead * aside) - position;
+    const float look_yaw = aside > 0 && Length(Flat(ahead)) > kClearance ? YawOf(ahead) : yaw;
+    GetNode().SetPose(position, Euler(std::min(look_pitch, kSteepestPitch), look_yaw, 0));
 }
 
 }  // namespace zv

@@ -34,6 +34,9 @@ public:
     void SetAngles(float yaw, float pitch);
     /// Reads the look axes and goes to its place at once, with no smoothing.
     void Snap();
+    /// Turns, over the next moments, to look across the line between the two from whichever side has room, so that
+    /// both are seen side by side. Call it in each frame that it should last; the view stays where it has got to.
+    void FrameAcross(Vec3 from, Vec3 to);
 
 private:
     void ReadInput();
@@ -42,11 +45,18 @@ private:
     Vec3 FindFocus(float seconds);
     /// `to`, or as near to it as the camera gets from `from`.
     Vec3 Reach(Vec3 from, Vec3 to) const;
+    /// How far the camera gets from the focus, looking along these angles.
+    float RoomAlong(Vec3 focus, float pitch, float yaw, float wanted) const;
+    /// The turn away from the asked-for yaw that gives the camera room to stand back from her.
+    float FindSwing(Vec3 focus, float pitch, float wanted);
 
     /// Pitch and yaw.
     Vec2 wanted_angles_{0};
     Vec2 angles_{0};
     float reach_ = 0;
+    /// Degrees added to the asked-for yaw while a wall stands where the camera would be.
+    float swing_ = 0;
+    float swing_target_ = 0;
     float focus_height_ = 0;
 };
 

@@ -52,16 +52,36 @@ void PromptParentScript::BeginStep() {
     view_volume_ = zelvire.MainCamera->GetView().Volume;
 }
 
+const Node& PromptParentScript::BearerOf(const PromptScript& prompt) {
+    const Node* bearer = &prompt.GetNode();
+    for (const Node* above = bearer->Parent(); above; above = above->Parent()) {
+        if (above->Get<PromptScript>()) bearer = above;
+    }
+    return *bearer;
+}
+
 void PromptParentScript::LateUpdate() {
     Ref<PromptScript> addressed;
-    int squares = 0;
+    markers_.clear();
     for (const Ref<PromptScript>& prompt : shown_) {
         if (!prompt || !prompt->IsRunning() || prompt->Hidden || !prompt->OffersAny()) continue;
         if (prompt->IsAddressed()) {
             addressed = prompt;
-        } else {
-            DrawSquare(squares++, *prompt);
+            continue;
         }
+        const Node& bearer = BearerOf(*prompt);
+        const auto marker = std::ranges::find(markers_, &bearer, &Marker::Bearer);
+        if (marker == markers_.end()) {
+            markers_.push_back({&bearer, &*prompt});
+        } else if (prompt->DistanceSqr < marker->Prompt->DistanceSqr) {
+            marker->Prompt = &*prompt;
+        }
+    }
+    // Whoever she is addressing shows her buttons, and no marker besides.
+    const Node* busy = addressed ? &BearerOf(*addressed) : nullptr;
+    int squares = 0;
+    for (const Marker& marker : markers_) {
+        if (marker.Bearer != busy) DrawSquare(squares++, *marker.Prompt);
     }
     for (int unused = squares; unused < squares_.Size(); ++unused) squares_[unused]->SetActive(false);
 

@@ -46,15 +46,26 @@ public:
     const Frustum& ViewVolume() const { return view_volume_; }
     void NoteShown(PromptScript& prompt) { shown_.emplace_back(prompt); }
 
+    /// The person or thing a prompt belongs to: its outermost ancestor that has a prompt of its own, or its own node.
+    /// Each shows one marker however many prompts it carries.
+    static const Node& BearerOf(const PromptScript& prompt);
+
     void LateUpdate() override;
 
 private:
+    struct Marker {
+        const Node* Bearer;
+        const PromptScript* Prompt;
+    };
+
     void BeginStep();
     Vec2 CanvasPoint(const PromptScript& prompt) const;
     void DrawButtons(const PromptScript& prompt);
     void DrawSquare(int index, const PromptScript& prompt);
 
     std::vector<Ref<PromptScript>> shown_;
+    /// Refilled in each update.
+    std::vector<Marker> markers_;
     Array<Ref<Node>> squares_;
     Ref<PromptScript> drawn_;
     Frustum view_volume_;

@@ -1,5 +1,6 @@
 // Her clothes, hair and accessories.
 
+#include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
 #include "player/zelvire/accessory_group_script.h"
@@ -10,6 +11,9 @@
 
 namespace zv {
 namespace {
+
+/// The robe's own material; the first shows her skin.
+constexpr int kRobeSlot = 1;
 
 /// The stored number, which is mended first if it names no uniform.
 int UniformNumber() {
@@ -32,6 +36,8 @@ void ChooseUniformTexture(ZelvireScript& z) {
 
 void ZelvireScript::Wear(const MeshPtr& mesh, const TexturePtr& texture) {
     MyRenderer->SetMesh(mesh);
+    // The blood is on her, not on the clothes: out of the stained ones and into the robe, it shows on her skin alone.
+    MyProjector->IgnoreSlots = mesh == RobeMesh ? 1u << kRobeSlot : 0;
     MyRenderer->GetMaterial(0).MainTexture = mesh == RobeMesh ? FaceTexture : texture;
     MyRenderer->GetMaterial(1).MainTexture = texture;
     MyRenderer->GetMaterial(2).MainTexture = FaceTexture;

@@ -16,6 +16,8 @@ using zelvire_clips::kShy;
 /// A fade runs from 0, the full effect, to 100; past 99 it counts as over.
 constexpr float kFadedOut = 100, kNearlyFadedOut = 99;
 constexpr float kVisionTimeScale = 0.5f;
+/// Time comes back slowly, ten times slower than it went.
+constexpr float kTimeReturnRate = 1;
 constexpr float kSanityNearRavoza = 10;
 /// Takes the glare out of the pink that her midtones turn.
 constexpr float kBlushSaturation = 0.55f;
@@ -84,7 +86,7 @@ void UpdateVisionEffect(ZelvireScript& z) {
         z.ZelvireColorCorrection->Midtones = Lerp(kNeutral, Vec3(0.25f, 0.25f, 0.75f), z.ZelvireTint);
         EaseVignette(*z.Vignette, z.ZelvireTint);
     } else if (z.ZelvireFade < kNearlyFadedOut) {
-        if (!z.Aiming) Time::SetScale(EasedUnscaled(Time::Scale(), 1));
+        if (!z.Aiming) Time::SetScale(EasedUnscaled(Time::Scale(), 1, kTimeReturnRate));
         z.ZelvireTint = EaseFade(z.ZelvireFade, kFadedOut);
         z.ZelvireColorCorrection->Midtones = Lerp(Vec3(0, 0, 1), kNeutral, z.ZelvireTint);
         EaseVignette(*z.Vignette, 0);

@@ -22,6 +22,8 @@ constexpr float kSpeedPerGrade = 0.25f;
 struct Gait {
     std::string_view Clip;
     float Speed;
+    /// 0 matches the clip's stride to the speed.
+    float ClipSpeed = 0;
 };
 
 template <class T>
@@ -31,7 +33,7 @@ T ByStance(const ZelvireScript& z, T standing, T crouching, T crawling) {
 }
 
 Gait WalkOf(const ZelvireScript& z) {
-    return ByStance<Gait>(z, {z.WalkAnim, z.WalkSpeed}, {z.CrouchWalkAnim, z.CrouchWalkSpeed},
+    return ByStance<Gait>(z, {z.WalkAnim, z.WalkSpeed}, {z.CrouchWalkAnim, z.CrouchWalkSpeed, 1},
                           {z.CrawlWalkAnim, z.CrawlSpeed});
 }
 
@@ -41,7 +43,11 @@ void Stand(ZelvireScript& z) {
 }
 
 void Go(ZelvireScript& z, const Gait& gait, const Vec3& direction) {
-    z.CharacterAnimation->Stride(gait.Clip, gait.Speed, kGaitFade);
+    if (gait.ClipSpeed > 0) {
+        z.CharacterAnimation->CrossFade(gait.Clip, kGaitFade).Speed = gait.ClipSpeed;
+    } else {
+        z.CharacterAnimation->Stride(gait.Clip, gait.Speed, kGaitFade);
+    }
     z.MyController->Move(direction * (gait.Speed * Time::Delta()));
 }
 
@@ -90,6 +96,7 @@ void ZelvireScript::UpdateMovement() {
     MyController->Move(kGravity * 0.1f);
     v = Input::Value(Axis::Vertical);
     h = Input::Value(Axis::Horizontal);
+    FlapSpeed = std::abs(h) + std::abs(v);
     Aiming ? MoveAiming(*this) : MoveFreely(*this);
 }
 

@@ -32,7 +32,8 @@ void UpdateEyes(ZelvireScript& z, float madness) {
 }
 
 void UpdateTwitch(ZelvireScript& z, float madness) {
-    if (madness > 0 && TimerPassed(z.TwitchTimer, z.NextTwitch)) {
+    if (madness <= 0) return;
+    if (TimerPassed(z.TwitchTimer, z.NextTwitch)) {
         for (int axis = 0; axis < 3; ++axis) z.Twitch[axis] = Random::Range(-kWildestTwitch, kWildestTwitch) * madness;
         z.NextTwitch = Random::Value();
         z.TwitchTimer = 0;
@@ -63,7 +64,10 @@ void ZelvireScript::LateUpdate() {
     for (const Ref<Node>& bone : Spine) bone->Rotate({Slouch, 0, 0});
     Arm[0]->Rotate({0, 0, -3 * Slouch});
     Arm[1]->Rotate({0, 0, 3 * Slouch});
-    if (!Aiming) return Head->Rotate(Twitch);
+    if (!Aiming) {
+        Head->SetLocalEulerAngles(Head->LocalEulerAngles() + Twitch);
+        return;
+    }
 
     Spine[kChestBone]->Rotate({-Bend, 0, 0});
     const StanceType stance = Stance.Current();

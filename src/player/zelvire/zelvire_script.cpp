@@ -10,6 +10,7 @@
 #include "player/charms.h"
 #include "player/items/inventory_script.h"
 #include "player/zelvire/zelvire_clips.h"
+#include "school/grounds.h"
 #include "school/manager/student_manager_script.h"
 #include "social/notifications/notification_manager_script.h"
 #include "state/globals/game_globals.h"
@@ -47,7 +48,6 @@ constexpr std::pair<std::string_view, float> kClipSpeeds[] = {{kMopping, 2},
                                                               {"CyborgNinja_Run_Armed", 2},
                                                               {"CyborgNinja_Run_Unarmed", 2}};
 
-constexpr float kSouthernEdge = -99.5f;
 /// From this intensity on, a laugh needs her arms.
 constexpr float kWholeBodyLaugh = 10;
 constexpr float kSmallestTroddenPool = 0.3f;
@@ -91,7 +91,7 @@ void UpdateWarnings(ZelvireScript& z) {
 void KeepUprightAndInBounds(Node& node) {
     const Vec3 position = node.Position();
     if (position.y < 0) node.SetY(0);
-    if (position.z < kSouthernEdge) node.SetZ(kSouthernEdge);
+    if (position.z < kSouthmostZ) node.SetZ(kSouthmostZ);
     if (node.Up() != kUp) node.SetEulerAngles({0, node.EulerAngles().y, 0});
 }
 

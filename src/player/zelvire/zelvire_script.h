@@ -157,7 +157,7 @@ public:
     float ZelvireFade = 0, ZelvireTint = 0, RavozaFade = 0, RavozaTint = 0, GreyTarget = 0;
     Vec3 Twitch{0}, LeftEyeOrigin{0}, RightEyeOrigin{0};
     /// The stick, in this frame.
-    float v = 0, h = 0;
+    float v = 0, h = 0, FlapSpeed = 0;
 
     bool CanMove = true;
     // Actions that take control away.

@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
+#include "school/looks/stored_uniform_script.h"
 #include "state/globals/student_globals.h"
 
 namespace zv {
@@ -37,10 +38,8 @@ void ChangeTextureScript::Update() {
 }
 
 void RivalPoseScript::Start() {
-    const int uniform = StudentGlobals::FemaleUniform;
-    MyRenderer->SetMesh(FemaleUniforms[uniform]);
-    for (int slot = 0; slot < MyRenderer->Materials.Size(); ++slot)
-        MyRenderer->GetMaterial(slot).MainTexture = slot == FaceSlot ? HairTexture : FemaleUniformTextures[uniform];
+    WearUniform(*MyRenderer, FemaleUniforms, FemaleUniformTextures, StudentGlobals::FemaleUniform, HairTexture,
+                FaceSlot);
 }
 
 void RivalPoseScript::Update() {

@@ -95,7 +95,7 @@ void StudentManagerScript::AssignTeachers() {
 }
 
 void StudentManagerScript::SkipTo8() {
-    SpawnTheRest();
+    SpawnUntilEveryoneTried();
     ForEachStudent(1, [](StudentScript& student) {
         if (!ReadyForClass(student)) return;
         if (!student.Teacher) {
@@ -108,7 +108,7 @@ void StudentManagerScript::SkipTo8() {
 }
 
 void StudentManagerScript::AttendClass() {
-    SpawnTheRest();
+    SpawnUntilEveryoneTried();
     ForEachStudent(1, [&](StudentScript& student) {
         if (!ReadyForClass(student)) return;
         if (student.Teacher) {

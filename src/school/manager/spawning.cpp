@@ -127,6 +127,11 @@ void StudentManagerScript::SpawnTheRest() {
     for (; SpawnID <= NPCsTotal; ++SpawnID) SpawnStudent(SpawnID);
 }
 
+void StudentManagerScript::SpawnUntilEveryoneTried() {
+    // The slave's early spawn counts, so this leaves the last id to the start's own round.
+    for (; NPCsSpawned < NPCsTotal && SpawnID <= NPCsTotal; ++SpawnID) SpawnStudent(SpawnID);
+}
+
 void StudentManagerScript::OccupySeat() {
     const StudentJson& row = JSON->Students[SpawnID];
     seats_taken_.insert({row.Class, row.Seat});

@@ -6,6 +6,7 @@
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/zelvire/zelvire_script.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kFarthestHeadTurn = 70;
 
 float CaptionedVoice::SayAs(zv::Speaker speaker, std::string_view line) const {
     Caption->Text = line;
-    Source->Play(AudioClip::Speech(speaker, line));
+    Source->Play(Speech(speaker, line));
     return Source->Clip.Length();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
+#include "social/subtitles/speaker.h"
 
 // What the people outside the student table have in common.
 

@@ -8,6 +8,7 @@
 #include "player/zelvire/zelvire_script.h"
 #include "school/audio/jukebox_script.h"
 #include "school/staff/delinquent_manager_script.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 namespace {
@@ -95,7 +96,7 @@ void DelinquentScript::Watch() {
 void DelinquentScript::BeStartled() {
     if (std::exchange(Threatening, true)) return;
     MyAudio->Pitch = Random::Range(0.9f, 1.1f);
-    MyAudio->Play(AudioClip::Speech(Speaker::Delinquent, Random::Pick(kSurpriseLines)));
+    MyAudio->Play(Speech(Speaker::Delinquent, Random::Pick(kSurpriseLines)));
 }
 
 void DelinquentScript::Threaten() {

@@ -266,7 +266,7 @@ void StudentScript::DetermineRavozaReaction() {
     } else if (GameOverCause == GameOverType::Murder) {
         Say(Line::RavozaMurderReaction, MurderReaction, kRavozasLineTime);
     } else if (GameOverCause == GameOverType::Stalking) {
-        Say(Line::RavozaStalkingReaction, WarningNumber(*this), kRavozasLineTime);
+        Say(Line::RavozaStalkingReaction, Concern, kRavozasLineTime);
     }
 }
 

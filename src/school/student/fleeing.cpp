@@ -7,6 +7,7 @@
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/grounds.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
@@ -14,8 +15,6 @@
 namespace zv {
 namespace {
 
-/// The road falls away south of the gate.
-constexpr float kOutOfReachZ = -99;
 constexpr float kOutOfSightY = -2;
 constexpr float kGoneY = -100;
 constexpr float kStaringTime = 5;
@@ -104,7 +103,7 @@ void StudentScript::UpdateFleeing() {
 
     if (VolunteerToReport(*this)) HeadFor(ClassTeacherOf(*this)->GetNode());
     if (Position().y < kOutOfSightY) return LeaveSchool(*this);
-    if (Position().z < kOutOfReachZ) {
+    if (Position().z < kEscapedZ) {
         Prompt->Withdraw();
         Safe = true;
     }

@@ -16,6 +16,7 @@ using Line = SubtitleType;
 
 constexpr float kGrabbingDistance = 0.5f;
 constexpr float kTellingDistance = 2;
+constexpr float kTeacherLift = 0.1f;
 
 void Exclaim(StudentScript& student, Line on_murder, Line on_corpse) {
     student.Say(student.WitnessedMurder ? on_murder : on_corpse, 1, 3);
@@ -112,20 +113,21 @@ void SetOutForRavoza(StudentScript& student) {
 
 void SetOutAsTeacher(StudentScript& teacher) {
     if (teacher.WitnessedMurder) {
-        if (teacher.Zelvire->Pursuer == teacher) {
-            Charge(teacher, Line::TeacherMurderReaction);
-        } else if (!teacher.Zelvire->Chased) {
-            teacher.ChaseZelvire();
+        if (teacher.Zelvire->Pursuer != teacher) {
+            if (!teacher.Zelvire->Chased) teacher.ChaseZelvire();
+            return;
         }
+        Charge(teacher, Line::TeacherMurderReaction);
     } else if (teacher.WitnessedCorpse) {
         if (teacher.ReportPhase == 0) teacher.Say(Line::TeacherCorpseReaction, 1, 3);
         const Vec3 corpse = teacher.Corpse ? PositionOf(*teacher.Corpse) : teacher.LastKnownCorpse;
         teacher.TargetDistance = 1;
         teacher.ReportPhase = kReachesScene;
-        // She stops beside the body instead of stepping onto it.
-        teacher.Halt = true;
         FleeTo(teacher, Instantiate(*teacher.StudentManager->EmptyObject, WithY(corpse, teacher.Position().y)));
+    } else {
+        return;
     }
+    teacher.GetNode().SetY(teacher.Position().y + kTeacherLift);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ void PutThingsAway(StudentScript& student) {
 void TakeUpCleaningThings(StudentScript& student) {
     student.Scrubber->SetActive(true);
     if (student.CleaningRole != kRooftopRole) return;
-    student.Scrubber->Get<Renderer>()->SetMesh(student.Eraser->Get<Renderer>()->GetMesh());
+    student.Scrubber->Get<Renderer>()->GetMaterial().MainTexture =
+        student.Eraser->Get<Renderer>()->GetMaterial().MainTexture;
     student.Eraser->SetActive(true);
 }
 
@@ -116,11 +117,8 @@ bool MustChange(const StudentScript& student) {
     return (student.CurrentAction() == StudentActionType::ClubAction) != student.ClubAttire;
 }
 
-/// Cleaners and patrols walk rounds of their own, and one who was sent away has somewhere else to be.
-bool KeepsToBlockSpot(const StudentScript& student) {
-    const StudentActionType action = student.CurrentAction();
-    return student.Indoors && !student.GoAway && action != StudentActionType::Clean &&
-           action != StudentActionType::Patrol && action != StudentActionType::SearchPatrol;
+bool IsCleaning(const StudentScript& student) {
+    return student.CurrentAction() == StudentActionType::Clean;
 }
 
 void HeadForBooth(StudentScript& student) {
@@ -138,7 +136,8 @@ void Walk(StudentScript& student) {
     if (IsBoundByDressCode(student)) {
         if (MustChange(student)) {
             HeadForBooth(student);
-        } else if (KeepsToBlockSpot(student)) {
+        } else if (student.Indoors && !IsCleaning(student)) {
+            // Cleaning walks its own spots.
             student.HeadForBlock();
         }
     }
@@ -165,10 +164,7 @@ void Walk(StudentScript& student) {
 /// True while the student is busy with the booth.
 bool ObeyDressCode(StudentScript& student) {
     if (!MustChange(student)) {
-        if (KeepsToBlockSpot(student) && student.CurrentDestination != student.Destinations[student.Phase]) {
-            student.HeadForBlock();
-            return true;
-        }
+        if (!IsCleaning(student)) student.HeadForBlock();
         return false;
     }
     ChangingBoothScript& booth = *student.ChangingBooth;

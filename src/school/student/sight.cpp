@@ -1,5 +1,7 @@
 // What a student's eyes can reach. Reading its eyes poses the whole figure, so the distance is tested first.
 
+#include <algorithm>
+
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/police/police_script.h"
 #include "engine/physics/physics.h"
@@ -66,6 +68,11 @@ void StudentScript::UpdateVisibleCorpses() {
 
 void StudentScript::LookForZelvire() {
     if (!Zelvire->Chased && SeesZelvire(*this)) ++ReportPhase;
+}
+
+float StudentScript::GetPerceptionPercent(float distance) const {
+    const float reach = std::clamp(distance / VisionDistance, 0.0f, 1.0f);
+    return 1 - reach * reach;
 }
 
 void StudentScript::UpdatePerception() {

@@ -16,6 +16,7 @@
 #include "school/manager/student_manager_script.h"
 #include "school/time/reputation_script.h"
 #include "social/subtitles/subtitle_script.h"
+#include "social/subtitles/task_givers.h"
 
 namespace zv {
 namespace {
@@ -203,13 +204,7 @@ SubtitleType StudentScript::SplashSubtitleType() const {
 }
 
 SubtitleType StudentScript::TaskLineResponseType() const {
-    using enum SubtitleType;
-    constexpr std::pair<int, SubtitleType> kTaskGivers[] = {{6, Task6Line},   {7, Task7Line},   {13, Task13Line},
-                                                            {14, Task14Line}, {15, Task15Line}, {32, Task32Line},
-                                                            {33, Task33Line}, {35, Task34Line}};
-    for (const auto& [id, line] : kTaskGivers) {
-        if (id == StudentID) return line;
-    }
+    if (const TaskGiver* giver = FindTaskGiver(StudentID)) return giver->Line;
     throw Error("\"{}\" case not implemented.", StudentID);
 }
 

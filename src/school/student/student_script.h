@@ -234,6 +234,8 @@ public:
     void UpdateVisibleCorpses();
     void UpdateDetectionMarker();
     void UpdatePerception();
+    /// 1 at the eyes, falling to 0 at the edge of sight.
+    float GetPerceptionPercent(float distance) const;
     bool PointIsInFOV(const Vec3& point) const;
     bool CanSeeObject(const Node& object, const Vec3& point) const;
     void LookForZelvire();

@@ -56,7 +56,7 @@ bool JudgeHerLooks(StudentScript& student) {
     if (ShowsWeapon(zelvire)) {
         constexpr Seen kArmed[2][2] = {{Seen::Weapon, Seen::WeaponAndInsanity},
                                        {Seen::WeaponAndBlood, Seen::WeaponAndBloodAndInsanity}};
-        student.WeaponWitnessed = zelvire.EquippedWeapon()->WeaponID;
+        if (!bloody && !insane) student.WeaponWitnessed = zelvire.EquippedWeapon()->WeaponID;
         JudgeGravely(student, kArmed[bloody][insane], kLossEach * static_cast<float>(1 + bloody + insane));
     } else if (bloody && insane) {
         JudgeGravely(student, Seen::BloodAndInsanity, 2 * kLossEach);
@@ -180,8 +180,8 @@ bool LooksLikeMurder(const ZelvireScript& zelvire) {
 }
 
 void BecomeAlarmed(StudentScript& student) {
-    // While the meter stays full after a noise, it triggers in every step, ready for her to come into sight.
-    if (!student.Alarmed || student.ZelvireVisible) StopShort(student);
+    // While the meter stays full after a noise this runs in every step, ready for her to come into sight.
+    StopShort(student);
     const Seen before = student.Witnessed;
     if (student.WitnessedCorpse && !student.WitnessedMurder) {
         student.Witnessed = Seen::Corpse;

@@ -5,6 +5,7 @@
 #include "engine/navigation/mover.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scripting.h"
+#include "school/grounds.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
@@ -12,8 +13,6 @@
 namespace zv {
 namespace {
 
-/// Where the road drops away from the school.
-constexpr float kBrowZ = -100;
 constexpr float kOutOfSightY = -2;
 constexpr float kNudge = 0.0001f;
 constexpr float kAnimatedWithin = 7.5f;
@@ -25,7 +24,7 @@ constexpr float kFaintestWeight = 0.001f;
 void KeepOnGround(StudentScript& student) {
     const Vec3 position = student.Position();
     if (position.y >= 0) return;
-    if (position.z >= kBrowZ) {
+    if (position.z >= kSouthEdgeZ) {
         student.GetNode().SetY(0);
     } else if (position.y < kOutOfSightY && student.StudentID != kRavozaID) {
         student.GetNode().Destroy();

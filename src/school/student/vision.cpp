@@ -50,8 +50,7 @@ void DiscoverCorpse(StudentScript& student) {
     student.LastKnownCorpse = PositionOf(corpse);
     DropInvestigation(student);
     student.ForgetRadio();
-    // One who is alarmed already must not walk off in the middle of its reaction.
-    student.Routine = !student.Alarmed && !student.Fleeing;
+    student.Routine = true;
     student.WitnessedCorpse = true;
     if (student.Wet) student.Persona = PersonaType::Loner;
     if (corpse.Burning || corpse.Disturbing) {
@@ -108,12 +107,8 @@ void WatchZelvire(StudentScript& student) {
 
 void StudentScript::UpdateVision() {
     if (Dying) return;
-    if (Distracted) {
-        StayDistracted(*this);
-        // A scream gets through to nobody who is this busy, and must not leave a marker standing either.
-        if (Alarm > 0) DrainAlarm(*this);
-        return;
-    }
+    if (Distracted) return StayDistracted(*this);
+    // One wrestling with her would otherwise witness its own struggle and let go of her.
     if (WitnessedMurder || CheckingNote || Struggling) return DrainAlarm(*this);
 
     WatchForCorpses(*this);

@@ -122,8 +122,13 @@ void ClassScript::MoveOn() {
     if (grade_up_) return;
 
     if (Poison && ClassGlobals::ChemistryGrade > 0) Poison->SetActive(true);
-    if (SchemeGlobals::GetSchemeStage(kExamScheme) == kExamSchemeReported) Pending("CutsceneManagerScript::Start");
-    if (!Portal->FadeOut) {
+    if (SchemeGlobals::GetSchemeStage(kExamScheme) == kExamSchemeReported) {
+        // The counselor's scene lets her go on.
+        SchemeGlobals::SetSchemeStage(kExamScheme, kSchemeOver);
+        PromptBar->Open({.A = "Continue"});
+        Pending("CutsceneManagerScript::Start");
+        Pending("SchemesScript::UpdateInstructions");
+    } else if (!Portal->FadeOut) {
         PromptBar->Show = false;
         Portal->Proceed = true;
     }

@@ -117,7 +117,7 @@ void ClockScript::UpdateOpening() {
         Police->Darkness->SetEnabled(false);
         fade_in_ = false;
     }
-    if (glare_timer_ >= kGlareSeconds) return;
+    if (glare_timer_ >= kGlareSeconds || PresentTime >= kClosingHour * kMinutesPerHour) return;
     glare_timer_ += Time::Delta();
     BloomEffect->Intensity -= 9.75f * Time::Delta();
     BloomEffect->Threshold += 0.5f * Time::Delta();
@@ -178,8 +178,7 @@ void ClockScript::DeactivateTrespassZones() {
 }
 
 void ClockScript::UpdateLight() {
-    // Turning the sun redraws every shadow, so it goes by the minute.
-    Sun->SetLocalRoll((std::floor(PresentTime) - kSunriseMinutes) * 90 / kDaylightMinutes - 45);
+    Sun->SetLocalRoll((PresentTime - kSunriseMinutes) * 90 / kDaylightMinutes - 45);
     Approach(ambient_light_dim_, IsInWindowlessRoom(Zelvire->Position()) ? kDimmest : Environment::kDaylight);
 
     const float evening = Clamp01((PresentTime - kCleaningHour * kMinutesPerHour) / kEveningMinutes);

@@ -128,6 +128,7 @@ void PortalScript::SkipLesson() {
     DelinquentManager->CheckTime();
     Clock->DeactivateTrespassZones();
     Clock->SetTime(end);
+    Zelvire->NotificationManager->PassBells(Clock->HourTime);
     Clock->AnnouncePeriod();
     StudentManager->AttendClass();
 }

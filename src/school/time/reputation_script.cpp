@@ -65,8 +65,7 @@ void ReputationScript::ShowMeter() {
     }
 
     if (std::exchange(shown_pending_, PendingRep) == PendingRep) return;
-    // Sums of fifths leave crumbs in a float, which the player need not see.
-    const std::string amount = fmt::format("{:.6g}", std::abs(PendingRep));
+    const std::string amount = fmt::format("{}", std::abs(PendingRep));
     if (PendingRep < 0) {
         PendingRepLabel->Text = MissionMode ? amount : "-" + amount;
     } else {

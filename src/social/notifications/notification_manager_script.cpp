@@ -49,6 +49,10 @@ void NotificationManagerScript::Update() {
     ++Phase;
 }
 
+void NotificationManagerScript::PassBells(float hour) {
+    while (Phase <= std::ssize(kClassBells) && kClassBells[Phase - 1].first < hour) ++Phase;
+}
+
 void NotificationManagerScript::DisplayNotification(NotificationType type) {
     if (Zelvire->Egg) return;
     Node& node = Instantiate(*Notification, NotificationParent);

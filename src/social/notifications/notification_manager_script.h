@@ -39,6 +39,8 @@ public:
     void Update() override;
 
     void DisplayNotification(NotificationType type);
+    /// Spends the bells up to that hour unannounced: a lesson that leaps the clock has already begun.
+    void PassBells(float hour);
     /// Stores a topic of conversation as discovered and says so, unless she knew it already.
     void DiscoverTopic(int topic);
     /// The same, and then that student's opinion of it.

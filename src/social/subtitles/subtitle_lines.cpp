@@ -5,6 +5,7 @@
 #include "engine/core/diagnostics.h"
 #include "engine/core/text.h"
 #include "engine/storage/assets.h"
+#include "social/subtitles/speaker.h"
 
 namespace zv {
 namespace {

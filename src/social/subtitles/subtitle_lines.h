@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/array.h"
+#include "social/subtitles/speaker.h"
 #include "social/subtitles/subtitle_type.h"
 
 namespace zv {

@@ -6,19 +6,15 @@
 #include "engine/ui/label.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/audio/jukebox_script.h"
+#include "social/subtitles/speaker.h"
 #include "social/subtitles/subtitle_lines.h"
+#include "social/subtitles/task_givers.h"
 
 namespace zv {
 namespace {
 
 constexpr float kVoiceDip = 0.5f;
 constexpr float kVoiceNear = 5, kVoiceFar = 10;
-
-constexpr std::pair<int, SubtitleType> kTaskGivers[] = {
-    {6, SubtitleType::Task6Line},   {7, SubtitleType::Task7Line},   {13, SubtitleType::Task13Line},
-    {14, SubtitleType::Task14Line}, {15, SubtitleType::Task15Line}, {32, SubtitleType::Task32Line},
-    {33, SubtitleType::Task33Line}, {34, SubtitleType::Task34Line},
-};
 
 }  // namespace
 
@@ -42,7 +38,7 @@ void SubtitleScript::UpdateLabel(SubtitleType type, int id, float duration, bool
 
     // A voice hurries rather than outlast its words.
     const float seconds = duration > 0 ? std::min(duration, ReadingTime(line.Text)) : 0;
-    PlayVoice(AudioClip::Speech(line.AnyStudent && male ? Speaker::Boy : *line.Voice, line.Text, seconds));
+    PlayVoice(Speech(line.AnyStudent && male ? Speaker::Boy : *line.Voice, line.Text, seconds));
 }
 
 void SubtitleScript::PlayVoice(const AudioClip& clip) {
@@ -74,10 +70,8 @@ float SubtitleScript::ClipLength(SubtitleType type, int id) const {
 }
 
 float SubtitleScript::GetClipLength(int student_id, int task_phase) const {
-    for (const auto& [giver, type] : kTaskGivers) {
-        if (giver == student_id) return ClipLength(type, task_phase);
-    }
-    return 0;
+    const TaskGiver* giver = FindTaskGiver(student_id);
+    return giver ? ClipLength(giver->Line, task_phase) : 0;
 }
 
 float SubtitleScript::GetClubClipLength(ClubType club, int club_phase) const {

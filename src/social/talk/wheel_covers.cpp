@@ -8,6 +8,7 @@
 #include "school/student/student_script.h"
 #include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
+#include "social/subtitles/task_givers.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/player_globals.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr float kCoveredAlpha = 0.75f;
 constexpr float kTooDislikedToGossip = -33.33333f;
-constexpr int kTaskGivers[] = {6, 7, 13, 14, 15, 32, 33};
 constexpr int kTaskAccepted = 1;
 
 bool CanAskAboutTask(const DialogueWheelScript& wheel, const StudentScript& student, bool unsettling) {
@@ -33,7 +33,8 @@ bool CanAskAboutTask(const DialogueWheelScript& wheel, const StudentScript& stud
         if (TaskGlobals::GetTaskStatus(id) == kTaskAccepted && wheel.Zelvire->Inventory->Cigs) return true;
     }
     const bool under_way = student.TaskPhase >= 1 && student.TaskPhase <= 4;
-    return !unsettling && !under_way && std::ranges::count(kTaskGivers, id) > 0;
+    const TaskGiver* giver = FindTaskGiver(id);
+    return !unsettling && !under_way && giver && giver->AskedInWheel;
 }
 
 void CoverMainRing(const DialogueWheelScript& wheel, const StudentScript& student) {
@@ -86,10 +87,15 @@ void WheelRing::SetCover(int segment, bool covered) const {
     Shadow[segment]->SetAlpha(covered ? kCoveredAlpha : 0);
 }
 
+void WheelRing::UncoverAll() const {
+    for (int segment = 1; segment <= Count(); ++segment) SetCover(segment, false);
+}
+
 void DialogueWheelScript::HideShadows() {
     const StudentScript& student = *Zelvire->TargetStudent;
     TaskIcon->SetSpriteName(PlayerGlobals::GetStudentFriend(student.StudentID) ? "Heart" : "Task");
     Impatience->SetFill(0);
+    for (const WheelRing* ring : {&Interaction, &Favors, &Club, &Love}) ring->UncoverAll();
 
     CoverMainRing(*this, student);
     CoverClubRing(Club, *Zelvire, student);

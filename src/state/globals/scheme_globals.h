@@ -18,4 +18,6 @@ struct SchemeGlobals {
     ZV_GLOBALS(ZV_SCHEME_KEYS)
 };
 
+inline constexpr int kSchemeOver = 100;
+
 }  // namespace zv

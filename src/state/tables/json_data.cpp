@@ -9,8 +9,26 @@ using TFUtils::Value;
 
 namespace {
 
-/// Printing a row recurses, so absurd nesting is refused while parsing.
+/// Printing a row recurses, so absurd nesting is refused before parsing.
 constexpr int kMaxDepth = 64;
+/// The game's tables are tens of kilobytes.
+constexpr int64_t kLargestTable = 8 << 20;
+
+/// The deepest nesting of arrays and objects, outside strings.
+int NestingOf(std::string_view text) {
+    int depth = 0, deepest = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (letter == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\';
+        } else if (letter == '[' || letter == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 std::vector<std::string> LoadParts(const Value& row, const std::string& key, size_t at_least) {
     std::vector<std::string> parts = Split(TFUtils::LoadString(row, key), '_');
@@ -23,13 +41,16 @@ std::vector<std::string> LoadParts(const Value& row, const std::string& key, siz
 }  // namespace
 
 Value Deserialize(std::string_view filename) {
+    const std::optional<int64_t> size = Assets::SizeOf(filename);
+    if (size > kLargestTable) {
+        throw Error("{}: the file is {} MB, far more than a table can be", filename, *size >> 20);
+    }
     const std::optional<std::string> text = Assets::Read(filename);
     if (!text) throw Error("{}: the file is missing", filename);
     try {
-        Value rows = Value::parse(*text, [](int depth, Value::parse_event_t, Value&) {
-            if (depth > kMaxDepth) throw Error("nested too deeply");
-            return true;
-        });
+        if (NestingOf(*text) > kMaxDepth) throw Error("nested too deeply");
+        // Not with a parser callback: that makes each row's end search the whole table, so a long one takes hours.
+        Value rows = Value::parse(*text);
         if (!rows.is_array() || !std::ranges::all_of(rows, &Value::is_object)) throw Error("not an array of objects");
         return rows;
     } catch (const std::exception& error) {
@@ -49,10 +70,14 @@ void ForEachRow(std::string_view filename, const std::function<bool(const Value&
     }
 }
 
-int LoadId(const Value& row) {
-    const int id = TFUtils::LoadInt(row, "ID");
-    if (id < 0 || id >= kStudentSlots) throw Error("'ID' is {}, outside 0 to {}", id, kStudentSlots - 1);
+int LoadStudentId(const Value& row, std::string_view key) {
+    const int id = TFUtils::LoadInt(row, std::string(key));
+    if (id < 0 || id >= kStudentSlots) throw Error("'{}' is {}, outside 0 to {}", key, id, kStudentSlots - 1);
     return id;
+}
+
+int LoadId(const Value& row) {
+    return LoadStudentId(row, "ID");
 }
 
 Array<ScheduleBlock> DeserializeScheduleBlocks(const Value& row) {

@@ -1,13 +1,11 @@
 #include "state/tables/tf_misc.h"
 
-#include <unistd.h>
-
-#include <array>
 #include <ctime>
 #include <fstream>
 
 #include "engine/core/diagnostics.h"
 #include "engine/core/log.h"
+#include "engine/platform/machine.h"
 #include "engine/scene/node.h"
 #include "engine/storage/storage.h"
 
@@ -58,11 +56,9 @@ int CurrencyLevelIndex(int amount) {
 }
 
 void Init() {
-    ApplicationDataPath = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    ApplicationDataPath = ProgramFolder();
     ApplicationPersistentDataPath = Storage::DataFolder();
-    std::array<char, 256> name{};
-    gethostname(name.data(), name.size() - 1);
-    DeviceName = name.data();
+    DeviceName = MachineName();
     DeviceID = fmt::format("{:016x}", std::hash<std::string>()(DeviceName));
     LogInfo("This device is:{}", DeviceID);
 }

@@ -41,8 +41,6 @@ TEST_F(CastTest, NamedPeopleAndEmptySlotsAreWhereTheGameLooksForThem) {
         EXPECT_EQ(row.Success, id != 90);
         if (id == 91 || id == 92) {
             EXPECT_EQ(row.Name, "Reserved");
-        } else if (id > 33 && id < 90 && !named_extras.contains(id)) {
-            EXPECT_EQ(row.Name, "Unknown");
         } else {
             EXPECT_TRUE(first_names.insert(row.Name.substr(0, row.Name.find(' '))).second) << row.Name;
         }
@@ -117,6 +115,7 @@ TEST_F(CastTest, EveryStudentHasAnOwnSeatAndAWholeDay) {
         EXPECT_TRUE(day[2].Time < 8.5f && day[3].Destination == "Seat" && day[4].Time < 13.5f &&
                     day[5].Destination == "Seat");
         EXPECT_TRUE(day[8].Destination == "Locker" && day[8].Action == "Shoes" && day[9].Destination == "Exit");
+        // Only the cleaning crews have a route of their own; a generated student is given one.
         const bool has_own_duty = id <= 31 || id == 33 || row.Name == "Unknown";
         EXPECT_EQ(Does(id, "Clean"), has_own_duty);
         for (const int free : {2, 4, 6, 7}) {

@@ -75,8 +75,8 @@ TEST_F(AudioTest, ASpatialSoundFadesEvenlyAndComesFromItsSide) {
 
 TEST_F(AudioTest, SpeechIsHeardForAsLongAsTheLineTakesToRead) {
     AudioDevice device(AudioDevice::Kind::Loopback);
-    const AudioClip line = AudioClip::Speech(Speaker::Rival, "Honestly, did you really think nobody would notice?");
-    EXPECT_GT(line.Length(), AudioClip::Speech(Speaker::Rival, "Oh!").Length() + 2);
+    const AudioClip line = AudioClip::Speech("voice_rival", "Honestly, did you really think nobody would notice?");
+    EXPECT_GT(line.Length(), AudioClip::Speech("voice_rival", "Oh!").Length() + 2);
     PlaySound(line);
     EXPECT_GT(Listen(device, line.Length() / 2).x, 0.02f);
     EXPECT_GT(Listen(device, line.Length() / 2).x, 0.01f);

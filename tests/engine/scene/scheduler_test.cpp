@@ -190,6 +190,23 @@ TEST_F(SchedulerTest, AScenesRequestWaitsForTheFramesEndAndKeepsTheTimeScale) {
     EXPECT_TRUE(RunUntil([&] { return load.IsDone(); }, 2));
 }
 
+TEST_F(SchedulerTest, ASceneRehearsesItsFirstPictureOnceItsFirstFrameHasPlacedEverything) {
+    struct Rehearser : Painter {
+        void Paint(Scene&) override { calls.emplace_back("paint"); }
+        void Rehearse(Scene&) override { calls.emplace_back("rehearse"); }
+    };
+    Restart({{"Stage", [](Scene& scene) { scene.NewNode("actor").Add<Recorder>(); }}});
+    const auto painter = std::make_unique<Rehearser>();
+    GetRuntime().SetPainter(painter.get());
+    for (int load = 0; load < 2; ++load) {
+        GetRuntime().LoadScene("Stage");
+        for (int frame = 0; frame < 2; ++frame) GetRuntime().RunFrame(true);
+        EXPECT_THAT(TakeCalls(), ElementsAre("actor create", "actor start", "actor update", "rehearse", "paint",
+                                             "actor update", "paint"));
+    }
+    GetRuntime().SetPainter(nullptr);
+}
+
 TEST_F(SchedulerTest, AForgottenWireIsReportedInTemplatesToo) {
     GetScene().NewTemplate("template").Add<Wanderer>();
     RunFrames();

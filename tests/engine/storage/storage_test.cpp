@@ -2,8 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 
+#include "engine/core/notices.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/storage.h"
@@ -63,6 +66,40 @@ TEST_F(StorageTest, ThePlayersFilesCoverThePackagedOnes) {
     EXPECT_EQ(Assets::Read("sounds/thud.wav"), packaged);
 }
 
+TEST_F(StorageTest, NothingIsWrittenThroughALinkOutOfTheDataFolder) {
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path overlay = DataFolder() / "assets";
+    WriteFile(elsewhere.Path() / "victim.txt", "kept");
+    std::filesystem::create_directory_symlink(elsewhere.Path(), overlay / "Photographs");
+    std::filesystem::create_directory_symlink(elsewhere.Path(), DataFolder() / "Saves");
+    std::filesystem::create_symlink(elsewhere.Path() / "victim.txt", overlay / "Photo_1.png.writing");
+
+    EXPECT_FALSE(Assets::Write("Photographs/Photo_1.png", "photo"));
+    EXPECT_FALSE(Assets::MakeFolder("Photographs/Album"));
+    EXPECT_FALSE(Assets::Delete("Photographs/victim.txt"));
+    EXPECT_THROW(UserFiles::Write("Saves/Save1/Save.txt", "slot"), Error);
+    EXPECT_THROW(UserFiles::Delete("Saves/victim.txt"), Error);
+    EXPECT_TRUE(Assets::Write("Photo_1.png", "photo")) << "a link at the draft's name is only replaced";
+    EXPECT_EQ(Assets::Read("Photo_1.png"), "photo");
+
+    EXPECT_EQ(ReadFile(elsewhere.Path() / "victim.txt"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {}), 1);
+}
+
+TEST(StoreFileTest, AStoreOrLockThatIsALinkIsRefused) {
+    for (const char* name : {"assets", "lock", "prefs.sqlite", "prefs.sqlite-wal"}) {
+        const TemporaryFolder data, elsewhere;
+        const std::filesystem::path link = data.Path() / name;
+        if (std::string_view(name) == "assets") {
+            std::filesystem::create_directory_symlink(elsewhere.Path(), link);
+        } else {
+            std::filesystem::create_symlink(elsewhere.Path() / name, link);
+        }
+        EXPECT_THROW(Storage(data.Path(), {}), Error) << name;
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path())) << name;
+    }
+}
+
 TEST(StoreFileTest, ADamagedStoreIsSetAside) {
     const TemporaryFolder data;
     const std::string rubbish(5000, 'x');
@@ -74,6 +111,51 @@ TEST(StoreFileTest, ADamagedStoreIsSetAside) {
     const Storage storage(data.Path(), {});
     EXPECT_THAT(Prefs::Keys(), testing::ElementsAre("fresh"));
     EXPECT_EQ(ReadFile(data.Path() / "prefs.sqlite.damaged"), rubbish);
+}
+
+void ExecuteOn(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST(StoreFileTest, AStoreWhoseTablesAreNotOursIsSetAside) {
+    const char* schemas[] = {
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value CHECK (length(value) < 2)) WITHOUT ROWID",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value, owner NOT NULL) WITHOUT ROWID",
+        "CREATE TABLE prefs (key INTEGER PRIMARY KEY, value)",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER) STRICT, WITHOUT ROWID",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+    };
+    for (const char* schema : schemas) {
+        const TemporaryFolder data;
+        ExecuteOn(data.Path() / "prefs.sqlite", schema);
+        {
+            const Storage storage(data.Path(), {});
+            Prefs::SetString("kept", "a long string");
+        }
+        const Storage storage(data.Path(), {});
+        EXPECT_EQ(Prefs::GetString("kept"), "a long string") << schema;
+        EXPECT_TRUE(std::filesystem::exists(data.Path() / "prefs.sqlite.damaged")) << schema;
+        EXPECT_EQ(ProblemCount(Problem::Failure), 0) << schema;
+    }
+}
+
+TEST_F(StorageTest, AFailedCommitIsTriedAgainAndThePlayerIsTold) {
+    const std::filesystem::path file = DataFolder() / "prefs.sqlite";
+    ExecuteOn(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+    Prefs::SetInt("progress", 7);
+    RunFrames(3);
+    EXPECT_EQ(TakeProblems(Problem::Failure).size(), 1);
+    EXPECT_THAT(Notices::Take(), testing::ElementsAre("The game can't save just now. It keeps trying."));
+
+    ExecuteOn(file, "DROP TRIGGER refuse");
+    RunFrames();
+    EXPECT_TRUE(TakeProblems(Problem::Failure).empty());
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("progress"), 7);
 }
 
 constexpr int kKeysPerFrame = 200;

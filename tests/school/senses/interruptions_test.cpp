@@ -142,6 +142,14 @@ TEST_F(InterruptionTest, ABurningStudentIsOneCorpseAndOnlookersBackAway) {
     EXPECT_EQ(victim.DeathType, DeathType::Burning);
     EXPECT_EQ(Police().Corpses, 1);
     EXPECT_GT(onlooker.Position().x, -5);
+
+    // Only the body's first three materials char, so a fourth, as an outfit may bring, keeps its colour.
+    Array<Material>& materials = victim.Ragdoll->MyRenderer->Materials;
+    materials.Add(Material{});
+    const Color untouched = materials[3].Tint;
+    ASSERT_TRUE(Await([&] { return victim.Ragdoll->Burned; }, 25));
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(materials[slot].Tint, Color(0.1f, 0.1f, 0.1f, 1)) << slot;
+    EXPECT_EQ(materials[3].Tint, untouched);
 }
 
 TEST_F(InterruptionTest, AFollowerKeepsUpUntilItsBlockEnds) {

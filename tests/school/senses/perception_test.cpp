@@ -1,5 +1,6 @@
 #include "crime/bodies/ragdoll_script.h"
 #include "engine/ui/widgets.h"
+#include "player/weapons/weapon_ids.h"
 #include "school/senses/alarm_disc_script.h"
 #include "school/senses/detection_marker_script.h"
 #include "school/time/reputation_script.h"
@@ -110,9 +111,97 @@ TEST_F(PerceptionTest, AScreamStaysOnItsFloorAndCarriesFartherInGloom) {
         EXPECT_TRUE(near.Alarmed);
         EXPECT_EQ(far.Alarmed, atmosphere == 0);
         EXPECT_FALSE(above.Alarmed || screamer.Alarmed);
-        EXPECT_EQ(Zelvire().Alerts, atmosphere == 0 ? 2 : 1);
         EXPECT_FALSE(GetScene().FindFirst<AlarmDiscScript>());
     }
+}
+
+TEST_F(PerceptionTest, AScreamAlertsInEveryStepUntilTheMeterDrainsToFull) {
+    const struct {
+        float Atmosphere;
+        int Steps;
+    } cases[] = {{1, 25}, {0, 50}};  // sight and the reaction drain the meter alike
+    for (const auto& gloom : cases) {
+        SchoolGlobals::SchoolAtmosphereSet = true;
+        SchoolGlobals::SchoolAtmosphere = gloom.Atmosphere;
+        Stage({kWatcher, kVictim});
+        const StudentScript& watcher = Stand(kWatcher, InCorridor(-10), kEast);
+        Stand(kVictim, InCorridor(-14), kEast).SpawnAlarmDisc();
+        ASSERT_TRUE(RunUntil([&] { return watcher.Alarmed; }, 1));
+        ASSERT_TRUE(RunUntil([&] { return watcher.Alarm <= 100; }, 3));
+        const int alerts = Zelvire().Alerts;
+        EXPECT_NEAR(alerts, gloom.Steps, 1) << gloom.Atmosphere;
+        RunSeconds(0.5f);
+        EXPECT_EQ(Zelvire().Alerts, alerts);
+        EXPECT_TRUE(watcher.DiscCheck);
+    }
+}
+
+TEST_F(PerceptionTest, WhoseMeterHoldsRisesOrDrains) {
+    const struct {
+        const char* Who;
+        bool StudentScript::*Flag;
+        int Trend;
+    } cases[] = {
+        {"distracted", &StudentScript::Distracted, 0},
+        {"struggling", &StudentScript::Struggling, -1},
+        {"reading a note", &StudentScript::CheckingNote, -1},
+        {"a murder witness", &StudentScript::WitnessedMurder, -1},
+    };
+    Stage({kWatcher});
+    StudentScript& watcher = Stand(kWatcher, InCorridor(-14), kEast);
+    PlaceHer(InCorridor(-10), kWest);
+    Zelvire().SetBloodiness(20);
+    for (const auto& state : cases) {
+        watcher.*state.Flag = true;
+        watcher.Alarm = 50;
+        watcher.UpdateVision();
+        EXPECT_EQ((watcher.Alarm > 50) - (watcher.Alarm < 50), state.Trend) << state.Who;
+        watcher.*state.Flag = false;
+    }
+}
+
+TEST_F(PerceptionTest, OnlyAWeaponSeenAloneIsRemembered) {
+    const struct {
+        float Bloodiness, Sanity;
+        StudentWitnessType Seen;
+        bool Remembered;
+    } cases[] = {
+        {0, 100, StudentWitnessType::Weapon, true},
+        {0, 20, StudentWitnessType::WeaponAndInsanity, false},
+        {50, 100, StudentWitnessType::WeaponAndBlood, false},
+        {50, 20, StudentWitnessType::WeaponAndBloodAndInsanity, false},
+    };
+    for (const auto& sight : cases) {
+        Stage({kWatcher});
+        const StudentScript& watcher = Stand(kWatcher, InCorridor(-14), kEast);
+        DrawKnife();
+        Zelvire().SetBloodiness(sight.Bloodiness);
+        Zelvire().SetSanity(sight.Sanity);
+        PlaceHer(InCorridor(-12), kWest);
+        ASSERT_TRUE(RunUntil([&] { return watcher.Alarmed; }, 3));
+        EXPECT_EQ(watcher.Witnessed, sight.Seen);
+        EXPECT_EQ(watcher.WeaponWitnessed, sight.Remembered ? kKnifeID : 0) << static_cast<int>(sight.Seen);
+    }
+}
+
+TEST_F(PerceptionTest, ACorpseSendsEvenAnAlarmedStudentBackToItsDay) {
+    Stage({kWatcher, kVictim});
+    StudentScript& watcher = Stand(kWatcher, InCorridor(-14), kEast);
+    // An alarmed student stares at her, so she stands past the body.
+    PlaceHer(InCorridor(-6), kWest);
+    watcher.Alarmed = true;
+    watcher.Routine = false;
+    LayCorpse(kVictim, InCorridor(-10));
+    EXPECT_TRUE(watcher.WitnessedCorpse);
+    EXPECT_TRUE(watcher.Routine);
+}
+
+TEST_F(PerceptionTest, PerceptionFallsWithTheSquareOfTheDistance) {
+    Stage({kWatcher});
+    StudentScript& watcher = Student(kWatcher);
+    watcher.VisionDistance = 10;
+    const struct { float Distance, Percent; } cases[] = {{-1, 1}, {0, 1}, {5, 0.75f}, {9, 0.19f}, {10, 0}, {30, 0}};
+    for (const auto& at : cases) EXPECT_FLOAT_EQ(watcher.GetPerceptionPercent(at.Distance), at.Percent) << at.Distance;
 }
 
 TEST_F(PerceptionTest, AGiggleSendsOneStudentToLook) {

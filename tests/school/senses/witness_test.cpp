@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/prompts/prompt_script.h"
 #include "state/display_names.h"
@@ -131,6 +132,9 @@ TEST_F(WitnessTest, AWitnessIsCountedOnceAndShownForFiveSeconds) {
     const Camera& inset = *The<WitnessCameraScript>().MyCamera;
     RunSeconds(1);
     EXPECT_NEAR(inset.Viewport.Width, 0.25f, 0.001f);
+    // It looks out of the eyes of the one it names.
+    EXPECT_TRUE(inset.GetNode().IsWithin(*witness.WitnessPOV));
+    EXPECT_EQ(The<WitnessCameraScript>().NameLabel->Text, "Seen by " + witness.Name);
     RunSeconds(4.5f);
     EXPECT_FALSE(inset.IsEnabled());
     witness.BecomeRagdoll();
@@ -193,6 +197,41 @@ TEST_F(WitnessTest, AReportOfABodyThatIsGoneIsTakenForAPrank) {
     EXPECT_FALSE(Police().Called || Manager().Reporter);
 }
 
+TEST_F(WitnessTest, ALonerInTheRobeDressesBeforeLeaving) {
+    Stage({kLoner, kVictim});
+    StudentScript& witness = Stand(kLoner, InCorridor(-5, 1), kWest);
+    witness.Schoolwear = SchoolwearType::Robe;
+    Stab(Stand(kVictim, InCorridor(-10), kEast));
+    ASSERT_TRUE(RunUntil([&] { return witness.WitnessedMurder; }, 1));
+    PlaceHer({0, 0, -70}, 0);
+    ASSERT_TRUE(Await([&] { return !witness.GetNode().IsActive(); }, 100));
+    EXPECT_NE(witness.Schoolwear, SchoolwearType::Robe);
+}
+
+TEST_F(WitnessTest, ATeacherSetsOffLiftedAndWithoutHalting) {
+    const struct {
+        const char* Seen;
+        bool Murder, Pursuer;
+        float Lift;
+    } cases[] = {
+        {"a corpse", false, false, 0.1f},
+        {"a murder, as her pursuer", true, true, 0.1f},
+        {"a murder", true, false, 0},
+    };
+    for (const auto& sight : cases) {
+        Stage({kTeacher});
+        StudentScript& teacher = Stand(kTeacher, InCorridor(-5), kWest);
+        teacher.LastKnownCorpse = InCorridor(-10);
+        (sight.Murder ? teacher.WitnessedMurder : teacher.WitnessedCorpse) = true;
+        Zelvire().Pursuer = sight.Pursuer ? Ref<StudentScript>(teacher) : nullptr;
+        const float before = teacher.Position().y;
+        teacher.PersonaReaction();
+        EXPECT_FLOAT_EQ(teacher.Position().y - before, sight.Lift) << sight.Seen;
+        EXPECT_EQ(teacher.Fleeing, sight.Lift > 0) << sight.Seen;
+        EXPECT_FALSE(teacher.Halt) << sight.Seen;
+    }
+}
+
 TEST_F(WitnessTest, RavozaEndsTheGame) {
     const struct {
         const char* Name;
@@ -231,6 +270,11 @@ TEST_F(WitnessTest, FourWitnessesPinHerDown) {
     Shot("pin_1");
     RunSeconds(2.5f);
     Shot("pin_2");
+    // A hold seen from the side: nobody over her, and the camera level with them rather than above.
+    const Vec3 hips = Zelvire().Hips->Position();
+    for (int place = 1; place <= 4; ++place)
+        EXPECT_GT(Length(Flat(Manager().WitnessList[place]->Hips->Position() - hips)), 0.45f) << place;
+    EXPECT_GT(Zelvire().MainCamera->GetNode().Forward().y, -0.5f);
     EXPECT_TRUE(GameEnds(15));
 }
 

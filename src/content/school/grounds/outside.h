@@ -5,6 +5,7 @@
 #include "content/props/outdoors.h"
 #include "content/school/builders.h"
 #include "content/school/finishes.h"
+#include "school/grounds.h"
 
 /// What the parts of the grounds share.
 namespace zv::school {
@@ -12,7 +13,7 @@ namespace zv::school {
 /// Everything inside the boundary wall.
 inline constexpr Plot kGrounds{-92, kGateZ, 80, 126};
 /// The street ends here, and the road runs downhill.
-inline constexpr float kBrowZ = -101;
+inline constexpr float kBrowZ = kSouthEdgeZ;
 inline constexpr float kTownY = -5;
 /// Ground coverings lie a little apart, under the height that people walk at.
 inline constexpr float kGrassY = -0.024f;

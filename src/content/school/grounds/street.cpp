@@ -57,12 +57,17 @@ void Parade(Site& site, float side) {
     const float inward = side * -90;
     for (int n = 0; n < 3; ++n)
         site.Put(Shop(n + (side > 0) * 3), {side * kShopFrontX, kBrowZ + (n + 0.5f) * kShopWidth}, inward);
-    site.Put(SheetPicture("posters", side > 0 ? 0 : 5, {1.3f, 1.8f}, kDarkWood), {side * 11.5f, 1.9, -85.98});
-    for (const float z : {-86.5f, -93.5f, -100.5f}) site.Put(LampPost(), {side * kKerbX, z});
-    for (const float z : {-90.0f, -97.0f}) site.Put(FlowerBed(0.8f, 2.6f, side > 0), {side * (kKerbX + 0.2f), z});
-    site.Put(Bicycle(Assorted(side > 0)), {side * 10.6f, -85.4}, 90);
+    site.Put(SheetPicture("posters", side > 0 ? 0 : 5, {1.3f, 1.8f}, kDarkWood),
+             {side * 11.5f, 1.9, kBrowZ + 3 * kShopWidth + 0.02f});
+    for (const float from_brow : {14.5f, 7.5f, 0.5f}) site.Put(LampPost(), {side * kKerbX, kBrowZ + from_brow});
+    for (const float from_brow : {11.0f, 4.0f})
+        site.Put(FlowerBed(0.8f, 2.6f, side > 0), {side * (kKerbX + 0.2f), kBrowZ + from_brow});
+    site.Put(Bicycle(Assorted(side > 0)), {side * 10.6f, kBrowZ + 15.6f}, 90);
     site.Put(Hedge(kGateZ - kBrowZ, 1.6f), {side * kStreet.East, (kGateZ + kBrowZ) / 2}, 90);
-    for (const float z : {-84.0f, -91.0f, -98.0f}) Plant(site, CherryTree(z), {side * 16.8f, z});
+    for (const float from_brow : {17.0f, 10.0f, 3.0f}) {
+        const float z = kBrowZ + from_brow;
+        Plant(site, CherryTree(z), {side * 16.8f, z});
+    }
 }
 
 /// Down the hill to the town, between trees and houses.
@@ -93,7 +98,7 @@ void BuildStreet(Site& site) {
     Pave(site, kPaving, kStreet);
     Path(site, kBrickPaving, {-2, kBrowZ, 2, kGateZ}, -0.002f);
     for (const float side : {-1.0f, 1.0f}) Parade(site, side);
-    site.PutRow(Bunting(2 * kShopFrontX), {0, 5.2, -88.5}, {0, -5}, 3);
+    site.PutRow(Bunting(2 * kShopFrontX), {0, 5.2, kBrowZ + 2.5f * kShopWidth}, {0, -kShopWidth}, 3);
     Road(site);
 }
 

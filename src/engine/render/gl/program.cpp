@@ -1,6 +1,8 @@
 #include "engine/render/gl/program.h"
 
 #include "engine/core/diagnostics.h"
+#include "engine/core/log.h"
+#include "engine/core/notices.h"
 #include "engine/storage/assets.h"
 
 namespace zv {
@@ -14,33 +16,65 @@ std::string LogOf(GLuint object, PFNGLGETSHADERINFOLOGPROC read) {
     return text;
 }
 
-void Attach(GLuint program, GLenum stage, std::string_view file, std::string_view defines) {
-    const auto body = Assets::Read(fmt::format("shaders/{}", file));
-    if (!body) throw Error("The shader {} is missing", file);
-    const std::string source = fmt::format("{}{}\n#line 1\n{}", kPreamble, defines, *body);
+GLuint Compile(GLenum stage, std::string_view file, std::string_view body, std::string_view defines) {
+    const std::string source = fmt::format("{}{}\n#line 1\n{}", kPreamble, defines, body);
     const char* text = source.c_str();
-
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lives on as long as the program.
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) throw Error("{}: {}", file, LogOf(shader, glGetShaderInfoLog));
+    if (compiled) return shader;
+    const std::string log = LogOf(shader, glGetShaderInfoLog);
+    glDeleteShader(shader);
+    throw Error("{}: {}", file, log);
+}
+
+std::string PathOf(std::string_view file) {
+    return fmt::format("shaders/{}", file);
+}
+
+void Attach(GLuint program, GLenum stage, std::string_view file, std::string_view defines, bool own) {
+    GLuint shader = 0;
+    const auto compile = [&](std::string_view body) { shader = Compile(stage, file, body, defines); };
+    if (own) {
+        const auto body = Assets::ReadOwn(PathOf(file));
+        if (!body) throw Error("The shader {} is missing", file);
+        compile(*body);
+    } else if (!Assets::Use(PathOf(file), compile)) {
+        throw Error("The shader {} is missing", file);
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // It lives on as long as the program.
+}
+
+bool Link(GLuint program, std::string_view vertex_file, std::string_view fragment_file, std::string_view defines,
+          bool own) {
+    Attach(program, GL_VERTEX_SHADER, vertex_file, defines, own);
+    Attach(program, GL_FRAGMENT_SHADER, fragment_file, defines, own);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked;
 }
 
 }  // namespace
 
 Program::Program(std::string_view vertex_file, std::string_view fragment_file, std::string_view defines) {
-    Attach(program_.Id(), GL_VERTEX_SHADER, vertex_file, defines);
-    Attach(program_.Id(), GL_FRAGMENT_SHADER, fragment_file, defines);
-    glLinkProgram(program_.Id());
-    GLint linked = 0;
-    glGetProgramiv(program_.Id(), GL_LINK_STATUS, &linked);
-    if (!linked) throw Error("{} with {}: {}", vertex_file, fragment_file, LogOf(program_.Id(), glGetProgramInfoLog));
+    if (Link(program_.Id(), vertex_file, fragment_file, defines, false)) return;
+    const std::string failure =
+        fmt::format("{} with {}: {}", vertex_file, fragment_file, LogOf(program_.Id(), glGetProgramInfoLog));
+    const bool players = Assets::IsPlayers(PathOf(vertex_file)) || Assets::IsPlayers(PathOf(fragment_file));
+    // Each of the player's shaders may be sound alone and still not fit the other.
+    if (players) {
+        LogWarning("Your shaders can't be used ({}); the game's own take their place.", failure);
+        Notices::Post(
+            fmt::format("Your shaders {} and {} don't fit, so the game uses its own.", vertex_file, fragment_file));
+        program_ = GlObject(GlObject::kProgram);
+        if (Link(program_.Id(), vertex_file, fragment_file, defines, true)) return;
+    }
+    Notices::Fatal(fmt::format("The game's own shaders are damaged ({}). Please install the game again.", failure));
 }
-
 void Program::SetArray(std::string_view name, std::span<const Vec4> values) {
     if (!values.empty()) glUniform4fv(Find(name), static_cast<GLsizei>(values.size()), &values[0].x);
 }

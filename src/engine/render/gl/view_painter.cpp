@@ -85,7 +85,7 @@ void ViewPainter::DrawProjectors() {
         chosen_.clear();
         for (const DrawItem& item : list_.Opaque) {
             const Node& owner = item.Owner->GetNode();
-            if (projector->IgnoreLayers >> owner.Layer() & 1) continue;
+            if (projector->IgnoreLayers >> owner.Layer() & 1 || projector->IgnoreSlots >> item.Slot & 1) continue;
             if (projector->Target ? !owner.IsWithin(*projector->Target) : !box.Overlaps(item.Cache->WorldBounds))
                 continue;
             chosen_.emplace_back(item).BatchOffset.reset();
