@@ -131,6 +131,16 @@ TEST_F(DrawingTest, TexturesAreUprightAndTakeOverlaysAndReloads) {
     EXPECT_TRUE(Resembles(At(0, 0.5f), kWhite)) << "a clear texture must not make an opaque surface see-through";
 }
 
+TEST_F(DrawingTest, AFarTextureShowsTheMeanOfItsPixels) {
+    // Sides that halve to odd numbers, as the levels of detail are made.
+    Image checks(60, 36);
+    for (int y = 0; y < checks.Height(); ++y) {
+        for (int x = 0; x < checks.Width(); ++x) checks.At(x, y) = Pixel::From((x + y) % 2 ? kRed : kGreen);
+    }
+    AddSquare({0, 0, 50}, 2, kWhite).GetMaterial().MainTexture = Texture::From(checks);
+    EXPECT_TRUE(Resembles(At(0, 0), {0.5f, 0.5f, 0, 1}, 0.05f));
+}
+
 TEST_F(DrawingTest, GlassBlendsFromBackToFrontAndTearsRunDown) {
     Material& front = AddSquare(kZero, 2, kRed.WithAlpha(0.5f), Shader::UnlitTransparent).GetMaterial();
     AddSquare({0, 0, 1}, 4, kGreen.WithAlpha(0.5f), Shader::UnlitTransparent);
