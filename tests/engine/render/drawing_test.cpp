@@ -62,9 +62,13 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
     MeshRenderer& hidden = AddSquare({-0.5f, 0.6f, 0}, 0.3f, kRed);
     MeshRenderer& relayered = AddSquare({0.5f, 0.6f, 0}, 0.3f, kRed);
     MeshRenderer& destroyed = AddSquare({0, -0.6f, 0}, 0.3f, kRed);
+    Node& wall = AddSquare({-3, 0, 5}, 3, kBlue).GetNode();
+    wall.Add<Occluder>(Bounds{{-1.5f, -1.5f, 0}, {1.5f, 1.5f, 0.1f}});
+    AddSquare({-6.5f, 0, 12}, 3, kGreen);
     camera_.ShowLayer(5, false);
     RunFrames(2);
     ASSERT_TRUE(Resembles(At(-0.5f, 0.6f), kRed));
+    ASSERT_TRUE(Resembles(At(-0.5f, 0), kBlue));
 
     struct Change {
         const char* Name;
@@ -100,6 +104,12 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
         {"hidden", [&] { hidden.SetEnabled(false); }, {-0.5f, 0.6f}, kBlack},
         {"put on a layer the camera leaves out", [&] { relayered.GetNode().SetLayer(5); }, {0.5f, 0.6f}, kBlack},
         {"destroyed", [&] { destroyed.GetNode().Destroy(); }, {0, -0.6f}, kBlack},
+        {"uncovered by a wall that moves away",
+         [&] {
+             wall.SetPosition({0, 0, -50});
+         },
+         {-0.5f, 0},
+         kGreen},
     };
     for (const Change& change : changes) {
         change.Make();
