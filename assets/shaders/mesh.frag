@@ -38,7 +38,13 @@ vec3 Light() {
 #ifdef SHADOWS
     vec2 fromCentre = abs(v_shadow.xy - 0.5);
     float mapped = clamp((0.5 - max(fromCentre.x, fromCentre.y)) * 25.0, 0.0, 1.0);
-    open = mix(open, clamp(texture(u_shadowMap, v_shadow) * 2.0 - 0.5, 0.0, 1.0), mapped);
+    // Four filtered taps half a texel apart: one tap, sharpened, shows each texel as a step along an edge.
+    vec2 texel = 0.5 / vec2(textureSize(u_shadowMap, 0));
+    float lit = texture(u_shadowMap, v_shadow + vec3(-texel.x, -texel.y, 0.0)) +
+                texture(u_shadowMap, v_shadow + vec3(texel.x, -texel.y, 0.0)) +
+                texture(u_shadowMap, v_shadow + vec3(-texel.x, texel.y, 0.0)) +
+                texture(u_shadowMap, v_shadow + vec3(texel.x, texel.y, 0.0));
+    open = mix(open, clamp(lit * 0.375 - 0.25, 0.0, 1.0), mapped);
 #endif
     float sun = Band(v_light.x - 0.06) * open;
     vec3 light = mix(u_shade + u_sunlight * sun, u_roomShade + u_roomLight * Band(v_light.y) + u_sunPatch * sun, indoors);

@@ -28,13 +28,18 @@ MeshPtr CorridorBay() {
         b.Paint(Color::Hex(paint::kPaleWood).Shaded(0.9f + 0.1f * Scatter(plank)))
             .Block({x, -0.1f, 0}, {x + 0.4f, 0, kBay});
     }
-    b.Paint(paint::kChalk).Block({-kHalfWidth, kHeight, 0}, {kHalfWidth + 0.2f, kHeight + 0.2f, kBay});
+    // A warm ceiling crossed by a beam at every bay, with a cornice along both walls: a plain pale one reads as sky.
+    b.Paint(Color::Hex(paint::kPaper).Shaded(0.93f))
+        .Block({-kHalfWidth, kHeight, 0}, {kHalfWidth + 0.2f, kHeight + 0.2f, kBay});
+    b.Paint(Color::Hex(paint::kPaper).Shaded(0.82f))
+        .Box({0.1f, kHeight - 0.11f, 0}, {2 * kHalfWidth + 0.2f, 0.22f, 0.24f});
     b.Glow().Paint(paint::kLamp).Box({0, kHeight - 0.03f, 1.5f}, {0.25f, 0.06f, 1.2f}).Glow(0);
     b.MirrorX([&] {
         b.Paint(paint::kMint).Block({kHalfWidth, 0, 0}, {kHalfWidth + 0.2f, 1, kBay});
         b.Paint(paint::kPaper).Block({kHalfWidth, 2.6f, 0}, {kHalfWidth + 0.2f, kHeight, kBay});
         b.Box({kHalfWidth, kHeight / 2, 0}, {0.3f, kHeight, 0.4f});
         b.Paint(paint::kWood)
+            .Box({kHalfWidth - 0.02f, kHeight - 0.05f, kBay / 2}, {0.1f, 0.1f, kBay})
             .Box({kHalfWidth, 1, kBay / 2}, {0.16f, 0.06f, kBay})
             .Box({kHalfWidth, 0.06f, kBay / 2}, {0.06f, 0.12f, kBay});
     });

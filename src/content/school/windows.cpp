@@ -12,6 +12,7 @@ using namespace paint;
 constexpr float kBarsFlatFrom = 14;
 constexpr float kOpaqueFrom = 42;
 constexpr float kReveal = kHalfWall + 0.02f;
+constexpr Color kGlint{0.9f, 0.96f, 1, 0.13f};
 
 uint32_t PaneOf(Glazing glazing) {
     if (glazing == Glazing::Curtained) return 0x4A3D63;
@@ -58,10 +59,11 @@ std::shared_ptr<Mesh> Window(Glazing glazing, Vec2 size, int detail) {
     bar({0, middle, 0}, {0.07f, size.y}, 0.03f);
     if (size.y > 1.5f) bar({0, size.y * 0.72f, 0}, {size.x, 0.06f}, 0.025f);
     if (is_clear && detail == 2 && size.y > 1.5f) {
-        // Two glints say that there is glass, at less cost than a whole blended pane.
-        b.Use({.Shader = Shader::UnlitTransparent, .TwoSided = true}).Paint(kWhite.WithAlpha(0.22f));
-        b.At({size.x * 0.3f, size.y * 0.45f, 0}, {0, 0, -35}, [&] {
-            b.Panel({}, {0.13f, 0.8f}).Panel({0.17f, 0, 0}, {0.04f, 0.55f});
+        // Two glints say that there is glass, at less cost than a whole blended pane. Faint and short, and high in
+        // the pane, or against a bright view they read as shafts of light that went wrong.
+        b.Use({.Shader = Shader::UnlitTransparent, .TwoSided = true}).Paint(kGlint);
+        b.At({size.x * 0.3f, size.y * 0.62f, 0}, {0, 0, -35}, [&] {
+            b.Panel({}, {0.07f, 0.42f}).Panel({0.1f, 0, 0}, {0.025f, 0.28f});
         });
     }
     return b.Build("Window");

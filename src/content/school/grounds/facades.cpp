@@ -64,7 +64,10 @@ void ClockGable(Site site) {
     b.Paint(kTeal).Cylinder({0, 1.9f, -0.5f}, {0, 1.9f, -0.6f}, 1.45f, 24);
     Pictured(b, "dial", [&] { b.Glow(0.3f).Disc({0, 1.9f, -0.63f}, 1.3f, -kForward, 24); });
     site.Draw(b, "Clock Gable");
-    site.Put(SheetPicture("paintings", 0, {4.2f, 2.3f}, kTeal).Within(100), {0, 1.55, -0.1});
+    // Its back, on the roof, bears the school's crest and the roof's floor sign: a painted landscape there made the
+    // roof read as a park.
+    site.Put(Picture("crest", {1.7f, 1.7f}).Within(100), {-1.1f, 1.45f, -0.1f});
+    site.Put(SheetPicture("signs", 3, {1.1f, 1.1f}).Within(100), {1.35f, 1.45f, -0.1f});
     site.Solid({{-2.6f, 0, -0.5f}, {2.6f, 2.8f, -0.1f}});
     // Seen from the front, a positive turn about their z is clockwise.
     Site dial = site.Within("Dial", {0, 1.9, -0.67}, 180);

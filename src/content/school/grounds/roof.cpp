@@ -73,8 +73,10 @@ void BuildRoof(Site site) {
         site.Name("Bin", site.Put(Bin(), {side * 16, 31}));
     }
     site.Put(Shelter(9, 3.4f, kGold), {0, 30.1});
-    Pave(site, {"boards", 3, 0xD4A878}, {-15, 23, 15, 31.8f}, 0.004f);
-    Pave(site, kGrass, {-10, -31.8f, 10, -26.5f}, 0.004f);
+    // Decks of boards, not lawns, on a roof.
+    const Surface deck{"boards", 3, 0xD4A878};
+    Pave(site, deck, {-15, 23, 15, 31.8f}, 0.004f);
+    Pave(site, deck, {-10, -31.8f, 10, -26.5f}, 0.004f);
     site.Put(Bunting(8.4f), {0, 2.5, 28.6});
     for (const float x : {-0.5f, 0.5f}) site.Mark("LunchTalkSpot", {20 + x, 30}, x < 0 ? 90 : -90);
     site.Name("VendingMachine", site.Put(VendingMachine(), {-23.4, 31.3}, 180));
