@@ -1,5 +1,6 @@
 #include "state/enums.h"
 
+#include <algorithm>
 #include <span>
 
 namespace zv {
@@ -42,6 +43,12 @@ std::string EnumName(Enum value) {
 }
 
 template <class Enum>
+bool IsMember(Enum value) {
+    return std::ranges::any_of(MembersOf(value),
+                               [&](const Member& member) { return member.Value == static_cast<int>(value); });
+}
+
+template <class Enum>
 std::optional<Enum> EnumFromName(std::string_view name) {
     for (const Member& member : MembersOf(Enum{})) {
         if (member.Name == name) return static_cast<Enum>(member.Value);
@@ -52,6 +59,8 @@ std::optional<Enum> EnumFromName(std::string_view name) {
 template std::string EnumName(PersonaType);
 template std::string EnumName(ClubType);
 template std::string EnumName(DayOfWeek);
+template bool IsMember(PersonaType);
+template bool IsMember(ClubType);
 template std::optional<PersonaType> EnumFromName(std::string_view);
 template std::optional<ClubType> EnumFromName(std::string_view);
 template std::optional<DayOfWeek> EnumFromName(std::string_view);

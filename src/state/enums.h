@@ -60,6 +60,10 @@ constexpr bool IsStaff(ClubType club) {
 template <class Enum>
 std::string EnumName(Enum value);
 
+/// Whether the value is one of the members, as one read from a table may not be. For PersonaType and ClubType.
+template <class Enum>
+bool IsMember(Enum value);
+
 /// The member of exactly that name. For PersonaType, ClubType and DayOfWeek.
 template <class Enum>
 std::optional<Enum> EnumFromName(std::string_view name);

@@ -1,5 +1,6 @@
 #include "crime/police/police_script.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
@@ -13,6 +14,9 @@
 #include "home/phone/stats_script.h"
 #include "home/scene_test.h"
 #include "player/zelvire/zelvire_script.h"
+#include "school/looks/cosmetic_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/student_script.h"
 #include "school/time/clock_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/save/save_data.h"
@@ -116,6 +120,32 @@ TEST_F(PhoneMenuTest, EachSettingIsStoredWrappedAndApplied) {
 
     Press(Button::B);
     EXPECT_TRUE(Phone().Show && Phone().MainMenu->IsActive());
+}
+
+TEST_F(PhoneMenuTest, StoredOptionsHoldFromTheStartAndFogOffGivesBackTheScenesOwn) {
+    OptionGlobals::DisableOutlines = true;
+    Enter("SchoolScene", 0.2f);
+    const QualityManagerScript& quality = The<QualityManagerScript>();
+    EXPECT_EQ(quality.Zelvire->MyRenderer->GetMaterial().Shader, Shader::Toon);
+    EXPECT_EQ(quality.StudentManager->Students[2]->Cosmetic->MyRenderer->GetMaterial().Shader, Shader::Toon);
+
+    const Environment& environment = Environment::Of(GetScene());
+    const bool own_fog = environment.Fog;
+    Open(PhonePage::Settings);
+    Tap(Key::Down, 7);
+    Tap(Key::Right);
+    EXPECT_TRUE(environment.Fog);
+    Tap(Key::Left);
+    EXPECT_EQ(environment.Fog, own_fog);
+
+    // The cap's row keeps to the store while it is selected.
+    Tap(Key::Down, 3);
+    OptionGlobals::FPSIndex = 2;
+    RunFrames(1);
+    EXPECT_EQ(Screen::TargetFrameRate(), 60);
+    EXPECT_TRUE(Shows("60"));
+    OptionGlobals::FPSIndex = 0;
+    RunFrames(1);
 }
 
 TEST_F(PhoneMenuTest, AtHomeItShowsHerStatsButNeitherSettingsNorPassTime) {

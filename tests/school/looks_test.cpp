@@ -26,6 +26,7 @@ protected:
         row.Accessory = "0";
         row.Color = "Red";
         row.Eyes = "Blue";
+        row.Success = true;
         tables_.Students = Array<StudentJson>(kStudentSlots, row);
     }
 
@@ -100,6 +101,16 @@ TEST_F(LooksTest, NumbersOutsideTheirListsLeaveADressedFigure) {
         for (const Material& material : looks.MyRenderer->Materials) EXPECT_TRUE(material.MainTexture);
         EXPECT_EQ(looks.CrushChecked, id != 42) << "the build ran to its end";
     }
+}
+
+TEST_F(LooksTest, AStudentThatAShortTableLacksIsNamedAsSuch) {
+    Row(43) = StudentJson{};
+    Dressed(43, false);
+    const auto said = [&](std::string_view text) {
+        return std::ranges::any_of(LogLines(), [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_TRUE(said("Student 43 has no row in json/students.json"));
+    EXPECT_FALSE(said("must be whole numbers"));
 }
 
 TEST_F(LooksTest, TheSuitorWearsWhatWasChosenForHim) {

@@ -164,6 +164,21 @@ TEST_F(ConversationTest, GoingBackFromTheFavoursIsNeverRefused) {
     EXPECT_TRUE(Wheel().Show);
 }
 
+TEST_F(ConversationTest, ATalkBeginsWithEveryCoverThatNoRuleSetsCleared) {
+    DialogueWheelScript& wheel = Wheel();
+    wheel.Interaction.Cover(MainOption::Goodbye);
+    wheel.Club.Cover(ClubOption::Goodbye);
+    wheel.Favors.Cover(FavorOption::Back);
+    wheel.Favors.Cover(FavorOption::Distract);
+    wheel.Love.Cover(LoveOption::Back);
+    TalkTo(2);
+    EXPECT_TRUE(wheel.Interaction.IsOpen(static_cast<int>(MainOption::Goodbye)));
+    EXPECT_TRUE(wheel.Club.IsOpen(static_cast<int>(ClubOption::Goodbye)));
+    EXPECT_TRUE(wheel.Favors.IsOpen(static_cast<int>(FavorOption::Back)));
+    EXPECT_TRUE(wheel.Favors.IsOpen(static_cast<int>(FavorOption::Distract)));
+    EXPECT_TRUE(wheel.Love.IsOpen(static_cast<int>(LoveOption::Back)));
+}
+
 TEST_F(ConversationTest, AStudentKeptWaitingWalksOff) {
     TalkTo(2);
     RunSeconds(9.5f);

@@ -147,6 +147,14 @@ TEST_F(SaveFileTest, DamagedFilesAreRefused) {
     EXPECT_TRUE(Prefs::Keys().empty());
 }
 
+TEST_F(SaveFileTest, AFileFarLargerThanASaveIsRefusedUnread) {
+    SaveFile(1).Save();
+    ASSERT_TRUE(SaveFile::Load(1));
+    std::ofstream(SaveFile::GetFullSaveFileName(1), std::ios::app) << std::string(33 << 20, ' ');
+    EXPECT_FALSE(SaveFile::Load(1));
+    EXPECT_NE(LogLines().back().find("far more than a saved game can be"), std::string::npos) << LogLines().back();
+}
+
 TEST_F(SaveFileTest, AFailedSaveKeepsTheEarlierFile) {
     SaveFile file(3);
     file.Data.DateData.Week = 1;

@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(StateScreensTest, TheSlotPanelCreatesChoosesAndDeletes) {
+    SaveFile(2).Save();
     TitleSaveFilesScript& panel = AddSaveSlots(GetScene());
     int chosen = 0;
     panel.Chosen = [&] { ++chosen; };
@@ -38,12 +39,20 @@ TEST_F(StateScreensTest, TheSlotPanelCreatesChoosesAndDeletes) {
     Tap(1);
     Press(Button::A);
     EXPECT_EQ(SaveFile::Load(3).value().Data.SchoolData.SchoolAtmosphere, 1);
-    EXPECT_EQ(chosen, 0);
+    // The slot still shows as the title was built, so another A writes the file afresh.
+    SaveFile changed = SaveFile::Load(3).value();
+    changed.Data.SchoolData.SchoolAtmosphere = 0.5f;
+    changed.Save();
     Press(Button::A);
-    EXPECT_EQ(chosen, 1);
-    EXPECT_EQ(SaveFileGlobals::CurrentSaveFile.Get(), 3);
+    EXPECT_EQ(SaveFile::Load(3).value().Data.SchoolData.SchoolAtmosphere, 1);
+    EXPECT_EQ(chosen, 0);
     Press(Button::X);
     EXPECT_TRUE(panel.IsSlotEmpty() && !SaveFile::Exists(3));
+
+    Tap(1);
+    Press(Button::A);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(SaveFileGlobals::CurrentSaveFile.Get(), 2);
 }
 
 TEST_F(StateScreensTest, TheViewerSortsRecordsAndWraps) {
@@ -63,6 +72,26 @@ TEST_F(StateScreensTest, TheViewerSortsRecordsAndWraps) {
     EXPECT_TRUE(viewer.BodyLabel->Text.starts_with("Ada (9):"));
     Press(Button::B);
     EXPECT_TRUE(viewer.MainPanel->IsActive());
+}
+
+TEST_F(StateScreensTest, TheViewerReadsRowsAsTheGameDoes) {
+    const auto row = [](int id, int crush) {
+        return fmt::format(
+            R"({{"ID": {}, "Name": "Ada", "Gender": 1, "Class": 11, "Seat": 2, "Club": 6, "Persona": 3, "Crush": {},
+            "HairVolume": 1.5, "Strength": 3, "Hairstyle": "2", "Color": "Red", "Eyes": "Blue", "Stockings": "",
+            "Accessory": "0", "Daro": "", "ScheduleTime": "7", "ScheduleDestination": "A", "ScheduleAction": "C"}})",
+            id, crush);
+    };
+    EXPECT_EQ(OpenViewer(fmt::format("[{}, {}, {}]", row(9, 0), row(0, 0), row(4, 0))).Students.Size(), 1)
+        << "the table ends at id 0";
+    for (const auto& [table, message] : {
+             std::pair{fmt::format("[{}, {}]", row(9, 0), row(-1, 0)), "row 2: 'ID' is -1"},
+             std::pair{fmt::format("[{}]", row(9, 150)), "row 1: 'Crush' is 150"},
+         }) {
+        const StudentEditorScript& viewer = OpenViewer(table);
+        EXPECT_TRUE(viewer.Students.IsEmpty());
+        EXPECT_NE(viewer.BodyLabel->Text.find(message), std::string::npos) << viewer.BodyLabel->Text;
+    }
 }
 
 TEST_F(StateScreensTest, TheViewerShowsNothingForAnEmptyTable) {

@@ -19,6 +19,7 @@
 #include "player/prompts/prompt_script.h"
 #include "school/layers.h"
 #include "school/looks/cosmetic_script.h"
+#include "school/looks/satchel_script.h"
 #include "school/student/shoe_removal_script.h"
 #include "school/student/student_script.h"
 #include "school/student/student_wardrobe.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr float kVisionFov = 120;
 constexpr float kShoeCullDistance = 25;
+/// Upright on the floor beside the right front of the seat, its back to the seat's side.
+constexpr Vec3 kSatchelSetDown{0.46f, 0.17f, 0.05f};
 
 std::shared_ptr<StudentWardrobe> WardrobeOf(const StudentFigure& figure, Wearer wearer) {
     const auto outfit = [&](Outfit name) {
@@ -128,6 +131,17 @@ Node& BuildClassPaper(Scene& scene) {
     return paper;
 }
 
+void AddSatchelSeat(const StudentFigure& figure, const StudentClips& clips) {
+    auto& satchel = figure.Root->Add<SatchelScript>();
+    satchel.Body = figure.CharacterAnimation;
+    satchel.Satchel = figure.SatchelCollider->GetNode();
+    satchel.Back = satchel.Satchel->Parent();
+    satchel.SetDown = figure.Root->AddChild("SatchelSetDown", kSatchelSetDown, {0, 90, 0});
+    satchel.SeatedClips = {clips.SitAnim,      clips.DeskTextAnim,  clips.GameAnim,
+                           clips.EatAnim,      clips.EmeticAnim,    clips.BookSitAnim,
+                           clips.BookReadAnim, clips.BrokenSitAnim, clips.SocialSitAnim};
+}
+
 }  // namespace
 
 Node& BuildStudentTemplate(Scene& scene, bool male) {
@@ -160,6 +174,7 @@ Node& BuildStudentTemplate(Scene& scene, bool male) {
     student.Paper = BuildClassPaper(scene);
 
     AddBodyTo(student, figure);
+    AddSatchelSeat(figure, student);
 
     // Everyone comes up the road on the phone, out of her reach until the call ends.
     student.OnPhone = student.Distracted = student.Safe = true;

@@ -2,11 +2,36 @@
 
 #include "content/ui/interface.h"
 #include "content/ui/slide_fade.h"
+#include "engine/ui/label.h"
+#include "state/display_names.h"
+#include "state/save/save_file.h"
 
 namespace zv {
 namespace {
 
 constexpr Vec2 kSlotSize(1100, 290);
+
+/// Fills the slot's figures from its file as it is when the title is built.
+void ShowFile(TitleSaveDataScript& shown) {
+    const bool used = SaveFile::Exists(shown.ID);
+    const std::optional<SaveFile> file = used ? SaveFile::Load(shown.ID) : std::nullopt;
+    // A damaged file shows no figures, but is not taken for an empty slot and written over.
+    shown.EmptyFile->SetActive(!used);
+    shown.Data->SetActive(file.has_value());
+    if (!file) return;
+
+    const SaveFileData& data = file->Data;
+    const std::string* club = zv::Club::ClubNames.Find(data.ClubData.Club);
+    shown.Kills->Text = fmt::format("Kills: {}", data.PlayerData.Kills);
+    shown.Mood->Text = fmt::format("Mood: {:.0f}%", data.SchoolData.SchoolAtmosphere * 100);
+    shown.Alerts->Text = fmt::format("Alerts: {}", data.PlayerData.Alerts);
+    shown.Week->Text = fmt::format("Week {}", data.DateData.Week);
+    shown.Day->Text = EnumName(data.DateData.Weekday);
+    shown.Rival->Text = "Rival: Viveda";
+    shown.Rep->Text = fmt::format("Rep: {:.0f}", data.PlayerData.Reputation);
+    shown.Club->Text = club ? *club : "";
+    shown.Friends->Text = fmt::format("Friends: {}", data.PlayerData.StudentFriend.Count());
+}
 
 TitleSaveDataScript& AddSlot(const Ui& slots, int id) {
     const Ui slot = slots.Group(fmt::format("Slot{}", id), {0, TitleSaveFilesScript::SlotY(id)});
@@ -25,6 +50,7 @@ TitleSaveDataScript& AddSlot(const Ui& slots, int id) {
         *label = data.Text("", {340 * (cell % 3 - 1), 35 - 60 * (cell / 3)}, text::kEntry);
         ++cell;
     }
+    ShowFile(shown);
     return shown;
 }
 

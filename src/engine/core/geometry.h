@@ -20,6 +20,9 @@ struct Bounds {
     Vec3 Extents() const { return Size() / 2.0f; }
     Vec3 ClosestPoint(const Vec3& point) const { return glm::clamp(point, Min, Max); }
     bool Contains(const Vec3& point) const { return Overlaps({point, point}); }
+    bool Encloses(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(Min, other.Min)) && glm::all(glm::lessThanEqual(other.Max, Max));
+    }
     bool Overlaps(const Bounds& other) const {
         return Min.x <= other.Max.x && Max.x >= other.Min.x && Min.y <= other.Max.y && Max.y >= other.Min.y &&
                Min.z <= other.Max.z && Max.z >= other.Min.z;

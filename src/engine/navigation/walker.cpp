@@ -257,7 +257,7 @@ void Walker::FindFloor(bool on_mesh) {
     Vec3 about = position_;
     if (on_mesh) mesh_.Query()->closestPointOnPoly(corridor_.getFirstPoly(), &position_.x, &about.x, nullptr);
     const float above = on_mesh ? kFloorAbove : kFloorAboveOffMesh;
-    if (const auto floor = physics_.LinecastStructure(about + kUp * above, about - kUp * kFloorBelow)) {
+    if (const auto floor = physics_.LinecastStructure(about + kUp * above, about - kUp * kFloorBelow, floor_nearby_)) {
         position_.y = SettledHeight(floor->Point.y);
     }
 }

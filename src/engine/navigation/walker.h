@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/navigation/fwd.h"
 #include "engine/physics/fwd.h"
+#include "engine/physics/structure_nearby.h"
 #include "engine/scene/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -66,6 +67,8 @@ private:
     float seconds_since_search_ = 0;
     int steps_since_search_ = 0;
 
+    /// The floor is searched for afresh only when the walker leaves this or the structure changes.
+    StructureNearby floor_nearby_;
     float wanted_lean_ = 0;
     float lean_ = 0;
     float pace_ = 1;

@@ -35,6 +35,7 @@ void Proxy::MarkChanged() {
 }
 
 void Proxy::Remove() {
+    if (Structure) ++Set->structure_revision_;
     Set->Unlink(*this);
     Set->any_removed_ = true;
     Removed = true;
@@ -84,6 +85,7 @@ void ColliderSet::Refresh(Proxy& proxy) {
     if (std::exchange(proxy.KindStale, false)) Classify(proxy);
     const Shape volume = proxy.Hull ? proxy.Hull->WorldShape() : proxy.Owner->WorldShape();
     if (proxy.Leaf && volume == proxy.Volume) return;
+    if (proxy.Structure) ++structure_revision_;
     proxy.Volume = volume;
     NoteMoved(proxy);
 
@@ -111,7 +113,8 @@ void ColliderSet::Classify(Proxy& proxy) {
     proxy.Character = dynamic_cast<const CharacterController*>(&collider) != nullptr;
 
     const bool surroundings = !proxy.Trigger && !proxy.Character && !body;
-    proxy.Structure = surroundings && !collider.IsPassable();
+    const bool was_structure = std::exchange(proxy.Structure, surroundings && !collider.IsPassable());
+    if (was_structure || proxy.Structure) ++structure_revision_;
     proxy.Tree = surroundings ? Group::Surroundings : collider.IsZone() ? Group::Zones : Group::Things;
 }
 

@@ -71,6 +71,8 @@ public:
     void EndStep();
 
     const std::vector<Proxy*>& Moved() const { return moved_; }
+    /// Rises whenever structure comes, goes, moves or changes its kind.
+    std::uint64_t StructureRevision() const { return structure_revision_; }
     std::vector<Proxy*> SolidsOf(const Rigidbody& body) const;
 
     void IgnoreLayers(int a, int b, bool ignore);
@@ -148,6 +150,7 @@ private:
     std::array<LayerMask, kLayerCount> ignored_layers_{};
     std::vector<const btDbvtNode*> stack_;
     std::uint64_t next_serial_ = 0;
+    std::uint64_t structure_revision_ = 1;
     bool any_removed_ = false;
 };
 

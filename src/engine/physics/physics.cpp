@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/structure_nearby.h"
+
 #include "engine/core/time.h"
 #include "engine/physics/cast_hull.h"
 #include "engine/physics/collider.h"
@@ -89,6 +91,25 @@ std::optional<CastHit> Physics::LinecastStructure(Vec3 from, Vec3 to) {
     colliders_->ForEachAlong(Group::Surroundings, from, ray.Direction, ray.Reach, [&](const Proxy& proxy) {
         if (proxy.Structure) ray.Offer(*proxy.Owner, proxy.Volume);
     });
+    return ray.Nearest;
+}
+
+std::optional<CastHit> Physics::LinecastStructure(Vec3 from, Vec3 to, StructureNearby& nearby) {
+    // A walker steps a few centimetres, so this lets some tens of steps share one search.
+    constexpr float kNearbyReach = 0.5f;
+    RayProbe ray(from, to - from, Distance(from, to));
+    if (!ray.HasDirection()) return std::nullopt;
+    colliders_->Update();
+    const Bounds line{glm::min(from, to), glm::max(from, to)};
+    if (nearby.Revision != colliders_->StructureRevision() || !nearby.Around.Encloses(line)) {
+        nearby.Around = line.Grown(kNearbyReach);
+        nearby.Revision = colliders_->StructureRevision();
+        nearby.Proxies.clear();
+        colliders_->ForEachNear(Group::Surroundings, nearby.Around, [&](const Proxy& proxy) {
+            if (proxy.Structure) nearby.Proxies.push_back(&proxy);
+        });
+    }
+    for (const Proxy* proxy : nearby.Proxies) ray.Offer(*proxy->Owner, proxy->Volume);
     return ray.Nearest;
 }
 

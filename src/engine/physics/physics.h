@@ -16,6 +16,7 @@ class Component;
 class Dynamics;
 class Node;
 class TriggerPairs;
+struct StructureNearby;
 
 inline const Vec3 kGravity{0, -9.81f, 0};
 inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
@@ -48,6 +49,9 @@ public:
     std::optional<CastHit> SweepBall(Vec3 from, Vec3 to, float radius, LayerMask mask = kAllLayers);
     /// A line against what the navigation mesh is made from: the surroundings without passable colliders.
     std::optional<CastHit> LinecastStructure(Vec3 from, Vec3 to);
+    /// The same, gathering the structure about the line into `nearby` only when it has changed or the line has
+    /// left it. The answer is the same as above.
+    std::optional<CastHit> LinecastStructure(Vec3 from, Vec3 to, StructureNearby& nearby);
 
     /// Stops (or resumes) contacts, blocking and trigger calls between two layers, until the scene ends.
     void IgnoreLayerCollision(int a, int b, bool ignore = true);

@@ -24,6 +24,9 @@ struct Pixel {
 class Image {
 public:
     static constexpr int kMaxSide = 8192;
+    /// A file's picture beyond these is more than the game can use: a 4K screen's photograph is the largest it makes.
+    static constexpr int kLargestFileSide = 4096;
+    static constexpr int64_t kLargestFilePixels = int64_t(3840) * 2160;
 
     Image() = default;
     Image(int width, int height, Pixel fill = {});

@@ -78,7 +78,8 @@ std::optional<Image> Image::Decode(std::string_view bytes, std::string* error) {
     // The size is checked before the decoder sets memory aside for it.
     const auto header = png ? PngHeader(bytes) : JpegHeader(bytes);
     if (!header) return fail("The picture is damaged or cut short");
-    if (header->Width > kMaxSide || header->Height > kMaxSide || bytes.size() > kMaxFileBytes) {
+    if (header->Width > kLargestFileSide || header->Height > kLargestFileSide ||
+        int64_t(header->Width) * header->Height > kLargestFilePixels || bytes.size() > kMaxFileBytes) {
         return fail(fmt::format("The picture is too large ({} by {} pixels)", header->Width, header->Height));
     }
 

@@ -44,13 +44,22 @@ float Ramp(float value, float length) {
 
 void ParticleSystem::OnEnable() {
     Listed::OnEnable();
+    enlisting_ = GetScene().GetSystem<RenderSystem>().NextEnlisting();
     if (PlayOnEnable) Play();
+    if (!IsIdle()) Wake();
 }
 
 void ParticleSystem::OnDisable() {
     Listed::OnDisable();
     Stop();
     Clear();
+    if (std::exchange(awake_, false)) GetScene().GetSystem<RenderSystem>().Rest(*this);
+}
+
+void ParticleSystem::Wake() {
+    if (awake_ || !IsRunning()) return;
+    awake_ = true;
+    GetScene().GetSystem<RenderSystem>().Wake(*this);
 }
 
 void ParticleSystem::Play() {
@@ -59,6 +68,7 @@ void ParticleSystem::Play() {
     emitting_ = starting_ = true;
     played_for_ = 0;
     owed_ = 0;
+    Wake();
 }
 
 int ParticleSystem::ParticleCount() const {
@@ -94,6 +104,7 @@ void ParticleSystem::Spawn(int count, float over_last_seconds) {
         next_death_ = std::min(next_death_, particle.Born + particle.Lifetime);
         particles_.push_back(particle);
     }
+    Wake();
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/flat_painter.h"
@@ -83,6 +84,8 @@ public:
     int ParticleCount() const;
 
     void Advance(float seconds);
+    /// Nothing to advance: neither emitting, nor running out, nor holding particles.
+    bool IsIdle() const { return !emitting_ && !running_out_ && particles_.empty(); }
     /// Holds every live particle.
     Bounds WorldBounds() const;
     void Draw(const View& view, const Lighting& light, FlatPainter& painter) const;
@@ -103,7 +106,11 @@ private:
         Color Tint;
     };
 
+    friend class RenderSystem;
+
     void Spawn(int count, float over_last_seconds);
+    /// Puts it among those that are advanced, if it is enabled and not there yet.
+    void Wake();
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
@@ -113,6 +120,8 @@ private:
     float played_for_ = 0;
     float owed_ = 0;
     bool starting_ = false;
+    bool awake_ = false;
+    std::uint64_t enlisting_ = 0;
 };
 
 }  // namespace zv

@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include <utility>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -19,14 +21,21 @@ bool IsWatched(const Renderer* renderer) {
 
 }  // namespace
 
+uint64_t RenderSystem::NextChange() {
+    static uint64_t changes = 0;
+    return ++changes;
+}
+
 void RenderSystem::AddRenderer(Renderer& renderer) {
     Enlist(renderer);
+    renderer_changes_ = NextChange();
     if (IsWatched(&renderer)) watched_.push_back(&renderer);
 }
 
 void RenderSystem::RemoveRenderer(Renderer& renderer) {
     if (renderer.GetScene().IsClosing()) return;
     Delist(renderer);
+    renderer_changes_ = NextChange();
     std::erase(watched_, &renderer);
     Announce(renderer, false);
 }
@@ -36,8 +45,23 @@ bool RenderSystem::InAnyView(const Bounds& bounds, int layer) const {
                                [&](const View& view) { return view.Shows(layer) && view.Volume.Intersects(bounds); });
 }
 
+void RenderSystem::Wake(ParticleSystem& particles) {
+    const auto later = std::ranges::upper_bound(awake_particles_, particles.enlisting_, std::less{},
+                                                [](const ParticleSystem* other) { return other->enlisting_; });
+    awake_particles_.insert(later, &particles);
+}
+
+void RenderSystem::Rest(ParticleSystem& particles) {
+    std::erase(awake_particles_, &particles);
+}
+
 void RenderSystem::UpdateVisibility() {
-    for (ParticleSystem* particles : All<ParticleSystem>()) particles->Advance(Time::Delta());
+    for (ParticleSystem* particles : awake_particles_) particles->Advance(Time::Delta());
+    std::erase_if(awake_particles_, [](ParticleSystem* particles) {
+        if (!particles->IsIdle()) return false;
+        particles->awake_ = false;
+        return true;
+    });
     for (TrailRenderer* trail : All<TrailRenderer>()) trail->Advance(Time::Delta());
 
     views_.clear();

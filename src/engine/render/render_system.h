@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -52,6 +53,14 @@ public:
 
     void AddRenderer(Renderer& renderer);
     void RemoveRenderer(Renderer& renderer);
+    /// Changes whenever a renderer is added or removed, and differs between scenes.
+    uint64_t RendererChanges() const { return renderer_changes_; }
+
+    /// Particle systems that are emitting or have particles; only these are advanced. They keep the order in which
+    /// they were enabled, which is what decides the particles' random numbers.
+    void Wake(ParticleSystem& particles);
+    void Rest(ParticleSystem& particles);
+    std::uint64_t NextEnlisting() { return ++enlistings_; }
 
     /// Whether any camera had that box in its frustum at the last visibility stage.
     bool InAnyView(const Bounds& bounds, int layer) const;
@@ -86,6 +95,11 @@ private:
     /// The renderers whose nodes ask for visibility calls, and scratch space for those that are due one.
     std::vector<Renderer*> watched_;
     std::vector<Ref<Renderer>> changed_;
+    std::vector<ParticleSystem*> awake_particles_;
+    std::uint64_t enlistings_ = 0;
+    uint64_t renderer_changes_ = NextChange();
+
+    static uint64_t NextChange();
 };
 
 }  // namespace zv

@@ -20,6 +20,8 @@ void Component::DestroyComponent(float delay) {
 void Component::WatchMoves() {
     watches_moves_ = true;
     node_->watched_ = true;
+    // Its figure's bones must now be told of every pose one by one.
+    if (node_->governor_) node_->governor_->Eager = true;
 }
 
 void Component::Refresh() {

@@ -137,7 +137,7 @@ bool Node::SetParent(Ref<Node> parent, Keep keep) {
     std::erase(Siblings(), this);
     parent_ = parent.Get();
     Siblings().push_back(this);
-    InvalidateWorld();
+    Regovern(parent_ ? parent_->ClockBelow() : nullptr);
 
     if (keep == Keep::WorldPose) {
         SetPose(position, rotation);

@@ -12,6 +12,14 @@ namespace zv {
 
 struct NameEntry;
 
+/// Counts the moves of a figure's root and the poses it is given. The nodes below it compare it with the count they
+/// last saw, so that moving or posing a figure is one increment however many bones it has. A figure that holds
+/// something that hears of its moves, or another figure, is marked eager, and its nodes are told one by one.
+struct PoseClock {
+    uint32_t Generation = 1;
+    bool Eager = false;
+};
+
 /// Writes the local transforms of the nodes bound to it, but only when one of them is touched.
 class PoseSource {
 public:
@@ -106,7 +114,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (Component* component : components_) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
+            if (T* match = ClassLink<T>::FromComponent(component)) return match;
         }
         return nullptr;
     }
@@ -242,7 +250,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& matches) const {
         for (Component* component : components_) {
-            if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
+            if (T* match = ClassLink<T>::FromComponent(component)) matches.push_back(match);
         }
     }
     void CollectDescendants(std::vector<Node*>& nodes, Search search);
@@ -255,12 +263,22 @@ private:
         if (pose_source_) pose_source_->Settle();
         return *this;
     }
+    bool IsWorldStale() const { return world_stale_ || (governor_ && governor_->Generation != seen_generation_); }
     const Node& Resolved() const {
-        if (world_stale_) ResolveWorld();
+        if (IsWorldStale()) ResolveWorld();
         return *this;
     }
     void ResolveWorld() const;
     void InvalidateWorld();
+    /// The clock that the nodes below this one follow.
+    PoseClock* ClockBelow() const { return clock_ ? clock_ : governor_; }
+    PoseClock& OwnClock();
+    /// Follows `above` from now on, with all below it, and counts as moved.
+    void Regovern(PoseClock* above);
+    /// Whether anything below it keeps its clock eager.
+    bool KeepsEager() const;
+    bool HasWatchers() const;
+    void NotifyWatchers();
 
     mutable Mat4 world_{1};
     mutable Quat world_rotation_ = kNoRotation;
@@ -269,6 +287,11 @@ private:
     Vec3 scale_ = kOne;
     Node* parent_ = nullptr;
     PoseSource* pose_source_ = nullptr;
+    /// Set on a figure's root: counts its moves and poses.
+    PoseClock* clock_ = nullptr;
+    /// The clock of the nearest figure root above, and its count when the world matrix was last worked out.
+    PoseClock* governor_ = nullptr;
+    mutable uint32_t seen_generation_ = 0;
     mutable uint32_t world_version_ = 0;
     mutable bool world_stale_ = true;
     bool watched_ = false;

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 namespace zv {
 namespace {
@@ -16,18 +21,65 @@ Vec3 With(Vec3 vector, int axis, float value) {
 
 void PoseSource::MarkStale(Node& root) {
     stale_ = true;
-    for (Node* child : root.children_) child->InvalidateWorld();
+    PoseClock& clock = root.OwnClock();
+    if (clock.Eager) clock.Eager = root.KeepsEager();
+    if (clock.Eager) {
+        for (Node* child : root.children_) child->InvalidateWorld();
+    } else {
+        ++clock.Generation;
+    }
     if (root.pose_source_ == this) root.InvalidateWorld();
 }
 
-// A stale node's descendants are all stale, so the walk can stop there.
+PoseClock& Node::OwnClock() {
+    if (clock_) return *clock_;
+    clock_ = &scene_->NewPoseClock();
+    // The figure that this one hangs on can no longer stand for it with its own count.
+    if (governor_) governor_->Eager = true;
+    for (Node* child : children_) child->Regovern(clock_);
+    clock_->Eager = KeepsEager();
+    return *clock_;
+}
+
+void Node::Regovern(PoseClock* above) {
+    governor_ = above;
+    seen_generation_ = 0;
+    if (above && (clock_ || HasWatchers())) above->Eager = true;
+    if (!std::exchange(world_stale_, true)) NotifyWatchers();
+    if (!clock_) {
+        for (Node* child : children_) child->Regovern(above);
+    } else if (clock_->Eager) {
+        for (Node* child : children_) child->InvalidateWorld();
+    } else {
+        ++clock_->Generation;
+    }
+}
+
+bool Node::HasWatchers() const {
+    return watched_ && std::ranges::any_of(components_, [](const Component* c) { return c->watches_moves_; });
+}
+
+bool Node::KeepsEager() const {
+    return std::ranges::any_of(
+        children_, [](const Node* child) { return child->clock_ || child->HasWatchers() || child->KeepsEager(); });
+}
+
+void Node::NotifyWatchers() {
+    if (!watched_) return;
+    for (Component* component : components_) {
+        if (component->watches_moves_) component->OnMoved();
+    }
+}
+
+// A stale node's descendants are all stale, so the walk can stop there. Below a figure's root that is not eager, one
+// count on its clock stands for the whole walk.
 void Node::InvalidateWorld() {
-    if (world_stale_) return;
+    if (IsWorldStale()) return;
     world_stale_ = true;
-    if (watched_) {
-        for (Component* component : components_) {
-            if (component->watches_moves_) component->OnMoved();
-        }
+    NotifyWatchers();
+    if (clock_ && !clock_->Eager) {
+        ++clock_->Generation;
+        return;
     }
     for (Node* child : children_) child->InvalidateWorld();
 }
@@ -43,6 +95,7 @@ void Node::ResolveWorld() const {
         world_rotation_ = rotation_;
     }
     world_stale_ = false;
+    if (governor_) seen_generation_ = governor_->Generation;
     ++world_version_;
 }
 

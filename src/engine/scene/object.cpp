@@ -49,8 +49,11 @@ Object::~Object() {
     HandleTable::Release(handle_);
 }
 
-void ThrowEmptyRef(const std::type_info& type) {
-    throw Error("an empty reference to {} was used", ClassName(type));
+void ThrowEmptyRef(const std::type_info& pointer) {
+    std::string name = ClassName(pointer);
+    if (name.ends_with('*')) name.pop_back();
+    if (name.ends_with(" const")) name.resize(name.size() - 6);
+    throw Error("an empty reference to {} was used", name);
 }
 
 }  // namespace zv

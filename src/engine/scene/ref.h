@@ -8,7 +8,20 @@
 
 namespace zv {
 
-[[noreturn]] void ThrowEmptyRef(const std::type_info& type);
+/// Takes the type of a pointer to the target, which is known where the target's class is incomplete.
+[[noreturn]] void ThrowEmptyRef(const std::type_info& pointer);
+
+class Component;
+
+/// How references and look-ups get from the engine's bases to a class and back. A class that most files see only
+/// declared specializes it, with the functions defined beside the class, so that references to it can be made,
+/// followed and looked up where it is incomplete.
+template <class T>
+struct ClassLink {
+    static T* FromObject(Object* object) { return static_cast<T*>(object); }
+    static const Object* ToObject(const T* target) { return target; }
+    static T* FromComponent(Component* component) { return dynamic_cast<T*>(component); }
+};
 
 /// Points to a node or component, and reads as empty once that is destroyed. Using an empty one throws.
 /// `T` need only be complete where the target is used.
@@ -17,8 +30,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T& target) : handle_(target.GetHandle()) {}
-    Ref(T* target) : handle_(target ? target->GetHandle() : Handle()) {}
+    Ref(T& target) : handle_(ClassLink<T>::ToObject(&target)->GetHandle()) {}
+    Ref(T* target) : handle_(target ? ClassLink<T>::ToObject(target)->GetHandle() : Handle()) {}
     Ref(const Ref& other) noexcept : handle_(HandleTable::Remapped(other.handle_)) {}
     template <class Derived>
     requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
@@ -26,11 +39,11 @@ public:
     Ref& operator=(const Ref&) = default;
 
     /// Null when empty.
-    T* Get() const { return static_cast<T*>(Target()); }
+    T* Get() const { return ClassLink<T>::FromObject(Target()); }
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* target = Get();
-        if (!target) ThrowEmptyRef(typeid(T));
+        if (!target) ThrowEmptyRef(typeid(T*));
         return *target;
     }
     explicit operator bool() const { return Target() != nullptr; }

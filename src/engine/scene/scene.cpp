@@ -34,6 +34,7 @@ Node& Scene::MakeNode(std::string_view name, Node* parent, bool is_template) {
 
 void Scene::Insert(Node& node, Node* parent, bool is_template) {
     node.parent_ = parent;
+    node.governor_ = parent ? parent->ClockBelow() : nullptr;
     node.template_ = is_template;
     node.active_ = node.active_self_ && !is_template && (!parent || parent->active_);
     node.Siblings().push_back(&node);

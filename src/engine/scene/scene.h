@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,12 +37,12 @@ public:
     template <class T>
     std::vector<T*> FindAll(Search search = Search::Active) const {
         std::vector<T*> found;
-        for (Component* match : Matching(Is<T>, search)) found.push_back(static_cast<T*>(match));
+        for (Component* match : Matching(Is<T>, search)) found.push_back(ClassLink<T>::FromComponent(match));
         return found;
     }
     template <class T>
     Ref<T> FindFirst(Search search = Search::Active) const {
-        return static_cast<T*>(FirstMatching(Is<T>, search));
+        return ClassLink<T>::FromComponent(FirstMatching(Is<T>, search));
     }
 
     template <class T>
@@ -96,7 +97,7 @@ private:
 
     template <class T>
     static bool Is(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        return ClassLink<T>::FromComponent(const_cast<Component*>(&component)) != nullptr;
     }
     static size_t NextSystemSlot();
     template <class T>
@@ -109,6 +110,7 @@ private:
     Component* FirstMatching(Filter filter, Search search) const;
     System& AddSystem(size_t slot, std::unique_ptr<System> system);
     Node& MakeNode(std::string_view name, Node* parent, bool is_template);
+    PoseClock& NewPoseClock() { return pose_clocks_.emplace_back(); }
     void Insert(Node& node, Node* parent, bool is_template);
     void Register(Component& component);
     std::vector<Component*>& ListOf(const ComponentKind& kind);
@@ -130,6 +132,8 @@ private:
     std::vector<Component*> fresh_;
     /// Scratch space for activation, kept so that it allocates nothing.
     std::vector<Component*> affected_;
+    /// Figures' clocks, which stay put as long as the scene lives, so that no node is left pointing at a lost one.
+    std::deque<PoseClock> pose_clocks_;
     std::vector<Doomed> doomed_;
     uint32_t next_serial_ = 1;
     bool open_ = false;

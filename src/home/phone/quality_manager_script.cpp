@@ -52,6 +52,7 @@ void QualityManagerScript::Start() {
         OptionGlobals::DrawDistanceLimit = kShortDistance;
         OptionGlobals::DrawDistance = kShortDistance;
     }
+    scene_fog_ = Environment::Of(GetScene()).Fog;
     UpdateFog();
     UpdateAnims();
     UpdateBloom();
@@ -68,8 +69,8 @@ void QualityManagerScript::UpdateFog() {
     Environment& environment = Environment::Of(GetScene());
     Zelvire->MainCamera->Clear = fog ? ClearMode::SolidColor : ClearMode::Skybox;
     environment.FogMode = fog ? FogMode::Linear : FogMode::Exponential;
+    environment.Fog = fog || scene_fog_;
     if (fog) {
-        environment.Fog = true;
         environment.FogEndDistance = OptionGlobals::DrawDistance;
         Zelvire->MainCamera->BackgroundColor = environment.FogColor;
     }

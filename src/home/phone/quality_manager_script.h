@@ -45,6 +45,10 @@ public:
     void UpdateOutlines();
 
     void Start() override;
+
+private:
+    /// What the scene set, which the option's "Off" gives back.
+    bool scene_fog_ = false;
 };
 
 }  // namespace zv

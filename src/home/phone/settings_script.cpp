@@ -50,6 +50,10 @@ void SettingsScript::Update() {
         Change(InputManager->TappedRight ? 1 : -1);
         UpdateText();
     }
+    if (Selected == kFrameRate) {
+        QualityManager->UpdateFPSIndex();
+        UpdateText();
+    }
     if (Input::Pressed(Button::B)) {
         PauseScreen->ScreenBlur->SetEnabled(true);
         PauseScreen->ReturnFrom(GetNode());

@@ -80,6 +80,10 @@ bool CosmeticScript::ReadRow() {
     if (!JSON) JSON = GetScene().FindFirst<JsonScript>();
     if (!JSON->Students.HasIndex(StudentID)) return false;  // The damaged table has been reported.
     StudentJson& row = JSON->Students[StudentID];
+    if (!Zelvire && !row.Success) {
+        LogError("Student {} has no row in {}.", StudentID, StudentJson::FilePath);
+        return false;
+    }
     const std::optional<int> accessory = ParseInt(row.Accessory), hairstyle = ParseInt(row.Hairstyle);
     if (!Zelvire && (!accessory || !hairstyle)) {
         LogError("Student {}: 'Hairstyle' and 'Accessory' must be whole numbers.", StudentID);

@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
+#include "home/phone/quality_manager_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/love/love_manager_script.h"
@@ -67,7 +68,11 @@ void StudentManagerScript::Update() {
     if (TakingPortraits) return UpdatePortraitStudio();
 
     ++Frame;
-    if (Frame == 1) AssignTeachers();
+    if (!std::exchange(FirstUpdate, true)) {
+        // The stored outline option, which the quality settings leave to this first frame.
+        if (QualityManager) QualityManager->UpdateOutlines();
+        AssignTeachers();
+    }
     if (Frame == kFirstPromptFrame) {
         LoveManager->CoupleCheck();
         UpdateStudents();

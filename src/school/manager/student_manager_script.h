@@ -90,7 +90,8 @@ public:
     int Witnesses = 0, PinPhase = 0, Frame = 0, LowDetailThreshold = 0;
     float PinTimer = 0;
     Ref<Node> NewStudent;
-    bool MurderTakingPlace = false, ZelvireDying = false, ZelvireLate = false, PinningDown = false, Stop = false;
+    bool FirstUpdate = false, MurderTakingPlace = false, ZelvireDying = false, ZelvireLate = false, PinningDown = false,
+         Stop = false;
     bool TakingPortraits = false, Randomize = false, DisableFarAnims = false, MissionMode = false, ForceSpawn = false;
     bool NoGravity = false, NoSpeech = false, Spooky = false, Pose = false, Sans = false, AoT = false, DK = false;
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "school/staff/counselor_script.h"
 #include "school/student/student_ids.h"
 #include "social/subtitles/speaker.h"
@@ -51,7 +52,11 @@ void CounselorScript::UpdateLecture() {
         case kIntro:
             LecturePage->SetActive(true);
             EndOfDay->Label->Text.clear();
-            if (EndOfDay->EndOfDayDarkness->FadeTo(0) && pressed) ++LecturePhase;
+            if (!EndOfDay->EndOfDayDarkness->FadeTo(0)) break;
+            if (!PromptBar->Show) PromptBar->Open({.A = "Continue"});
+            if (!pressed) break;
+            PromptBar->Close();
+            ++LecturePhase;
             break;
         case kIntroFades:
             if (!LectureLabel->FadeTo(0)) break;

@@ -92,7 +92,7 @@ void CounselorScript::BeginTalk() {
     LookAtPlayer = ShowWindow = true;
 
     ZelvireScript& zelvire = *Zelvire;
-    zelvire.TargetStudent = nullptr;
+    zelvire.TargetStudent = Student;
     zelvire.ShoulderCamera->Partner = TalkAnchor;
     zelvire.ShoulderCamera->OverShoulder = zelvire.Talking = true;
     zelvire.WeaponMenu->Show = zelvire.WeaponMenu->KeyboardShow = false;
@@ -140,6 +140,7 @@ void CounselorScript::Report() {
 void CounselorScript::EndTalk() {
     MyAnimation->CrossFade(kWorking, 1);
     Zelvire->ShoulderCamera->OverShoulder = false;
+    Zelvire->TargetStudent = nullptr;
     StudentManager->EnablePrompts();
     LookAtPlayer = ShowWindow = Angry = false;
     PromptBar->Close();

@@ -39,6 +39,8 @@ public:
     /// The meter, and the rival's token on it.
     WIRED(Panel, ExpelProgress);
     WIRED(Node, Chibi);
+    /// Her record as a student, which she makes the protagonist's talk partner; the scene may give her none.
+    Ref<StudentScript> Student;
 
     bool ShowWindow = false, Lecturing = false, Angry = false, Busy = false, LookAtPlayer = false;
     int Selected = 1, LecturePhase = kIntro;

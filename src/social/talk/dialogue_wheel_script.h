@@ -35,6 +35,7 @@ struct WheelRing {
         SetCover(static_cast<int>(option), covered);
     }
     void SetCover(int segment, bool covered) const;
+    void UncoverAll() const;
 };
 
 /// The ring of things that she can say to the student she is talking with.

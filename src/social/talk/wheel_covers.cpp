@@ -87,10 +87,15 @@ void WheelRing::SetCover(int segment, bool covered) const {
     Shadow[segment]->SetAlpha(covered ? kCoveredAlpha : 0);
 }
 
+void WheelRing::UncoverAll() const {
+    for (int segment = 1; segment <= Count(); ++segment) SetCover(segment, false);
+}
+
 void DialogueWheelScript::HideShadows() {
     const StudentScript& student = *Zelvire->TargetStudent;
     TaskIcon->SetSpriteName(PlayerGlobals::GetStudentFriend(student.StudentID) ? "Heart" : "Task");
     Impatience->SetFill(0);
+    for (const WheelRing* ring : {&Interaction, &Favors, &Club, &Love}) ring->UncoverAll();
 
     CoverMainRing(*this, student);
     CoverClubRing(Club, *Zelvire, student);

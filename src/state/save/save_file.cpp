@@ -8,6 +8,9 @@
 namespace zv {
 namespace {
 
+/// A slot's file is some hundreds of kilobytes.
+constexpr uintmax_t kLargestFile = 32 << 20;
+
 std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::status(path, ignored).type();
@@ -37,8 +40,14 @@ bool SaveFile::Exists(int index) {
 
 std::optional<SaveFile> SaveFile::Load(int index) {
     try {
-        const std::optional<std::string> text = ReadFile(GetFullSaveFileName(index));
-        if (!text) throw Error("cannot read {}", GetFullSaveFileName(index).string());
+        const std::filesystem::path path = GetFullSaveFileName(index);
+        std::error_code unknown;
+        const uintmax_t size = std::filesystem::file_size(path, unknown);
+        if (!unknown && size > kLargestFile) {
+            throw Error("{} is {} MB, far more than a saved game can be", path.string(), size >> 20);
+        }
+        const std::optional<std::string> text = ReadFile(path, kLargestFile);
+        if (!text) throw Error("cannot read {}", path.string());
         return SaveFile(ReadXml(*text), index);
     } catch (const std::exception& error) {
         LogError("Loading save file {} failed ({}).", index, error.what());

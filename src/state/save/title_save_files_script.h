@@ -11,6 +11,7 @@ namespace zv {
 class InputManagerScript;
 
 /// Shows one save slot: its figures, or that it is empty.
+/// One slot's display. It has no logic of its own: what it shows, and its marker, are as the scene set them.
 class TitleSaveDataScript : public Behaviour {
 public:
     /// The slot counts as empty while this is shown.
@@ -26,9 +27,6 @@ public:
     WIRED(Label, Club);
     WIRED(Label, Friends);
     int ID = 0;
-
-    /// Reads the slot's file afresh.
-    void Start() override;
 };
 
 /// The title's panel of three save slots, which slides in while `Show` is set.

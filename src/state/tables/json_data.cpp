@@ -70,10 +70,14 @@ void ForEachRow(std::string_view filename, const std::function<bool(const Value&
     }
 }
 
-int LoadId(const Value& row) {
-    const int id = TFUtils::LoadInt(row, "ID");
-    if (id < 0 || id >= kStudentSlots) throw Error("'ID' is {}, outside 0 to {}", id, kStudentSlots - 1);
+int LoadStudentId(const Value& row, std::string_view key) {
+    const int id = TFUtils::LoadInt(row, std::string(key));
+    if (id < 0 || id >= kStudentSlots) throw Error("'{}' is {}, outside 0 to {}", key, id, kStudentSlots - 1);
     return id;
+}
+
+int LoadId(const Value& row) {
+    return LoadStudentId(row, "ID");
 }
 
 Array<ScheduleBlock> DeserializeScheduleBlocks(const Value& row) {

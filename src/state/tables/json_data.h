@@ -16,6 +16,8 @@ TFUtils::Value Deserialize(std::string_view filename);
 /// Reads rows in the file's order until `read` gives false. An error names the file and the row.
 void ForEachRow(std::string_view filename, const std::function<bool(const TFUtils::Value&)>& read);
 
+/// A student id, 0 to 100; throws on any other.
+int LoadStudentId(const TFUtils::Value& row, std::string_view key);
 /// The row's "ID": a student id, or 0 for the end of the table.
 int LoadId(const TFUtils::Value& row);
 

@@ -22,6 +22,19 @@ StudentJson ReadStudent(const Value& row) {
     return student;
 }
 
+/// A personality with a number but no name.
+constexpr int kNamelessPersona = 8;
+
+/// Other parts index by these, so a value the game has no use for is refused here, where the row can be named.
+template <class Enum>
+Enum LoadMember(const Value& row, const char* key, std::optional<int> also = std::nullopt) {
+    const int number = LoadInt(row, key);
+    if (!IsMember(static_cast<Enum>(number)) && number != also) {
+        throw Error("'{}' is {}, which the game has no meaning for", key, number);
+    }
+    return static_cast<Enum>(number);
+}
+
 TopicJson ReadTopics(const Value& row) {
     TopicJson opinions{Array<int>(TopicJson::kTopicCount + 1)};
     for (int topic = 1; topic <= TopicJson::kTopicCount; ++topic)
@@ -47,9 +60,9 @@ StudentJson JsonData::DeserializeStudent(const Value& row) {
         .Gender = LoadInt(row, "Gender"),
         .Class = LoadInt(row, "Class"),
         .Seat = LoadInt(row, "Seat"),
-        .Club = static_cast<ClubType>(LoadInt(row, "Club")),
-        .Persona = static_cast<PersonaType>(LoadInt(row, "Persona")),
-        .Crush = LoadInt(row, "Crush"),
+        .Club = LoadMember<ClubType>(row, "Club"),
+        .Persona = LoadMember<PersonaType>(row, "Persona", kNamelessPersona),
+        .Crush = JsonData::LoadStudentId(row, "Crush"),
         .HairVolume = LoadFloat(row, "HairVolume"),
         .Strength = LoadInt(row, "Strength"),
         .Hairstyle = LoadString(row, "Hairstyle"),

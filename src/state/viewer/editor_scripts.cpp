@@ -17,9 +17,12 @@ constexpr float kEntryStep = 100;
 Array<StudentEditorScript::StudentData> ReadRecords() {
     Array<StudentEditorScript::StudentData> records;
     JsonData::ForEachRow(Assets::Exists(kViewerTable) ? kViewerTable : StudentJson::FilePath, [&](TFUtils::Value row) {
+        // A row is what the game reads as one: an id in range, and none after id 0.
+        const int id = JsonData::LoadId(row);
+        if (id == 0) return false;
         // The viewer does not show the eye type, so it does not ask for one.
         row["EyeType"] = "";
-        records.Add({TFUtils::LoadInt(row, "ID"), JsonData::DeserializeStudent(row)});
+        records.Add({id, JsonData::DeserializeStudent(row)});
         return true;
     });
     std::ranges::stable_sort(records, {}, &StudentEditorScript::StudentData::ID);

@@ -99,6 +99,67 @@ TEST_F(AnimationTest, ALazyPoseIsTheOneOfTheLastAnimationStage) {
     EXPECT_NEAR(flag.Position().x, 1, 1e-3f);
 }
 
+/// Where the local transforms put a node, worked out afresh from the top.
+Vec3 Recomputed(const Node& node) {
+    Mat4 world(1);
+    for (const Node* at = &node; at; at = at->Parent())
+        world = Compose(at->LocalPosition(), at->LocalRotation(), at->LocalScale()) * world;
+    return Vec3(world[3]);
+}
+
+// Moving or posing a figure only counts on its clock; every node below must still read its new place when asked,
+// however long it went unread, whatever hangs below a bone, and whether the figure hangs on another.
+TEST_F(AnimationTest, AWorldPositionReadAtAnyTimeSeesTheLatestPoseAndMove) {
+    Node& tip = flag.AddChild("Tip", {0, 1, 0});
+    Node& rider = GetScene().NewNode("Rider");
+    Node& arm = rider.AddChild("Stick");
+    Node& hand = arm.AddChild("Flag");
+    Animation& rider_animation = rider.Add<Animation>();
+    rider_animation.Play("test_ten");
+    rider.SetParent(flag, Keep::LocalPose);
+    Node& held = GetScene().NewNode("Held");
+    for (Animation* each : {&animation, &rider_animation}) each->AlwaysAnimate = false;
+    animation.Play("test_ramp");
+    stick.SetLocalRotation(Euler({0, 90, 0}));
+    RunFrames();
+    // Held still, the rider moves only with the figure it hangs on.
+    rider_animation.Stop();
+
+    const Node* watched[] = {&stick, &flag, &tip, &rider, &arm, &hand, &held};
+    for (int frame = 0; frame < 40; ++frame) {
+        root.SetPosition({frame * 0.1f, 0, 0});
+        if (frame == 20) held.SetParent(hand, Keep::LocalPose);
+        if (frame == 30) rider.SetParent(Ref<Node>(), Keep::LocalPose);
+        RunFrames();
+        // Read first: working out the expected place poses the figure, which would hide a stale matrix.
+        const Node& read = *watched[frame * 3 % std::size(watched)];
+        const Vec3 seen = read.Position();
+        EXPECT_NEAR(Distance(seen, Recomputed(read)), 0, 1e-5f) << read.Name() << " in frame " << frame;
+    }
+}
+
+/// Counts what it hears of its node's moves.
+class MoveCounter : public Component {
+public:
+    int Moves = 0;
+    void OnCreate() override { WatchMoves(); }
+    void OnMoved() override { ++Moves; }
+};
+
+TEST_F(AnimationTest, WhatWatchesABoneHearsOfEveryNewPose) {
+    animation.AlwaysAnimate = false;
+    animation.Play("test_ramp");
+    RunFrames();
+    auto& counter = flag.AddChild("Blade").Add<MoveCounter>();
+    RunFrames();
+    for (int frame = 0; frame < 5; ++frame) {
+        const int before = counter.Moves;
+        counter.GetNode().Position();
+        RunFrames();
+        EXPECT_GT(counter.Moves, before) << "in frame " << frame;
+    }
+}
+
 TEST_F(AnimationTest, ACopyGoesOnFromTheSameStateWithItsOwnNodes) {
     animation.AddClip(animation["test_ramp"].GetClip(), "alias");
     animation.Play("alias");

@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/physics/structure_nearby.h"
 #include "support/engine_test.h"
 #include "support/yard.h"
 
@@ -69,6 +70,43 @@ TEST_F(CastsTest, SeesChangesAtOnce) {
     copy.SetActive(false);
     box.SetEnabled(false);
     EXPECT_FALSE(Seen());
+}
+
+// A walker's floor line reuses what it gathered nearby; whatever happens to the structure, it must find the floor
+// that a fresh search finds.
+TEST_F(CastsTest, AFloorLineThroughGatheredStructureFindsWhatAFreshOneFinds) {
+    struct Scenery {
+        Collider& Floor;
+        BoxCollider& Step;
+        Collider& Rug;
+    } scenery{At({0, -0.5f, 0}).SetLocalScale({20, 1, 20}).Add<BoxCollider>(),
+              At({3, 0.05f, 0.3f}).Add<BoxCollider>(Vec3(0.4f, 0.1f, 0.4f)),
+              At({0.1f, 0.01f, 0.3f}).Add<BoxCollider>(Vec3(0.2f, 0.02f, 0.2f))};
+    const std::pair<const char*, void (*)(Scenery&)> changes[] = {
+        {"nothing", [](Scenery&) {}},
+        {"the step moves in under the line", [](Scenery& at) { at.Step.GetNode().SetX(0.3f); }},
+        {"the step grows",
+         [](Scenery& at) {
+             at.Step.SetSize({0.4f, 0.3f, 0.4f});
+         }},
+        {"the rug goes", [](Scenery& at) { at.Rug.SetEnabled(false); }},
+        {"the step becomes passable", [](Scenery& at) { at.Step.AsPassable(); }},
+        {"the floor rises", [](Scenery& at) { at.Floor.GetNode().SetY(-0.45f); }},
+    };
+    Physics& physics = Physics::Of(GetScene());
+    StructureNearby nearby;
+    for (const auto& [change, make] : changes) {
+        make(scenery);
+        GetScene().Awaken();
+        for (const float x : {0.0f, 0.1f, 0.2f, 0.45f}) {
+            const Vec3 from(x, 0.35f, 0.3f), to(x, -0.6f, 0.3f);
+            const auto fresh = physics.LinecastStructure(from, to);
+            const auto reused = physics.LinecastStructure(from, to, nearby);
+            ASSERT_TRUE(fresh && reused) << change << " at " << x;
+            EXPECT_EQ(reused->Point, fresh->Point) << change << " at " << x;
+            EXPECT_EQ(reused->HitCollider, fresh->HitCollider) << change << " at " << x;
+        }
+    }
 }
 
 TEST_F(CastsTest, PosesAFigureOnlyForACastThatComesNear) {

@@ -51,6 +51,69 @@ TEST_F(DrawingTest, BatchedMeshesShareACallAndStayTheirOwn) {
     EXPECT_TRUE(Resembles(At(0.5f, 0), kBlack));
 }
 
+TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture) {
+    // Far off, in parts of the world that the view does not reach.
+    MeshRenderer& moved = AddSquare({20, 0, 0}, 0.4f, kGreen);
+    MeshRenderer& grown = AddSquare({-20, 0, 0}, 0.1f, kBlue);
+    auto mesh = MeshBuilder().Use({.Shader = Shader::Unlit}).Bone(1).Panel(kZero, Vec2(0.4f)).Build();
+    mesh->BindPoses = {Mat4(1), Mat4(1)};
+    Node& figure = GetScene().NewNode("Figure", {0, 0, 40});
+    figure.Add<SkinnedMeshRenderer>(mesh, Array<Ref<Node>>{figure, figure.AddChild("Bone")});
+    MeshRenderer& hidden = AddSquare({-0.5f, 0.6f, 0}, 0.3f, kRed);
+    MeshRenderer& relayered = AddSquare({0.5f, 0.6f, 0}, 0.3f, kRed);
+    MeshRenderer& destroyed = AddSquare({0, -0.6f, 0}, 0.3f, kRed);
+    camera_.ShowLayer(5, false);
+    RunFrames(2);
+    ASSERT_TRUE(Resembles(At(-0.5f, 0.6f), kRed));
+
+    struct Change {
+        const char* Name;
+        std::function<void()> Make;
+        Vec2 Where;
+        Color Seen;
+    };
+    const Change changes[] = {
+        {"moved",
+         [&] {
+             moved.GetNode().SetPosition({0.5f, 0, 0});
+         },
+         {0.5f, 0},
+         kGreen},
+        {"given a larger mesh",
+         [&] {
+             grown.SetMesh(MeshBuilder().Panel({20, 0, 0}, Vec2(0.4f)).Build());
+         },
+         {0, 0},
+         kBlue},
+        {"coming into view",
+         [&] {
+             figure.SetPosition({-0.5f, -0.6f, 0});
+         },
+         {-0.5f, -0.6f},
+         kWhite},
+        {"added",
+         [&] {
+             AddSquare({0.5f, -0.6f, 0}, 0.3f, kGreen);
+         },
+         {0.5f, -0.6f},
+         kGreen},
+        {"hidden", [&] { hidden.SetEnabled(false); }, {-0.5f, 0.6f}, kBlack},
+        {"put on a layer the camera leaves out", [&] { relayered.GetNode().SetLayer(5); }, {0.5f, 0.6f}, kBlack},
+        {"destroyed", [&] { destroyed.GetNode().Destroy(); }, {0, -0.6f}, kBlack},
+    };
+    for (const Change& change : changes) {
+        change.Make();
+        RunFrames();
+        EXPECT_TRUE(Resembles(At(change.Where.x, change.Where.y), change.Seen)) << change.Name;
+    }
+    // Each change is still right once all have been made.
+    const Image last = Picture();
+    for (const Change& change : changes) {
+        EXPECT_TRUE(Resembles(ColorAt(last, (change.Where.x + 1) / 2, (change.Where.y + 1) / 2), change.Seen))
+            << change.Name;
+    }
+}
+
 TEST_F(DrawingTest, TexturesAreUprightAndTakeOverlaysAndReloads) {
     Image halves(1, 8, Pixel::From(kRed));
     for (int y = 4; y < 8; ++y) halves.At(0, y) = Pixel::From(kBlue);

@@ -53,6 +53,34 @@ TEST_F(ImageTest, BadFilesFailWithAReason) {
     }
 }
 
+TEST_F(ImageTest, PicturesLargerThanTheGameCanUseAreRefusedBeforeDecoding) {
+    const std::string png = Noise().EncodePng();
+    const auto sized = [&](uint32_t width, uint32_t height) {
+        std::string bytes = png;
+        for (int byte = 0; byte < 4; ++byte) {
+            bytes[16 + byte] = static_cast<char>(width >> (24 - 8 * byte));
+            bytes[20 + byte] = static_cast<char>(height >> (24 - 8 * byte));
+        }
+        return bytes;
+    };
+    // The header's checksum no longer holds, so one that passes the size check fails as damaged.
+    const std::pair<std::string, const char*> cases[] = {
+        {sized(8192, 8192), "too large"},
+        {sized(4097, 16), "too large"},
+        {sized(4096, 4096), "too large"},
+        {sized(3840, 2160), "damaged"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(Image::Decode(bytes, &error));
+        EXPECT_NE(error.find(reason), error.npos) << error << " should say " << reason;
+    }
+
+    ASSERT_TRUE(Assets::Write("art/huge.png", sized(8192, 8192)));
+    EXPECT_EQ(Texture::Named("huge")->Read().Width(), Texture::Named("nowhere")->Read().Width()) << "the placeholder";
+    EXPECT_EQ(TakeProblems(Problem::Missing).size(), 2u);
+}
+
 TEST_F(ImageTest, TexturesReloadInPlaceAndMissingOnesAreCounted) {
     ASSERT_TRUE(Assets::Write("Custom.png", Noise().EncodePng()));
     ASSERT_TRUE(Assets::Write("Broken.png", "no picture"));

@@ -101,5 +101,34 @@ TEST_F(RenderSimulationTest, AOneShotIsSeenPlayingAndEmptyOnlyWhenSpent) {
     EXPECT_FALSE(burst);
 }
 
+// Only busy systems are advanced, so each way of starting one must wake it: otherwise its particles never come or
+// never die.
+TEST_F(RenderSimulationTest, AParticleSystemAtRestWakesWhenStartedAndPlaysOut) {
+    const struct {
+        const char* Way;
+        void (*Start)(ParticleSystem&);
+        int Count;
+    } ways[] = {{"play", [](ParticleSystem& particles) { particles.Play(); }, 5},
+                {"emit", [](ParticleSystem& particles) { particles.Emit(3); }, 3},
+                {"play while off, then switch on",
+                 [](ParticleSystem& particles) {
+                     particles.GetNode().SetActive(false);
+                     particles.Play();
+                     particles.GetNode().SetActive(true);
+                 },
+                 5}};
+    for (const auto& [way, start, count] : ways) {
+        auto& particles = GetScene().NewNode(way).Add<ParticleSystem>(ParticleSettings{
+            .PlayOnEnable = false, .Loop = false, .Duration = 0.1f, .EmissionRate = 0, .Burst = 5, .Lifetime = 0.5f});
+        RunFrames(10);
+        start(particles);
+        RunSeconds(0.25f);
+        EXPECT_EQ(particles.ParticleCount(), count) << way;
+        RunSeconds(0.5f);
+        EXPECT_EQ(particles.ParticleCount(), 0) << way;
+        EXPECT_FALSE(particles.IsPlaying()) << way;
+    }
+}
+
 }  // namespace
 }  // namespace zv

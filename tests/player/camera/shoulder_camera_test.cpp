@@ -51,6 +51,27 @@ TEST_F(ShoulderCameraTest, AConversationStaysOutOfTheWallBesideHerPassesTheTurnA
     EXPECT_LT(Shots().GetNode().DistanceTo(before), 0.2f);
 }
 
+TEST_F(ShoulderCameraTest, HerGestureNeverCrossesTheViewOfTheListenersFace) {
+    ZelvireScript& z = Zelvire();
+    // As near as one stands to talk.
+    Other().GetNode().SetPosition(kStart + kForward * 0.7f);
+    z.Talking = Shots().OverShoulder = true;
+    RunSeconds(1);
+    z.Interaction = ZelvireInteractionType::Compliment;
+    z.TalkTimer = 3;
+    float nearest = kFarAway;
+    for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame) {
+        RunFrames();
+        const Vec3 eye = Shots().GetNode().Position(), face = Other().Head->Position() + kUp * 0.08f;
+        for (const Node* hand : {&*z.LeftHand, &*z.RightHand}) {
+            const Vec3 to_hand = hand->Position() - eye, line = Normalized(face - eye);
+            const float along = Clamp(glm::dot(to_hand, line), 0, Distance(eye, face));
+            nearest = std::min(nearest, Distance(hand->Position(), eye + line * along));
+        }
+    }
+    EXPECT_GT(nearest, 0.25f);
+}
+
 TEST_F(ShoulderCameraTest, BeingNoticedShowsHimWithoutHerAndThenHerCollapse) {
     Other().Witnessed = StudentWitnessType::Stalking;
     Zelvire().Noticed = Shots().Noticed = true;

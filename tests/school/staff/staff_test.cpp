@@ -7,6 +7,7 @@
 #include "engine/input/input_state.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "school/love/love_manager_script.h"
 #include "school/love/suitor_boost_script.h"
@@ -210,7 +211,11 @@ TEST_F(StaffTest, AFifthReportToTheCounselorExpelsTheRival) {
     account.GetNode().SetActive(true);
     RunSeconds(1.5f);
     ASSERT_TRUE(counselor.Lecturing);
+    EXPECT_TRUE(counselor.PromptBar->Show);
+    EXPECT_EQ(counselor.PromptBar->Label[0]->Text, "Continue");
     Press(Button::A);
+    EXPECT_FALSE(counselor.PromptBar->Show);
+    EXPECT_EQ(counselor.PromptBar->Label[0]->Text, "");
     RunSeconds(1.2f);
     Shot("lecture");
     Press(Button::A);

@@ -61,14 +61,14 @@ bool BatchTogether(const Material& a, const Material& b) {
 
 void DrawList::BeginPicture(Scene& scene) {
     indoors_.Refresh(scene);
+    const RenderSystem& system = scene.GetSystem<RenderSystem>();
+    kept_.Update(system.All<Renderer>(), system.RendererChanges(), indoors_);
     pool_.BeginPicture();
 }
 
 void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness) {
     candidates_.clear();
-    for (Renderer* renderer : scene.GetSystem<RenderSystem>().All<Renderer>()) {
-        if (renderer->GetMesh() && view.Shows(renderer->GetNode().Layer())) candidates_.push_back(renderer);
-    }
+    kept_.Collect(view, candidates_);
     occlusion_.Begin(view);
     if (occlusion_culling && !candidates_.empty()) DrawOccluders(scene, view);
 

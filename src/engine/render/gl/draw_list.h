@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/batch_pool.h"
+#include "engine/render/gl/kept_renderers.h"
 #include "engine/render/occlusion_buffer.h"
 
 namespace zv {
@@ -52,6 +53,7 @@ private:
     void Batch(std::span<DrawItem> items);
 
     IndoorSpace indoors_;
+    KeptRenderers kept_;
     OcclusionBuffer occlusion_;
     BatchPool pool_;
     std::vector<Renderer*> candidates_;

@@ -1,0 +1,82 @@
+#include "engine/render/gl/kept_renderers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+#include "engine/render/transforms.h"
+#include "engine/scene/node.h"
+
+namespace zv {
+namespace {
+
+constexpr float kCellSize = 8;
+/// Anything larger would widen its cell past use.
+constexpr float kLargestInCell = kCellSize / 2;
+
+uint64_t KeyOf(Vec3 point) {
+    constexpr int64_t kSpan = 1 << 20;
+    const glm::i64vec3 cell = glm::i64vec3(glm::floor(point / kCellSize)) + kSpan / 2;
+    return static_cast<uint64_t>((cell.x & (kSpan - 1)) | (cell.y & (kSpan - 1)) << 20 | (cell.z & (kSpan - 1)) << 40);
+}
+
+}  // namespace
+
+void KeptRenderers::Update(const std::vector<Renderer*>& all, uint64_t version, const IndoorSpace& indoors) {
+    if (std::exchange(version_, version) != version) {
+        Rebuild(all, indoors);
+        return;
+    }
+    for (Cell& cell : cells_) {
+        std::erase_if(cell.Members, [&](const Member& member) {
+            Renderer& renderer = *member.Owner;
+            const auto same = [&](const Bounds& box) { return box.Min == member.Box.Min && box.Max == member.Box.Max; };
+            const bool kept =
+                renderer.GetMesh().get() == member.Shape && same(RendererCache::Of(renderer, indoors).WorldBounds);
+            if (!kept) loose_.push_back(&renderer);
+            return !kept;
+        });
+    }
+}
+
+void KeptRenderers::Rebuild(const std::vector<Renderer*>& all, const IndoorSpace& indoors) {
+    cells_.clear();
+    cell_at_.clear();
+    loose_.clear();
+    for (Renderer* renderer : all) File(*renderer, indoors);
+}
+
+bool KeptRenderers::IsSteady(Renderer& renderer, const IndoorSpace& indoors) const {
+    if (!renderer.GetMesh() || renderer.IsSkinned()) return false;
+    const RendererCache& cache = RendererCache::Of(renderer, indoors);
+    return !cache.HasMoved && cache.Radius <= kLargestInCell;
+}
+
+void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
+    if (!IsSteady(renderer, indoors)) {
+        loose_.push_back(&renderer);
+        return;
+    }
+    const RendererCache& cache = RendererCache::Of(renderer, indoors);
+    const auto [found, added] = cell_at_.try_emplace(KeyOf(cache.WorldBounds.Center()), cells_.size());
+    if (added) cells_.push_back({cache.WorldBounds, {}});
+    Cell& cell = cells_[found->second];
+    cell.Box.Include(cache.WorldBounds);
+    cell.Members.push_back({&renderer, renderer.GetMesh().get(), cache.WorldBounds});
+}
+
+void KeptRenderers::Collect(const View& view, std::vector<Renderer*>& found) const {
+    const auto shown = [&](const Renderer* renderer) {
+        return renderer->GetMesh() && view.Shows(renderer->GetNode().Layer());
+    };
+    for (const Cell& cell : cells_) {
+        if (cell.Members.empty() || !view.Volume.Intersects(cell.Box)) continue;
+        for (const Member& member : cell.Members) {
+            if (shown(member.Owner)) found.push_back(member.Owner);
+        }
+    }
+    std::ranges::copy_if(loose_, std::back_inserter(found), shown);
+}
+
+}  // namespace zv

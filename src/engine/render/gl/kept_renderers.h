@@ -1,0 +1,43 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl/renderer_cache.h"
+#include "engine/render/view.h"
+
+namespace zv {
+
+/// The renderers that pictures may show, kept from one picture to the next. Those that stand still are kept in cells of
+/// the world, so that a view passes over every cell outside it at once; the others are looked at one by one.
+class KeptRenderers {
+public:
+    /// Follows renderers that were added, removed, moved or given another mesh since the last picture.
+    void Update(const std::vector<Renderer*>& all, uint64_t version, const IndoorSpace& indoors);
+    /// Adds those with meshes that the view may show, leaving out whole cells that lie outside it.
+    void Collect(const View& view, std::vector<Renderer*>& found) const;
+
+private:
+    struct Member {
+        Renderer* Owner;
+        const Mesh* Shape;
+        Bounds Box;
+    };
+    struct Cell {
+        Bounds Box;
+        std::vector<Member> Members;
+    };
+
+    void Rebuild(const std::vector<Renderer*>& all, const IndoorSpace& indoors);
+    /// Whether it stays where it was put.
+    bool IsSteady(Renderer& renderer, const IndoorSpace& indoors) const;
+    void File(Renderer& renderer, const IndoorSpace& indoors);
+
+    std::vector<Cell> cells_;
+    std::unordered_map<uint64_t, size_t> cell_at_;
+    /// Figures, things that have moved and things too large for a cell.
+    std::vector<Renderer*> loose_;
+    uint64_t version_ = ~0ull;
+};
+
+}  // namespace zv

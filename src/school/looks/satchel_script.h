@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+
+namespace zv {
+
+class Animation;
+
+/// Sets a seated pupil's satchel down beside the seat, where no chair back passes through it, and shoulders it again
+/// when the pupil gets up.
+class SatchelScript : public Behaviour {
+public:
+    WIRED(Animation, Body);
+    WIRED(Node, Satchel);
+    /// Where it is worn, and where it stands while its wearer sits.
+    WIRED(Node, Back);
+    WIRED(Node, SetDown);
+    /// The clips in which the wearer sits.
+    std::vector<std::string> SeatedClips;
+
+    void LateUpdate() override;
+    bool Seated() const;
+};
+
+}  // namespace zv
