@@ -103,14 +103,17 @@ TEST_F(PromptTest, HidingRefillsOnlyTheCirclesThatWereOnShow) {
     EXPECT_FALSE(Zelvire().NearestPrompt);
 }
 
-TEST_F(PromptTest, APersonShowsOneMarkerHoweverManyPromptsSheCarriesAndNoneWhileAddressed) {
-    PromptScript& person = Offer({0, 1, 3});
+TEST_F(PromptTest, APersonShowsOneMarkerHoweverManyPromptsSheCarriesAndNoneWhileAddressedOrHidden) {
+    PromptScript& person = Offer({0.9f, 1, 3});
     // Like a key ring in her pocket, and a body's prompt on her hips.
     Node& pocket = person.GetNode().AddChild("Pocket", {0.15f, -0.2f, 0});
     AddPrompt(pocket, {.A = "Pickpocket"});
     AddPrompt(person.GetNode().AddChild("Hips").AddChild("Body", {0, -0.5f, 0}), {.A = "Drag"});
-    Offer({1.2f, 1, 3});
+    Offer({-0.9f, 1, 3});
     RunFrames(3);
+    EXPECT_EQ(Markers(), 2);
+    // Seen from behind her, one beyond her is hidden by her figure.
+    Offer({0, 1, 3});
     EXPECT_EQ(Markers(), 2);
 
     person.GetNode().SetPosition(kStart + Vec3(0, 1, 1));
