@@ -9,6 +9,14 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_school.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "state/globals/class_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
@@ -21,8 +29,8 @@ constexpr int kVictim = 6, kOther = 16;
 
 class Disposal : public StagedSchoolTest {
 protected:
-    RagdollScript& Body() { return *Student(kVictim).Ragdoll; }
-    WeaponScript& Weapon(int id) { return *Zelvire().WeaponManager->Weapons[id]; }
+    RagdollScript& Body() { return *Facet<StudentBody>(Student(kVictim)).Ragdoll; }
+    WeaponScript& Weapon(int id) { return *Facet<ZelvireSchool>(Zelvire()).WeaponManager->Weapons[id]; }
 
     /// Holds a button of the prompt, which she must be able to reach from where she stands.
     void Use(PromptScript& prompt, int button) {
@@ -34,7 +42,7 @@ protected:
         RunFrames(2);
     }
     void AwaitControl() {
-        ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 10));
+        ASSERT_TRUE(Await([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, 10));
     }
     /// The victim lies at her feet, and she takes hold of it by that button.
     void TakeBody(const Vec3& at, float yaw, int button) {
@@ -62,7 +70,7 @@ TEST_F(Disposal, TheIncineratorClearsTheLedgerOnlyWhenLit) {
 
     // One weapon is evidence, and the other goes in clean.
     Weapon(kShovelID).BePickedUp();
-    Zelvire().StainWeapon();
+    Facet<ZelvireMethods>(Zelvire()).StainWeapon();
     Use(*incinerator.Prompt, kPromptY);
     Pass(2.2f);
     Weapon(kBatID).BePickedUp();
@@ -83,7 +91,7 @@ TEST_F(Disposal, TheIncineratorClearsTheLedgerOnlyWhenLit) {
     EXPECT_EQ(Police().CorpseList[0]->StudentID, kOther);
     EXPECT_EQ(Police().BloodyWeapons, 0);
     EXPECT_EQ(Police().IncineratedWeapons, 1);
-    EXPECT_FALSE(Zelvire().WeaponManager->Weapons[kBatID]);
+    EXPECT_FALSE(Facet<ZelvireSchool>(Zelvire()).WeaponManager->Weapons[kBatID]);
     EXPECT_TRUE(StudentGlobals::GetStudentMissing(kVictim));
     EXPECT_FALSE(StudentGlobals::GetStudentMissing(0));
 
@@ -104,7 +112,7 @@ TEST_F(Disposal, BodyPartsBurnOneByOne) {
     Body().Dismember();
     Pass(1);
     // She was never near it.
-    EXPECT_EQ(Zelvire().NearBodies, 0);
+    EXPECT_EQ(Facet<ZelvireMotion>(Zelvire()).NearBodies, 0);
     PlaceHer({-42, 0, 20}, kEast);
     The<BodyPartScript>().GetNode().Get<PickUpScript>()->BePickedUp();
     Use(*incinerator.Prompt, kPromptY);
@@ -147,7 +155,7 @@ TEST_F(Disposal, TheChipperRunsOnlyOverAnEmptyBucketAndLetsItGoFull) {
     EXPECT_EQ(bucket.Bloodiness, 100);
     PlaceHer(chipper.BucketPoint->Position() - kForward, 0);
     Use(*carried.Prompt, kPromptY);
-    EXPECT_EQ(Zelvire().PickUp, carried);
+    EXPECT_EQ(Facet<ZelvireHands>(Zelvire()).PickUp, carried);
 }
 
 TEST_F(Disposal, AGraveTakesABodyThatHasComeToRestAndStaysShut) {

@@ -12,7 +12,17 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/props/light_switch_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/home_globals.h"
 #include "state/globals/player_globals.h"
@@ -54,18 +64,22 @@ TEST_F(EndOfDay, APushFromTheRoofBringsTheFenceAndCountsOnce) {
     Stage({kVictim});
     const Vec3 edge = GetScene().Find("RooftopSpot Place")->Position();
     StudentScript& victim = Stand(kVictim, edge, kWest);
-    victim.OfferPush();
+    Facet<StudentMethods>(victim).OfferPush();
     PlaceHer(edge + kRight * 0.9f, kWest);
-    ASSERT_TRUE(RunUntil([&] { return victim.Prompt->SetFill(kPromptA, 0), Zelvire().RoofPush; }, 1));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return Facet<StudentBody>(victim).Prompt->SetFill(kPromptA, 0), Facet<ZelvireState>(Zelvire()).RoofPush;
+        },
+        1));
     Pass(2.5f);
     Shot("roof_push", victim, {2.5f, 1.5f, -1.5f});
-    ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 8));
+    ASSERT_TRUE(Await([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, 8));
     Pass(3);
     // On the ground below, not through it.
-    EXPECT_NEAR(victim.Ragdoll->Position().y, 0.3f, 0.3f);
+    EXPECT_NEAR(Facet<StudentBody>(victim).Ragdoll->Position().y, 0.3f, 0.3f);
     // Her shoes came off once, and she set them down once.
     EXPECT_EQ(std::ranges::distance(GetScene().FindAll<ShoePairScript>()), 1);
-    EXPECT_FALSE(Zelvire().Shoes[0]->IsActiveSelf());
+    EXPECT_FALSE(Facet<ZelvireRig>(Zelvire()).Shoes[0]->IsActiveSelf());
 
     const std::string account = HearAccount();
     ExpectTold(account, "appears to have fallen to their death");
@@ -84,9 +98,9 @@ TEST_F(EndOfDay, ThePoliceNameOnlyBodiesThatAreLeftAndArrestTheOwnerOfThePrints)
     Stage({kVictim, kOther});
     LayCorpse(kVictim, InCorridor(-10));
     LayCorpse(kOther, {0, 0, -84});
-    const std::string left = Student(kOther).Name;
-    Police().RemoveCorpse(Student(kVictim).Ragdoll);
-    WeaponScript& bat = *Zelvire().WeaponManager->Weapons[kBatID];
+    const std::string left = Facet<StudentIdentity>(Student(kOther)).Name;
+    Police().RemoveCorpse(Facet<StudentBody>(Student(kVictim)).Ragdoll);
+    WeaponScript& bat = *Facet<ZelvireSchool>(Zelvire()).WeaponManager->Weapons[kBatID];
     bat.Blood->SetEnabled(true);
     bat.FingerprintID = kFramed;
 
@@ -100,9 +114,9 @@ TEST_F(EndOfDay, ThePoliceNameOnlyBodiesThatAreLeftAndArrestTheOwnerOfThePrints)
 TEST_F(EndOfDay, PrintsOfAStudentOfWhomNothingIsLeftAreADeadSuspects) {
     Stage({kVictim});
     LayCorpse(kVictim, InCorridor(0));
-    const std::string name = Student(kVictim).Name;
-    Student(kVictim).Ragdoll->Dismember();
-    WeaponScript& bat = *Zelvire().WeaponManager->Weapons[kBatID];
+    const std::string name = Facet<StudentIdentity>(Student(kVictim)).Name;
+    Facet<StudentBody>(Student(kVictim)).Ragdoll->Dismember();
+    WeaponScript& bat = *Facet<ZelvireSchool>(Zelvire()).WeaponManager->Weapons[kBatID];
     bat.Blood->SetEnabled(true);
     bat.FingerprintID = kVictim;
 
@@ -149,9 +163,10 @@ TEST_F(EndOfDay, TheSpecialDeathsAreExplainedAndTheirBodiesStillNamed) {
              Stage({kVictim, kOther});
              LayCorpse(kVictim, InCorridor(-10));
              // What the rival's poisoned lunch leaves.
-             Student(kVictim).Ragdoll->Poisoned = Police().PoisonScene = true;
+             Facet<StudentBody>(Student(kVictim)).Ragdoll->Poisoned = Police().PoisonScene = true;
              LayCorpse(kOther, {0, 0, -84});
-             std::vector<std::string> names{Student(kVictim).Name, Student(kOther).Name};
+             std::vector<std::string> names{Facet<StudentIdentity>(Student(kVictim)).Name,
+                                            Facet<StudentIdentity>(Student(kOther)).Name};
              std::ranges::sort(names);
              return {"The police and the paramedics arrive at school.",
                      "The paramedics attempt to resuscitate the poisoned student, but they are unable to revive her. "
@@ -165,10 +180,10 @@ TEST_F(EndOfDay, TheSpecialDeathsAreExplainedAndTheirBodiesStillNamed) {
              StudentScript& girl = Stand(kShocked, light_switch.ElectrocutionSpot->TransformPoint(kForward * -2.0f), 0);
              light_switch.SetLight(false);
              light_switch.Panel->Release();
-             girl.GetWet();
-             EXPECT_TRUE(Await([&] { return !girl.Alive(); }, 40));
+             Facet<StudentMethods>(girl).GetWet();
+             EXPECT_TRUE(Await([&] { return !Facet<StudentMethods>(girl).Alive(); }, 40));
              return {"The police arrive at school.",
-                     "The police determine that " + girl.Name +
+                     "The police determine that " + Facet<StudentIdentity>(girl).Name +
                          " died from being electrocuted. The police treat her death as a possible murder, and search "
                          "the school for any other victims.",
                      "The police are unable to locate any corpses on school grounds."};
@@ -181,11 +196,11 @@ TEST_F(EndOfDay, TheSpecialDeathsAreExplainedAndTheirBodiesStillNamed) {
              mask.Prompt->SetEnabled(true);
              mask.Prompt->SetFill(kPromptA, 0);
              RunFrames(2);
-             EXPECT_TRUE(Zelvire().Mask);
+             EXPECT_TRUE(Facet<ZelvireHands>(Zelvire()).Mask);
              StudentScript& victim = Stand(kSeen, InCorridor(0), kEast);
              Stand(kWitness, InCorridor(4), kWest);
              Stab(victim);
-             EXPECT_TRUE(Await([&] { return Zelvire().CanMove; }, 8));
+             EXPECT_TRUE(Await([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, 8));
              return {"The police are unable to locate any murder weapons.",
                      "Witnesses state that the killer was wearing a mask. As a result, the police are unable to "
                      "identify the murderer. To prevent this from ever happening again, the Headmaster decides to ban "
@@ -195,13 +210,14 @@ TEST_F(EndOfDay, TheSpecialDeathsAreExplainedAndTheirBodiesStillNamed) {
         {"murder-suicide",
          [&]() -> std::vector<std::string> {
              StudentScript& broken = SendBrokenAfter(kBroken, kTarget, kTarget, -8);
-             EXPECT_TRUE(Await([&] { return !broken.Alive(); }, 60));
-             std::vector<std::string> names{broken.Name, Student(kTarget).Name};
+             EXPECT_TRUE(Await([&] { return !Facet<StudentMethods>(broken).Alive(); }, 60));
+             std::vector<std::string> names{Facet<StudentIdentity>(broken).Name,
+                                            Facet<StudentIdentity>(Student(kTarget)).Name};
              std::ranges::sort(names);
              return {"The police arrive at school, and discover what appears to be the scene of murder-suicide.",
                      "The police discover the corpses of " + names[0] + " and " + names[1] + ".",
-                     "The police find the fingerprints of " + broken.Name + " on the weapon.",
-                     broken.Name + " is dead. The police cannot perform an arrest.",
+                     "The police find the fingerprints of " + Facet<StudentIdentity>(broken).Name + " on the weapon.",
+                     Facet<StudentIdentity>(broken).Name + " is dead. The police cannot perform an arrest.",
                      "The police conclude that a murder-suicide took place, but are unable to take any further "
                      "action."};
          }},

@@ -6,7 +6,9 @@
 #include "engine/scripting.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "school/time/clock_script.h"
 #include "support/staged_school_test.h"
 
@@ -42,12 +44,12 @@ TEST_F(EndScreens, TheGameOverMenuLeavesHerWholeFigureClearWhicheverWaySheFaces)
         const auto on_canvas = [&](const Vec3& point) {
             return (lens.WorldToViewport(point).y - 0.5f) * Canvas::kHeight;
         };
-        const float crown = on_canvas(Zelvire().Head->Position() + kUp * 0.15f),
-                    soles = on_canvas(Zelvire().Position());
+        const float crown = on_canvas(Facet<ZelvireRig>(Zelvire()).Head->Position() + kUp * 0.15f),
+                    soles = on_canvas(Facet<ZelvireMethods>(Zelvire()).Position());
         const Label& lowest = *screen.Options.Last();
         EXPECT_LT(crown, CanvasY(lowest, {0, -lowest.Extent().y / 2, 0}));
         EXPECT_GT(soles, -Canvas::kHeight / 2);
-        EXPECT_LT(std::abs(lens.WorldToViewport(Zelvire().Head->Position()).x - 0.5f), 0.2f);
+        EXPECT_LT(std::abs(lens.WorldToViewport(Facet<ZelvireRig>(Zelvire()).Head->Position()).x - 0.5f), 0.2f);
     }
 }
 

@@ -9,12 +9,27 @@
 #include "crime/traps_test.h"
 #include "engine/navigation/mover.h"
 #include "engine/render/projector.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/widgets.h"
 #include "player/attacks/attack_manager_script.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_menu_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/doors/door_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_talk.h"
 #include "state/globals/school_globals.h"
 
 namespace zv {
@@ -25,17 +40,17 @@ protected:
     StudentScript& Lure(int id) {
         ClassGlobals::BiologyGrade = 1;
         Stage({id});
-        Zelvire().Inventory->Tranquilizer = true;
+        Facet<ZelvireSchool>(Zelvire()).Inventory->Tranquilizer = true;
         StudentScript& victim = Stand(id, {27.6f, 0, 27}, 0);
         PlaceHer({27.6f, 0, 26.2f}, 0);
-        victim.Following = true;
-        victim.Routine = false;
-        victim.Pathfinding->Target = Zelvire().GetNode();
-        Zelvire().Follower = victim;
-        Zelvire().Followers = 1;
+        Facet<StudentTalk>(victim).Following = true;
+        Facet<StudentDay>(victim).Routine = false;
+        Facet<StudentBody>(victim).Pathfinding->Target = Facet<Behaviour>(Zelvire()).GetNode();
+        Facet<ZelvireHands>(Zelvire()).Follower = victim;
+        Facet<ZelvireMotion>(Zelvire()).Followers = 1;
         The<TranqDetectorScript>().Door->CloseDoor();
         Weapon(kSyringeID).BePickedUp();
-        Zelvire().TheftTimer = 0;
+        Facet<ZelvireMotion>(Zelvire()).TheftTimer = 0;
         RunFrames(3);
         return victim;
     }
@@ -47,12 +62,12 @@ TEST_F(Kidnapping, TheCheckFailsForABoyAFullBasementOrAnAttackElsewhere) {
     const auto passes = [&] {
         RunFrames(2);
         zone.TranqCheck();
-        return Zelvire().CanTranq;
+        return Facet<ZelvireState>(Zelvire()).CanTranq;
     };
-    victim.Male = true;
+    Facet<StudentIdentity>(victim).Male = true;
     EXPECT_FALSE(passes());
     EXPECT_EQ(zone.KidnappingLabel->Text, "You cannot kidnap male students at this point in time.");
-    victim.Male = false;
+    Facet<StudentIdentity>(victim).Male = false;
     SchoolGlobals::KidnapVictim = 5;
     EXPECT_FALSE(passes());
     SchoolGlobals::KidnapVictim = 0;
@@ -62,20 +77,25 @@ TEST_F(Kidnapping, TheCheckFailsForABoyAFullBasementOrAnAttackElsewhere) {
     PlaceHer({27.6f, 0, 26.2f}, 0);
     EXPECT_TRUE(passes());
     EXPECT_FALSE(zone.Door->IsEnabled());
-    EXPECT_FALSE(Zelvire().Inventory->Tranquilizer);
+    EXPECT_FALSE(Facet<ZelvireSchool>(Zelvire()).Inventory->Tranquilizer);
 }
 
 TEST_F(Kidnapping, TheSyringePutsHerToSleepInEitherStyleAndStaysClean) {
     for (const bool sanity_based : {false, true}) {
         SCOPED_TRACE(sanity_based);
         StudentScript& victim = Lure(2);
-        Zelvire().SanityBased = sanity_based;
-        ASSERT_TRUE(RunUntil([&] { return victim.Prompt->SetFill(kPromptX, 0), Zelvire().Attacking; }, 1));
+        Facet<ZelvireState>(Zelvire()).SanityBased = sanity_based;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return Facet<StudentBody>(victim).Prompt->SetFill(kPromptX, 0),
+                       Facet<ZelvireActions>(Zelvire()).Attacking;
+            },
+            1));
         ASSERT_TRUE(AwaitControl(8));
         Pass(1);
-        EXPECT_TRUE(victim.Tranquil);
-        EXPECT_EQ(Zelvire().Followers, 0);
-        EXPECT_FALSE(Zelvire().CanTranq || Zelvire().AttackManager->Stealth);
+        EXPECT_TRUE(Facet<StudentFate>(victim).Tranquil);
+        EXPECT_EQ(Facet<ZelvireMotion>(Zelvire()).Followers, 0);
+        EXPECT_FALSE(Facet<ZelvireState>(Zelvire()).CanTranq || Facet<ZelvireSchool>(Zelvire()).AttackManager->Stealth);
         const WeaponScript& syringe = Weapon(kSyringeID);
         EXPECT_EQ(syringe.Type, WeaponType::Knife);
         EXPECT_FALSE(syringe.Blood->IsEnabled());
@@ -108,18 +128,20 @@ TEST_F(Hiding, SheStepsBehindTheCurtainAndOutAgain) {
     Stage({2});
     auto& spot = The<HidingSpotScript>();
     StandAt(spot.GetNode(), kForward);
-    ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Hiding; }));
+    ASSERT_TRUE(Hold(Button::A, [&] { return Facet<ZelvireActions>(Zelvire()).Hiding; }));
     Pass(1);
-    EXPECT_LT(spot.Spot->DistanceTo(Zelvire().Position()), 0.1f);
+    EXPECT_LT(spot.Spot->DistanceTo(Facet<ZelvireMethods>(Zelvire()).Position()), 0.1f);
     Shot("hiding");
     StudentScript& seeker = Stand(2, spot.Spot->TransformPoint(kForward * 2.0f), spot.Spot->EulerAngles().y + 180);
-    EXPECT_FALSE(seeker.CanSeeObject(Zelvire().GetNode(), Zelvire().HeadPosition()));
+    EXPECT_FALSE(Facet<StudentMethods>(seeker).CanSeeObject(Facet<Behaviour>(Zelvire()).GetNode(),
+                                                            Facet<ZelvireMethods>(Zelvire()).HeadPosition()));
     ShotOf("wardrobe", spot.Spot->Position() + kUp, spot.Spot->Forward() * 2.2f + spot.Spot->Right() * -0.6f);
     Press(Button::B);
     EXPECT_TRUE(AwaitControl(2));
-    EXPECT_LT(spot.Exit->DistanceTo(Zelvire().Position()), 0.2f);
+    EXPECT_LT(spot.Exit->DistanceTo(Facet<ZelvireMethods>(Zelvire()).Position()), 0.2f);
     RunSeconds(0.5f);
-    EXPECT_TRUE(seeker.CanSeeObject(Zelvire().GetNode(), Zelvire().HeadPosition()));
+    EXPECT_TRUE(Facet<StudentMethods>(seeker).CanSeeObject(Facet<Behaviour>(Zelvire()).GetNode(),
+                                                           Facet<ZelvireMethods>(Zelvire()).HeadPosition()));
 }
 
 TEST_F(Hiding, TheTrashCanKeepsAWeaponAndGivesItBack) {
@@ -129,7 +151,7 @@ TEST_F(Hiding, TheTrashCanKeepsAWeaponAndGivesItBack) {
     DrawKnife();
     StandAt(can.GetNode(), kForward * -0.9f);
     ASSERT_TRUE(Hold(Button::A, [&] { return can.Occupied; }));
-    EXPECT_FALSE(Zelvire().Armed());
+    EXPECT_FALSE(Facet<ZelvireMethods>(Zelvire()).Armed());
     Pass(1);
     ShotOf("trash_can", can.GetNode().Position() + kUp * 0.6f, {-2.5f, 1, -1});
     EXPECT_LT(can.GetNode().DistanceTo(Weapon(kKnifeID).GetNode()), 0.8f);
@@ -148,7 +170,7 @@ TEST_F(Hiding, TheCelloCaseCarriesALargeWeaponButNotAKnife) {
     ASSERT_TRUE(Hold(Button::B, [&] { return box.Contents == 1; }));
     ShotOf("cello_open", box.GetNode().Position(), box.GetNode().TransformDirection({-1, 0.6f, -1.5f}));
     ASSERT_TRUE(Hold(Button::A, [&] { return !box.Open; }));
-    ASSERT_TRUE(Hold(Button::Y, [&] { return Zelvire().Container == box; }));
+    ASSERT_TRUE(Hold(Button::Y, [&] { return Facet<ZelvireHands>(Zelvire()).Container == box; }));
 
     PlaceHer(InCorridor(0), kEast);
     Pass(1);
@@ -166,7 +188,7 @@ TEST_F(Hiding, TheCelloCaseTakesOneOfEachPartAndGivesThemBackInOrder) {
     auto& box = The<ContainerScript>();
     for (const int id : {2, 3}) {
         LayCorpse(id, InCorridor(id));
-        Student(id).Ragdoll->Dismember();
+        Facet<StudentBody>(Student(id)).Ragdoll->Dismember();
     }
     Pass(1);
     const auto part = [&](int id, BodyPartType type) -> PickUpScript& {
@@ -188,14 +210,14 @@ TEST_F(Hiding, TheCelloCaseTakesOneOfEachPartAndGivesThemBackInOrder) {
     part(3, BodyPartType::LeftArm).BePickedUp();
     RunFrames(2);
     EXPECT_FALSE(box.Prompt->HideButton[kPromptB]);
-    Zelvire().EmptyHands();
+    Facet<ZelvireMethods>(Zelvire()).EmptyHands();
 
     for (const BodyPartType type : {BodyPartType::Head, BodyPartType::Torso, BodyPartType::RightLeg}) {
         const int before = box.Contents;
         ASSERT_TRUE(Hold(Button::Y, [&] { return box.Contents == before - 1; }));
-        ASSERT_TRUE(Zelvire().PickUp);
-        EXPECT_EQ(Zelvire().PickUp->BodyPart->Type, type);
-        Zelvire().EmptyHands();
+        ASSERT_TRUE(Facet<ZelvireHands>(Zelvire()).PickUp);
+        EXPECT_EQ(Facet<ZelvireHands>(Zelvire()).PickUp->BodyPart->Type, type);
+        Facet<ZelvireMethods>(Zelvire()).EmptyHands();
     }
     RunFrames(2);
     EXPECT_TRUE(box.Prompt->HideButton[kPromptY]);

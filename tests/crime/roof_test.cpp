@@ -3,7 +3,17 @@
 #include "crime/disposal/rooftop_script.h"
 #include "crime/traps/fan_cover_script.h"
 #include "crime/traps_test.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_state.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
 #include "school/student/student_ids.h"
+#include "school/student/student_methods.h"
 #include "state/globals/school_globals.h"
 
 namespace zv {
@@ -14,9 +24,9 @@ protected:
     void PushOff(int id) {
         const Node& edge = Find("RooftopSpot Place");
         StudentScript& victim = Stand(id, edge.Position(), kWest);
-        victim.OfferPush();
+        Facet<StudentMethods>(victim).OfferPush();
         PlaceHer(edge.Position() + kRight * 0.9f, kWest);
-        ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().RoofPush; }));
+        ASSERT_TRUE(Hold(Button::A, [&] { return Facet<ZelvireState>(Zelvire()).RoofPush; }));
         ASSERT_TRUE(AwaitControl(8));
         Pass(2);
     }
@@ -36,14 +46,15 @@ TEST_F(Roof, AStudentPushedIntoTheDumpsterVanishesUnderGarbage) {
     Steer(0, 0);
     Shot("dumpster_push");
     Press(Button::B);
-    EXPECT_TRUE(Zelvire().CanMove);
+    EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
     StandAt(lid.GetNode(), kRight * -1.4f);
     ASSERT_TRUE(Hold(Button::A, [&] { return lid.Open; }));
 
     PushOff(2);
     ShotOf("dumpster_body", lid.GetNode().Position() + kUp, {-1.8f, 2.4f, -1});
     EXPECT_EQ(Police().HiddenCorpses, 1);
-    EXPECT_LT(Distance(Student(2).Ragdoll->Position(), lid.GetNode().Position() + kUp * 0.45f), 0.5f);
+    EXPECT_LT(Distance(Facet<StudentBody>(Student(2)).Ragdoll->Position(), lid.GetNode().Position() + kUp * 0.45f),
+              0.5f);
 
     Find("GarbageBag").Get<PickUpScript>()->BePickedUp();
     StandAt(lid.GetNode(), kRight * -1.4f);
@@ -51,7 +62,7 @@ TEST_F(Roof, AStudentPushedIntoTheDumpsterVanishesUnderGarbage) {
     ShotOf("dumpster_full", lid.GetNode().Position() + kUp, {-4, 1.5f, -2});
     EXPECT_EQ(Police().Corpses, 0);
     EXPECT_EQ(Police().HiddenCorpses, 0);
-    EXPECT_EQ(Zelvire().NearBodies, 0);
+    EXPECT_EQ(Facet<ZelvireMotion>(Zelvire()).NearBodies, 0);
     EXPECT_FALSE(Police().SuicideScene);
     Pass(3);
 }
@@ -75,16 +86,16 @@ TEST_F(Roof, ABodyIsThrownOverTheEdgeUntilTheFenceIsUp) {
     Stage({2});
     LayCorpse(2, {28.4f, 12, 15});
     PlaceHer({29, 12, 15}, kEast);
-    Student(2).Ragdoll->Prompt->SetFill(kPromptB, 0);
+    Facet<StudentBody>(Student(2)).Ragdoll->Prompt->SetFill(kPromptB, 0);
     RunSeconds(0.3f);
-    ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Dropping; }));
+    ASSERT_TRUE(Hold(Button::A, [&] { return Facet<ZelvireActions>(Zelvire()).Dropping; }));
     Pass(4.5f);
     Shot("roof_drop");
     EXPECT_TRUE(AwaitControl(8));
     Pass(2);
     // On the ground below, not through it.
-    EXPECT_NEAR(Student(2).Ragdoll->Position().y, 0.3f, 0.3f);
-    EXPECT_FALSE(Zelvire().Dragging);
+    EXPECT_NEAR(Facet<StudentBody>(Student(2)).Ragdoll->Position().y, 0.3f, 0.3f);
+    EXPECT_FALSE(Facet<ZelvireState>(Zelvire()).Dragging);
 
     SchoolGlobals::RoofFence = true;
     Stage({});
@@ -100,7 +111,7 @@ TEST_F(Roof, TheFanTakesTheScrewdriverAndRinakaWaitingThere) {
     Weapon(kScrewdriverID).BePickedUp();
     StandFacing(cover.VictimSpot->TransformPoint({0.9f, 0, 0}), cover.GetNode().Position());
     EXPECT_TRUE(cover.Prompt->HideButton[kPromptA]);
-    rival.Meeting = true;
+    Facet<StudentDay>(rival).Meeting = true;
     ASSERT_TRUE(Hold(Button::A, [&] { return cover.Phase > 0; }));
     Pass(4);
     Shot("fan_push", rival, {2.6f, 1.5f, -1.6f});
@@ -108,9 +119,9 @@ TEST_F(Roof, TheFanTakesTheScrewdriverAndRinakaWaitingThere) {
     Shot("fan_petals", rival, {2.6f, 1.5f, -1.6f});
     EXPECT_TRUE(AwaitControl(8));
     Shot("fan_after", rival, {2.6f, 1.5f, -1.6f});
-    EXPECT_EQ(Zelvire().Bloodiness(), 100);
-    EXPECT_EQ(Zelvire().Sanity(), 0);
-    EXPECT_EQ(rival.DeathType, DeathType::Weapon);
+    EXPECT_EQ(Facet<ZelvireMethods>(Zelvire()).Bloodiness(), 100);
+    EXPECT_EQ(Facet<ZelvireMethods>(Zelvire()).Sanity(), 0);
+    EXPECT_EQ(Facet<StudentFate>(rival).DeathType, DeathType::Weapon);
     EXPECT_EQ(Police().Corpses, 1);
 }
 

@@ -6,9 +6,22 @@
 #include "crime/traps/pickpocket_script.h"
 #include "crime/traps/poison_script.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/widgets.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/doors/cabinet_door_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_fate.h"
 #include "school/student/student_ids.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
 
 namespace zv {
 namespace {
@@ -17,7 +30,7 @@ using Traps = TrapsTest;
 
 TEST_F(Traps, StolenPoisonGoesIntoALunchOnce) {
     Stage({kRinakaID});
-    InventoryScript& inventory = *Zelvire().Inventory;
+    InventoryScript& inventory = *Facet<ZelvireSchool>(Zelvire()).Inventory;
     EXPECT_FALSE(The<PoisonScript>().GetNode().IsActive());
     StandAt(Find("Rat Poison"), kForward * 0.9f);
     Shot("rat_poison");
@@ -28,41 +41,41 @@ TEST_F(Traps, StolenPoisonGoesIntoALunchOnce) {
     EXPECT_TRUE(PromptOf("Bento_1").HideButton[kPromptB]);
 
     StandAt(Find("Bento_33"), kForward * 0.8f);
-    ASSERT_TRUE(Hold(Button::B, [&] { return Zelvire().Poisoning; }));
-    EXPECT_FALSE(Zelvire().Poisons[kLethalPoison]->IsActive());
+    ASSERT_TRUE(Hold(Button::B, [&] { return Facet<ZelvireActions>(Zelvire()).Poisoning; }));
+    EXPECT_FALSE(Facet<ZelvireRig>(Zelvire()).Poisons[kLethalPoison]->IsActive());
     Pass(3);
-    EXPECT_TRUE(Zelvire().Poisons[kLethalPoison]->IsActive());
+    EXPECT_TRUE(Facet<ZelvireRig>(Zelvire()).Poisons[kLethalPoison]->IsActive());
     ShotOf("poisoning", Find("Bento_33").Position(), {-1.5f, 0.7f, 0.2f});
     EXPECT_TRUE(AwaitControl(4));
-    EXPECT_FALSE(Zelvire().Poisons[kLethalPoison]->IsActive());
-    EXPECT_TRUE(Student(kRinakaID).Lethal);
+    EXPECT_FALSE(Facet<ZelvireRig>(Zelvire()).Poisons[kLethalPoison]->IsActive());
+    EXPECT_TRUE(Facet<StudentMishaps>(Student(kRinakaID)).Lethal);
     EXPECT_FALSE(PromptOf("Bento_33").IsEnabled());
 
     StandAt(Find("Bento_1"), kForward * 0.8f);
-    ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Poisoning; }));
+    ASSERT_TRUE(Hold(Button::A, [&] { return Facet<ZelvireActions>(Zelvire()).Poisoning; }));
     EXPECT_FALSE(inventory.RatPoison);
-    EXPECT_FALSE(Student(kRavozaID).Emetic);
+    EXPECT_FALSE(Facet<StudentMishaps>(Student(kRavozaID)).Emetic);
 
     EXPECT_TRUE(AwaitControl(7));
     PlaceHer(InCorridor(0), 0);
     SkipTo(13.1f);
-    EXPECT_TRUE(Await([&] { return Student(kRinakaID).DeathType == DeathType::Poison; }, 60));
+    EXPECT_TRUE(Await([&] { return Facet<StudentFate>(Student(kRinakaID)).DeathType == DeathType::Poison; }, 60));
 }
 
 TEST_F(Traps, AMatchBurnsOnlyTheSoaked) {
     Stage({2});
     StandAt(Find("PoisonShelf Place"), {-0.6f, 0, 0.9f});
-    StandFacing(Zelvire().Position(), Find("Matchbox").Position());
-    ASSERT_TRUE(Hold(Button::Y, [&] { return static_cast<bool>(Zelvire().PickUp); }));
+    StandFacing(Facet<ZelvireMethods>(Zelvire()).Position(), Find("Matchbox").Position());
+    ASSERT_TRUE(Hold(Button::Y, [&] { return static_cast<bool>(Facet<ZelvireHands>(Zelvire()).PickUp); }));
     StudentScript& victim = Stand(2, InCorridor(2.2f), kEast);
     PlaceHer(InCorridor(0), kEast);
     for (const bool soaked : {false, true}) {
-        victim.Gas = soaked;
+        Facet<StudentMishaps>(victim).Gas = soaked;
         Pass(1.3f);
         ShotOf("arc", InCorridor(1.2f) + kUp, {0, 0.4f, -2.4f});
-        ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Flicking; }));
+        ASSERT_TRUE(Hold(Button::A, [&] { return Facet<ZelvireActions>(Zelvire()).Flicking; }));
         ASSERT_TRUE(AwaitControl(3));
-        EXPECT_EQ(victim.Burning, soaked);
+        EXPECT_EQ(Facet<StudentMishaps>(victim).Burning, soaked);
     }
     ShotOf("burning", InCorridor(1.2f) + kUp, {0, 0.4f, -2.4f});
     Pass(7);
@@ -73,20 +86,20 @@ TEST_F(Traps, TheBlowtorchSealsACorpseInFiveSeconds) {
     Stage({2});
     LayCorpse(2, InCorridor(0));
     Find("Blowtorch").Get<PickUpScript>()->BePickedUp();
-    const Vec3 body = Student(2).Ragdoll->Position();
+    const Vec3 body = Facet<StudentBody>(Student(2)).Ragdoll->Position();
     StandFacing(WithY(body, 0) - kRight * 0.9f, body);
-    ASSERT_TRUE(Hold(Button::A, [&] { return Zelvire().Cauterizing; }));
+    ASSERT_TRUE(Hold(Button::A, [&] { return Facet<ZelvireState>(Zelvire()).Cauterizing; }));
     EXPECT_FALSE(AwaitControl(4.5f));
     ShotOf("blowtorch", body + kUp * 0.3f, {0, 0.8f, -1.7f});
     EXPECT_TRUE(AwaitControl(1));
-    EXPECT_TRUE(Student(2).Ragdoll->Cauterized);
+    EXPECT_TRUE(Facet<StudentBody>(Student(2)).Ragdoll->Cauterized);
 }
 
 TEST_F(Traps, TheFountainSplashesFromThreeSecondsToNine) {
     Stage({2});
     auto& fountain = The<FountainScript>();
     const Node& spot = *Manager().FountainSpot;
-    Stand(2, spot.Position(), spot.EulerAngles().y).OfferDrowning();
+    Facet<StudentMethods>(Stand(2, spot.Position(), spot.EulerAngles().y)).OfferDrowning();
     StandAt(spot, kForward * -0.8f);
     ASSERT_TRUE(Hold(Button::A, [&] { return fountain.Drowning; }));
     EXPECT_EQ(fountain.EventSubtitle->Text, "Hey, what are you -");
@@ -104,10 +117,10 @@ protected:
     void Begin() {
         Stage({kNurseID});
         StudentScript& nurse = Student(kNurseID);
-        PickpocketScript& pocket = *nurse.GetNode().GetInChildren<PickpocketScript>();
+        PickpocketScript& pocket = *Facet<Behaviour>(nurse).GetNode().GetInChildren<PickpocketScript>();
         ASSERT_TRUE(Await([&] { return !pocket.Prompt->IsEnabled(); }, 30));
         ASSERT_TRUE(Await([&] { return pocket.Timer > 0.6f; }, 30));
-        StandAt(nurse.GetNode(), kForward * -0.8f);
+        StandAt(Facet<Behaviour>(nurse).GetNode(), kForward * -0.8f);
         ASSERT_TRUE(Hold(Button::A, [&] { return Game().Show; }));
     }
     Button AwaitButton() {
@@ -116,7 +129,10 @@ protected:
     }
     bool TakeTranquilizer() {
         StandAt(Find("CabinetShelf Place"), {0.15f, 0, 0.8f});
-        return Hold(Button::A, [&] { return Zelvire().Inventory->Tranquilizer || Zelvire().Inventory->EmeticPoison; });
+        return Hold(Button::A, [&] {
+            return Facet<ZelvireSchool>(Zelvire()).Inventory->Tranquilizer ||
+                   Facet<ZelvireSchool>(Zelvire()).Inventory->EmeticPoison;
+        });
     }
 };
 
@@ -128,11 +144,11 @@ TEST_F(Pickpocketing, FiveButtonsWinTheKeyToTheCabinet) {
         if (press == 2) Shot("pickpocket");
         Press(button);
     }
-    EXPECT_TRUE(Zelvire().Inventory->CabinetKey);
-    EXPECT_TRUE(Zelvire().CanMove);
-    EXPECT_FALSE(Zelvire().Noticed);
+    EXPECT_TRUE(Facet<ZelvireSchool>(Zelvire()).Inventory->CabinetKey);
+    EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
+    EXPECT_FALSE(Facet<ZelvireState>(Zelvire()).Noticed);
 
-    Student(kNurseID).GetNode().SetActive(false);
+    Facet<Behaviour>(Student(kNurseID)).GetNode().SetActive(false);
     CabinetDoorScript& cabinet = *Manager().CabinetDoor;
     cabinet.SetLocked(true);
     EXPECT_FALSE(TakeTranquilizer());
@@ -146,19 +162,19 @@ TEST_F(Pickpocketing, FiveButtonsWinTheKeyToTheCabinet) {
 TEST_F(Pickpocketing, AWrongButtonGetsHerCaught) {
     Begin();
     Press(AwaitButton() == Button::X ? Button::Y : Button::X);
-    EXPECT_TRUE(Zelvire().Noticed);
+    EXPECT_TRUE(Facet<ZelvireState>(Zelvire()).Noticed);
     EXPECT_TRUE(Manager().CabinetDoor->Locked);
     Pass(3);
-    EXPECT_FALSE(Zelvire().CanMove);
+    EXPECT_FALSE(Facet<ZelvireActions>(Zelvire()).CanMove);
 }
 
 TEST_F(Pickpocketing, TheKeyOfTheDeadFallsToTheFloor) {
     Stage({kNurseID});
-    Node& key = *Student(kNurseID).GetNode().Find("KeyRing");
+    Node& key = *Facet<Behaviour>(Student(kNurseID)).GetNode().Find("KeyRing");
     LayCorpse(kNurseID, InCorridor(0));
     EXPECT_NEAR(key.Position().y, 0.2f, 0.3f);
     StandFacing(WithY(key.Position(), 0) + kRight * 0.8f, key.Position());
-    EXPECT_TRUE(Hold(Button::A, [&] { return Zelvire().Inventory->CabinetKey; }));
+    EXPECT_TRUE(Hold(Button::A, [&] { return Facet<ZelvireSchool>(Zelvire()).Inventory->CabinetKey; }));
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 #include "state/globals/class_globals.h"
 #include "support/staged_school_test.h"
 
@@ -21,7 +24,7 @@ class TrapsTest : public StagedSchoolTest {
 protected:
     Node& Find(std::string_view name) { return *GetScene().Find(name); }
     PromptScript& PromptOf(std::string_view name) { return *Find(name).Get<PromptScript>(); }
-    WeaponScript& Weapon(int id) { return *Zelvire().WeaponManager->Weapons[id]; }
+    WeaponScript& Weapon(int id) { return *Facet<ZelvireSchool>(Zelvire()).WeaponManager->Weapons[id]; }
 
     void StandFacing(const Vec3& spot, const Vec3& target) {
         PlaceHer(spot, LookYaw(target - spot));
@@ -45,7 +48,7 @@ protected:
         Scripted().Axes[static_cast<size_t>(Axis::Vertical)] = forward;
     }
     bool AwaitControl(float seconds) {
-        return Await([&] { return Zelvire().CanMove; }, seconds);
+        return Await([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, seconds);
     }
     void ShotOf(std::string_view name, const Vec3& target, const Vec3& offset) {
         Node& eye = GetScene().NewNode("Onlooker", target + offset);

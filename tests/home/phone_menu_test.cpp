@@ -13,10 +13,14 @@
 #include "home/phone/settings_script.h"
 #include "home/phone/stats_script.h"
 #include "home/scene_test.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "school/time/clock_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/save/save_data.h"
@@ -89,7 +93,7 @@ TEST_F(PhoneMenuTest, PassedTimeLiesBetweenNowAndClosingTime) {
     ASSERT_TRUE(RunUntil([&] { return !The<ClockScript>().TimeSkip; }, 20));
     EXPECT_NEAR(The<ClockScript>().PresentTime, 12 * 60 + 49, 0.5f);
     RunSeconds(1);
-    EXPECT_TRUE(The<ZelvireScript>().CanMove);
+    EXPECT_TRUE(Facet<ZelvireActions>(The<ZelvireScript>()).CanMove);
     EXPECT_EQ(Phone().PromptParent->LocalScale(), kOne);
 }
 
@@ -102,10 +106,10 @@ TEST_F(PhoneMenuTest, EachSettingIsStoredWrappedAndApplied) {
     }
     const QualityManagerScript& quality = The<QualityManagerScript>();
     EXPECT_FALSE(quality.Emitters[0].System->EmissionEnabled);
-    EXPECT_EQ(quality.Zelvire->MyRenderer->GetMaterial().Shader, Shader::Toon);
+    EXPECT_EQ(Facet<ZelvireRig>(quality.Zelvire).MyRenderer->GetMaterial().Shader, Shader::Toon);
     EXPECT_FALSE(quality.PostAliasing->IsEnabled() || quality.BloomEffect->IsEnabled() || quality.Sun->Shadows);
-    EXPECT_EQ(quality.Zelvire->MainCamera->FarClip, 10);
-    EXPECT_EQ(quality.Zelvire->MainCamera->Clear, ClearMode::SolidColor);
+    EXPECT_EQ(Facet<ZelvireScreen>(quality.Zelvire).MainCamera->FarClip, 10);
+    EXPECT_EQ(Facet<ZelvireScreen>(quality.Zelvire).MainCamera->Clear, ClearMode::SolidColor);
     EXPECT_EQ(Screen::TargetFrameRate(), 30);
     EXPECT_TRUE(Shows("None") && Shows("2x") && Shows("100m"));
     EXPECT_TRUE(OptionGlobals::DisableFarAnimations);
@@ -126,8 +130,9 @@ TEST_F(PhoneMenuTest, StoredOptionsHoldFromTheStartAndFogOffGivesBackTheScenesOw
     OptionGlobals::DisableOutlines = true;
     Enter("SchoolScene", 0.2f);
     const QualityManagerScript& quality = The<QualityManagerScript>();
-    EXPECT_EQ(quality.Zelvire->MyRenderer->GetMaterial().Shader, Shader::Toon);
-    EXPECT_EQ(quality.StudentManager->Students[2]->Cosmetic->MyRenderer->GetMaterial().Shader, Shader::Toon);
+    EXPECT_EQ(Facet<ZelvireRig>(quality.Zelvire).MyRenderer->GetMaterial().Shader, Shader::Toon);
+    EXPECT_EQ(Facet<StudentBody>(quality.StudentManager->Students[2]).Cosmetic->MyRenderer->GetMaterial().Shader,
+              Shader::Toon);
 
     const Environment& environment = Environment::Of(GetScene());
     const bool own_fog = environment.Fog;
@@ -177,7 +182,7 @@ TEST_F(PhoneMenuTest, TheKeyBSwapsTheDrawDistanceWithTheTownAndTheClouds) {
         EXPECT_EQ(OptionGlobals::DrawDistance, distance);
         EXPECT_EQ(OptionGlobals::DrawDistanceLimit, distance);
         EXPECT_EQ(settings.CloudSystem->LocalScale(), Vec3(clouds));
-        EXPECT_EQ(The<QualityManagerScript>().Zelvire->MainCamera->FarClip, distance);
+        EXPECT_EQ(Facet<ZelvireScreen>(The<QualityManagerScript>().Zelvire).MainCamera->FarClip, distance);
     }
     EXPECT_TRUE(Phone().Show);
 }

@@ -1,4 +1,5 @@
 #include "player/phone/photographs.h"
+#include "engine/scene/behaviour.h"
 
 #include "engine/input/input_state.h"
 #include "engine/physics/collider.h"
@@ -15,6 +16,13 @@
 #include "home/profiles/student_daro_script.h"
 #include "player/phone/shutter_script.h"
 #include "player/prompts/prompt_bar_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_handset.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_interruptions.h"
 #include "social/messages/text_message_script.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "state/globals/home_globals.h"
@@ -39,7 +47,7 @@ protected:
     void Photograph(Ref<Node> part = nullptr, const Vec3& side = kForward) {
         Set(Axis::LT, 1);
         RunSeconds(0.3f);
-        Node& lens = Zelvire().Smartphone->GetNode();
+        Node& lens = Facet<ZelvireHandset>(Zelvire()).Smartphone->GetNode();
         const Vec3 point = part ? part->Get<Collider>()->WorldBounds().Center() : Vec3(0, 200, 0);
         lens.SetPosition(point + (part ? part->TransformDirection(side) : -kUp)).LookAt(point, kRight);
         Press(Button::RB);
@@ -49,7 +57,7 @@ protected:
         Press(Button::X);
         const std::string reply = The<ShutterScript>().NewMessage->Get<TextMessageScript>()->Label->Text;
         Press(Button::B);
-        EXPECT_TRUE(Zelvire().CanMove && Time::Scale() == 1 && !The<PauseScreenScript>().Show);
+        EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove && Time::Scale() == 1 && !The<PauseScreenScript>().Show);
         return reply;
     }
     void OpenPage(PhonePage page) {
@@ -68,8 +76,8 @@ protected:
 
 TEST_F(PhotographsTest, TheBrokerAnswersByWhatIsAtTheCentre) {
     Stage({1, 5});
-    Node& ravoza = Stand(1, InCorridor(-8), kEast).GetNode();
-    Node& girl = Stand(5, InCorridor(8), kEast).GetNode();
+    Node& ravoza = Facet<Behaviour>(Stand(1, InCorridor(-8), kEast)).GetNode();
+    Node& girl = Facet<Behaviour>(Stand(5, InCorridor(8), kEast)).GetNode();
     Node& kitten = GetScene().NewNode("Kitten", InCorridor(0) + kUp);
     kitten.Add<SphereCollider>(0.1f);
     const struct {
@@ -101,17 +109,17 @@ TEST_F(PhotographsTest, AStudentPosesOnlyForACameraCloseBy) {
         PlaceHer(InCorridor(-distance), kEast);
         Set(Axis::LT, 1);
         RunFrames(20);
-        Zelvire().Smartphone->GetNode().LookAt(
-            girl.GetNode().FindDescendant("Face")->Get<Collider>()->WorldBounds().Center());
+        Facet<ZelvireHandset>(Zelvire()).Smartphone->GetNode().LookAt(
+            Facet<Behaviour>(girl).GetNode().FindDescendant("Face")->Get<Collider>()->WorldBounds().Center());
         RunSeconds(0.4f);
-        EXPECT_EQ(girl.CameraReacting, distance < 2);
+        EXPECT_EQ(Facet<StudentInterruptions>(girl).CameraReacting, distance < 2);
     }
 }
 
 TEST_F(PhotographsTest, ASlotIsTakenOnlyByAPictureThatWasWritten) {
     ScenePainter painter(ScenePainter::Output::Memory, [] { NeedGraphics(); });
     Stage({1});
-    const Ref<Node> face = Stand(1, InCorridor(0), kEast).GetNode().FindDescendant("Face");
+    const Ref<Node> face = Facet<Behaviour>(Stand(1, InCorridor(0), kEast)).GetNode().FindDescendant("Face");
     GetRuntime().SetPainter(&painter);
     const auto save = [&] {
         Photograph(face);
@@ -122,7 +130,7 @@ TEST_F(PhotographsTest, ASlotIsTakenOnlyByAPictureThatWasWritten) {
     // A folder is in the file's way.
     ASSERT_TRUE(Assets::MakeFolder(PhotoPath(1)));
     save();
-    EXPECT_TRUE(Zelvire().CanMove);
+    EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
     EXPECT_FALSE(PlayerGlobals::GetPhoto(1) || PlayerGlobals::GetRavozaPhoto(1));
 
     for (int slot = 1; slot < kPhotoSlots; ++slot) PlayerGlobals::SetPhoto(slot, true);
@@ -134,7 +142,7 @@ TEST_F(PhotographsTest, ASlotIsTakenOnlyByAPictureThatWasWritten) {
     Press(Button::B);
     EXPECT_TRUE(The<ShutterScript>().DisplayError);
     Press(Button::A);
-    EXPECT_TRUE(Zelvire().CanMove);
+    EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
     GetRuntime().SetPainter(nullptr);
 }
 
@@ -144,16 +152,16 @@ TEST_F(PhotographsTest, TheGalleryForgetsDamagedPhotosAndSpendsOnlyThoseOfRavoza
     TaskGlobals::SetKittenPhoto(1, true);
     ASSERT_TRUE(Assets::Write(PhotoPath(1), "not a picture"));
     Stage({});
-    Zelvire().SetSanity(50);
+    Facet<ZelvireMethods>(Zelvire()).SetSanity(50);
     OpenPage(PhonePage::Photos);
     EXPECT_FALSE(PlayerGlobals::GetPhoto(1) || PlayerGlobals::GetRavozaPhoto(1) || TaskGlobals::GetKittenPhoto(1));
 
     Press(Button::Y);
-    EXPECT_EQ(Zelvire().Sanity(), 50);
+    EXPECT_EQ(Facet<ZelvireMethods>(Zelvire()).Sanity(), 50);
     The<PhotoGalleryScript>().Column = 2;
     Press(Button::Y);
     Press(Button::Y);
-    EXPECT_EQ(Zelvire().Sanity(), 70);
+    EXPECT_EQ(Facet<ZelvireMethods>(Zelvire()).Sanity(), 70);
     EXPECT_TRUE(PlayerGlobals::GetPhoto(2) && !PlayerGlobals::GetRavozaPhoto(2));
 }
 
@@ -194,7 +202,7 @@ TEST_F(PhotographsTest, EachPickerLeavesOutWhomItCannotUse) {
     StudentGlobals::SetStudentKidnapped(kAbsent, true);
     StudentGlobals::SetStudentDead(kDead, true);
     Stage({1, kFree, kTalkedTo, kUnseen, kBoy});
-    Zelvire().TargetStudent = Student(kTalkedTo);
+    Facet<ZelvireHands>(Zelvire()).TargetStudent = Student(kTalkedTo);
     auto& menu = The<StudentDaroMenuScript>();
     const std::pair<bool*, std::vector<int>> modes[] = {
         {&menu.Gossiping, {kFree, kAbsent, kBoy}},          {&menu.Distracting, {1, kFree, kBoy}},

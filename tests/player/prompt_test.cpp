@@ -1,10 +1,13 @@
 #include "content/player/prompt.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/canvas.h"
 #include "player/prompts/prompt_parent_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/world/small_objects.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
 #include "support/protagonist_test.h"
 
 namespace zv {
@@ -71,7 +74,7 @@ TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleInReachAndSightWhetherOrNot
     ahead.HideButton.fill(false);
     GetScene().NewNode("Wall", kStart + Vec3(0, 1, 0.5f)).Add<BoxCollider>(Vec3(3, 2, 0.1f));
     RunFrames(3);
-    EXPECT_FALSE(Zelvire().NearestPrompt);
+    EXPECT_FALSE(Facet<ZelvireHands>(Zelvire()).NearestPrompt);
     ahead.Carried = true;
     RunFrames(3);
     EXPECT_TRUE(ahead.IsAddressed());
@@ -100,7 +103,7 @@ TEST_F(PromptTest, HidingRefillsOnlyTheCirclesThatWereOnShow) {
     }
     EXPECT_EQ(addressed.Fill(kPromptB), 1);
     EXPECT_EQ(aside.Fill(kPromptB), 0.5f);
-    EXPECT_FALSE(Zelvire().NearestPrompt);
+    EXPECT_FALSE(Facet<ZelvireHands>(Zelvire()).NearestPrompt);
 }
 
 TEST_F(PromptTest, APersonShowsOneMarkerHoweverManyPromptsSheCarriesAndNoneWhileAddressedOrHidden) {
@@ -118,7 +121,7 @@ TEST_F(PromptTest, APersonShowsOneMarkerHoweverManyPromptsSheCarriesAndNoneWhile
 
     person.GetNode().SetPosition(kStart + Vec3(0, 1, 1));
     RunFrames(3);
-    EXPECT_EQ(&PromptParentScript::BearerOf(*Zelvire().NearestPrompt), &person.GetNode());
+    EXPECT_EQ(&PromptParentScript::BearerOf(*Facet<ZelvireHands>(Zelvire()).NearestPrompt), &person.GetNode());
     EXPECT_EQ(Markers(), 1);
 }
 
@@ -159,7 +162,7 @@ TEST_F(PromptTest, ATeleportTakesHerAwayOnce) {
     teleport.Prompt = prompt;
     teleport.Destination = GetScene().NewNode("There", kStart + kRight * 10.0f);
     Hold(Button::A, 0.7f);
-    EXPECT_LT(Zelvire().GetNode().DistanceTo(*teleport.Destination), 0.1f);
+    EXPECT_LT(Facet<Behaviour>(Zelvire()).GetNode().DistanceTo(*teleport.Destination), 0.1f);
     EXPECT_FALSE(prompt.IsEmptied());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/input/input_state.h"
 #include "engine/render/projector.h"
+#include "engine/scene/behaviour.h"
 #include "player/items/glove_script.h"
 #include "player/items/mask_script.h"
 #include "player/items/pick_up_script.h"
@@ -7,6 +8,11 @@
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_state.h"
 #include "state/globals/club_globals.h"
 #include "support/staged_school_test.h"
 
@@ -27,7 +33,7 @@ protected:
     }
     /// Brings the prompt's object before her and holds its button.
     void Use(PromptScript& prompt, Button button) {
-        prompt.GetNode().SetPosition(Zelvire().GetNode().TransformPoint({0, 0.9f, 0.8f}));
+        prompt.GetNode().SetPosition(Facet<Behaviour>(Zelvire()).GetNode().TransformPoint({0, 0.9f, 0.8f}));
         InputState::Current().Scripted.Buttons.Set(button, true);
         RunSeconds(0.7f);
         InputState::Current().Scripted.Buttons.Set(button, false);
@@ -41,9 +47,9 @@ TEST_F(ThingsInHandTest, EveryWeaponCanBeTakenAndComesToRestOnTheFloor) {
     for (int id = kKnifeID; id <= kHeartWandID; ++id) {
         WeaponScript& weapon = Take(id);
         EXPECT_EQ(weapon.WeaponID, id);
-        EXPECT_EQ(Zelvire().Equipped, weapon.Concealable ? 1 : kLargeWeaponSlot) << id;
+        EXPECT_EQ(Facet<ZelvireHands>(Zelvire()).Equipped, weapon.Concealable ? 1 : kLargeWeaponSlot) << id;
         weapon.Drop();
-        Zelvire().GetNode().Translate(kForward * 0.9f);
+        Facet<Behaviour>(Zelvire()).GetNode().Translate(kForward * 0.9f);
     }
     Pass(5.5f);
     for (int id = kKnifeID; id <= kHeartWandID; ++id) {
@@ -56,13 +62,13 @@ TEST_F(ThingsInHandTest, EveryWeaponCanBeTakenAndComesToRestOnTheFloor) {
 TEST_F(ThingsInHandTest, DroppingAPocketedWeaponKeepsTheOtherInItsSlot) {
     Begin();
     WeaponScript &knife = Take(kKnifeID), &shears = Take(kShearsID);
-    while (Zelvire().Weapon[1]) Zelvire().DropWeapon(1);
+    while (Facet<ZelvireHands>(Zelvire()).Weapon[1]) Facet<ZelvireMethods>(Zelvire()).DropWeapon(1);
     EXPECT_EQ(knife.GetNode().Parent(), nullptr);
-    EXPECT_TRUE(Zelvire().Weapon[2] == shears);
-    EXPECT_FALSE(Zelvire().Armed() || shears.GetNode().IsActive());
+    EXPECT_TRUE(Facet<ZelvireHands>(Zelvire()).Weapon[2] == shears);
+    EXPECT_FALSE(Facet<ZelvireMethods>(Zelvire()).Armed() || shears.GetNode().IsActive());
 
     WeaponScript& axe = Take(kAxeID);
-    while (Zelvire().Weapon[2]) Zelvire().DropWeapon(2);
+    while (Facet<ZelvireHands>(Zelvire()).Weapon[2]) Facet<ZelvireMethods>(Zelvire()).DropWeapon(2);
     EXPECT_EQ(axe.GetNode().Parent(), nullptr);
 }
 
@@ -70,8 +76,8 @@ TEST_F(ThingsInHandTest, TheLedgerFollowsBloodyWeaponsAndSkipsBurntOnes) {
     Begin();
     auto& manager = The<WeaponManagerScript>();
     WeaponScript& shears = Take(kShearsID);
-    Zelvire().TargetStudent = Student(5);
-    Zelvire().StainWeapon();
+    Facet<ZelvireHands>(Zelvire()).TargetStudent = Student(5);
+    Facet<ZelvireMethods>(Zelvire()).StainWeapon();
     shears.Drop();
     EXPECT_EQ(Police().BloodyWeapons, 1);
     Take(kShearsID);
@@ -91,8 +97,8 @@ TEST_F(ThingsInHandTest, TheLedgerFollowsBloodyWeaponsAndSkipsBurntOnes) {
 TEST_F(ThingsInHandTest, AClubsToolsAlarmNobodyInAMembersHands) {
     ClubGlobals::Club = ClubType::Sports;
     Begin();
-    EXPECT_FALSE(Take(kBatID).Suspicious || Zelvire().WeaponWarning);
-    EXPECT_TRUE(Take(kShovelID).Suspicious && Zelvire().WeaponWarning);
+    EXPECT_FALSE(Take(kBatID).Suspicious || Facet<ZelvireState>(Zelvire()).WeaponWarning);
+    EXPECT_TRUE(Take(kShovelID).Suspicious && Facet<ZelvireState>(Zelvire()).WeaponWarning);
 }
 
 TEST_F(ThingsInHandTest, TheSawsFourCutsCostSanityAndSoakHer) {
@@ -100,8 +106,8 @@ TEST_F(ThingsInHandTest, TheSawsFourCutsCostSanityAndSoakHer) {
     WeaponScript& saw = Take(kBuzzSawID);
     saw.Dismember();
     ASSERT_TRUE(RunUntil([&] { return !saw.Dismembering; }, 7));
-    EXPECT_EQ(Zelvire().Sanity(), 80);
-    EXPECT_EQ(Zelvire().Bloodiness(), 100);
+    EXPECT_EQ(Facet<ZelvireMethods>(Zelvire()).Sanity(), 80);
+    EXPECT_EQ(Facet<ZelvireMethods>(Zelvire()).Bloodiness(), 100);
     EXPECT_TRUE(saw.Evidence);
 }
 
@@ -109,16 +115,16 @@ TEST_F(ThingsInHandTest, ADramaMemberWearsGlovesAndAMask) {
     ClubGlobals::Club = ClubType::Drama;
     Begin();
     auto& gloves = The<GloveScript>();
-    Zelvire().Schoolwear = SchoolwearType::Robe;
+    Facet<ZelvireMotion>(Zelvire()).Schoolwear = SchoolwearType::Robe;
     Use(*gloves.Prompt, Button::A);
-    EXPECT_FALSE(Zelvire().Gloved);
-    Zelvire().Schoolwear = SchoolwearType::Uniform;
+    EXPECT_FALSE(Facet<ZelvireState>(Zelvire()).Gloved);
+    Facet<ZelvireMotion>(Zelvire()).Schoolwear = SchoolwearType::Uniform;
     Use(*gloves.Prompt, Button::A);
     EXPECT_EQ(Take(kKnifeID).FingerprintID, 0);
 
     const std::vector<MaskScript*> masks = GetScene().FindAll<MaskScript>();
     Use(*masks[2]->Prompt, Button::A);
-    EXPECT_TRUE(Zelvire().Mask == masks[2]);
+    EXPECT_TRUE(Facet<ZelvireHands>(Zelvire()).Mask == masks[2]);
     EXPECT_FALSE(masks[0]->Prompt->Offers(kPromptA));
     The<WeaponMenuScript>().DropMask();
     EXPECT_TRUE(masks[0]->Prompt->Offers(kPromptA));
@@ -126,9 +132,10 @@ TEST_F(ThingsInHandTest, ADramaMemberWearsGlovesAndAMask) {
     // A carried thing takes the place of a drawn weapon, and the other way round.
     PlaceHer(InCorridor(6), kEast);
     Use(*masks[0]->Prompt, Button::Y);
-    EXPECT_TRUE(Zelvire().PickUp && !Zelvire().Armed() && Zelvire().Weapon[1]);
+    EXPECT_TRUE(Facet<ZelvireHands>(Zelvire()).PickUp && !Facet<ZelvireMethods>(Zelvire()).Armed() &&
+                Facet<ZelvireHands>(Zelvire()).Weapon[1]);
     Take(kBatID);
-    EXPECT_FALSE(Zelvire().PickUp);
+    EXPECT_FALSE(Facet<ZelvireHands>(Zelvire()).PickUp);
     EXPECT_EQ(masks[0]->GetNode().Parent(), nullptr);
 }
 
@@ -137,10 +144,10 @@ TEST_F(ThingsInHandTest, TheSpareUniformIsOfferedOnceAndOnlyWhileSheIsBloody) {
     const Ref<PromptScript> spare = Named("SpareUniform").Get<PromptScript>();
     Use(*spare, Button::A);
     ASSERT_TRUE(spare);
-    Zelvire().SetBloodiness(40);
+    Facet<ZelvireMethods>(Zelvire()).SetBloodiness(40);
     Use(*spare, Button::A);
     EXPECT_FALSE(spare);
-    EXPECT_EQ(Zelvire().Bloodiness(), 0);
+    EXPECT_EQ(Facet<ZelvireMethods>(Zelvire()).Bloodiness(), 0);
     EXPECT_TRUE(Named("BloodyUniform(Clone)").Get<PickUpScript>()->Evidence);
 }
 

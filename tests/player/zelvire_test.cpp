@@ -6,6 +6,7 @@
 #include "engine/render/image_effects.h"
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/heart_rate_monitor.h"
 #include "player/camera/camera_effects_script.h"
 #include "player/items/glove_script.h"
@@ -15,6 +16,18 @@
 #include "player/weapons/weapon_menu_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/footsteps_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
+#include "player/zelvire/zelvire_wardrobe.h"
+#include "school/student/student_basics.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/student_globals.h"
 #include "support/protagonist_test.h"
@@ -26,16 +39,18 @@ class ZelvireTest : public ProtagonistTest {
 protected:
     /// Metres a second, with the stick half pushed to the right.
     float MeasureSpeed() {
-        Zelvire().GetNode().SetPosition(kStart - kRight * 3.0f);
+        Facet<Behaviour>(Zelvire()).GetNode().SetPosition(kStart - kRight * 3.0f);
         Set(Axis::Horizontal, 0.5f);
         RunSeconds(0.7f);
-        const Vec3 from = Zelvire().Position();
+        const Vec3 from = Facet<ZelvireMethods>(Zelvire()).Position();
         RunSeconds(0.5f);
         Set(Axis::Horizontal, 0);
-        return (Zelvire().Position().x - from.x) * 2;
+        return (Facet<ZelvireMethods>(Zelvire()).Position().x - from.x) * 2;
     }
-    StanceType Stance() { return Zelvire().Stance.Current(); }
-    bool Wears(Outfit outfit) { return Zelvire().MyRenderer->GetMesh() == OutfitMesh(outfit, Wearer::Protagonist); }
+    StanceType Stance() { return Facet<ZelvireMotion>(Zelvire()).Stance.Current(); }
+    bool Wears(Outfit outfit) {
+        return Facet<ZelvireRig>(Zelvire()).MyRenderer->GetMesh() == OutfitMesh(outfit, Wearer::Protagonist);
+    }
 };
 
 TEST_F(ZelvireTest, TheCrouchButtonStepsThroughTheStancesAndEachHasItsSpeeds) {
@@ -50,7 +65,7 @@ TEST_F(ZelvireTest, TheCrouchButtonStepsThroughTheStancesAndEachHasItsSpeeds) {
     Set(Axis::Horizontal, 0.5f);
     Set(Axis::Vertical, -0.25f);
     RunFrames(2);
-    EXPECT_EQ(Zelvire().FlapSpeed, 0.75f);
+    EXPECT_EQ(Facet<ZelvireMotion>(Zelvire()).FlapSpeed, 0.75f);
     Set(Axis::Horizontal, 0);
     Set(Axis::Vertical, 0);
     Press(Button::RS);
@@ -96,74 +111,75 @@ TEST_F(ZelvireTest, HoldingTheVisionButtonSlowsTimeAndTappingItLaughsHerSane) {
     Set(Button::RB, true);
     RunSeconds(1.5f);
     EXPECT_NEAR(Time::Scale(), 0.5f, 0.01f);
-    EXPECT_TRUE(z.HighlightingR->IsEnabled());
+    EXPECT_TRUE(Facet<ZelvireScreen>(z).HighlightingR->IsEnabled());
     Set(Button::RB, false);
     RunFrames(10);
     EXPECT_LT(Time::Scale(), 0.6f) << "time comes back slowly";
     RunSeconds(1);
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(z.Laughing || z.Vignette->IsEnabled());
+    EXPECT_FALSE(Facet<ZelvireActions>(z).Laughing || Facet<ZelvireScreen>(z).Vignette->IsEnabled());
 
-    z.SetSanity(50);
+    Facet<ZelvireMethods>(z).SetSanity(50);
     for (int tap = 0; tap < 11; ++tap) Press(Button::RB);
-    EXPECT_EQ(z.LaughAnim, "f02_laugh_03");
-    EXPECT_EQ(z.Sanity(), 50);
+    EXPECT_EQ(Facet<ZelvireAnims>(z).LaughAnim, "f02_laugh_03");
+    EXPECT_EQ(Facet<ZelvireMethods>(z).Sanity(), 50);
     for (int tap = 0; tap < 12; ++tap) Press(Button::RB);
-    EXPECT_EQ(z.LaughIntensity, 20);
-    EXPECT_TRUE(RunUntil([&] { return z.CanMove; }, 2.1f));
-    EXPECT_GT(z.Sanity(), 69);
+    EXPECT_EQ(Facet<ZelvireMotion>(z).LaughIntensity, 20);
+    EXPECT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(z).CanMove; }, 2.1f));
+    EXPECT_GT(Facet<ZelvireMethods>(z).Sanity(), 69);
 }
 
 TEST_F(ZelvireTest, SanityAndBloodShowOnHerAndAreCountedOnce) {
     Begin();
     ZelvireScript& z = Zelvire();
-    z.SetSanity(kHighSanity);
-    EXPECT_EQ(z.HeartRate->TraceColor(), z.HeartRate->MediumColor);
-    z.SetSanity(kLowSanity);
-    EXPECT_TRUE(z.SanityWarning);
-    z.SetSanity(-5);
-    EXPECT_EQ(z.HeartRate->BeatsPerMinute, 240);
+    Facet<ZelvireMethods>(z).SetSanity(kHighSanity);
+    EXPECT_EQ(Facet<ZelvireScreen>(z).HeartRate->TraceColor(), Facet<ZelvireScreen>(z).HeartRate->MediumColor);
+    Facet<ZelvireMethods>(z).SetSanity(kLowSanity);
+    EXPECT_TRUE(Facet<ZelvireState>(z).SanityWarning);
+    Facet<ZelvireMethods>(z).SetSanity(-5);
+    EXPECT_EQ(Facet<ZelvireScreen>(z).HeartRate->BeatsPerMinute, 240);
     RunSeconds(5);
-    EXPECT_NEAR(z.CameraEffects->Vignette->Intensity, 5, 0.1f);
+    EXPECT_NEAR(Facet<ZelvireScreen>(z).CameraEffects->Vignette->Intensity, 5, 0.1f);
 
-    z.SetBloodiness(20);
-    z.SetBloodiness(40);
+    Facet<ZelvireMethods>(z).SetBloodiness(20);
+    Facet<ZelvireMethods>(z).SetBloodiness(40);
     EXPECT_EQ(Police().BloodyClothing, 1);
-    EXPECT_EQ(z.MyProjector->MainTexture, z.BloodTextures[2]);
-    z.SetBloodiness(0);
-    EXPECT_FALSE(z.MyProjector->IsEnabled());
-    z.Robe();
-    z.SetBloodiness(100);
+    EXPECT_EQ(Facet<ZelvireRig>(z).MyProjector->MainTexture, Facet<ZelvireWardrobe>(z).BloodTextures[2]);
+    Facet<ZelvireMethods>(z).SetBloodiness(0);
+    EXPECT_FALSE(Facet<ZelvireRig>(z).MyProjector->IsEnabled());
+    Facet<ZelvireMethods>(z).Robe();
+    Facet<ZelvireMethods>(z).SetBloodiness(100);
     EXPECT_EQ(Police().BloodyClothing, 1);
 
     // The blood is hers: it stays on her skin in the robe, and leaves the robe's cloth clean.
-    for (int slot = 0; slot < z.MyRenderer->Materials.Size(); ++slot) {
-        const bool cloth = z.MyRenderer->GetMaterial(slot).MainTexture == z.RobeTexture;
-        EXPECT_EQ(z.MyProjector->IgnoreSlots >> slot & 1, cloth ? 1u : 0u) << slot;
+    for (int slot = 0; slot < Facet<ZelvireRig>(z).MyRenderer->Materials.Size(); ++slot) {
+        const bool cloth =
+            Facet<ZelvireRig>(z).MyRenderer->GetMaterial(slot).MainTexture == Facet<ZelvireWardrobe>(z).RobeTexture;
+        EXPECT_EQ(Facet<ZelvireRig>(z).MyProjector->IgnoreSlots >> slot & 1, cloth ? 1u : 0u) << slot;
     }
-    z.SetUniform();
-    EXPECT_EQ(z.MyProjector->IgnoreSlots, 0u);
-    EXPECT_EQ(z.Bloodiness(), 100);
+    Facet<ZelvireMethods>(z).SetUniform();
+    EXPECT_EQ(Facet<ZelvireRig>(z).MyProjector->IgnoreSlots, 0u);
+    EXPECT_EQ(Facet<ZelvireMethods>(z).Bloodiness(), 100);
 }
 
 TEST_F(ZelvireTest, NearRavozaSheStandsUpAndCalmsDown) {
     Begin();
     ZelvireScript& z = Zelvire();
-    ASSERT_EQ(z.Ravoza, Student(1).GetNode());
-    z.Ravoza = GetScene().NewNode("StandIn", kStart + kForward * 1.01f);
-    z.SetSanity(70);
+    ASSERT_EQ(Facet<ZelvireSchool>(z).Ravoza, Facet<Behaviour>(Student(1)).GetNode());
+    Facet<ZelvireSchool>(z).Ravoza = GetScene().NewNode("StandIn", kStart + kForward * 1.01f);
+    Facet<ZelvireMethods>(z).SetSanity(70);
     Press(Button::RS);
-    EXPECT_FALSE(z.NearRavoza);
+    EXPECT_FALSE(Facet<ZelvireState>(z).NearRavoza);
 
-    z.Ravoza->SetZ(kStart.z + 0.9f);
+    Facet<ZelvireSchool>(z).Ravoza->SetZ(kStart.z + 0.9f);
     RunSeconds(1);
     EXPECT_EQ(Stance(), StanceType::Standing);
-    EXPECT_NEAR(z.Sanity(), 80, 0.5f);
-    EXPECT_GT(z.HeartBeat->Volume, 0.99f);
-    z.Ravoza->SetZ(kStart.z + 2);
+    EXPECT_NEAR(Facet<ZelvireMethods>(z).Sanity(), 80, 0.5f);
+    EXPECT_GT(Facet<ZelvireRig>(z).HeartBeat->Volume, 0.99f);
+    Facet<ZelvireSchool>(z).Ravoza->SetZ(kStart.z + 2);
     RunSeconds(1);
-    EXPECT_FALSE(z.ColorCorrection->IsEnabled());
-    EXPECT_EQ(z.HeartBeat->Volume, 0);
+    EXPECT_FALSE(Facet<ZelvireScreen>(z).ColorCorrection->IsEnabled());
+    EXPECT_EQ(Facet<ZelvireRig>(z).HeartBeat->Volume, 0);
 }
 
 TEST_F(ZelvireTest, StoredNumbersThatNameNoUniformOrClubDoNoHarm) {
@@ -171,11 +187,12 @@ TEST_F(ZelvireTest, StoredNumbersThatNameNoUniformOrClubDoNoHarm) {
     for (const int number : {0, -3, 6, 99}) {
         StudentGlobals::FemaleUniform = number;
         ClubGlobals::Club = static_cast<ClubType>(number * 100);
-        Zelvire().SetUniform();
-        Zelvire().ClubAccessory();
+        Facet<ZelvireMethods>(Zelvire()).SetUniform();
+        Facet<ZelvireMethods>(Zelvire()).ClubAccessory();
         EXPECT_EQ(StudentGlobals::FemaleUniform, 1);
         EXPECT_TRUE(Wears(Outfit::Uniform1));
-        for (const Ref<Node>& accessory : Zelvire().ClubAccessories) EXPECT_FALSE(accessory && accessory->IsActive());
+        for (const Ref<Node>& accessory : Facet<ZelvireRig>(Zelvire()).ClubAccessories)
+            EXPECT_FALSE(accessory && accessory->IsActive());
     }
 }
 
@@ -183,36 +200,37 @@ TEST_F(ZelvireTest, ClubAttireComesOffToWhatSheWoreBeforeOrToTheRobeIfSheIsBlood
     ClubGlobals::Club = ClubType::Art;
     Begin();
     ZelvireScript& z = Zelvire();
-    z.PreviousSchoolwear = SchoolwearType::GymWear;
-    z.ChangeClubwear();
+    Facet<ZelvireMotion>(z).PreviousSchoolwear = SchoolwearType::GymWear;
+    Facet<ZelvireMethods>(z).ChangeClubwear();
     EXPECT_TRUE(Wears(Outfit::Apron));
-    z.ChangeClubwear();
+    Facet<ZelvireMethods>(z).ChangeClubwear();
     EXPECT_TRUE(Wears(Outfit::Gym));
 
-    z.ChangeClubwear();
-    z.SetBloodiness(40);
-    EXPECT_FALSE(z.IsVisiblyBloody());
-    z.ChangeClubwear();
+    Facet<ZelvireMethods>(z).ChangeClubwear();
+    Facet<ZelvireMethods>(z).SetBloodiness(40);
+    EXPECT_FALSE(Facet<ZelvireMethods>(z).IsVisiblyBloody());
+    Facet<ZelvireMethods>(z).ChangeClubwear();
     EXPECT_TRUE(Wears(Outfit::Robe));
-    EXPECT_TRUE(z.IsVisiblyBloody());
-    EXPECT_FALSE(z.ClubAttire || z.ClubAccessories[ClubType::Art]->IsActive());
+    EXPECT_TRUE(Facet<ZelvireMethods>(z).IsVisiblyBloody());
+    EXPECT_FALSE(Facet<ZelvireState>(z).ClubAttire || Facet<ZelvireRig>(z).ClubAccessories[ClubType::Art]->IsActive());
 }
 
 TEST_F(ZelvireTest, DroppingOnePocketsWeaponKeepsTheOther) {
     Begin();
     ZelvireScript& z = Zelvire();
-    const Ref<WeaponScript> knife = z.WeaponManager->Weapons[kKnifeID], shears = z.WeaponManager->Weapons[kShearsID];
+    const Ref<WeaponScript> knife = Facet<ZelvireSchool>(z).WeaponManager->Weapons[kKnifeID],
+                            shears = Facet<ZelvireSchool>(z).WeaponManager->Weapons[kShearsID];
     for (const Ref<WeaponScript>& weapon : {knife, shears}) weapon->BePickedUp();
-    ASSERT_EQ(z.EquippedWeapon(), shears);
+    ASSERT_EQ(Facet<ZelvireMethods>(z).EquippedWeapon(), shears);
 
     // The weapon menu would take the pocket's weapon in hand as the button goes down.
-    z.WeaponMenu->SetEnabled(false);
+    Facet<ZelvireScreen>(z).WeaponMenu->SetEnabled(false);
     Set(Axis::DpadX, -1);
     RunSeconds(0.4f);
-    EXPECT_EQ(z.Weapon[1], knife);
+    EXPECT_EQ(Facet<ZelvireHands>(z).Weapon[1], knife);
     RunSeconds(0.2f);
-    EXPECT_FALSE(z.Weapon[1] || z.Armed() || knife->GetNode().Parent());
-    EXPECT_EQ(z.Weapon[2], shears);
+    EXPECT_FALSE(Facet<ZelvireHands>(z).Weapon[1] || Facet<ZelvireMethods>(z).Armed() || knife->GetNode().Parent());
+    EXPECT_EQ(Facet<ZelvireHands>(z).Weapon[2], shears);
     EXPECT_FALSE(shears->GetNode().IsActive());
 }
 
@@ -221,26 +239,26 @@ TEST_F(ZelvireTest, GlovesComeOffOnlyIfTheButtonIsHeldToTheEnd) {
     Begin();
     ZelvireScript& z = Zelvire();
     GloveScript& gloves = The<GloveScript>();
-    z.SetBloodiness(20);
+    Facet<ZelvireMethods>(z).SetBloodiness(20);
     gloves.Prompt->SetFill(kPromptA, 0);
     gloves.Update();
     EXPECT_EQ(Police().BloodyClothing, 2);
 
     Set(Axis::DpadY, -1);
-    ASSERT_TRUE(RunUntil([&] { return z.Degloving; }, 0.6f));
+    ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(z).Degloving; }, 0.6f));
     Set(Axis::DpadY, 0);
     RunSeconds(0.5f);
-    EXPECT_TRUE(z.CanMove && z.Gloved);
+    EXPECT_TRUE(Facet<ZelvireActions>(z).CanMove && Facet<ZelvireState>(z).Gloved);
 
     Set(Axis::DpadY, -1);
-    EXPECT_TRUE(RunUntil([&] { return !z.Gloved; }, 10));
-    EXPECT_TRUE(z.CanMove && gloves.GetNode().IsActive() && !gloves.GetNode().Parent());
+    EXPECT_TRUE(RunUntil([&] { return !Facet<ZelvireState>(z).Gloved; }, 10));
+    EXPECT_TRUE(Facet<ZelvireActions>(z).CanMove && gloves.GetNode().IsActive() && !gloves.GetNode().Parent());
 }
 
 TEST_F(ZelvireTest, RunningWildInAStairwellNeverPutsAWallBetweenHerAndTheCamera) {
     Begin();
     ZelvireScript& z = Zelvire();
-    z.GetNode().SetPosition({-19, 12, 39});
+    Facet<Behaviour>(z).GetNode().SetPosition({-19, 12, 39});
     Set(Button::LB, true);
     for (int frame = 0; frame < 1800; ++frame) {
         if (frame % 25 == 0) {
@@ -248,8 +266,10 @@ TEST_F(ZelvireTest, RunningWildInAStairwellNeverPutsAWallBetweenHerAndTheCamera)
             for (const Axis axis : {Axis::MouseX, Axis::MouseY}) Set(axis, Random::Range(-2.0f, 2.0f));
         }
         RunFrames();
-        const Vec3 camera = z.MainCamera->GetNode().Position();
-        ASSERT_FALSE(Physics::Of(z).LinecastStructure(z.OrbitCamera->Pivot->Position(), camera)) << frame;
+        const Vec3 camera = Facet<ZelvireScreen>(z).MainCamera->GetNode().Position();
+        ASSERT_FALSE(Physics::Of(Facet<Behaviour>(z))
+                         .LinecastStructure(Facet<ZelvireScreen>(z).OrbitCamera->Pivot->Position(), camera))
+            << frame;
     }
 }
 
@@ -257,15 +277,15 @@ TEST_F(ZelvireTest, MashingGetsHerUpSoonerAfterATrip) {
     Begin();
     ZelvireScript& z = Zelvire();
     const auto frames_on_the_floor = [&](bool mash) {
-        z.CharacterAnimation->Restart("f02_bucketTrip_00");
-        z.Tripping = true;
-        z.CanMove = false;
+        Facet<ZelvireRig>(z).CharacterAnimation->Restart("f02_bucketTrip_00");
+        Facet<ZelvireActions>(z).Tripping = true;
+        Facet<ZelvireActions>(z).CanMove = false;
         int frames = 0;
-        for (; !z.CanMove && frames < 1000; frames += 2) mash ? Press(Button::A) : RunFrames(2);
+        for (; !Facet<ZelvireActions>(z).CanMove && frames < 1000; frames += 2) mash ? Press(Button::A) : RunFrames(2);
         return frames;
     };
     const int idle = frames_on_the_floor(false);
-    EXPECT_NEAR(z.Position().z - kStart.z, 1, 0.1f);
+    EXPECT_NEAR(Facet<ZelvireMethods>(z).Position().z - kStart.z, 1, 0.1f);
     EXPECT_LT(frames_on_the_floor(true), idle / 2);
     EXPECT_EQ(frames_on_the_floor(false), idle);
 }

@@ -1,3 +1,10 @@
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/doors/cabinet_door_script.h"
 #include "school/doors/emergency_exit_script.h"
 #include "school/lockers/cardboard_box_script.h"
@@ -14,25 +21,25 @@ using enum SchoolwearType;
 
 TEST_F(PropsTest, HerLockerChangesHerOutfitAndKeepsASpoiledOneFromHer) {
     Stage({});
-    TallLockerScript& locker = *Zelvire().MyLocker;
+    TallLockerScript& locker = *Facet<ZelvireSchool>(Zelvire()).MyLocker;
     Approach(locker.GetNode(), 1.2f);
     Hold(Button::A);
     ASSERT_TRUE(locker.Open);
     Shot("locker_open");
     for (const auto& [button, outfit] : {std::pair(Button::Y, GymWear), {Button::X, Swimsuit}, {Button::B, Uniform}}) {
         Hold(button);
-        EXPECT_FALSE(Zelvire().CanMove);
+        EXPECT_FALSE(Facet<ZelvireActions>(Zelvire()).CanMove);
         RunSeconds(1);
         Shot("locker_steam");
         Pass(3);
-        EXPECT_EQ(Zelvire().Schoolwear, outfit);
-        EXPECT_TRUE(Zelvire().CanMove);
+        EXPECT_EQ(Facet<ZelvireMotion>(Zelvire()).Schoolwear, outfit);
+        EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
         Shot(fmt::format("locker_{}", static_cast<int>(outfit)));
     }
-    Zelvire().SetBloodiness(40);
+    Facet<ZelvireMethods>(Zelvire()).SetBloodiness(40);
     Hold(Button::B);
     Pass(4);
-    EXPECT_EQ(Zelvire().Schoolwear, Robe);
+    EXPECT_EQ(Facet<ZelvireMotion>(Zelvire()).Schoolwear, Robe);
     EXPECT_TRUE(locker.Bloody[Uniform]);
     EXPECT_TRUE(GetScene().Find("BloodyUniform(Clone)"));
     Shot("locker_robe");
@@ -41,13 +48,13 @@ TEST_F(PropsTest, HerLockerChangesHerOutfitAndKeepsASpoiledOneFromHer) {
 TEST_F(PropsTest, SheChangesShoesOnlyInUniform) {
     Stage({});
     Approach(The<ZelvireShoeLockerScript>().GetNode(), 0.8f);
-    const bool casual = Zelvire().Casual;
+    const bool casual = Facet<ZelvireState>(Zelvire()).Casual;
     Hold(Button::A);
-    EXPECT_NE(Zelvire().Casual, casual);
+    EXPECT_NE(Facet<ZelvireState>(Zelvire()).Casual, casual);
     Shot("shoes");
-    Zelvire().Schoolwear = GymWear;
+    Facet<ZelvireMotion>(Zelvire()).Schoolwear = GymWear;
     Hold(Button::A);
-    EXPECT_NE(Zelvire().Casual, casual);
+    EXPECT_NE(Facet<ZelvireState>(Zelvire()).Casual, casual);
 }
 
 TEST_F(PropsTest, HerClubsBoothPutsItsAttireOnAndOff) {
@@ -61,11 +68,11 @@ TEST_F(PropsTest, HerClubsBoothPutsItsAttireOnAndOff) {
         RunSeconds(1.2f);
         Shot("booth_drawn");
         Pass(2.5f);
-        EXPECT_EQ(Zelvire().ClubAttire, attired);
-        EXPECT_TRUE(Zelvire().CanMove);
+        EXPECT_EQ(Facet<ZelvireState>(Zelvire()).ClubAttire, attired);
+        EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
         Shot(attired ? "booth_on" : "booth_off");
     }
-    EXPECT_EQ(Zelvire().Schoolwear, Uniform);
+    EXPECT_EQ(Facet<ZelvireMotion>(Zelvire()).Schoolwear, Uniform);
 }
 
 TEST_F(PropsTest, TheCardboardBoxIsWornAndLeftOnTheFloor) {
@@ -74,11 +81,11 @@ TEST_F(PropsTest, TheCardboardBoxIsWornAndLeftOnTheFloor) {
     Approach(box, 1.1f);
     Shot("box");
     Hold(Button::A);
-    ASSERT_TRUE(Zelvire().Hips == box.Parent());
+    ASSERT_TRUE(Facet<ZelvireRig>(Zelvire()).Hips == box.Parent());
     PlaceHer(InCorridor(0), kEast);
     Shot("box_worn");
     for (const StanceType stance : {StanceType::Crouching, StanceType::Crawling}) {
-        Zelvire().Stance.SetCurrent(stance);
+        Facet<ZelvireMotion>(Zelvire()).Stance.SetCurrent(stance);
         RunSeconds(1);
         Shot(fmt::format("box_{}", static_cast<int>(stance)));
     }

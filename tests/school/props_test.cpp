@@ -4,6 +4,10 @@
 #include "engine/ui/widgets.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
 #include "school/audio/jukebox_script.h"
 #include "school/doors/door_script.h"
 #include "school/doors/location_script.h"
@@ -14,6 +18,8 @@
 #include "school/props/piano_script.h"
 #include "school/props/radio_script.h"
 #include "school/props/vending_machine_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_day.h"
 #include "state/globals/collectible_globals.h"
 #include "state/globals/student_globals.h"
 #include "support/props_test.h"
@@ -34,7 +40,7 @@ TEST_F(PropsTest, ThePianoAndTheVendingMachineAnswerEachPress) {
     Pass(2);
     const Ref<Node> can = GetScene().Find("Can(Clone)");
     ASSERT_TRUE(can);
-    EXPECT_NEAR(can->Position().y, Zelvire().Position().y, 0.4f);
+    EXPECT_NEAR(can->Position().y, Facet<ZelvireMethods>(Zelvire()).Position().y, 0.4f);
     Shot("vending");
 }
 
@@ -46,13 +52,13 @@ TEST_F(PropsTest, TheRadioFallsSilentInHerHandAndPlaysWhereSheLeavesIt) {
     ASSERT_TRUE(radio.On);
     Shot("radio");
     Hold(Button::Y);
-    ASSERT_TRUE(Zelvire().PickUp);
+    ASSERT_TRUE(Facet<ZelvireHands>(Zelvire()).PickUp);
     EXPECT_FALSE(radio.On);
 
     PlaceHer(InCorridor(0), kEast);
     RunSeconds(1);
     Shot("radio_carried");
-    Zelvire().EmptyHands();
+    Facet<ZelvireMethods>(Zelvire()).EmptyHands();
     RunSeconds(2);
     EXPECT_LT(radio.GetNode().DistanceTo(InCorridor(0)), 0.7f);
     PlaceHer(InCorridor(-1), kEast);
@@ -66,7 +72,7 @@ TEST_F(PropsTest, TheBrokerRemarksOnALongPeek) {
     auto& peek = The<PeekScript>();
     Approach(peek.GetNode(), -0.6f);
     Hold(Button::A);
-    ASSERT_FALSE(Zelvire().CanMove);
+    ASSERT_FALSE(Facet<ZelvireActions>(Zelvire()).CanMove);
     EXPECT_EQ(The<JukeboxScript>().Dip, 0.5f);
     Pass(4);
     EXPECT_FALSE(peek.Spoke);
@@ -74,7 +80,7 @@ TEST_F(PropsTest, TheBrokerRemarksOnALongPeek) {
     EXPECT_TRUE(peek.Spoke);
     Shot("peek");
     Press(Button::B);
-    EXPECT_TRUE(Zelvire().CanMove);
+    EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
     EXPECT_EQ(The<JukeboxScript>().Dip, 1);
 }
 
@@ -111,7 +117,7 @@ TEST_F(PropsTest, TheRhythmGameRunsOnlyWhileItsPlayerSitsAtIt) {
     ASSERT_TRUE(Await([&] { return computer.Music->IsActiveSelf(); }, 60));
     Pass(2);
     Shot("rhythm_game", *computer.Student, {0.7f, 1.6f, -1.2f});
-    computer.Student->Routine = false;
+    Facet<StudentDay>(computer.Student).Routine = false;
     RunFrames(2);
     EXPECT_FALSE(computer.Music->IsActiveSelf());
     EXPECT_LT(computer.Mouse->DistanceTo(computer.OriginalMousePosition), 0.01f);

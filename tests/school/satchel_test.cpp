@@ -1,5 +1,11 @@
 #include "engine/animation/animation.h"
+#include "engine/scene/behaviour.h"
 #include "school/looks/satchel_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 #include "support/staged_school_test.h"
 
 namespace zv {
@@ -13,25 +19,28 @@ TEST_F(SatchelTest, ASeatedPupilsSatchelStandsBesideTheSeatAndGoesBackOnWhenTheP
     RunSeconds(2);
     int seated = 0;
     Manager().ForEachStudent(2, [&](StudentScript& student) {
-        if (student.Teacher || !student.CharacterAnimation->IsPlaying(student.SitAnim)) return;
-        const SatchelScript& satchel = *student.GetNode().Get<SatchelScript>();
-        const Vec3 at = satchel.Satchel->Position(), hips = student.Hips->Position();
+        if (Facet<StudentIdentity>(student).Teacher ||
+            !Facet<StudentBody>(student).CharacterAnimation->IsPlaying(Facet<StudentClips>(student).SitAnim))
+            return;
+        const SatchelScript& satchel = *Facet<Behaviour>(student).GetNode().Get<SatchelScript>();
+        const Vec3 at = satchel.Satchel->Position(), hips = Facet<StudentBody>(student).Hips->Position();
         // On the floor and clear of the seat, not on the back where the chair's back would pass through it.
-        EXPECT_LT(at.y - student.Position().y, 0.3f) << student.StudentID;
-        EXPECT_GT(Length(Flat(at - hips)), 0.3f) << student.StudentID;
+        EXPECT_LT(at.y - Facet<StudentMethods>(student).Position().y, 0.3f)
+            << Facet<StudentIdentity>(student).StudentID;
+        EXPECT_GT(Length(Flat(at - hips)), 0.3f) << Facet<StudentIdentity>(student).StudentID;
         ++seated;
     });
     EXPECT_GT(seated, 4);
 
     StudentScript& pupil = Student(7);
-    ASSERT_TRUE(pupil.CharacterAnimation->IsPlaying(pupil.SitAnim));
+    ASSERT_TRUE(Facet<StudentBody>(pupil).CharacterAnimation->IsPlaying(Facet<StudentClips>(pupil).SitAnim));
     // Out of her routine, which would sit her down again.
-    pupil.SetEnabled(false);
-    pupil.CharacterAnimation->CrossFade(pupil.IdleAnim);
+    Facet<Behaviour>(pupil).SetEnabled(false);
+    Facet<StudentBody>(pupil).CharacterAnimation->CrossFade(Facet<StudentClips>(pupil).IdleAnim);
     RunSeconds(0.5f);
-    const SatchelScript& satchel = *pupil.GetNode().Get<SatchelScript>();
+    const SatchelScript& satchel = *Facet<Behaviour>(pupil).GetNode().Get<SatchelScript>();
     EXPECT_EQ(satchel.Satchel->Parent(), &*satchel.Back);
-    EXPECT_GT(satchel.Satchel->Position().y - pupil.Position().y, 0.9f);
+    EXPECT_GT(satchel.Satchel->Position().y - Facet<StudentMethods>(pupil).Position().y, 0.9f);
 }
 
 }  // namespace

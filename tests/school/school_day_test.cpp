@@ -12,7 +12,15 @@
 #include "player/prompts/prompt_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/cleaning_manager_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_day.h"
 #include "school/student/student_ids.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_witness.h"
 #include "school/time/class_script.h"
 #include "school/time/gate_script.h"
 #include "school/time/portal_script.h"
@@ -86,7 +94,8 @@ TEST_F(SchoolDayTest, ALateStartSeatsAllButTheLastWhenASlaveCameFirst) {
         const int last = Manager().NPCsTotal;
         ASSERT_TRUE(Manager().Students[last]);
         const StudentScript& student = *Manager().Students[last];
-        const bool at_spawn = Distance(student.Position(), Manager().SpawnPositions[last]->Position()) < 0.5f;
+        const bool at_spawn =
+            Distance(Facet<StudentMethods>(student).Position(), Manager().SpawnPositions[last]->Position()) < 0.5f;
         EXPECT_EQ(at_spawn, slave);
         EXPECT_EQ(Manager().NPCsSpawned, last + slave);
     }
@@ -104,15 +113,15 @@ TEST_F(SchoolDayTest, EarlierDaysRewriteSchedules) {
     EnterSchoolLate();
     RunSeconds(1);
 
-    EXPECT_EQ(Student(kRingOwnerID).Actions[kMorningBlock], StudentActionType::Mourn);
-    EXPECT_EQ(Student(kSmokerID).Destinations[kLunchBlock], Manager().BrokenSpot);
-    EXPECT_EQ(Student(kVivedaID).CurrentDestination, Manager().ShameSpot);
+    EXPECT_EQ(Facet<StudentDay>(Student(kRingOwnerID)).Actions[kMorningBlock], StudentActionType::Mourn);
+    EXPECT_EQ(Facet<StudentDay>(Student(kSmokerID)).Destinations[kLunchBlock], Manager().BrokenSpot);
+    EXPECT_EQ(Facet<StudentDay>(Student(kVivedaID)).CurrentDestination, Manager().ShameSpot);
     EXPECT_TRUE(The<ReputationScript>().FlowerVase->IsActive());
     EXPECT_EQ(The<ReputationScript>().PendingRep, -10);
-    EXPECT_EQ(Student(6).CurrentAction(), StudentActionType::Slave);
-    EXPECT_LT(Manager().SlaveSpot->DistanceTo(Student(6).Position()), 0.1f);
-    EXPECT_EQ(Student(2).IdleAnim, Student(2).ParanoidAnim);
-    EXPECT_NE(Student(94).IdleAnim, Student(94).ParanoidAnim);
+    EXPECT_EQ(Facet<StudentMethods>(Student(6)).CurrentAction(), StudentActionType::Slave);
+    EXPECT_LT(Manager().SlaveSpot->DistanceTo(Facet<StudentMethods>(Student(6)).Position()), 0.1f);
+    EXPECT_EQ(Facet<StudentClips>(Student(2)).IdleAnim, Facet<StudentClips>(Student(2)).ParanoidAnim);
+    EXPECT_NE(Facet<StudentClips>(Student(94)).IdleAnim, Facet<StudentClips>(Student(94)).ParanoidAnim);
 }
 
 TEST_F(SchoolDayTest, MissingTeachersAndPartnersLeaveTheRestInPeace) {
@@ -121,10 +130,12 @@ TEST_F(SchoolDayTest, MissingTeachersAndPartnersLeaveTheRestInPeace) {
     for (int id = 94; id <= 99; ++id) StudentGlobals::SetStudentArrested(id, true);
     EnterSchoolLate();
     SkipTo(9);
-    EXPECT_TRUE(Student(2).CharacterAnimation->IsPlaying(Student(2).DeskTextAnim));
+    EXPECT_TRUE(
+        Facet<StudentBody>(Student(2)).CharacterAnimation->IsPlaying(Facet<StudentClips>(Student(2)).DeskTextAnim));
     SkipTo(13.1f);
-    EXPECT_EQ(Student(kVivedaID).CurrentAction(), StudentActionType::Cuddle);
-    EXPECT_TRUE(Student(kVivedaID).CharacterAnimation->IsPlaying(Student(kVivedaID).IdleAnim));
+    EXPECT_EQ(Facet<StudentMethods>(Student(kVivedaID)).CurrentAction(), StudentActionType::Cuddle);
+    EXPECT_TRUE(Facet<StudentBody>(Student(kVivedaID))
+                    .CharacterAnimation->IsPlaying(Facet<StudentClips>(Student(kVivedaID)).IdleAnim));
 }
 
 TEST_F(SchoolDayTest, TheClockOpensBrightAndNamesEachTimeAndPeriod) {
@@ -187,13 +198,17 @@ TEST_F(SchoolDayTest, AfterAReportedCheatTheLessonWaitsForTheCounselor) {
 TEST_F(SchoolDayTest, OnlyCleaningKeepsAMartialArtistFromItsBlockSpot) {
     EnterSchoolLate();
     StudentScript& artist = Student(kMartialArtsLeaderID);
-    ASSERT_TRUE(artist.DressCode);
+    ASSERT_TRUE(Facet<StudentClothes>(artist).DressCode);
     for (const auto& [action, reset] :
          {std::pair(StudentActionType::Patrol, true), {StudentActionType::Clean, false}}) {
-        artist.Actions[artist.Phase] = action;
-        artist.HeadFor(GetScene().NewNode("Elsewhere", artist.Position() + Vec3{0, 0, 6}, {}));
+        Facet<StudentDay>(artist).Actions[Facet<StudentDay>(artist).Phase] = action;
+        Facet<StudentMethods>(artist).HeadFor(
+            GetScene().NewNode("Elsewhere", Facet<StudentMethods>(artist).Position() + Vec3{0, 0, 6}, {}));
         RunFrames(2);
-        EXPECT_EQ(artist.CurrentDestination == artist.Destinations[artist.Phase], reset) << static_cast<int>(action);
+        EXPECT_EQ(Facet<StudentDay>(artist).CurrentDestination ==
+                      Facet<StudentDay>(artist).Destinations[Facet<StudentDay>(artist).Phase],
+                  reset)
+            << static_cast<int>(action);
     }
 }
 
@@ -202,11 +217,13 @@ TEST_F(SchoolDayTest, ABeaterOfErasersKeepsHerScrubbersShape) {
     SkipTo(15.6f);
     int beaters = 0;
     Manager().ForEachStudent(1, [&](StudentScript& student) {
-        if (student.CleaningRole != kRooftopRole || student.CurrentAction() != StudentActionType::Clean) return;
+        if (Facet<StudentDay>(student).CleaningRole != kRooftopRole ||
+            Facet<StudentMethods>(student).CurrentAction() != StudentActionType::Clean)
+            return;
         ++beaters;
-        Renderer& scrubber = *student.Scrubber->Get<Renderer>();
-        Renderer& eraser = *student.Eraser->Get<Renderer>();
-        EXPECT_TRUE(student.Scrubber->IsActive() && student.Eraser->IsActive());
+        Renderer& scrubber = *Facet<StudentBody>(student).Scrubber->Get<Renderer>();
+        Renderer& eraser = *Facet<StudentBody>(student).Eraser->Get<Renderer>();
+        EXPECT_TRUE(Facet<StudentBody>(student).Scrubber->IsActive() && Facet<StudentBody>(student).Eraser->IsActive());
         EXPECT_NE(scrubber.GetMesh(), eraser.GetMesh());
         EXPECT_EQ(scrubber.GetMaterial().MainTexture, eraser.GetMaterial().MainTexture);
     });
@@ -216,7 +233,7 @@ TEST_F(SchoolDayTest, ABeaterOfErasersKeepsHerScrubbersShape) {
 TEST_F(SchoolDayTest, ReputationIsFoldedInAtTheBellAndCanEndTheDay) {
     EnterSchoolLate();
     auto& reputation = The<ReputationScript>();
-    Student(2).ChangeReputation(-2.5f);
+    Facet<StudentMethods>(Student(2)).ChangeReputation(-2.5f);
     RunFrames();
     EXPECT_EQ(reputation.PendingRepLabel->Text, "-2.5");
     for (const auto& [pending, text] : {std::pair(-1.2345678f, "-1.2345678"), {0.1f, "+0.1"}, {-10.0f, "-10"}}) {
@@ -227,7 +244,7 @@ TEST_F(SchoolDayTest, ReputationIsFoldedInAtTheBellAndCanEndTheDay) {
     reputation.PendingRep = -2.5f;
     SkipTo(8.51f);
     EXPECT_EQ(reputation.Reputation, -2.5f);
-    EXPECT_EQ(Student(2).PendingRep, 0);
+    EXPECT_EQ(Facet<StudentWitness>(Student(2)).PendingRep, 0);
 
     reputation.PendingRep = -97.5f;
     SkipTo(13.4f);
@@ -251,14 +268,15 @@ TEST_F(SchoolDayTest, LatenessIsGradedAndCostsNothingOnTheWayHome) {
 TEST_F(SchoolDayTest, AMeetingOnTheRoofOffersAPushUntilTheStudentGivesUp) {
     EnterSchoolLate();
     StudentScript& student = Student(2);
-    student.MeetSpot = Manager().MeetSpots->List[1];
-    student.MeetTime = 8;
-    ASSERT_TRUE(RunUntil([&] { return student.Pushable; }, 90));
-    EXPECT_EQ(student.Prompt->LabelText(kPromptA), "     Push");
+    Facet<StudentDay>(student).MeetSpot = Manager().MeetSpots->List[1];
+    Facet<StudentDay>(student).MeetTime = 8;
+    ASSERT_TRUE(RunUntil([&] { return Facet<StudentDay>(student).Pushable; }, 90));
+    EXPECT_EQ(Facet<StudentBody>(student).Prompt->LabelText(kPromptA), "     Push");
     Time::SetScale(10);
     RunSeconds(6.1f);
-    EXPECT_FALSE(student.Meeting || student.Pushable);
-    EXPECT_EQ(student.CurrentDestination, student.Destinations[student.Phase]);
+    EXPECT_FALSE(Facet<StudentDay>(student).Meeting || Facet<StudentDay>(student).Pushable);
+    EXPECT_EQ(Facet<StudentDay>(student).CurrentDestination,
+              Facet<StudentDay>(student).Destinations[Facet<StudentDay>(student).Phase]);
 }
 
 TEST_F(SchoolDayTest, GymWearSkipsALockerBlockButNeverTheLastBlock) {
@@ -270,26 +288,29 @@ TEST_F(SchoolDayTest, GymWearSkipsALockerBlockButNeverTheLastBlock) {
     });
     EnterSchoolLate();
     for (const int id : {2, 3}) {
-        Student(id).Schoolwear = SchoolwearType::GymWear;
-        Student(id).ChangeSchoolwear();
+        Facet<StudentClothes>(Student(id)).Schoolwear = SchoolwearType::GymWear;
+        Facet<StudentMethods>(Student(id)).ChangeSchoolwear();
     }
     Clock().SetTime(8.2f * kMinutesPerHour);
     RunSeconds(0.2f);
-    EXPECT_EQ(Student(2).Phase, 3);
-    EXPECT_EQ(Student(3).Phase, 4);
+    EXPECT_EQ(Facet<StudentDay>(Student(2)).Phase, 3);
+    EXPECT_EQ(Facet<StudentDay>(Student(3)).Phase, 4);
 }
 
 TEST_F(SchoolDayTest, AnInterruptedShoeChangeEndsAtOnceInIndoorShoes) {
     EnterSchool();
     StudentScript& student = Student(2);
-    ASSERT_TRUE(RunUntil([&] { return student.CharacterAnimation->IsPlaying("f02_shoeChange4_00"); }, 90));
+    ASSERT_TRUE(
+        RunUntil([&] { return Facet<StudentBody>(student).CharacterAnimation->IsPlaying("f02_shoeChange4_00"); }, 90));
     RunSeconds(4);
-    EXPECT_EQ(student.MyRenderer->GetMaterial().MainTexture, student.Cosmetic->SocksTexture);
-    student.Alarmed = true;
+    EXPECT_EQ(Facet<StudentBody>(student).MyRenderer->GetMaterial().MainTexture,
+              Facet<StudentBody>(student).Cosmetic->SocksTexture);
+    Facet<StudentSenses>(student).Alarmed = true;
     RunFrames(2);
-    EXPECT_TRUE(student.Indoors);
-    EXPECT_FALSE(student.Routine);
-    EXPECT_EQ(student.MyRenderer->GetMaterial().MainTexture, student.Cosmetic->UniformTexture);
+    EXPECT_TRUE(Facet<StudentDay>(student).Indoors);
+    EXPECT_FALSE(Facet<StudentDay>(student).Routine);
+    EXPECT_EQ(Facet<StudentBody>(student).MyRenderer->GetMaterial().MainTexture,
+              Facet<StudentBody>(student).Cosmetic->UniformTexture);
 }
 
 }  // namespace

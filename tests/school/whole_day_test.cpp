@@ -1,4 +1,11 @@
 #include "engine/navigation/mover.h"
+#include "engine/scene/behaviour.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_school.h"
 #include "state/globals/option_globals.h"
 #include "support/school_test.h"
 
@@ -11,13 +18,16 @@ constexpr float kStuckSeconds = 10;
 class StuckWatch {
 public:
     void Look(const StudentScript& student) {
-        Mark& mark = marks_[student.StudentID];
-        const bool walking = student.Routine && student.DistanceToDestination > student.TargetDistance;
-        if (!walking || Distance(student.Position(), mark.Position) > 1) mark = {student.Position(), Time::Now()};
+        Mark& mark = marks_[Facet<StudentIdentity>(student).StudentID];
+        const bool walking = Facet<StudentDay>(student).Routine && Facet<StudentDay>(student).DistanceToDestination >
+                                                                       Facet<StudentDay>(student).TargetDistance;
+        if (!walking || Distance(Facet<StudentMethods>(student).Position(), mark.Position) > 1)
+            mark = {Facet<StudentMethods>(student).Position(), Time::Now()};
         if (Time::Now() - mark.Since < kStuckSeconds) return;
-        ADD_FAILURE() << fmt::format("student {} is stuck at {} {} {} in block {} at {}", student.StudentID,
-                                     mark.Position.x, mark.Position.y, mark.Position.z, student.Phase,
-                                     student.Clock->TimeText);
+        ADD_FAILURE() << fmt::format("student {} is stuck at {} {} {} in block {} at {}",
+                                     Facet<StudentIdentity>(student).StudentID, mark.Position.x, mark.Position.y,
+                                     mark.Position.z, Facet<StudentDay>(student).Phase,
+                                     Facet<StudentSchool>(student).Clock->TimeText);
         mark.Since = std::numeric_limits<float>::infinity();
     }
 
@@ -42,9 +52,13 @@ protected:
 
     void ExpectEveryoneSeated() {
         Manager().ForEachStudent(1, [&](const StudentScript& student) {
-            const Node& place = student.Teacher ? *student.CurrentDestination : *student.Seat;
-            if (student.Teacher && student.CurrentAction() != StudentActionType::Teaching) return;
-            EXPECT_LT(place.DistanceTo(student.Position()), 0.1f) << student.StudentID << " at " << Clock().TimeText;
+            const Node& place = Facet<StudentIdentity>(student).Teacher ? *Facet<StudentDay>(student).CurrentDestination
+                                                                        : *Facet<StudentDay>(student).Seat;
+            if (Facet<StudentIdentity>(student).Teacher &&
+                Facet<StudentMethods>(student).CurrentAction() != StudentActionType::Teaching)
+                return;
+            EXPECT_LT(place.DistanceTo(Facet<StudentMethods>(student).Position()), 0.1f)
+                << Facet<StudentIdentity>(student).StudentID << " at " << Clock().TimeText;
         });
     }
 
@@ -56,7 +70,7 @@ TEST_P(WholeDayTest, EveryoneKeepsToTheScheduleAndNobodyGetsStuck) {
     OptionGlobals::HighPopulation = GetParam();
     EnterSchool();
     // Out of everyone's way and sight.
-    Zelvire().GetNode().SetPosition({0, 6, 100});
+    Facet<Behaviour>(Zelvire()).GetNode().SetPosition({0, 6, 100});
     Time::SetScale(4);
 
     RunTo(kMorningClassHour);
@@ -65,13 +79,13 @@ TEST_P(WholeDayTest, EveryoneKeepsToTheScheduleAndNobodyGetsStuck) {
     RunTo(kLunchHour);
     std::set<int> still_to_lunch;
     Manager().ForEachStudent(1, [&](const StudentScript& student) {
-        if (!student.Teacher) still_to_lunch.insert(student.StudentID);
+        if (!Facet<StudentIdentity>(student).Teacher) still_to_lunch.insert(Facet<StudentIdentity>(student).StudentID);
     });
     EXPECT_GE(still_to_lunch.size(), GetParam() ? 89 : 33);
     for (float hour = kLunchHour; hour < kAfternoonClassHour; hour += 0.01f) {
         RunTo(hour);
         std::erase_if(still_to_lunch, [&](int id) {
-            return Manager().LunchSpots->List[id]->DistanceTo(Student(id).Position()) < 0.1f;
+            return Manager().LunchSpots->List[id]->DistanceTo(Facet<StudentMethods>(Student(id)).Position()) < 0.1f;
         });
     }
     EXPECT_EQ(still_to_lunch, std::set<int>());
@@ -81,7 +95,8 @@ TEST_P(WholeDayTest, EveryoneKeepsToTheScheduleAndNobodyGetsStuck) {
 
     RunTo(17.99f);
     Manager().ForEachStudent(2, [&](const StudentScript& student) {
-        EXPECT_TRUE(student.Teacher || student.Leaving) << student.StudentID << " has not gone home";
+        EXPECT_TRUE(Facet<StudentIdentity>(student).Teacher || Facet<StudentDay>(student).Leaving)
+            << Facet<StudentIdentity>(student).StudentID << " has not gone home";
     });
     EXPECT_TRUE(RunUntil([&] { return Police().FadeOut; }, 5));
 }

@@ -1,4 +1,9 @@
 #include "engine/ui/widgets.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 #include "social/notifications/notification_manager_script.h"
 #include "social/notifications/notification_script.h"
 #include "social/subtitles/subtitle_lines.h"
@@ -18,15 +23,15 @@ TEST_F(CaptionsTest, EveryKindOfSubtitleHasLines) {
 
 TEST_F(CaptionsTest, TaskLinesAreShownForAsLongAsTheGiversOwnLinesTakeToRead) {
     Stage({6});
-    const SubtitleScript& subtitle = *Zelvire().Subtitle;
+    const SubtitleScript& subtitle = *Facet<ZelvireSchool>(Zelvire()).Subtitle;
     StudentScript& student = Student(6);
     for (const auto& [id, line] : {std::pair{6, SubtitleType::Task6Line}, {35, SubtitleType::Task34Line}}) {
-        student.StudentID = id;
-        EXPECT_EQ(student.TaskLineResponseType(), line) << id;
+        Facet<StudentIdentity>(student).StudentID = id;
+        EXPECT_EQ(Facet<StudentMethods>(student).TaskLineResponseType(), line) << id;
     }
-    student.StudentID = 34;
-    EXPECT_THROW(student.TaskLineResponseType(), Error);
-    student.StudentID = 6;
+    Facet<StudentIdentity>(student).StudentID = 34;
+    EXPECT_THROW(Facet<StudentMethods>(student).TaskLineResponseType(), Error);
+    Facet<StudentIdentity>(student).StudentID = 6;
     for (int phase = 0; phase < 6; ++phase) {
         EXPECT_GT(subtitle.GetClipLength(35, phase), 0) << phase;
         EXPECT_GT(subtitle.GetClipLength(6, phase), 0) << phase;

@@ -1,8 +1,22 @@
 #include "engine/input/input_state.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/widgets.h"
 #include "player/camera/orbit_camera.h"
 #include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/looks/cosmetic_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_talk.h"
 #include "school/time/reputation_script.h"
 #include "social/subtitles/subtitle_lines.h"
 #include "social/subtitles/subtitle_script.h"
@@ -28,12 +42,13 @@ protected:
 
     /// Steps up behind the student and holds the talk button.
     void TalkTo(int id) {
-        const Node& student = Student(id).GetNode();
-        Zelvire().GetNode().SetPose(student.Position() - student.Forward() * 0.8f, student.Rotation());
-        Zelvire().OrbitCamera->SetAngles(student.EulerAngles().y, 10);
+        const Node& student = Facet<Behaviour>(Student(id)).GetNode();
+        Facet<Behaviour>(Zelvire()).GetNode().SetPose(student.Position() - student.Forward() * 0.8f,
+                                                      student.Rotation());
+        Facet<ZelvireScreen>(Zelvire()).OrbitCamera->SetAngles(student.EulerAngles().y, 10);
         RunSeconds(1);
         InputState::Current().Scripted.Buttons.Set(Button::A, true);
-        ASSERT_TRUE(RunUntil([&] { return Student(id).Talking; }, 1));
+        ASSERT_TRUE(RunUntil([&] { return Facet<StudentTalk>(Student(id)).Talking; }, 1));
         InputState::Current().Scripted.Buttons.Set(Button::A, false);
         RunFrames(2);
     }
@@ -49,14 +64,16 @@ protected:
     void Hold(Axis axis, float value) { InputState::Current().Scripted.Axes[static_cast<size_t>(axis)] = value; }
 
     void ExpectItEnds(int id, float seconds = 9) {
-        EXPECT_TRUE(RunUntil([&] { return Zelvire().CanMove && !Student(id).Talking; }, seconds));
+        EXPECT_TRUE(RunUntil(
+            [&] { return Facet<ZelvireActions>(Zelvire()).CanMove && !Facet<StudentTalk>(Student(id)).Talking; },
+            seconds));
     }
 
     /// As if she had just said her line.
     void HandOver(int id, StudentInteractionType interaction, float seconds) {
         Wheel().Show = false;
-        Student(id).Interaction = interaction;
-        Student(id).TalkTimer = seconds;
+        Facet<StudentTalk>(Student(id)).Interaction = interaction;
+        Facet<StudentTalk>(Student(id)).TalkTimer = seconds;
     }
 };
 
@@ -65,14 +82,14 @@ TEST_F(ConversationTest, AComplimentCountsOnceHoweverTimeStandsStill) {
     Choose(0, 1);
     EXPECT_TRUE(Wheel().Show) << "there is nothing to apologise for";
     Choose(1, 1);
-    ASSERT_TRUE(RunUntil([&] { return Student(2).Complimented; }, 4));
-    Student(2).TalkTimer = 3;
+    ASSERT_TRUE(RunUntil([&] { return Facet<StudentTalk>(Student(2)).Complimented; }, 4));
+    Facet<StudentTalk>(Student(2)).TalkTimer = 3;
     Time::SetScale(0);
     RunFrames(5);
     Time::SetScale(1);
     ExpectItEnds(2);
     EXPECT_EQ(The<ReputationScript>().PendingRep, 1);
-    EXPECT_TRUE(Student(2).Routine);
+    EXPECT_TRUE(Facet<StudentDay>(Student(2)).Routine);
 
     TalkTo(2);
     EXPECT_FALSE(Wheel().Interaction.IsOpen(static_cast<int>(MainOption::Compliment)));
@@ -91,19 +108,23 @@ TEST_F(ConversationTest, GossipHurtsItsVictimMoreFromAFriend) {
 }
 
 TEST_F(ConversationTest, AFriendFollowsOnlyWhileThereIsTime) {
-    Student(kFriend).ScheduleBlocks[kMorningBlock].Time = 8.3f;
+    Facet<StudentDay>(Student(kFriend)).ScheduleBlocks[kMorningBlock].Time = 8.3f;
     for (const auto& [hour, follows] : {std::pair(8.05f, false), {7.6f, true}}) {
         Clock().SetTime(hour * kMinutesPerHour);
         TalkTo(kFriend);
         Choose(-1, 1);
         Choose(0, 1);
         ExpectItEnds(kFriend);
-        EXPECT_EQ(Student(kFriend).Following, follows);
+        EXPECT_EQ(Facet<StudentTalk>(Student(kFriend)).Following, follows);
     }
-    EXPECT_EQ(Zelvire().Followers, 1);
-    Zelvire().GetNode().SetPosition({0, 0, -12});
-    EXPECT_TRUE(
-        RunUntil([&] { return Student(kFriend).DistanceToPlayer < 1.5f && Student(kFriend).Position().z < -9; }, 15));
+    EXPECT_EQ(Facet<ZelvireMotion>(Zelvire()).Followers, 1);
+    Facet<Behaviour>(Zelvire()).GetNode().SetPosition({0, 0, -12});
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return Facet<StudentSenses>(Student(kFriend)).DistanceToPlayer < 1.5f &&
+                   Facet<StudentMethods>(Student(kFriend)).Position().z < -9;
+        },
+        15));
 }
 
 TEST_F(ConversationTest, NobodyIsSentToDistractSomeoneAbsent) {
@@ -113,13 +134,13 @@ TEST_F(ConversationTest, NobodyIsSentToDistractSomeoneAbsent) {
         TalkTo(kFriend);
         HandOver(kFriend, StudentInteractionType::DistractingTarget, 3);
         RunFrames(1);
-        const std::string said = Zelvire().Subtitle->Label->Text;
+        const std::string said = Facet<ZelvireSchool>(Zelvire()).Subtitle->Label->Text;
         EXPECT_EQ(std::ranges::count(lines.All(SubtitleType::StudentDistractRefuse), said, &SubtitleLine::Text), !goes)
             << said;
         ExpectItEnds(kFriend);
-        EXPECT_EQ(Student(kFriend).Distracting, goes);
+        EXPECT_EQ(Facet<StudentTalk>(Student(kFriend)).Distracting, goes);
     }
-    EXPECT_TRUE(RunUntil([&] { return Student(20).Distracted; }, 60));
+    EXPECT_TRUE(RunUntil([&] { return Facet<StudentDay>(Student(20)).Distracted; }, 60));
 }
 
 TEST_F(ConversationTest, TheRestingPointerOutweighsTheStickUnlessTheStickAimsLater) {
@@ -184,7 +205,7 @@ TEST_F(ConversationTest, AStudentKeptWaitingWalksOff) {
     RunSeconds(9.5f);
     EXPECT_TRUE(Wheel().Show);
     ExpectItEnds(2, 3);
-    EXPECT_FALSE(Zelvire().Subtitle->Label->Text.empty());
+    EXPECT_FALSE(Facet<ZelvireSchool>(Zelvire()).Subtitle->Label->Text.empty());
 }
 
 TEST_F(ConversationTest, ALeadersIntroductionLeadsBackToTheClubsRing) {
@@ -194,7 +215,7 @@ TEST_F(ConversationTest, ALeadersIntroductionLeadsBackToTheClubsRing) {
     Choose(0, 1);
     EXPECT_FALSE(Wheel().Show);
     ASSERT_TRUE(RunUntil([&] { return Wheel().Show; }, 40));
-    EXPECT_EQ(Student(kOccultLeaderID).ClubPhase, 3);
+    EXPECT_EQ(Facet<StudentTalk>(Student(kOccultLeaderID)).ClubPhase, 3);
     Choose(0, -1);
     ExpectItEnds(kOccultLeaderID);
 }
@@ -207,25 +228,28 @@ TEST_F(ConversationTest, AStandInLeaderGreetsHerForTheClubAndStaysPut) {
         StudentScript& student = *leader.Get<StudentScript>();
         const Vec3 post = leader.Position();
         const Quat facing = leader.Rotation();
-        Zelvire().GetNode().SetPose(post + leader.Forward() * 0.8f, facing * Euler(0, 180, 0));
-        Zelvire().OrbitCamera->SetAngles(leader.EulerAngles().y + 180, 10);
+        Facet<Behaviour>(Zelvire()).GetNode().SetPose(post + leader.Forward() * 0.8f, facing * Euler(0, 180, 0));
+        Facet<ZelvireScreen>(Zelvire()).OrbitCamera->SetAngles(leader.EulerAngles().y + 180, 10);
         RunSeconds(1);
         InputState::Current().Scripted.Buttons.Set(Button::A, true);
-        ASSERT_TRUE(RunUntil([&] { return student.Talking; }, 1));
+        ASSERT_TRUE(RunUntil([&] { return Facet<StudentTalk>(student).Talking; }, 1));
         InputState::Current().Scripted.Buttons.Set(Button::A, false);
         RunFrames(2);
         EXPECT_TRUE(Wheel().Show && Wheel().ClubLeader);
-        EXPECT_EQ(Zelvire().Subtitle->Label->Text, greeting);
+        EXPECT_EQ(Facet<ZelvireSchool>(Zelvire()).Subtitle->Label->Text, greeting);
         EXPECT_FALSE(Wheel().Club.IsOpen(static_cast<int>(ClubOption::Daro))) << "it has no introduction to give";
 
         Choose(0, -1);
-        EXPECT_TRUE(RunUntil([&] { return Zelvire().CanMove && !student.Talking; }, 9));
+        EXPECT_TRUE(RunUntil(
+            [&] { return Facet<ZelvireActions>(Zelvire()).CanMove && !Facet<StudentTalk>(student).Talking; }, 9));
         RunSeconds(1.5f);
-        EXPECT_FALSE(student.IsEnabled());
+        EXPECT_FALSE(Facet<Behaviour>(student).IsEnabled());
         EXPECT_LT(Distance(leader.Position(), post), 0.01f);
         EXPECT_LT(Angle(leader.Rotation(), facing), 1) << "it turns back to its post";
-        EXPECT_TRUE(student.Prompt->IsEnabled());
-        EXPECT_TRUE(student.Cosmetic->ClubAccessories[static_cast<int>(student.Club)]->IsActiveSelf());
+        EXPECT_TRUE(Facet<StudentBody>(student).Prompt->IsEnabled());
+        EXPECT_TRUE(Facet<StudentBody>(student)
+                        .Cosmetic->ClubAccessories[static_cast<int>(Facet<StudentIdentity>(student).Club)]
+                        ->IsActiveSelf());
     }
 }
 
@@ -235,12 +259,12 @@ TEST_F(ConversationTest, EveryExchangeEndsTheConversation) {
         if (interaction == StudentInteractionType::ClubDaro) continue;
         SCOPED_TRACE(kind);
         StudentScript& student = Student(kSuitorID);
-        student.Talking = Zelvire().Talking = true;
-        Zelvire().TargetStudent = student;
-        student.TaskPhase = student.ClubPhase = 1;
-        student.Club = ClubType::Occult;
+        Facet<StudentTalk>(student).Talking = Facet<ZelvireActions>(Zelvire()).Talking = true;
+        Facet<ZelvireHands>(Zelvire()).TargetStudent = student;
+        Facet<StudentTalk>(student).TaskPhase = Facet<StudentTalk>(student).ClubPhase = 1;
+        Facet<StudentIdentity>(student).Club = ClubType::Occult;
         HandOver(kSuitorID, interaction, 3);
-        EXPECT_TRUE(RunUntil([&] { return !student.Talking; }, 40));
+        EXPECT_TRUE(RunUntil([&] { return !Facet<StudentTalk>(student).Talking; }, 40));
     }
 }
 

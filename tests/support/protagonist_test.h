@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/input/input_state.h"
+#include "engine/scene/behaviour.h"
 #include "player/camera/orbit_camera.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "support/school_test.h"
 
 namespace zv {
@@ -13,8 +16,8 @@ protected:
 
     void Begin() {
         EnterSchool();
-        Zelvire().GetNode().SetPosition(kStart);
-        Zelvire().OrbitCamera->SetAngles(0, 10);
+        Facet<Behaviour>(Zelvire()).GetNode().SetPosition(kStart);
+        Facet<ZelvireScreen>(Zelvire()).OrbitCamera->SetAngles(0, 10);
         RunFrames(2);
     }
     static void Set(Button button, bool down) { InputState::Current().Scripted.Buttons.Set(button, down); }

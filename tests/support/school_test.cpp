@@ -1,4 +1,6 @@
 #include "support/school_test.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/student/student_script.h"
 
 #include "state/globals/home_globals.h"
 
@@ -24,6 +26,18 @@ void SchoolTest::SkipTo(float hour) {
         if (student.Alive() && student.CurrentDestination) student.GetNode().PlaceAt(*student.CurrentDestination);
     });
     RunFrames(3);
+}
+
+}  // namespace zv
+
+namespace zv {
+
+StudentScript& SchoolTest::Student(int id) {
+    return *Manager().Students[id];
+}
+
+ZelvireScript& SchoolTest::Zelvire() {
+    return The<ZelvireScript>();
 }
 
 }  // namespace zv

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "crime/police/police_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 #include "school/time/clock_script.h"
 #include "support/engine_test.h"
 
@@ -24,8 +24,8 @@ protected:
         return *GetScene().FindFirst<T>(Search::All);
     }
     StudentManagerScript& Manager() { return The<StudentManagerScript>(); }
-    StudentScript& Student(int id) { return *Manager().Students[id]; }
-    ZelvireScript& Zelvire() { return The<ZelvireScript>(); }
+    StudentScript& Student(int id);
+    ZelvireScript& Zelvire();
     ClockScript& Clock() { return The<ClockScript>(); }
     PoliceScript& Police() { return The<PoliceScript>(); }
 };

@@ -1,4 +1,17 @@
 #include "support/staged_school_test.h"
+#include "engine/scene/behaviour.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_day.h"
+#include "school/student/student_errand.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 
 #include "engine/render/camera.h"
 #include "player/camera/orbit_camera.h"
@@ -23,8 +36,8 @@ void StagedSchoolTest::Stage(std::vector<int> cast) {
     EnterSchoolLate();
     Clock().StopTime = true;
     Manager().ForEachStudent(1, [&](StudentScript& student) {
-        if (std::ranges::count(cast, student.StudentID) == 0)
-            student.GetNode().SetPosition(kUp * 100.0f).SetActive(false);
+        if (std::ranges::count(cast, Facet<StudentIdentity>(student).StudentID) == 0)
+            Facet<Behaviour>(student).GetNode().SetPosition(kUp * 100.0f).SetActive(false);
     });
     // The glare with which the day opens.
     Pass(1.5f);
@@ -32,19 +45,20 @@ void StagedSchoolTest::Stage(std::vector<int> cast) {
 
 StudentScript& StagedSchoolTest::Stand(int id, const Vec3& position, float yaw) {
     StudentScript& student = Student(id);
-    student.Destinations[student.Phase] = GetScene().NewNode("Mark", position, {0, yaw, 0});
-    student.Actions[student.Phase] = StudentActionType::AtLocker;
-    student.DressCode = false;
-    student.HeadForBlock();
-    student.GetNode().PlaceAt(*student.CurrentDestination);
+    Facet<StudentDay>(student).Destinations[Facet<StudentDay>(student).Phase] =
+        GetScene().NewNode("Mark", position, {0, yaw, 0});
+    Facet<StudentDay>(student).Actions[Facet<StudentDay>(student).Phase] = StudentActionType::AtLocker;
+    Facet<StudentClothes>(student).DressCode = false;
+    Facet<StudentMethods>(student).HeadForBlock();
+    Facet<Behaviour>(student).GetNode().PlaceAt(*Facet<StudentDay>(student).CurrentDestination);
     RunSeconds(0.4f);
     return student;
 }
 
 void StagedSchoolTest::PlaceHer(const Vec3& position, float yaw) {
-    Zelvire().GetNode().SetPose(position, Euler(0, yaw, 0));
-    Zelvire().OrbitCamera->SetAngles(yaw, 8);
-    Zelvire().OrbitCamera->Snap();
+    Facet<Behaviour>(Zelvire()).GetNode().SetPose(position, Euler(0, yaw, 0));
+    Facet<ZelvireScreen>(Zelvire()).OrbitCamera->SetAngles(yaw, 8);
+    Facet<ZelvireScreen>(Zelvire()).OrbitCamera->Snap();
     RunFrames(2);
 }
 
@@ -54,7 +68,7 @@ void StagedSchoolTest::DrawKnife() {
         weapon->Prompt->SetFill(kPromptY, 0);
         break;
     }
-    ASSERT_TRUE(RunUntil([&] { return Zelvire().Armed(); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireMethods>(Zelvire()).Armed(); }, 1));
 }
 
 StudentScript& StagedSchoolTest::SendBrokenAfter(int broken_id, int other, int target, float watch_at) {
@@ -63,29 +77,30 @@ StudentScript& StagedSchoolTest::SendBrokenAfter(int broken_id, int other, int t
     Stage({broken_id, other});
     Stand(other, InCorridor(1), kWest);
     StudentScript& broken = Student(broken_id);
-    broken.GetNode().SetPosition(InCorridor(-1));
+    Facet<Behaviour>(broken).GetNode().SetPosition(InCorridor(-1));
     DrawKnife();
-    broken.HuntTarget = Student(target);
-    broken.GoCommitMurder();
+    Facet<StudentErrand>(broken).HuntTarget = Student(target);
+    Facet<StudentMethods>(broken).GoCommitMurder();
     PlaceHer(InCorridor(watch_at), kEast);
     return broken;
 }
 
 void StagedSchoolTest::Stab(StudentScript& victim) {
-    if (!Zelvire().Armed()) DrawKnife();
-    PlaceHer(victim.GetNode().TransformPoint(kForward * -0.7f), victim.GetNode().EulerAngles().y);
+    if (!Facet<ZelvireMethods>(Zelvire()).Armed()) DrawKnife();
+    PlaceHer(Facet<Behaviour>(victim).GetNode().TransformPoint(kForward * -0.7f),
+             Facet<Behaviour>(victim).GetNode().EulerAngles().y);
     ASSERT_TRUE(RunUntil(
         [&] {
-            victim.Prompt->SetFill(kPromptX, 0);
-            return Zelvire().Attacking || Zelvire().Struggling;
+            Facet<StudentBody>(victim).Prompt->SetFill(kPromptX, 0);
+            return Facet<ZelvireActions>(Zelvire()).Attacking || Facet<ZelvireActions>(Zelvire()).Struggling;
         },
         1));
 }
 
 void StagedSchoolTest::LayCorpse(int id, const Vec3& position) {
     StudentScript& victim = Stand(id, position, 0);
-    victim.DeathType = DeathType::Weapon;
-    victim.BecomeRagdoll();
+    Facet<StudentFate>(victim).DeathType = DeathType::Weapon;
+    Facet<StudentMethods>(victim).BecomeRagdoll();
     Pass(2);
 }
 
@@ -110,8 +125,8 @@ void StagedSchoolTest::Shot(std::string_view name) {
 }
 
 void StagedSchoolTest::Shot(std::string_view name, const StudentScript& subject, const Vec3& offset) {
-    Node& eye = GetScene().NewNode("Onlooker", subject.GetNode().TransformPoint(offset));
-    eye.LookAt(subject.Position() + kUp * 0.9f);
+    Node& eye = GetScene().NewNode("Onlooker", Facet<Behaviour>(subject).GetNode().TransformPoint(offset));
+    eye.LookAt(Facet<StudentMethods>(subject).Position() + kUp * 0.9f);
     eye.Add<Camera>().Depth = 0.5f;
     Shot(name);
     eye.Destroy();

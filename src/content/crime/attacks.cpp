@@ -5,12 +5,18 @@
 #include "content/figures/student_figure.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "player/attacks/attack_manager_script.h"
 #include "player/attacks/struggle_bar_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/manager/student_manager_script.h"
 #include "school/props/short_lived_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 
 namespace zv {
 namespace {
@@ -32,12 +38,14 @@ void AddShoe(Node& node) {
 
 /// Those that she holds after a push, and the pair that she leaves at the edge.
 void AddVictimsShoes(ZelvireScript& zelvire) {
-    zelvire.ShoePair = zelvire.GetScene().NewTemplate("ShoePair");
-    for (const float x : {-0.05f, 0.05f}) AddShoe(zelvire.ShoePair->AddChild("Shoe", {x, -0.045f, 0}));
-    zelvire.Shoes.Clear();
-    for (const Ref<Node>& hand : {zelvire.ItemParent, zelvire.LeftItemParent}) {
-        zelvire.Shoes.Add(hand->AddChild("HeldShoe", {0, -0.06f, -0.05f}, {90, 0, 0}).SetActive(false));
-        AddShoe(*zelvire.Shoes.Last());
+    Facet<ZelvireRig>(zelvire).ShoePair = Facet<Behaviour>(zelvire).GetScene().NewTemplate("ShoePair");
+    for (const float x : {-0.05f, 0.05f})
+        AddShoe(Facet<ZelvireRig>(zelvire).ShoePair->AddChild("Shoe", {x, -0.045f, 0}));
+    Facet<ZelvireRig>(zelvire).Shoes.Clear();
+    for (const Ref<Node>& hand : {Facet<ZelvireRig>(zelvire).ItemParent, Facet<ZelvireRig>(zelvire).LeftItemParent}) {
+        Facet<ZelvireRig>(zelvire).Shoes.Add(
+            hand->AddChild("HeldShoe", {0, -0.06f, -0.05f}, {90, 0, 0}).SetActive(false));
+        AddShoe(*Facet<ZelvireRig>(zelvire).Shoes.Last());
     }
 }
 
@@ -67,25 +75,25 @@ StruggleBarScript& AddStruggleBar(const Ui& parent) {
 void AddAttacks(SchoolDay& day) {
     Scene& scene = day.GetScene();
     auto& zelvire = day.The<ZelvireScript>();
-    auto& attack = zelvire.GetNode().Add<AttackManagerScript>();
+    auto& attack = Facet<Behaviour>(zelvire).GetNode().Add<AttackManagerScript>();
     attack.Zelvire = zelvire;
     attack.BloodEffect = NewBurst(scene, "BloodEffect");
     attack.Stabs = {"stab", "stab_2"};
     attack.BloodTextures.Add(nullptr);
     for (int level = 1; level <= kHeaviestStain; ++level) attack.BloodTextures.Add(StainTexture(kBloodColor, level));
-    zelvire.AttackManager = attack;
-    zelvire.AttackPhase = 1;
+    Facet<ZelvireSchool>(zelvire).AttackManager = attack;
+    Facet<ZelvireMotion>(zelvire).AttackPhase = 1;
     AddVictimsShoes(zelvire);
 
-    zelvire.StruggleBar = AddStruggleBar(InterfaceOf(scene).Windows);
-    zelvire.StruggleBar->Zelvire = zelvire;
+    Facet<ZelvireScreen>(zelvire).StruggleBar = AddStruggleBar(InterfaceOf(scene).Windows);
+    Facet<ZelvireScreen>(zelvire).StruggleBar->Zelvire = zelvire;
 
     Node& stab = NewBurst(scene, "StabBloodEffect");
     stab.Add<AudioSource>("stab").At(2, 15).Playing();
     const StudentManagerScript& manager = day.The<StudentManagerScript>();
     for (const Ref<Node>& figure : {manager.StudentChan, manager.StudentKun}) {
-        figure->Get<StudentScript>()->BloodEffect = attack.BloodEffect;
-        figure->Get<StudentScript>()->StabBloodEffect = stab;
+        Facet<StudentBody>(figure->Get<StudentScript>()).BloodEffect = attack.BloodEffect;
+        Facet<StudentBody>(figure->Get<StudentScript>()).StabBloodEffect = stab;
     }
 }
 

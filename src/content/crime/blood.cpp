@@ -10,10 +10,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
-#include "player/zelvire/zelvire_script.h"
+#include "engine/scene/behaviour.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "school/layers.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 
 namespace zv {
 namespace {
@@ -78,7 +81,7 @@ FootprintSpawnerScript& AddSole(SchoolDay& day, Node& foot, float side, const Bl
     drops.Burst = 10;
     drops.Speed = {0.8f, 1.5f};
     auto& splashes = sole.Add<SplashSpawnerScript>();
-    splashes.Zelvire = zelvire.GetNode();
+    splashes.Zelvire = Facet<Behaviour>(zelvire).GetNode();
     splashes.BloodSplash = NewSplash(day.GetScene(), drops);
     splashes.Fall = prints.Fall = kFootFall;
     return prints;
@@ -117,18 +120,18 @@ void AddBlood(SchoolDay& day) {
     const StudentManagerScript& manager = day.The<StudentManagerScript>();
     for (const Ref<Node>& figure : {manager.StudentChan, manager.StudentKun}) {
         StudentScript& student = *figure->Get<StudentScript>();
-        student.BloodSprayCollider->Add<BloodSprayColliderScript>();
-        BloodPoolSpawnerScript& spawner = *student.Ragdoll->BloodPoolSpawner;
+        Facet<StudentBody>(student).BloodSprayCollider->Add<BloodSprayColliderScript>();
+        BloodPoolSpawnerScript& spawner = *Facet<StudentBody>(student).Ragdoll->BloodPoolSpawner;
         spawner.BloodPool = pool;
         spawner.BloodParent = day.The<PoliceScript>().BloodParent;
         spawner.Hips = spawner.GetNode().Parent();
-        spawner.MyCollider = student.Ragdoll->BloodSpawnerCollider;
+        spawner.MyCollider = Facet<StudentBody>(student).Ragdoll->BloodSpawnerCollider;
         spawner.Bloodless = bloodless;
     }
 
     auto& zelvire = day.The<ZelvireScript>();
-    zelvire.RightFootprintSpawner = AddSole(day, *zelvire.Foot[0], 1, bloodless);
-    zelvire.LeftFootprintSpawner = AddSole(day, *zelvire.Foot[1], -1, bloodless);
+    Facet<ZelvireRig>(zelvire).RightFootprintSpawner = AddSole(day, *Facet<ZelvireRig>(zelvire).Foot[0], 1, bloodless);
+    Facet<ZelvireRig>(zelvire).LeftFootprintSpawner = AddSole(day, *Facet<ZelvireRig>(zelvire).Foot[1], -1, bloodless);
 }
 
 }  // namespace zv

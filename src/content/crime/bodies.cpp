@@ -11,10 +11,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/texture.h"
+#include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 #include "social/subtitles/speaker.h"
 #include "social/subtitles/subtitle_script.h"
 
@@ -85,7 +89,7 @@ void AddBrokenMind(StudentScript& student, const StudentFigure& figure) {
     auto& broken = root.Add<BrokenScript>();
     broken.TwintailR = figure[Bone::RightHair1];
     broken.TwintailL = figure[Bone::LeftHair1];
-    const Speaker voice = student.Male ? Speaker::Boy : Speaker::Girl;
+    const Speaker voice = Facet<StudentIdentity>(student).Male ? Speaker::Boy : Speaker::Girl;
     for (const char* line : kMutters) {
         broken.MutterTexts.Add(line);
         broken.Mutters.Add(Speech(voice, line));
@@ -93,13 +97,13 @@ void AddBrokenMind(StudentScript& student, const StudentFigure& figure) {
     broken.DoIt = Speech(Speaker::Protagonist, "Do it.", 1.5f);
     broken.KillKillKill = Speech(voice, "...kill...kill...kill...", 3);
     broken.Veil = root.AddChild("Veil", {0, 0.55f, 0}).Add<ParticleSystem>(Veil());
-    student.Broken = broken;
+    Facet<StudentBody>(student).Broken = broken;
 
     Node& fountain = root.AddChild("BloodFountain", kUp);
-    student.BloodFountain = fountain.Add<ParticleSystem>(RedPetals());
+    Facet<StudentBody>(student).BloodFountain = fountain.Add<ParticleSystem>(RedPetals());
     fountain.Add<AudioSource>("last_breath").At(2, 12);
-    student.BloodSprayCollider = root.AddChild("BloodSprayCollider", kUp).SetActive(false);
-    student.BloodSprayCollider->Add<SphereCollider>(1.0f).AsZone();
+    Facet<StudentBody>(student).BloodSprayCollider = root.AddChild("BloodSprayCollider", kUp).SetActive(false);
+    Facet<StudentBody>(student).BloodSprayCollider->Add<SphereCollider>(1.0f).AsZone();
 }
 
 }  // namespace
@@ -107,7 +111,7 @@ void AddBrokenMind(StudentScript& student, const StudentFigure& figure) {
 void AddBodyTo(StudentScript& student, const StudentFigure& figure) {
     auto& body = figure.Root->Add<RagdollScript>();
     body.SetEnabled(false);
-    student.Ragdoll = body;
+    Facet<StudentBody>(student).Ragdoll = body;
     body.Student = student;
     body.Character = figure.Character;
     body.CharacterAnimation = figure.CharacterAnimation;
@@ -121,18 +125,18 @@ void AddBodyTo(StudentScript& student, const StudentFigure& figure) {
     body.RightEye = figure[Bone::RightEye];
     body.LeftEye = figure[Bone::LeftEye];
     for (const Bone joint : kCutAt) body.SpawnPoints.Add(figure[joint]);
-    body.DumpedAnim = student.ClipFor("carryDisposeB_00");
-    body.LiftAnim = student.ClipFor("carryLiftB_00");
-    body.IdleAnim = student.ClipFor("carryIdleB_00");
-    body.WalkAnim = student.ClipFor("carryWalkB_00");
-    body.RunAnim = student.ClipFor("carryRunB_00");
+    body.DumpedAnim = Facet<StudentMethods>(student).ClipFor("carryDisposeB_00");
+    body.LiftAnim = Facet<StudentMethods>(student).ClipFor("carryLiftB_00");
+    body.IdleAnim = Facet<StudentMethods>(student).ClipFor("carryIdleB_00");
+    body.WalkAnim = Facet<StudentMethods>(student).ClipFor("carryWalkB_00");
+    body.RunAnim = Facet<StudentMethods>(student).ClipFor("carryRunB_00");
 
     Node& hips = figure[Bone::Hips];
     body.Prompt = AddPrompt(hips.AddChild("BodyPrompt").SetActive(false),
                             {.A = "Dismember", .B = "Drag", .Y = "Carry", .Offset = {0, 0.45f, 0}, .Reach = 1.7f});
     body.Prompt->Local = false;
-    student.HipCollider = hips.AddChild("HipCollider").Add<SphereCollider>(0.15f).AsTrigger();
-    student.HipCollider->SetEnabled(false);
+    Facet<StudentBody>(student).HipCollider = hips.AddChild("HipCollider").Add<SphereCollider>(0.15f).AsTrigger();
+    Facet<StudentBody>(student).HipCollider->SetEnabled(false);
 
     Node& spawner = hips.AddChild("BloodSpawner", {0, 0.15f, 0}).SetActive(false);
     body.BloodSpawnerCollider = spawner.Add<SphereCollider>(0.34f).AsZone();
@@ -142,8 +146,9 @@ void AddBodyTo(StudentScript& student, const StudentFigure& figure) {
     body.Zs->Add<ParticleSystem>(SleepMarks());
     ParticleSettings spray = particles::Jet(particles::kBlood, 2.2f, 25);
     spray.Loop = false;
-    student.BloodSpray = figure[Bone::Spine3].AddChild("BloodSpray", {0, 0, 0.1f}, {55, 0, 0}).SetActive(false);
-    student.BloodSpray->Add<ParticleSystem>(spray);
+    Facet<StudentBody>(student).BloodSpray =
+        figure[Bone::Spine3].AddChild("BloodSpray", {0, 0, 0.1f}, {55, 0, 0}).SetActive(false);
+    Facet<StudentBody>(student).BloodSpray->Add<ParticleSystem>(spray);
     AddBrokenMind(student, figure);
 }
 
@@ -155,9 +160,9 @@ void AddBodies(SchoolDay& day) {
     const StudentManagerScript& manager = day.The<StudentManagerScript>();
     for (const Ref<Node>& figure : {manager.StudentChan, manager.StudentKun}) {
         StudentScript& student = *figure->Get<StudentScript>();
-        student.Ragdoll->BodyParts = parts;
-        student.Broken->Zelvire = day.The<ZelvireScript>().GetNode();
-        student.Broken->Subtitle = day.The<SubtitleScript>().EventSubtitle;
+        Facet<StudentBody>(student).Ragdoll->BodyParts = parts;
+        Facet<StudentBody>(student).Broken->Zelvire = Facet<Behaviour>(day.The<ZelvireScript>()).GetNode();
+        Facet<StudentBody>(student).Broken->Subtitle = day.The<SubtitleScript>().EventSubtitle;
     }
 }
 

@@ -12,7 +12,8 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/props/short_lived_script.h"
 
 namespace zv {
@@ -141,10 +142,10 @@ void AddSplashCamera(SchoolDay& day) {
     auto& inset = day.Add<SplashCameraScript>("SplashCamera");
     inset.MyCamera = inset.GetNode().Add<Camera>();
     inset.MyCamera->Viewport = {0, 0.219f, 0, 0};
-    inset.MyCamera->Depth = zelvire.MainCamera->Depth + 2;
-    inset.MyCamera->CullingMask = zelvire.MainCamera->CullingMask;
+    inset.MyCamera->Depth = Facet<ZelvireScreen>(zelvire).MainCamera->Depth + 2;
+    inset.MyCamera->CullingMask = Facet<ZelvireScreen>(zelvire).MainCamera->CullingMask;
     inset.MyCamera->SetEnabled(false);
-    zelvire.SplashCamera = inset;
+    Facet<ZelvireScreen>(zelvire).SplashCamera = inset;
 }
 
 }  // namespace

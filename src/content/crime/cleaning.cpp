@@ -16,7 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/label.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/layers.h"
 #include "state/globals/club_globals.h"
 

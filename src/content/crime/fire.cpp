@@ -12,8 +12,10 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "school/props/short_lived_script.h"
 
 namespace zv {
@@ -45,7 +47,7 @@ Node& NewMatch(Scene& scene) {
 }
 
 Node& AddArc(ZelvireScript& zelvire) {
-    Node& pellet = zelvire.GetScene().NewTemplate("ArcTrail");
+    Node& pellet = Facet<Behaviour>(zelvire).GetScene().NewTemplate("ArcTrail");
     pellet.Add<Rigidbody>();
     pellet.Add<SphereCollider>(0.2f).AsZone();
     pellet.Add<ShortLivedScript>().Seconds = 1.5f;
@@ -56,7 +58,8 @@ Node& AddArc(ZelvireScript& zelvire) {
     pellet.Add<ArcTrailScript>().Trail = trail;
 
     // Where the match leaves her fingers.
-    Node& arc = zelvire.GetNode().AddChild("Arc", {0.18f, 1.26f, 0.52f}, {-15, -3, 0}).SetActive(false);
+    Node& arc =
+        Facet<Behaviour>(zelvire).GetNode().AddChild("Arc", {0.18f, 1.26f, 0.52f}, {-15, -3, 0}).SetActive(false);
     arc.Add<ArcScript>().ArcTrail = pellet;
     return arc;
 }
@@ -107,7 +110,7 @@ void AddBlowtorch(SchoolDay& day, ZelvireScript& zelvire) {
 
 void AddFire(SchoolDay& day) {
     auto& zelvire = day.The<ZelvireScript>();
-    zelvire.Arc = AddArc(zelvire);
+    Facet<ZelvireRig>(zelvire).Arc = AddArc(zelvire);
     AddMatchbox(day, zelvire);
     AddBlowtorch(day, zelvire);
 }

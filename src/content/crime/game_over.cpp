@@ -5,7 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/tween.h"
 #include "player/camera/shoulder_camera_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/layers.h"
 #include "school/manager/student_manager_script.h"
 #include "school/time/clock_script.h"
@@ -100,7 +101,7 @@ void AddGameOverScreen(SchoolDay& day) {
     Node& root = day.GetScene().NewNode("HeartbrokenCamera").SetActive(false);
     auto& screen = root.Add<HeartbrokenScript>();
     screen.HeartbrokenCamera = root;
-    screen.MainCamera = day.The<ZelvireScript>().MainCamera;
+    screen.MainCamera = Facet<ZelvireScreen>(day.The<ZelvireScript>()).MainCamera;
     screen.Music = root.Add<AudioSource>("music/heartbroken");
     screen.Music->Loop = true;
     screen.Voice = root.Add<AudioSource>();
@@ -125,7 +126,7 @@ void AddGameOverScreen(SchoolDay& day) {
     AddMenu(day, screen, page);
 
     day.Link(screen.Zelvire, screen.Clock);
-    day.Later([&] { screen.Zelvire->ShoulderCamera->HeartbrokenCamera = root; });
+    day.Later([&] { Facet<ZelvireScreen>(screen.Zelvire).ShoulderCamera->HeartbrokenCamera = root; });
 }
 
 }  // namespace zv

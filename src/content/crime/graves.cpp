@@ -11,7 +11,8 @@
 #include "engine/render/renderer.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
 
 namespace zv {
 namespace {
@@ -124,7 +125,7 @@ void AddGraves(SchoolDay& day) {
         day.Link(hole.Zelvire);
     }
     ZelvireScript& zelvire = day.The<ZelvireScript>();
-    zelvire.FloatingShovel = AddWorkingShovel(*zelvire.ItemParent);
+    Facet<ZelvireRig>(zelvire).FloatingShovel = AddWorkingShovel(*Facet<ZelvireRig>(zelvire).ItemParent);
 }
 
 }  // namespace zv

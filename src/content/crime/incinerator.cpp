@@ -9,7 +9,8 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/time/clock_script.h"
 
 namespace zv {
@@ -141,7 +142,7 @@ void AddIncinerator(SchoolDay& day) {
     AddCountdown(incinerator, day.Hud());
 
     day.Link(incinerator.Zelvire, incinerator.Clock);
-    day.The<ZelvireScript>().Incinerator = incinerator;
+    Facet<ZelvireSchool>(day.The<ZelvireScript>()).Incinerator = incinerator;
 }
 
 }  // namespace zv

@@ -10,7 +10,8 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/ui/widgets.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/doors/door_script.h"
 #include "school/manager/student_manager_script.h"
 
@@ -110,9 +111,9 @@ void AddKidnapping(SchoolDay& day) {
     AddChecklist(day.Hud(), zone);
     day.The<StudentManagerScript>().TranqDetector = zone;
 
-    zelvire.TranqCase = AddCase(day);
-    zelvire.TranqCase->Zelvire = zelvire;
-    zelvire.TranqCase->Door = door;
+    Facet<ZelvireSchool>(zelvire).TranqCase = AddCase(day);
+    Facet<ZelvireSchool>(zelvire).TranqCase->Zelvire = zelvire;
+    Facet<ZelvireSchool>(zelvire).TranqCase->Door = door;
 }
 
 }  // namespace zv

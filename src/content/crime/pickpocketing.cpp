@@ -8,11 +8,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/widgets.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 
 namespace zv {
 namespace {
@@ -40,7 +41,8 @@ MeshPtr KeyRingMesh() {
 }
 
 void AddKeyRing(StudentScript& student) {
-    Node& root = WithModel(student.GetNode().AddChild("KeyRing", {0.08f, 0.93f, -0.15f}), KeyRingMesh());
+    Node& root =
+        WithModel(Facet<Behaviour>(student).GetNode().AddChild("KeyRing", {0.08f, 0.93f, -0.15f}), KeyRingMesh());
     auto& pocket = root.Add<PickpocketScript>();
     pocket.Student = student;
     pocket.Prompt = AddPrompt(root, {.A = "Pickpocket", .Offset = {0, 0, -0.1f}, .Reach = 1.4f});

@@ -6,7 +6,8 @@
 #include "crime/traps/poison_script.h"
 #include "engine/render/mesh_builder.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_ids.h"
 #include "school/time/class_script.h"
@@ -41,8 +42,9 @@ void AddBottle(ZelvireScript& zelvire, int id, const char* name, Node& shelf, co
     auto& bottle = vial.Add<PoisonBottleScript>();
     bottle.Prompt = vial.Get<PromptScript>();
     bottle.ID = id;
-    zelvire.Poisons[id] =
-        WithModel(zelvire.ItemParent->AddChild("Poison", {0, 0, -0.04f}, {90, 0, 0}), mesh).SetActive(false);
+    Facet<ZelvireRig>(zelvire).Poisons[id] =
+        WithModel(Facet<ZelvireRig>(zelvire).ItemParent->AddChild("Poison", {0, 0, -0.04f}, {90, 0, 0}), mesh)
+            .SetActive(false);
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ void AddPoisons(SchoolDay& day) {
     const SchoolWorld& world = day.World;
     auto& zelvire = day.The<ZelvireScript>();
     Node& shelf = world.Place("PoisonShelf");
-    zelvire.Poisons = Array<Ref<Node>>(kRatPoison + 1);
+    Facet<ZelvireRig>(zelvire).Poisons = Array<Ref<Node>>(kRatPoison + 1);
     AddBottle(zelvire, kEmeticPoison, "Emetic Poison", world.Place("CabinetShelf"), {-0.09f, 0, 0},
               VialMesh(kLeaf, kPaper));
     AddBottle(zelvire, kLethalPoison, "Lethal Poison", shelf, kZero, VialMesh(kPlum, kVermilion));

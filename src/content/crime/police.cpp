@@ -10,7 +10,9 @@
 #include "engine/ui/tween.h"
 #include "home/phone/pause_screen_script.h"
 #include "player/weapons/weapon_manager_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/staff/counselor_script.h"
@@ -92,7 +94,7 @@ void AddAccount(SchoolDay& day, const Ui& overlay) {
     page.Hints({{Control::A, "Continue"}}, {0, -470});
     account.EndOfDayDarkness = page.Fade();
 
-    account.MainCamera = day.The<ZelvireScript>().MainCamera->GetNode();
+    account.MainCamera = Facet<ZelvireScreen>(day.The<ZelvireScript>()).MainCamera->GetNode();
     day.Link(account.StudentManager, account.Heartbroken, account.Reputation, account.Zelvire, account.Police,
              account.JSON, account.WeaponManager, account.Counselor, account.TranqCase);
 }
@@ -103,7 +105,7 @@ void AddPolice(SchoolDay& day) {
     Scene& scene = day.GetScene();
     auto& police = day.Add<PoliceScript>("Police");
     police.BloodParent = scene.NewNode("BloodParent");
-    day.The<ZelvireScript>().Police = police;
+    Facet<ZelvireSchool>(day.The<ZelvireScript>()).Police = police;
     AddCountdown(police, day.Hud());
 
     const Ui overlay = InterfaceOf(scene).Overlay;

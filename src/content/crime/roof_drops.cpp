@@ -11,7 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 
 namespace zv {
 namespace {

@@ -16,7 +16,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "school/decorations/movers.h"
 #include "school/manager/student_manager_script.h"
 #include "social/subtitles/subtitle_script.h"
@@ -152,7 +153,7 @@ FountainScript& AddFountain(SchoolDay& day) {
 
 void AddStagedDeaths(SchoolDay& day) {
     AddFan(day);
-    day.Later([&] { AddNote(*day.The<ZelvireScript>().ShoePair); });
+    day.Later([&] { AddNote(*Facet<ZelvireRig>(day.The<ZelvireScript>()).ShoePair); });
     auto& manager = day.The<StudentManagerScript>();
     manager.Fountain = AddFountain(day);
     manager.FemaleDrownSplashes = AddSplashes(manager.FemaleVomitSpot->AddChild("Splashes", {0, 0.4f, 0.55f}));

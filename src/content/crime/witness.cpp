@@ -10,7 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/time/clock_script.h"

@@ -9,7 +9,8 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 
 namespace zv {
 namespace {
@@ -116,7 +117,7 @@ void AddWoodChipper(SchoolDay& day) {
     chipper.ShredAudio = "chipper_shred";
 
     day.Link(chipper.Zelvire);
-    day.The<ZelvireScript>().WoodChipper = chipper;
+    Facet<ZelvireSchool>(day.The<ZelvireScript>()).WoodChipper = chipper;
 }
 
 }  // namespace zv

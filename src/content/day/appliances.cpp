@@ -12,7 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/props/light_switch_script.h"
 #include "school/props/piano_script.h"
 #include "school/props/radio_script.h"

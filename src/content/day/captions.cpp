@@ -1,7 +1,10 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "engine/audio/audio_source.h"
-#include "player/zelvire/zelvire_script.h"
+#include "engine/scene/behaviour.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/audio/jukebox_script.h"
 #include "school/doors/location_script.h"
 #include "school/time/clock_script.h"
@@ -22,7 +25,7 @@ SubtitleScript& AddSubtitles(SchoolDay& day, ZelvireScript& zelvire) {
     const Ui windows = InterfaceOf(day.GetScene()).Windows;
     auto& subtitle = day.Add<SubtitleScript>("Subtitle");
     subtitle.Lines = std::make_shared<SubtitleLines>(SubtitleLines::Load());
-    subtitle.Zelvire = zelvire.GetNode();
+    subtitle.Zelvire = Facet<Behaviour>(zelvire).GetNode();
     subtitle.Label = windows.Text("", {0, -430}, text::kSubtitle);
     subtitle.EventSubtitle = windows.Text("", {0, -320}, text::kSubtitle.Colored(palette::kBlossom));
     subtitle.EventSubtitle->GetNode().SetName("EventSubtitle");
@@ -79,9 +82,9 @@ LocationScript& AddLocation(SchoolDay& day, Node& player) {
 
 void AddCaptions(SchoolDay& day) {
     ZelvireScript& zelvire = day.The<ZelvireScript>();
-    zelvire.Subtitle = AddSubtitles(day, zelvire);
-    zelvire.NotificationManager = AddNotifications(day);
-    zelvire.Location = AddLocation(day, zelvire.GetNode());
+    Facet<ZelvireSchool>(zelvire).Subtitle = AddSubtitles(day, zelvire);
+    Facet<ZelvireSchool>(zelvire).NotificationManager = AddNotifications(day);
+    Facet<ZelvireScreen>(zelvire).Location = AddLocation(day, Facet<Behaviour>(zelvire).GetNode());
 }
 
 }  // namespace zv

@@ -13,7 +13,8 @@
 #include "engine/render/renderer.h"
 #include "player/camera/zoom_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/lockers/cardboard_box_script.h"
 #include "school/lockers/changing_booth_script.h"
 #include "school/lockers/tall_locker_script.h"
@@ -147,7 +148,7 @@ void AddChangingPlaces(SchoolDay& day) {
     hers.ZelvireLocker = true;
     hers.CleanUniform = CleanUniform(day, steam);
     AddSpoiledClothes(day.GetScene(), hers);
-    day.The<ZelvireScript>().MyLocker = hers;
+    Facet<ZelvireSchool>(day.The<ZelvireScript>()).MyLocker = hers;
 
     TallLockerScript& communal = AddTallLocker(day, world.Place("CommunalLocker"), steam);
     Node& phone = AddProp(communal.GetNode(), Prop::SmartPhone, {0.22f, 1.43f, 0.12f}, {0, 15, 90}, "RivalPhone");

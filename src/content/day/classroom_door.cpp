@@ -9,7 +9,7 @@
 #include "player/input/input_manager_script.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/manager/student_manager_script.h"
 #include "school/time/class_script.h"
 #include "school/time/clock_script.h"

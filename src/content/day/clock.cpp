@@ -8,7 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/light.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/manager/student_manager_script.h"
 #include "school/time/clock_script.h"
 #include "school/time/gate_script.h"
@@ -64,7 +65,7 @@ void AddClock(SchoolDay& day) {
     clock.TowerMinuteHand = day.World.Place("TowerMinuteHand");
     clock.PromptParent = scene.Find("PromptParent");
 
-    const Node& camera = day.The<ZelvireScript>().MainCamera->GetNode();
+    const Node& camera = Facet<ZelvireScreen>(day.The<ZelvireScript>()).MainCamera->GetNode();
     clock.BloomEffect = camera.Get<Bloom>();
     clock.Blur = camera.Get<MotionBlur>();
     day.Link(clock.StudentManager, clock.Zelvire, clock.Police);

@@ -4,8 +4,9 @@
 #include "crime/hiding/hide_collider_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/doors/cabinet_door_script.h"
 #include "school/doors/door_script.h"
 #include "school/doors/emergency_exit_script.h"
@@ -96,7 +97,7 @@ void AddDoors(SchoolDay& day) {
     manager.ShedDoor = world.Door("Garden Shed").Root->Get<DoorScript>();
     manager.FemaleVomitDoor = world.Place("VomitStallDoor").Get<DoorScript>();
     manager.CabinetDoor = AddCabinetDoor(world.Place("CabinetDoor"), zelvire);
-    manager.EmergencyExit = AddEmergencyExit(world, zelvire.GetNode());
+    manager.EmergencyExit = AddEmergencyExit(world, Facet<Behaviour>(zelvire).GetNode());
 }
 
 }  // namespace zv

@@ -2,7 +2,10 @@
 #include "content/day/school_day.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/diagnostics.h"
-#include "player/zelvire/zelvire_script.h"
+#include "engine/scene/behaviour.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/audio/audio_listener_script.h"
 #include "school/audio/jukebox_script.h"
 #include "school/audio/music_credit_script.h"
@@ -60,12 +63,12 @@ void AddJukebox(SchoolDay& day) {
     day.Link(jukebox.Zelvire, jukebox.Clock);
 
     ZelvireScript& zelvire = day.The<ZelvireScript>();
-    zelvire.Jukebox = jukebox;
-    zelvire.MusicCredit = AddMusicCredit(day);
+    Facet<ZelvireSchool>(zelvire).Jukebox = jukebox;
+    Facet<ZelvireScreen>(zelvire).MusicCredit = AddMusicCredit(day);
 
     auto& ears = day.Add<AudioListenerScript>("AudioListener");
     ears.GetNode().Add<AudioListener>();
-    ears.Target = zelvire.GetNode().AddChild("Listener", {0, 1.4f, 0});
+    ears.Target = Facet<Behaviour>(zelvire).GetNode().AddChild("Listener", {0, 1.4f, 0});
 }
 
 }  // namespace zv

@@ -10,8 +10,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/canvas.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/manager/student_manager_script.h"
 #include "school/props/light_switch_script.h"
 #include "school/senses/alarm_disc_script.h"
@@ -19,7 +22,9 @@
 #include "school/senses/detection_marker_script.h"
 #include "school/senses/giggle_script.h"
 #include "school/senses/low_poly_student_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_school.h"
 
 namespace zv {
 namespace {
@@ -47,7 +52,7 @@ DetectionCameraScript& AddDetectionOverlay(SchoolDay& day) {
     view.Overlay = camera;
     view.Panel = panel.GetNode();
     view.ZelvireChan = day.The<ZelvireScript>();
-    view.ZelvireChan->DetectionPanel = panel;
+    Facet<ZelvireScreen>(view.ZelvireChan).DetectionPanel = panel;
     day.The<PoliceScript>().DetectionCamera = camera.GetNode();
     return view;
 }
@@ -82,16 +87,17 @@ Node& NewBloodyScream(Scene& scene) {
 }
 
 void AddSensesTo(StudentScript& student) {
-    Node& root = student.GetNode();
+    Node& root = Facet<Behaviour>(student).GetNode();
     // Not on the head, whose trembling would shake the picture.
-    student.WitnessPOV = root.AddChild("WitnessPOV", {0, body::kEyeHeight, 0.3f}, {6, 0, 0});
-    student.DefaultTarget = root.AddChild("DefaultTarget", {0, body::kEyeHeight, 10});
-    student.LeftDrill = student.LeftHairLock;
-    student.RightDrill = student.RightHairLock;
+    Facet<StudentBody>(student).WitnessPOV = root.AddChild("WitnessPOV", {0, body::kEyeHeight, 0.3f}, {6, 0, 0});
+    Facet<StudentBody>(student).DefaultTarget = root.AddChild("DefaultTarget", {0, body::kEyeHeight, 10});
+    Facet<StudentBody>(student).LeftDrill = Facet<StudentBody>(student).LeftHairLock;
+    Facet<StudentBody>(student).RightDrill = Facet<StudentBody>(student).RightHairLock;
 
     ParticleSettings sick = particles::Jet(Color::Hex(0xA9B85C), 0.6f);
     sick.PlayOnEnable = false;
-    student.VomitEmitter = student.Head->AddChild("Vomit", {0, 0.02f, 0.11f}, {110, 0, 0}).Add<ParticleSystem>(sick);
+    Facet<StudentBody>(student).VomitEmitter =
+        Facet<StudentBody>(student).Head->AddChild("Vomit", {0, 0.02f, 0.11f}, {110, 0, 0}).Add<ParticleSystem>(sick);
     root.Add<LowPolyStudentScript>().Student = student;
 }
 
@@ -112,20 +118,20 @@ void AddSenses(SchoolDay& day) {
     Scene& scene = day.GetScene();
     auto& manager = day.The<StudentManagerScript>();
     auto& zelvire = day.The<ZelvireScript>();
-    zelvire.AlarmDisc = NewAlarmDisc(scene);
-    zelvire.GiggleDisc = NewGiggleDisc(scene, manager.EmptyObject);
+    Facet<ZelvireRig>(zelvire).AlarmDisc = NewAlarmDisc(scene);
+    Facet<ZelvireRig>(zelvire).GiggleDisc = NewGiggleDisc(scene, manager.EmptyObject);
 
     Node& marker = NewMarker(AddDetectionOverlay(day));
     Node& bloody_scream = NewBloodyScream(scene);
     for (const Ref<Node>& figure : {manager.StudentChan, manager.StudentKun}) {
         StudentScript& student = *figure->Get<StudentScript>();
-        student.Marker = marker;
-        student.AlarmDisc = zelvire.AlarmDisc;
-        student.BloodyScream = bloody_scream;
+        Facet<StudentBody>(student).Marker = marker;
+        Facet<StudentBody>(student).AlarmDisc = Facet<ZelvireRig>(zelvire).AlarmDisc;
+        Facet<StudentBody>(student).BloodyScream = bloody_scream;
         AddSensesTo(student);
     }
     // The switch is in the girls' toilets.
-    day.Link(manager.StudentChan->Get<StudentScript>()->LightSwitch);
+    day.Link(Facet<StudentSchool>(manager.StudentChan->Get<StudentScript>()).LightSwitch);
 }
 
 }  // namespace zv

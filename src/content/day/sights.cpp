@@ -10,8 +10,10 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/props/boundary_script.h"
@@ -69,7 +71,7 @@ void AddPeekHole(SchoolDay& day) {
 
     Node& lens = day.World.Place("PeekCamera").AddChild("PeekCamera");
     Camera& camera = lens.Add<Camera>();
-    camera.Depth = day.The<ZelvireScript>().MainCamera->Depth + 1;
+    camera.Depth = Facet<ZelvireScreen>(day.The<ZelvireScript>()).MainCamera->Depth + 1;
     camera.FieldOfView = 34;
     lens.Add<MeshRenderer>(PeekMaskMesh()).CastShadows = false;
 
@@ -138,7 +140,7 @@ void AddBoundary(SchoolDay& day) {
     const Ui screen = InterfaceOf(day.GetScene()).Backdrop.Group("Boundary");
     auto& boundary = screen->Add<BoundaryScript>();
     screen->Add<AudioSource>("boundary_static").Looping().WithVolume(0);
-    boundary.Zelvire = day.The<ZelvireScript>().GetNode();
+    boundary.Zelvire = Facet<Behaviour>(day.The<ZelvireScript>()).GetNode();
     Picture& noise = screen.Picture("", {}, {2600, 1100});
     noise.Texture = NoiseTexture();
     noise.UvMax = {2.4f, 1.2f};

@@ -7,8 +7,10 @@
 #include "content/ui/interface.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/lockers/zelvire_shoe_locker_script.h"
 #include "school/love/love_manager_script.h"
 #include "school/manager/cleaning_manager_script.h"
@@ -142,10 +144,10 @@ void AddStudents(SchoolDay& day) {
     AddShoeLockers(day);
 
     ZelvireScript& zelvire = day.The<ZelvireScript>();
-    zelvire.StudentManager = manager;
-    AddPinDownSpots(manager, zelvire.GetNode());
+    Facet<ZelvireSchool>(zelvire).StudentManager = manager;
+    AddPinDownSpots(manager, Facet<Behaviour>(zelvire).GetNode());
     manager.Zelvire = zelvire;
-    manager.Police = zelvire.Police;
+    manager.Police = Facet<ZelvireSchool>(zelvire).Police;
     day.Link(manager.Clock, manager.Reputation);
 
     manager.LoveManager = day.Add<LoveManagerScript>("LoveManager");

@@ -8,12 +8,14 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "player/items/clothing_script.h"
 #include "player/items/glove_script.h"
 #include "player/items/inventory_script.h"
 #include "player/items/mask_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 #include "social/clubs/club_manager_script.h"
 
 namespace zv {
@@ -137,7 +139,7 @@ void AddSpareUniform(SchoolDay& day) {
 
 void AddBelongings(SchoolDay& day) {
     auto& zelvire = day.The<ZelvireScript>();
-    zelvire.Inventory = zelvire.GetNode().Add<InventoryScript>();
+    Facet<ZelvireSchool>(zelvire).Inventory = Facet<Behaviour>(zelvire).GetNode().Add<InventoryScript>();
 
     auto& clubs = day.Add<ClubManagerScript>("ClubManager");
     clubs.Zelvire = zelvire;

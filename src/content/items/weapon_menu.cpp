@@ -2,7 +2,9 @@
 #include "content/day/school_day.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "player/world/obstacle_detector_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
 
 namespace zv {
 namespace {
@@ -70,10 +72,10 @@ void AddWeaponMenu(SchoolDay& day) {
     menu.Panel = cross;
     menu.KeyboardPanel = strip;
     menu.KeyboardMenu = strip.GetNode();
-    AddPadCross(menu, cross, *zelvire.ObstacleDetector);
-    AddKeyStrip(menu, strip, *zelvire.ObstacleDetector);
+    AddPadCross(menu, cross, *Facet<ZelvireRig>(zelvire).ObstacleDetector);
+    AddKeyStrip(menu, strip, *Facet<ZelvireRig>(zelvire).ObstacleDetector);
     day.Link(menu.Zelvire, menu.InputDevice, menu.IM);
-    zelvire.WeaponMenu = menu;
+    Facet<ZelvireScreen>(zelvire).WeaponMenu = menu;
 }
 
 }  // namespace zv

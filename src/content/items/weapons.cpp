@@ -13,7 +13,8 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 #include "state/tables/json_script.h"
 
 namespace zv {
@@ -173,7 +174,7 @@ void AddWeapons(SchoolDay& day) {
     for (int id = kKnifeID; id <= kHeartWandID; ++id) manager.Weapons.Add(AddWeapon(day, id));
     for (int n = 1; n < kDumbbells; ++n) manager.Weapons.Add(AddWeapon(day, kDumbbellID, {n * -0.3f, 0, 0}));
     day.Link(manager.JSON);
-    day.The<ZelvireScript>().WeaponManager = manager;
+    Facet<ZelvireSchool>(day.The<ZelvireScript>()).WeaponManager = manager;
 }
 
 }  // namespace zv

@@ -9,7 +9,11 @@
 #include "engine/render/texture.h"
 #include "home/profiles/student_daro_script.h"
 #include "player/phone/shutter_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_handset.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_wardrobe.h"
 #include "school/manager/student_manager_script.h"
 #include "social/messages/text_message_script.h"
 #include "social/talk/dialogue_wheel_script.h"
@@ -68,26 +72,29 @@ MeshPtr HandsMesh() {
 }
 
 void AddHandset(ZelvireScript& zelvire, ShutterScript& shutter) {
-    Camera& main = *zelvire.MainCamera;
+    Camera& main = *Facet<ZelvireScreen>(zelvire).MainCamera;
     main.ShowLayer(kHandLayer, false);
     shutter.SmartphoneScreen = Texture::RenderTarget(800, 450);
 
-    Node& phone = zelvire.CameraPOV->AddChild("SmartphoneScreen").SetLayer(kHandLayer).SetActive(false);
+    Node& phone =
+        Facet<ZelvireRig>(zelvire).CameraPOV->AddChild("SmartphoneScreen").SetLayer(kHandLayer).SetActive(false);
     Node& model = phone.AddChild("Handset", kForward * kHeldAt);
-    zelvire.SmartphoneRenderer = model.Add<MeshRenderer>(HandsetMesh(shutter.SmartphoneScreen));
+    Facet<ZelvireHandset>(zelvire).SmartphoneRenderer = model.Add<MeshRenderer>(HandsetMesh(shutter.SmartphoneScreen));
     model.AddChild("Hands").Add<MeshRenderer>(HandsMesh());
-    zelvire.ZelvirePhoneTexture = Texture::Solid(palette::kBlossom);
-    zelvire.RivalPhoneTexture = Texture::Solid(Color::Hex(paint::kPlum));
-    zelvire.SmartphoneRenderer->GetMaterial().MainTexture = zelvire.ZelvirePhoneTexture;
+    Facet<ZelvireWardrobe>(zelvire).ZelvirePhoneTexture = Texture::Solid(palette::kBlossom);
+    Facet<ZelvireWardrobe>(zelvire).RivalPhoneTexture = Texture::Solid(Color::Hex(paint::kPlum));
+    Facet<ZelvireHandset>(zelvire).SmartphoneRenderer->GetMaterial().MainTexture =
+        Facet<ZelvireWardrobe>(zelvire).ZelvirePhoneTexture;
 
     auto& lens = phone.AddChild("SmartphoneCamera").Add<Camera>();
     lens.Target = shutter.SmartphoneScreen;
     lens.CullingMask = main.CullingMask & ~MaskOf(kProtagonistLayer);
     lens.FarClip = main.FarClip;
-    zelvire.Smartphone = shutter.SmartphoneCamera = lens;
+    Facet<ZelvireHandset>(zelvire).Smartphone = shutter.SmartphoneCamera = lens;
 
-    zelvire.HandCamera = zelvire.CameraPOV->AddChild("HandCamera").SetActive(false);
-    auto& hands = zelvire.HandCamera->Add<Camera>();
+    Facet<ZelvireHandset>(zelvire).HandCamera =
+        Facet<ZelvireRig>(zelvire).CameraPOV->AddChild("HandCamera").SetActive(false);
+    auto& hands = Facet<ZelvireHandset>(zelvire).HandCamera->Add<Camera>();
     hands.CullingMask = MaskOf(kHandLayer);
     hands.Clear = ClearMode::DepthOnly;
     hands.Depth = main.Depth + 1;
@@ -157,9 +164,10 @@ void AddPhoneCamera(SchoolDay& day) {
     const Ui hints = day.Hud().Anchored(Edge::Bottom).Group("CameraButtons", {0, 50});
     hints.Hints({{Control::RT, "Take Photo"}, {Control::Look, "Aim"}});
     shutter.CameraButtons = hints.GetNode();
-    zelvire.PhonePromptBar = AddPhonePromptBar(day.GetScene());
-    zelvire.Shutter = shutter;
-    manager.SmartphoneSelectiveGreyscale = zelvire.Smartphone->GetNode().Add<SelectiveGrayscale>();
+    Facet<ZelvireHandset>(zelvire).PhonePromptBar = AddPhonePromptBar(day.GetScene());
+    Facet<ZelvireHandset>(zelvire).Shutter = shutter;
+    manager.SmartphoneSelectiveGreyscale =
+        Facet<ZelvireHandset>(zelvire).Smartphone->GetNode().Add<SelectiveGrayscale>();
 
     AddGalleryPage(phone).Zelvire = zelvire;
     StudentDaroMenuScript& menu = AddProfilePages(phone, day.The<JsonScript>());

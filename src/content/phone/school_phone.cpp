@@ -14,7 +14,8 @@
 #include "home/phone/quality_manager_script.h"
 #include "home/phone/settings_script.h"
 #include "player/prompts/prompt_parent_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/manager/student_manager_script.h"
 #include "school/time/clock_script.h"
 
@@ -32,7 +33,7 @@ QualityManagerScript& AddQualityManager(SchoolDay& day) {
             for (const Ref<Node>& place : day.World.Places(places))
                 quality.Emitters.Add({place->Get<ParticleSystem>(), rate});
         }
-        Node& eye = day.The<ZelvireScript>().MainCamera->GetNode();
+        Node& eye = Facet<ZelvireScreen>(day.The<ZelvireScript>()).MainCamera->GetNode();
         quality.BloomEffect = eye.Get<Bloom>();
         quality.PostAliasing = eye.Add<PostAntiAliasing>();
         quality.Sun = day.The<ClockScript>().MainLight;
@@ -119,7 +120,7 @@ void AddPhone(SchoolDay& day) {
     day.Link(phone.Zelvire, phone.Police, phone.Clock);
     day.Later([&day, &phone] {
         phone.Police->PauseScreen = phone;
-        phone.ScreenBlur = phone.Zelvire->Blur;
+        phone.ScreenBlur = Facet<ZelvireScreen>(phone.Zelvire).Blur;
         phone.PromptParent = day.The<PromptParentScript>().GetNode();
     });
 }

@@ -5,7 +5,7 @@
 #include "content/ui/interface.h"
 #include "engine/physics/collider.h"
 #include "player/prompts/prompt_parent_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 
 namespace zv {
 namespace {

@@ -7,8 +7,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "player/camera/outline_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_wardrobe.h"
 
 namespace zv {
 namespace {
@@ -17,23 +21,24 @@ constexpr Wearer kHer = Wearer::Protagonist;
 constexpr int kStainLevels = 5;
 
 void WireBones(ZelvireScript& zelvire, const ZelvireFigure& figure) {
-    zelvire.Eyes = figure.Eyes;
-    zelvire.Head = figure[Bone::Head];
-    zelvire.Hips = figure[Bone::Hips];
-    zelvire.PelvisRoot = figure[Bone::PelvisRoot];
-    zelvire.LeftHand = figure[Bone::LeftHand];
-    zelvire.RightHand = figure[Bone::RightHand];
-    zelvire.ItemParent = figure[Bone::ItemParent];
-    zelvire.LeftItemParent = figure[Bone::LeftItemParent];
-    zelvire.LeftEye = figure[Bone::LeftEye];
-    zelvire.RightEye = figure[Bone::RightEye];
-    zelvire.LeftHairLock = figure.HairL;
-    zelvire.RightHairLock = figure.HairR;
-    zelvire.Spine = {figure[Bone::Spine], figure[Bone::Spine1], figure[Bone::Spine2], figure[Bone::Spine3]};
-    zelvire.Arm = {figure[Bone::RightArm], figure[Bone::LeftArm]};
-    zelvire.Leg = {figure[Bone::RightLeg], figure[Bone::LeftLeg]};
-    zelvire.Foot = {figure[Bone::RightFoot], figure[Bone::LeftFoot]};
-    zelvire.Backpack = figure[Bone::Spine3].AddChild("Backpack", {0, 0, -0.12f});
+    Facet<ZelvireRig>(zelvire).Eyes = figure.Eyes;
+    Facet<ZelvireRig>(zelvire).Head = figure[Bone::Head];
+    Facet<ZelvireRig>(zelvire).Hips = figure[Bone::Hips];
+    Facet<ZelvireRig>(zelvire).PelvisRoot = figure[Bone::PelvisRoot];
+    Facet<ZelvireRig>(zelvire).LeftHand = figure[Bone::LeftHand];
+    Facet<ZelvireRig>(zelvire).RightHand = figure[Bone::RightHand];
+    Facet<ZelvireRig>(zelvire).ItemParent = figure[Bone::ItemParent];
+    Facet<ZelvireRig>(zelvire).LeftItemParent = figure[Bone::LeftItemParent];
+    Facet<ZelvireRig>(zelvire).LeftEye = figure[Bone::LeftEye];
+    Facet<ZelvireRig>(zelvire).RightEye = figure[Bone::RightEye];
+    Facet<ZelvireRig>(zelvire).LeftHairLock = figure.HairL;
+    Facet<ZelvireRig>(zelvire).RightHairLock = figure.HairR;
+    Facet<ZelvireRig>(zelvire).Spine = {figure[Bone::Spine], figure[Bone::Spine1], figure[Bone::Spine2],
+                                        figure[Bone::Spine3]};
+    Facet<ZelvireRig>(zelvire).Arm = {figure[Bone::RightArm], figure[Bone::LeftArm]};
+    Facet<ZelvireRig>(zelvire).Leg = {figure[Bone::RightLeg], figure[Bone::LeftLeg]};
+    Facet<ZelvireRig>(zelvire).Foot = {figure[Bone::RightFoot], figure[Bone::LeftFoot]};
+    Facet<ZelvireRig>(zelvire).Backpack = figure[Bone::Spine3].AddChild("Backpack", {0, 0, -0.12f});
 }
 
 void FillWardrobe(ZelvireWardrobe& wardrobe) {
@@ -66,46 +71,47 @@ Renderer& AddEyeLayer(const Figure& figure, Bone eye, EyePart part, const Color&
 
 void AddEyeLayers(ZelvireScript& zelvire, const Figure& figure) {
     constexpr Color kGlow = Color::Hex(0xFF2A1E);
-    zelvire.LeftZelvireEye = AddEyeLayer(figure, Bone::LeftEye, EyePart::Empty, kWhite, 0.001f);
-    zelvire.RightZelvireEye = AddEyeLayer(figure, Bone::RightEye, EyePart::Empty, kWhite, 0.001f);
-    zelvire.LeftRedEye = AddEyeLayer(figure, Bone::LeftEye, EyePart::Iris, kGlow, 0.002f);
-    zelvire.RightRedEye = AddEyeLayer(figure, Bone::RightEye, EyePart::Iris, kGlow, 0.002f);
+    Facet<ZelvireRig>(zelvire).LeftZelvireEye = AddEyeLayer(figure, Bone::LeftEye, EyePart::Empty, kWhite, 0.001f);
+    Facet<ZelvireRig>(zelvire).RightZelvireEye = AddEyeLayer(figure, Bone::RightEye, EyePart::Empty, kWhite, 0.001f);
+    Facet<ZelvireRig>(zelvire).LeftRedEye = AddEyeLayer(figure, Bone::LeftEye, EyePart::Iris, kGlow, 0.002f);
+    Facet<ZelvireRig>(zelvire).RightRedEye = AddEyeLayer(figure, Bone::RightEye, EyePart::Iris, kGlow, 0.002f);
 }
 
 }  // namespace
 
 void AddZelvireBody(ZelvireScript& zelvire) {
-    const ZelvireFigure figure = BuildZelvireFigure(zelvire.GetNode());
-    zelvire.Character = figure.Character;
-    zelvire.CharacterAnimation = figure.CharacterAnimation;
-    zelvire.CharacterAnimation->Play(zelvire.IdleAnim);
-    zelvire.ArmedAnims = {"f02_fist_00", "f02_carryShoulder_00", "f02_singleSaw_00"};
-    zelvire.CarryAnims = {"f02_carry_00",    "f02_mopCarry_00", "f02_bucketCarry_00",
-                          "f02_grip_00",     "f02_holdHead_00", "f02_holdTorso_00",
-                          "f02_carryCan_00", "f02_leftGrip_00", "f02_carryShoulder_00"};
+    const ZelvireFigure figure = BuildZelvireFigure(Facet<Behaviour>(zelvire).GetNode());
+    Facet<ZelvireRig>(zelvire).Character = figure.Character;
+    Facet<ZelvireRig>(zelvire).CharacterAnimation = figure.CharacterAnimation;
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->Play(Facet<ZelvireAnims>(zelvire).IdleAnim);
+    Facet<ZelvireAnims>(zelvire).ArmedAnims = {"f02_fist_00", "f02_carryShoulder_00", "f02_singleSaw_00"};
+    Facet<ZelvireAnims>(zelvire).CarryAnims = {"f02_carry_00",    "f02_mopCarry_00", "f02_bucketCarry_00",
+                                               "f02_grip_00",     "f02_holdHead_00", "f02_holdTorso_00",
+                                               "f02_carryCan_00", "f02_leftGrip_00", "f02_carryShoulder_00"};
     WireBones(zelvire, figure);
     AddEyeLayers(zelvire, figure);
 
-    zelvire.MyRenderer = figure.MyRenderer;
-    zelvire.FaceTexture = figure.FaceTexture;
-    FillWardrobe(zelvire);
-    zelvire.Hairstyles = figure.Hairstyles;
-    zelvire.Accessories = figure.Accessories;
-    zelvire.ClubAccessories = figure.ClubAccessories;
-    zelvire.PonytailRenderer = figure.PonytailRenderer;
-    zelvire.LongHairRenderer = figure.LongHairRenderer;
-    zelvire.PigtailR = figure.PigtailR;
-    zelvire.PigtailL = figure.PigtailL;
-    zelvire.Drills = figure.Drills;
+    Facet<ZelvireRig>(zelvire).MyRenderer = figure.MyRenderer;
+    Facet<ZelvireWardrobe>(zelvire).FaceTexture = figure.FaceTexture;
+    FillWardrobe(Facet<ZelvireWardrobe>(zelvire));
+    Facet<ZelvireRig>(zelvire).Hairstyles = figure.Hairstyles;
+    Facet<ZelvireRig>(zelvire).Accessories = figure.Accessories;
+    Facet<ZelvireRig>(zelvire).ClubAccessories = figure.ClubAccessories;
+    Facet<ZelvireRig>(zelvire).PonytailRenderer = figure.PonytailRenderer;
+    Facet<ZelvireRig>(zelvire).LongHairRenderer = figure.LongHairRenderer;
+    Facet<ZelvireRig>(zelvire).PigtailR = figure.PigtailR;
+    Facet<ZelvireRig>(zelvire).PigtailL = figure.PigtailL;
+    Facet<ZelvireRig>(zelvire).Drills = figure.Drills;
 
-    zelvire.WashSteam = AddSteam(figure, "WashSteam");
-    zelvire.MyProjector = AddStain(figure);
-    zelvire.Hearts = AddHearts(figure).GetNode();
-    zelvire.Phone = AddProp(*zelvire.ItemParent, Prop::SmartPhone, kZero, kZero, "ZelvirePhone");
+    Facet<ZelvireRig>(zelvire).WashSteam = AddSteam(figure, "WashSteam");
+    Facet<ZelvireRig>(zelvire).MyProjector = AddStain(figure);
+    Facet<ZelvireRig>(zelvire).Hearts = AddHearts(figure).GetNode();
+    Facet<ZelvireRig>(zelvire).Phone =
+        AddProp(*Facet<ZelvireRig>(zelvire).ItemParent, Prop::SmartPhone, kZero, kZero, "ZelvirePhone");
     // While it is shown, a tap of the vision button is a laugh.
-    zelvire.Barcode = figure[Bone::Neck].AddChild("Barcode");
-    zelvire.Outline = figure.Character->Add<OutlineScript>();
-    zelvire.Outline->color = kBlack;
+    Facet<ZelvireRig>(zelvire).Barcode = figure[Bone::Neck].AddChild("Barcode");
+    Facet<ZelvireRig>(zelvire).Outline = figure.Character->Add<OutlineScript>();
+    Facet<ZelvireRig>(zelvire).Outline->color = kBlack;
 }
 
 }  // namespace zv

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/texture.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/manager/student_manager_script.h"
 #include "school/staff/counselor_script.h"
 #include "social/subtitles/speaker.h"

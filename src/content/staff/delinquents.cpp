@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
 #include "player/world/mirror_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/staff/delinquent_script.h"
 #include "school/time/clock_script.h"

@@ -1,13 +1,20 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/layers.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/staff/fake_student_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_school.h"
 #include "social/talk/talking_script.h"
 #include "state/enums.h"
 
@@ -32,19 +39,20 @@ void AddStandIn(SchoolDay& day, const StandIn& stand_in) {
     root.SetLayerOfTree(kSceneryLayer);
 
     StudentScript& student = *root.Get<StudentScript>();
-    student.SetEnabled(false);
-    student.StudentManager = manager;
-    student.JSON = manager.JSON;
-    student.StudentID = stand_in.Row;
-    student.Zelvire = zelvire;
-    student.Subtitle = zelvire.Subtitle;
-    student.ShoulderCamera = zelvire.ShoulderCamera;
-    student.OnPhone = student.Distracted = student.Safe = false;
-    student.Phone->SetActive(false);
-    student.Prompt->HideButton[kPromptX] = true;
+    Facet<Behaviour>(student).SetEnabled(false);
+    Facet<StudentSchool>(student).StudentManager = manager;
+    Facet<StudentSchool>(student).JSON = manager.JSON;
+    Facet<StudentIdentity>(student).StudentID = stand_in.Row;
+    Facet<StudentSchool>(student).Zelvire = zelvire;
+    Facet<StudentSchool>(student).Subtitle = Facet<ZelvireSchool>(zelvire).Subtitle;
+    Facet<StudentSchool>(student).ShoulderCamera = Facet<ZelvireScreen>(zelvire).ShoulderCamera;
+    Facet<StudentDay>(student).OnPhone = Facet<StudentDay>(student).Distracted = Facet<StudentDay>(student).Safe =
+        false;
+    Facet<StudentBody>(student).Phone->SetActive(false);
+    Facet<StudentBody>(student).Prompt->HideButton[kPromptX] = true;
     root.Get<TalkingScript>()->Fake = true;
 
-    CosmeticScript& looks = *student.Cosmetic;
+    CosmeticScript& looks = *Facet<StudentBody>(student).Cosmetic;
     looks.StudentManager = manager;
     looks.LoveManager = manager.LoveManager;
     looks.JSON = manager.JSON;
@@ -53,10 +61,10 @@ void AddStandIn(SchoolDay& day, const StandIn& stand_in) {
 
     auto& leader = root.Add<FakeStudentScript>();
     leader.StudentManager = manager;
-    leader.DialogueWheel = student.DialogueWheel;
+    leader.DialogueWheel = Facet<StudentSchool>(student).DialogueWheel;
     leader.Zelvire = zelvire;
     leader.Student = student;
-    leader.Prompt = student.Prompt;
+    leader.Prompt = Facet<StudentBody>(student).Prompt;
     leader.Club = stand_in.Club;
 }
 

@@ -7,10 +7,11 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/mesh_builder.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/manager/student_manager_script.h"
 #include "school/staff/gardening_club_member_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "school/time/reputation_script.h"
 
 namespace zv {
@@ -43,7 +44,9 @@ GardeningClubMemberScript& AddGardener(SchoolDay& day, const Vec3& position, int
     member.CharacterAnimation = figure.CharacterAnimation;
     member.Eyes = figure.Eyes;
     day.Link(member.PickpocketMinigame, member.Reputation, member.Zelvire);
-    day.Later([&] { member.Marker = day.The<StudentManagerScript>().StudentChan->Get<StudentScript>()->Marker; });
+    day.Later([&] {
+        member.Marker = Facet<StudentBody>(day.The<StudentManagerScript>().StudentChan->Get<StudentScript>()).Marker;
+    });
     return member;
 }
 

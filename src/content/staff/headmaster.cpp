@@ -5,7 +5,7 @@
 #include "content/staff/people.h"
 #include "crime/police/heartbroken_script.h"
 #include "engine/render/mesh_builder.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/lockers/cardboard_box_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/props/short_lived_script.h"

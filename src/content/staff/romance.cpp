@@ -2,7 +2,8 @@
 #include "content/day/school_day.h"
 #include "content/player/prompt.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/love/love_manager_script.h"
 #include "school/love/suitor_boost_script.h"
 #include "school/manager/student_manager_script.h"
@@ -44,7 +45,7 @@ void AddStudyTable(SchoolDay& day) {
 void AddRomance(SchoolDay& day) {
     auto& love = day.The<LoveManagerScript>();
     love.MythHill = day.World.Place("MythHill");
-    day.Link(love.StudentManager, love.Zelvire, day.The<ZelvireScript>().LoveManager);
+    day.Link(love.StudentManager, love.Zelvire, Facet<ZelvireSchool>(day.The<ZelvireScript>()).LoveManager);
     AddStudyTable(day);
 }
 

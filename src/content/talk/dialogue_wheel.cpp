@@ -1,10 +1,11 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "home/phone/pause_screen_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/love/love_manager_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_school.h"
 #include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
 #include "social/talk/dialogue_wheel_script.h"
@@ -93,7 +94,7 @@ void AddDialogueWheel(SchoolDay& day) {
     const StudentManagerScript& manager = day.The<StudentManagerScript>();
     for (const Ref<Node>& figure : {manager.StudentChan, manager.StudentKun}) {
         const Ref<StudentScript> student = figure->Get<StudentScript>();
-        student->DialogueWheel = wheel;
+        Facet<StudentSchool>(student).DialogueWheel = wheel;
         figure->Add<TalkingScript>().S = student;
     }
 }

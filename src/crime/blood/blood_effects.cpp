@@ -4,14 +4,15 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
 
 namespace zv {
 
 void BloodSprayColliderScript::OnTriggerEnter(Collider& other) {
     const Ref<ZelvireScript> zelvire = other.GetNode().Get<ZelvireScript>();
     if (!zelvire) return;
-    zelvire->SetBloodiness(100);
+    Facet<ZelvireMethods>(zelvire).SetBloodiness(100);
     GetNode().Destroy();
 }
 

@@ -2,16 +2,21 @@
 
 #include "crime/blood/blood_pool_script.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_state.h"
 #include "state/globals/club_globals.h"
 
 namespace zv {
 namespace {
 
 bool IsBarefoot(const ZelvireScript& z) {
-    return z.Schoolwear == SchoolwearType::Robe || z.Schoolwear == SchoolwearType::Swimsuit ||
-           (z.ClubAttire && ClubGlobals::Club == ClubType::MartialArts);
+    return Facet<ZelvireMotion>(z).Schoolwear == SchoolwearType::Robe ||
+           Facet<ZelvireMotion>(z).Schoolwear == SchoolwearType::Swimsuit ||
+           (Facet<ZelvireState>(z).ClubAttire && ClubGlobals::Club == ClubType::MartialArts);
 }
 
 }  // namespace
@@ -23,19 +28,19 @@ bool FootFall::Lands(const Node& foot, const Node& walker) {
 }
 
 void FootprintSpawnerScript::LateUpdate() {
-    if (!Fall.Lands(GetNode(), Zelvire->GetNode())) return;
+    if (!Fall.Lands(GetNode(), Facet<Behaviour>(Zelvire).GetNode())) return;
     const Vec3 foot = GetNode().Position();
     if (Bloodiness <= 0 || Bloodless.Contains(foot)) return;
     const float floor = StoreyUnder(foot.y + 1) * kStoreyHeight;
     if (std::abs(foot.y - floor) < 1) Height = floor;
     // The ankle may be pitched any way as it lands, so the heading is hers.
     Instantiate(IsBarefoot(*Zelvire) ? *BareFootprint : *BloodyFootprint, WithY(foot, Height + kDecalLift),
-                Euler(0, Zelvire->GetNode().EulerAngles().y, 0), BloodParent);
+                Euler(0, Facet<Behaviour>(Zelvire).GetNode().EulerAngles().y, 0), BloodParent);
     --Bloodiness;
 }
 
 void FootprintSpawnerScript::OnTriggerEnter(Collider& other) {
-    if (IsBloodPool(other)) Zelvire->StepInto(other.GetNode());
+    if (IsBloodPool(other)) Facet<ZelvireMethods>(Zelvire).StepInto(other.GetNode());
 }
 
 void SplashSpawnerScript::LateUpdate() {

@@ -9,7 +9,10 @@
 #include "engine/scripting.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_school.h"
 
 namespace zv {
 namespace {
@@ -40,7 +43,7 @@ void TakeHead(BodyPartScript& part, Node& head) {
 void RagdollScript::Dismember() {
     if (std::exchange(Dismembered, true)) return;
     CharacterAnimation->Stop();
-    const CosmeticScript& looks = *Student->Cosmetic;
+    const CosmeticScript& looks = *Facet<StudentBody>(Student).Cosmetic;
     for (int type = 0; type < kBodyPartCount; ++type) {
         const bool is_head = type == static_cast<int>(BodyPartType::Head);
         if (is_head && Decapitated) Head->SetLocalScale(1);
@@ -48,12 +51,12 @@ void RagdollScript::Dismember() {
         Node& node =
             Instantiate(*BodyParts[type], from.Position() + kUp * (is_head ? kHeadLift : kPartLift), from.Rotation());
         BodyPartScript& part = *node.Get<BodyPartScript>();
-        part.StudentID = Student->StudentID;
+        part.StudentID = Facet<StudentIdentity>(Student).StudentID;
         part.Sacrifice = Sacrifice;
         part.Model->GetMaterial().MainTexture = is_head ? looks.FaceTexture : looks.UniformTexture;
         part.Model->GetMaterial().Tint = MyRenderer->GetMaterial().Tint;
         node.Get<Rigidbody>()->Release();
-        node.Get<Rigidbody>()->UseGravity = !Student->StudentManager->NoGravity;
+        node.Get<Rigidbody>()->UseGravity = !Facet<StudentSchool>(Student).StudentManager->NoGravity;
 
         if (is_head) {
             // No clip poses it any more, so it would stare for good.

@@ -10,15 +10,25 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/camera/orbit_camera.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/crime_clips.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "state/globals/class_globals.h"
 
 namespace zv {
@@ -31,7 +41,7 @@ constexpr float kNearDistance = 2;
 constexpr float kDraggedDrag = 2;
 
 bool HoldsBlowtorch(const ZelvireScript& zelvire) {
-    return zelvire.PickUp && zelvire.PickUp->Blowtorch;
+    return Facet<ZelvireHands>(zelvire).PickUp && Facet<ZelvireHands>(zelvire).PickUp->Blowtorch;
 }
 
 }  // namespace
@@ -41,18 +51,19 @@ void RagdollScript::UpdateLying() {
 
     if (!Input::Pressed(Button::LB)) {
         AnswerPrompt();
-    } else if (Dragged && Zelvire->CanMove) {
+    } else if (Dragged && Facet<ZelvireActions>(Zelvire).CanMove) {
         StopDragging();
     }
 
-    if (Distance(Zelvire->Position(), Position()) > kNearDistance) {
+    if (Distance(Facet<ZelvireMethods>(Zelvire).Position(), Position()) > kNearDistance) {
         LeaveNearBodies();
     } else if (!std::exchange(AddingToCount, true)) {
-        ++Zelvire->NearBodies;
+        ++Facet<ZelvireMotion>(Zelvire).NearBodies;
     }
     if (Input::Released(Button::B)) Prompt->AcceptingInput[kDragButton] = true;
 
-    const bool has_saw = Zelvire->Armed() && Zelvire->EquippedWeapon()->WeaponID == kBuzzSawID;
+    const bool has_saw = Facet<ZelvireMethods>(Zelvire).Armed() &&
+                         Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->WeaponID == kBuzzSawID;
     const bool has_tool = has_saw || (IsBleeding() && HoldsBlowtorch(*Zelvire));
     Prompt->HideButton[kCutButton] = Dragged || Carried || Tranquil || Nemesis || !has_tool;
 }
@@ -78,24 +89,24 @@ void RagdollScript::OfferCarrying() {
 void RagdollScript::Cauterize() {
     BloodPoolSpawner->SetEnabled(false);
     Cauterized = true;
-    Zelvire->PickUp->GetNode().Get<BlowtorchScript>()->Light(Position());
+    Facet<ZelvireHands>(Zelvire).PickUp->GetNode().Get<BlowtorchScript>()->Light(Position());
 }
 
 void RagdollScript::BeginDismembering() {
     ZelvireScript& zelvire = *Zelvire;
-    zelvire.CharacterAnimation->Restart(kDismemberClip);
-    zelvire.GetNode().Face(Position());
-    zelvire.OrbitCamera->SetEnabled(false);
-    zelvire.MainCamera->GetNode().PlaceAt(*zelvire.DismemberSpot);
-    zelvire.EquippedWeapon()->Dismember();
-    zelvire.TargetStudent = Student;
-    zelvire.Ragdoll = GetNode();
-    zelvire.Dismembering = true;
-    zelvire.CanMove = false;
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->Restart(kDismemberClip);
+    Facet<Behaviour>(zelvire).GetNode().Face(Position());
+    Facet<ZelvireScreen>(zelvire).OrbitCamera->SetEnabled(false);
+    Facet<ZelvireScreen>(zelvire).MainCamera->GetNode().PlaceAt(*Facet<ZelvireRig>(zelvire).DismemberSpot);
+    Facet<ZelvireMethods>(zelvire).EquippedWeapon()->Dismember();
+    Facet<ZelvireHands>(zelvire).TargetStudent = Student;
+    Facet<ZelvireHands>(zelvire).Ragdoll = GetNode();
+    Facet<ZelvireActions>(zelvire).Dismembering = true;
+    Facet<ZelvireActions>(zelvire).CanMove = false;
 }
 
 void RagdollScript::PickNearestLimb() {
-    const Vec3 her = Zelvire->Position();
+    const Vec3 her = Facet<ZelvireMethods>(Zelvire).Position();
     LimbID = 0;
     for (int limb = 1; limb < Limb.Size(); ++limb) {
         if (Limb[limb]->DistanceTo(her) < Limb[LimbID]->DistanceTo(her)) LimbID = limb;
@@ -104,18 +115,18 @@ void RagdollScript::PickNearestLimb() {
 }
 
 void RagdollScript::BeginDragging() {
-    Zelvire->EmptyHands();
+    Facet<ZelvireMethods>(Zelvire).EmptyHands();
     Prompt->AcceptingInput[kDragButton] = false;
     Prompt->SetLabel(kDragButton, kDropLabel);
     Prompt->Carried = true;
     SetLimp(true);
     for (const Ref<Rigidbody>& bone : AllRigidbodies) bone->Drag = kDraggedDrag;
     PickNearestLimb();
-    Zelvire->RagdollDragger->Connect(*Rigidbodies[LimbID], LimbAnchor[LimbID]);
-    Zelvire->Ragdoll = GetNode();
-    Zelvire->Dragging = Dragged = true;
-    Zelvire->StudentManager->UpdateStudents();
-    Student->MyAudio->PlayOneShot("cloth");
+    Facet<ZelvireRig>(Zelvire).RagdollDragger->Connect(*Rigidbodies[LimbID], LimbAnchor[LimbID]);
+    Facet<ZelvireHands>(Zelvire).Ragdoll = GetNode();
+    Facet<ZelvireState>(Zelvire).Dragging = Dragged = true;
+    Facet<ZelvireSchool>(Zelvire).StudentManager->UpdateStudents();
+    Facet<StudentBody>(Student).MyAudio->PlayOneShot("cloth");
     // A scene that has been disturbed no longer tells its story.
     if (std::exchange(MurderSuicide, false)) Police->MurderSuicideScene = false;
     if (std::exchange(Suicide, false)) Police->Suicide = false;
@@ -124,48 +135,48 @@ void RagdollScript::BeginDragging() {
 void RagdollScript::LetGoOfJoints() {
     if (!std::exchange(Dragged, false)) return;
     for (const Ref<Rigidbody>& bone : AllRigidbodies) bone->Drag = 0;
-    Zelvire->RagdollDragger->Disconnect();
+    Facet<ZelvireRig>(Zelvire).RagdollDragger->Disconnect();
     Prompt->Carried = false;
 }
 
 void RagdollScript::StopDragging() {
     LetGoOfJoints();
-    if (Zelvire->RagdollPK) Zelvire->RagdollPK->Disconnect();
+    if (Facet<ZelvireRig>(Zelvire).RagdollPK) Facet<ZelvireRig>(Zelvire).RagdollPK->Disconnect();
     OfferCarrying();
     // Only a button that is still down from letting go has to be released first.
     Prompt->AcceptingInput[kDragButton] = !Input::Held(Button::B);
     Prompt->Refill(kDragButton);
     Prompt->SetLabel(kDragButton, kDragLabel);
-    Zelvire->Dragging = false;
-    Zelvire->Ragdoll = nullptr;
-    Zelvire->StudentManager->UpdateStudents();
+    Facet<ZelvireState>(Zelvire).Dragging = false;
+    Facet<ZelvireHands>(Zelvire).Ragdoll = nullptr;
+    Facet<ZelvireSchool>(Zelvire).StudentManager->UpdateStudents();
     SettleTimer = 0;
     Settled = false;
 }
 
 void RagdollScript::BeginLifting() {
     ZelvireScript& zelvire = *Zelvire;
-    zelvire.EmptyHands();
+    Facet<ZelvireMethods>(zelvire).EmptyHands();
     Prompt->SetLabel(kDragButton, kDropLabel);
     Prompt->HideButton[kDragButton] = Prompt->HideButton[kCarryButton] = true;
     Prompt->Withdraw();
     BloodSpawnerCollider->SetEnabled(false);
     TakeUp();
-    zelvire.GetNode().Face(Position());
-    zelvire.CharacterAnimation->Restart(kLiftClip);
-    zelvire.MyAudio->PlayOneShot("body_lift");
+    Facet<Behaviour>(zelvire).GetNode().Face(Position());
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->Restart(kLiftClip);
+    Facet<ZelvireRig>(zelvire).MyAudio->PlayOneShot("body_lift");
     CharacterAnimation->Play(LiftAnim);
-    zelvire.Ragdoll = GetNode();
-    zelvire.CanMove = false;
-    zelvire.Lifting = Carried = true;
+    Facet<ZelvireHands>(zelvire).Ragdoll = GetNode();
+    Facet<ZelvireActions>(zelvire).CanMove = false;
+    Facet<ZelvireActions>(zelvire).Lifting = Carried = true;
     Falling = false;
     FallTimer = 0;
 }
 
 void RagdollScript::Fall() {
-    if (Dragged) Zelvire->Dragging = false;
+    if (Dragged) Facet<ZelvireState>(Zelvire).Dragging = false;
     LetGoOfJoints();
-    Zelvire->Ragdoll = nullptr;
+    Facet<ZelvireHands>(Zelvire).Ragdoll = nullptr;
     Prompt->SetLabel(kDragButton, kDragLabel);
     Prompt->HideButton[kDragButton] = false;
     Prompt->SetEnabled(true);

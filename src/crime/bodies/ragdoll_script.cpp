@@ -13,17 +13,28 @@
 #include "engine/physics/ragdoll_rig.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/widget.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/crime_clips.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_eggs.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/layers.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/senses/detection_marker_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_school.h"
 
 namespace zv {
 namespace {
@@ -69,7 +80,8 @@ Vec3 RagdollScript::Position() const {
 }
 
 void RagdollScript::Update() {
-    const bool left_alone = !Dragged && !Carried && !Settled && !Zelvire->PK && !Student->StudentManager->NoGravity;
+    const bool left_alone = !Dragged && !Carried && !Settled && !Facet<ZelvireEggs>(Zelvire).PK &&
+                            !Facet<StudentSchool>(Student).StudentManager->NoGravity;
     if (left_alone && TimerPassed(SettleTimer, kSettleSeconds)) {
         SetLimp(false);
         Settled = true;
@@ -86,7 +98,9 @@ void RagdollScript::Update() {
         FallTimer = 0;
     }
     if (Burning) UpdateBurning();
-    if (Burned) Sacrifice = Student->StudentManager->SacrificeSpot->DistanceTo(Position()) < kSacrificeReach;
+    if (Burned)
+        Sacrifice =
+            Facet<StudentSchool>(Student).StudentManager->SacrificeSpot->DistanceTo(Position()) < kSacrificeReach;
 }
 
 void RagdollScript::ThudOnLanding() {
@@ -98,7 +112,7 @@ void RagdollScript::ThudOnLanding() {
 void RagdollScript::UpdateBurning() {
     const int charred = std::min(MyRenderer->Materials.Size(), kCharredMaterials);
     for (int slot = 1; slot < charred; ++slot) Char(MyRenderer->GetMaterial(slot));
-    if (const Ref<Renderer> hair = Student->Cosmetic->HairRenderer) Char(hair->GetMaterial());
+    if (const Ref<Renderer> hair = Facet<StudentBody>(Student).Cosmetic->HairRenderer) Char(hair->GetMaterial());
     if (!Char(MyRenderer->GetMaterial())) return;
     Burning = false;
     Burned = true;
@@ -112,28 +126,30 @@ void RagdollScript::LateUpdate() {
         }
     }
     if (Decapitated) Head->SetLocalScale(0);
-    if (Zelvire->Ragdoll == GetNode() && Zelvire->DumpTimer < 1 && Carried) FollowCarrier();
+    if (Facet<ZelvireHands>(Zelvire).Ragdoll == GetNode() && Facet<ZelvireMotion>(Zelvire).DumpTimer < 1 && Carried)
+        FollowCarrier();
     if (glide_ < 1) GlideIntoPose();
 }
 
 void RagdollScript::FollowCarrier() {
-    GetNode().PlaceAt(Zelvire->GetNode());
-    Animation& hers = *Zelvire->CharacterAnimation;
-    if (Zelvire->Lifting) {
+    GetNode().PlaceAt(Facet<Behaviour>(Zelvire).GetNode());
+    Animation& hers = *Facet<ZelvireRig>(Zelvire).CharacterAnimation;
+    if (Facet<ZelvireActions>(Zelvire).Lifting) {
         CharacterAnimation->State(LiftAnim).Time = hers[kLiftClip].Time;
         return;
     }
-    const bool moving = Zelvire->CanMove && (Zelvire->v != 0 || Zelvire->h != 0);
+    const bool moving = Facet<ZelvireActions>(Zelvire).CanMove &&
+                        (Facet<ZelvireMotion>(Zelvire).v != 0 || Facet<ZelvireMotion>(Zelvire).h != 0);
     CharacterAnimation->CrossFade(!moving ? IdleAnim : Input::Held(Button::LB) ? RunAnim : WalkAnim);
-    CharacterAnimation->State(IdleAnim).Time = hers[Zelvire->CarryIdleAnim].Time;
-    CharacterAnimation->State(WalkAnim).Time = hers[Zelvire->CarryWalkAnim].Time;
-    CharacterAnimation->State(RunAnim).Time = hers[Zelvire->CarryRunAnim].Time;
+    CharacterAnimation->State(IdleAnim).Time = hers[Facet<ZelvireAnims>(Zelvire).CarryIdleAnim].Time;
+    CharacterAnimation->State(WalkAnim).Time = hers[Facet<ZelvireAnims>(Zelvire).CarryWalkAnim].Time;
+    CharacterAnimation->State(RunAnim).Time = hers[Facet<ZelvireAnims>(Zelvire).CarryRunAnim].Time;
 }
 
 void RagdollScript::SetLimp(bool limp) {
     for (int part = 0; part < AllRigidbodies.Size(); ++part) {
         AllRigidbodies[part]->SetKinematic(!limp);
-        AllRigidbodies[part]->UseGravity = !Student->StudentManager->NoGravity;
+        AllRigidbodies[part]->UseGravity = !Facet<StudentSchool>(Student).StudentManager->NoGravity;
         AllColliders[part]->SetEnabled(limp);
     }
 }
@@ -166,10 +182,10 @@ void RagdollScript::GlideIntoPose() {
 }
 
 void RagdollScript::Dump() {
-    if (DumpType == RagdollDumpType::WoodChipper) WoodChipper = Zelvire->WoodChipper;
-    if (DumpType == RagdollDumpType::TranqCase) TranqCase = Zelvire->TranqCase;
+    if (DumpType == RagdollDumpType::WoodChipper) WoodChipper = Facet<ZelvireSchool>(Zelvire).WoodChipper;
+    if (DumpType == RagdollDumpType::TranqCase) TranqCase = Facet<ZelvireSchool>(Zelvire).TranqCase;
     if (DumpType == RagdollDumpType::Incinerator) {
-        Incinerator = Zelvire->Incinerator;
+        Incinerator = Facet<ZelvireSchool>(Zelvire).Incinerator;
         BloodPoolSpawner->SetEnabled(false);
     }
     Prompt->Withdraw();
@@ -180,7 +196,7 @@ void RagdollScript::Dump() {
 
 void RagdollScript::UpdateDumping() {
     ClipState& clip = CharacterAnimation->CrossFade(DumpedAnim);
-    if (DumpTimer == 0 && Zelvire->Carrying) clip.Time = kDisposeFromShoulder;
+    if (DumpTimer == 0 && Facet<ZelvireState>(Zelvire).Carrying) clip.Time = kDisposeFromShoulder;
     DumpTimer += Time::Delta();
     if (!clip.Finished()) return;
 
@@ -205,7 +221,7 @@ void RagdollScript::Remove() {
 }
 
 void RagdollScript::LeaveNearBodies() {
-    if (std::exchange(AddingToCount, false)) --Zelvire->NearBodies;
+    if (std::exchange(AddingToCount, false)) --Facet<ZelvireMotion>(Zelvire).NearBodies;
 }
 
 void RagdollScript::Unhide() {

@@ -6,7 +6,8 @@
 #include "engine/scripting.h"
 #include "engine/ui/label.h"
 #include "player/items/pick_up_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
 
 namespace zv {
 namespace {
@@ -17,7 +18,8 @@ constexpr const char* kFloorNames[] = {"1", "2", "3", "R"};
 }  // namespace
 
 void BloodCleanerScript::Update() {
-    const bool works = PickUp->Zelvire->PickUp != PickUp && Blood < kCapacity && BloodParent->ChildCount() > 0;
+    const bool works =
+        Facet<ZelvireHands>(PickUp->Zelvire).PickUp != PickUp && Blood < kCapacity && BloodParent->ChildCount() > 0;
     Pathfinding->SetOn(works);
     if (works != Hum->IsPlaying()) works ? Hum->Play() : Hum->Stop();
     if (!works) return;

@@ -7,15 +7,22 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/layers.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_methods.h"
 #include "state/globals/class_globals.h"
 
 namespace zv {
@@ -60,36 +67,37 @@ void BucketScript::Empty() {
 void BucketScript::Update() {
     ZelvireScript& z = *Zelvire;
     UpdateAtHand();
-    if (z.Dipping && z.Bucket == this) {
-        GetNode().EasePosition(z.Position() + z.GetNode().Forward() * kDipDistance);
-        GetNode().EaseToFace(z.Position());
+    if (Facet<ZelvireActions>(z).Dipping && Facet<ZelvireHands>(z).Bucket == this) {
+        GetNode().EasePosition(Facet<ZelvireMethods>(z).Position() +
+                               Facet<Behaviour>(z).GetNode().Forward() * kDipDistance);
+        GetNode().EaseToFace(Facet<ZelvireMethods>(z).Position());
     }
     UpdateButtons();
-    if (z.PickUp == PickUp) TripIfAsked();
+    if (Facet<ZelvireHands>(z).PickUp == PickUp) TripIfAsked();
     if (UpdateAppearance) ShowContents();
-    if (!z.PickUp && Fly) Tumble();
+    if (!Facet<ZelvireHands>(z).PickUp && Fly) Tumble();
     // Its collider is off in her hand, and while a machine holds it.
     OfferIf(*Prompt, !Trap && PickUp->MyCollider->IsEnabled());
 }
 
 void BucketScript::UpdateAtHand() {
     ZelvireScript& z = *Zelvire;
-    const Vec3 at = GetNode().Position(), her = z.Position();
+    const Vec3 at = GetNode().Position(), her = Facet<ZelvireMethods>(z).Position();
     bool at_hand = Distance(at, her) < 1 && std::abs(at.y - her.y) < kSameFloor;
     if (at_hand) at_hand = !Physics::Of(*this).LinecastStructure(at + kUp * kSameFloor, her + kUp);
-    if (at_hand && !z.Bucket) z.Bucket = this;
-    if (!at_hand && z.Bucket == this) z.Bucket = nullptr;
+    if (at_hand && !Facet<ZelvireHands>(z).Bucket) Facet<ZelvireHands>(z).Bucket = this;
+    if (!at_hand && Facet<ZelvireHands>(z).Bucket == this) Facet<ZelvireHands>(z).Bucket = nullptr;
 }
 
 BucketScript::Use BucketScript::OfferedUse() const {
     ZelvireScript& z = *Zelvire;
-    if (z.PickUp) {
-        if (z.PickUp->JerryCan && !z.PickUp->Empty) return Use::PourGasoline;
-        return z.PickUp->Bleach && Full && !Gasoline && !Bleached ? Use::PourBleach : Use::None;
+    if (Facet<ZelvireHands>(z).PickUp) {
+        if (Facet<ZelvireHands>(z).PickUp->JerryCan && !Facet<ZelvireHands>(z).PickUp->Empty) return Use::PourGasoline;
+        return Facet<ZelvireHands>(z).PickUp->Bleach && Full && !Gasoline && !Bleached ? Use::PourBleach : Use::None;
     }
-    if (!z.Armed()) return Dumbbells > 0 ? Use::RemoveDumbbell : Use::None;
+    if (!Facet<ZelvireMethods>(z).Armed()) return Dumbbells > 0 ? Use::RemoveDumbbell : Use::None;
     const bool fits = !Full && Dumbbells < kMostDumbbells;
-    return fits && z.EquippedWeapon()->WeaponID == kDumbbellID ? Use::PlaceDumbbell : Use::None;
+    return fits && Facet<ZelvireMethods>(z).EquippedWeapon()->WeaponID == kDumbbellID ? Use::PlaceDumbbell : Use::None;
 }
 
 void BucketScript::UpdateButtons() {
@@ -103,7 +111,7 @@ void BucketScript::UpdateButtons() {
     if (!Prompt->Fired()) return;
     switch (use) {
         case Use::PourGasoline:
-            Zelvire->PickUp->Empty = Gasoline = true;
+            Facet<ZelvireHands>(Zelvire).PickUp->Empty = Gasoline = true;
             Fill();
             return PlaySound("bottle_glug");
         case Use::PourBleach:
@@ -113,7 +121,7 @@ void BucketScript::UpdateButtons() {
         case Use::PlaceDumbbell:
             return PlaceDumbbell();
         case Use::RemoveDumbbell:
-            Zelvire->EmptyHands();
+            Facet<ZelvireMethods>(Zelvire).EmptyHands();
             return ReleaseDumbbell().Prompt->SetFill(kPromptY, 0);
         case Use::None:
             return;
@@ -121,8 +129,8 @@ void BucketScript::UpdateButtons() {
 }
 
 void BucketScript::PlaceDumbbell() {
-    WeaponScript& weight = *Zelvire->EquippedWeapon();
-    Zelvire->EmptyHands();
+    WeaponScript& weight = *Facet<ZelvireMethods>(Zelvire).EquippedWeapon();
+    Facet<ZelvireMethods>(Zelvire).EmptyHands();
     weight.SetEnabled(false);
     weight.Prompt->Withdraw();
     weight.MyCollider->SetEnabled(false);
@@ -146,11 +154,11 @@ WeaponScript& BucketScript::ReleaseDumbbell() {
 void BucketScript::TripIfAsked() {
     ZelvireScript& z = *Zelvire;
     const bool moving = Input::Value(Axis::Horizontal) != 0 || Input::Value(Axis::Vertical) != 0;
-    if (!Full || !moving || !z.CanMove || !Input::Pressed(Button::RB)) return;
-    z.EmptyHands();
-    z.CharacterAnimation->CrossFade("f02_bucketTrip_00");
-    z.CanMove = Full = false;
-    z.Tripping = UpdateAppearance = Fly = true;
+    if (!Full || !moving || !Facet<ZelvireActions>(z).CanMove || !Input::Pressed(Button::RB)) return;
+    Facet<ZelvireMethods>(z).EmptyHands();
+    Facet<ZelvireRig>(z).CharacterAnimation->CrossFade("f02_bucketTrip_00");
+    Facet<ZelvireActions>(z).CanMove = Full = false;
+    Facet<ZelvireActions>(z).Tripping = UpdateAppearance = Fly = true;
 }
 
 void BucketScript::ShowContents() {
@@ -167,7 +175,7 @@ void BucketScript::ShowContents() {
 
 void BucketScript::Spill() {
     Node& node = GetNode();
-    node.SetRotation(Zelvire->GetNode().Rotation());
+    node.SetRotation(Facet<Behaviour>(Zelvire).GetNode().Rotation());
     const Node& liquid = Bloodiness >= kBloodyWater ? *BloodSpillEffect : Gasoline ? *GasSpillEffect : *SpillEffect;
     Instantiate(liquid, node.Position() + (node.Forward() + kUp) * 0.5f, Trap ? Euler(90, 0, 0) : node.Rotation());
     Empty();
@@ -193,8 +201,8 @@ void BucketScript::OnCollisionEnter(const Contact& contact) {
     AudioClipPlayer::Play("bucket_clang", GetNode().Position(), 5, 20);
     while (Dumbbells > 0) ReleaseDumbbell();
     Dropped = false;
-    student->DeathType = DeathType::Weapon;
-    student->BecomeRagdoll();
+    Facet<StudentFate>(student).DeathType = DeathType::Weapon;
+    Facet<StudentMethods>(student).BecomeRagdoll();
 }
 
 }  // namespace zv

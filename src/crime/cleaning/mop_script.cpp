@@ -6,10 +6,15 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_state.h"
 
 namespace zv {
 namespace {
@@ -42,21 +47,22 @@ void MopScript::UpdateBlood() {
 
 void MopScript::Update() {
     ZelvireScript& z = *Zelvire;
-    if (z.IsPaused()) return;
-    const bool held = z.PickUp == PickUp;
+    if (Facet<ZelvireMethods>(z).IsPaused()) return;
+    const bool held = Facet<ZelvireHands>(z).PickUp == PickUp;
     Prompt->HideButton[kPromptA] = !held;
     Prompt->HideButton[kPromptY] = held;
     if (held) {
-        z.Mop = this;
+        Facet<ZelvireHands>(z).Mop = this;
         Prompt->Refill();
-        if (z.CanMove && !z.Mopping) z.Bucket ? OfferDip() : OfferSweep();
-    } else if (z.Mop == this) {
-        z.Mop = nullptr;
+        if (Facet<ZelvireActions>(z).CanMove && !Facet<ZelvireState>(z).Mopping)
+            Facet<ZelvireHands>(z).Bucket ? OfferDip() : OfferSweep();
+    } else if (Facet<ZelvireHands>(z).Mop == this) {
+        Facet<ZelvireHands>(z).Mop = nullptr;
     }
 
-    const bool sweeping = held && z.Mopping;
+    const bool sweeping = held && Facet<ZelvireState>(z).Mopping;
     if (sweeping) {
-        Head->SetEulerAngles({-90, z.GetNode().EulerAngles().y, 0});
+        Head->SetEulerAngles({-90, Facet<Behaviour>(z).GetNode().EulerAngles().y, 0});
     } else {
         Head->SetLocalRotation(glm::slerp(Head->LocalRotation(), kNoRotation, Eased(0.0f, 1.0f)));
     }
@@ -67,15 +73,15 @@ void MopScript::Update() {
 
 void MopScript::OfferSweep() {
     Prompt->SetLabel(kPromptA, Bleached ? "     Sweep" : "     Dip In Bucket First!");
-    if (Bleached && Prompt->IsAddressed() && Input::Pressed(Button::A)) Zelvire->Mopping = true;
+    if (Bleached && Prompt->IsAddressed() && Input::Pressed(Button::A)) Facet<ZelvireState>(Zelvire).Mopping = true;
 }
 
 void MopScript::OfferDip() {
-    const char* objection = Objection(*Zelvire->Bucket);
+    const char* objection = Objection(*Facet<ZelvireHands>(Zelvire).Bucket);
     Prompt->SetLabel(kPromptA, objection ? objection : "     Dip");
     if (objection || !Prompt->IsAddressed() || !Input::Pressed(Button::A)) return;
-    Zelvire->ZelvireVision = Zelvire->CanMove = false;
-    Zelvire->Dipping = true;
+    Facet<ZelvireState>(Zelvire).ZelvireVision = Facet<ZelvireActions>(Zelvire).CanMove = false;
+    Facet<ZelvireActions>(Zelvire).Dipping = true;
     Prompt->Withdraw();
     Swish->PlayOneShot("mop_dip");
 }

@@ -10,11 +10,20 @@
 #include "engine/scripting.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/manager/student_manager_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_identity.h"
 #include "school/student/student_ids.h"
-#include "school/student/student_script.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
+#include "school/student/student_school.h"
 
 namespace zv {
 namespace {
@@ -49,34 +58,35 @@ void SplashCameraScript::Update() {
 
 void BucketPourScript::Update() {
     ZelvireScript& z = *Zelvire;
-    const Ref<BucketScript> bucket = z.PickUp ? z.PickUp->Bucket : nullptr;
+    const Ref<BucketScript> bucket = Facet<ZelvireHands>(z).PickUp ? Facet<ZelvireHands>(z).PickUp->Bucket : nullptr;
     const bool loaded = bucket && (bucket->Full || bucket->Dumbbells == kMostDumbbells);
     OfferIf(*Prompt, loaded);
     if (loaded) {
         Prompt->SetLabel(kPromptA, bucket->Full ? "     Pour" : "     Drop");
         if (Prompt->Fired()) bucket->Full ? StartPour() : StartDrop();
     }
-    if (((z.Pouring && PourHeight == "Low") || z.BucketDropping) && Input::Pressed(Button::B))
+    if (((Facet<ZelvireActions>(z).Pouring && PourHeight == "Low") || Facet<ZelvireActions>(z).BucketDropping) &&
+        Input::Pressed(Button::B))
         SplashCamera->ShowFrom(kForecourtView, 45);
 }
 
 void BucketPourScript::StartPour() {
     ZelvireScript& z = *Zelvire;
-    z.Stool = GetNode();
-    z.CanMove = false;
-    z.Pouring = true;
-    z.PourDistance = PourDistance;
-    z.PourHeight = PourHeight;
-    z.PourTime = PourTime;
+    Facet<ZelvireHands>(z).Stool = GetNode();
+    Facet<ZelvireActions>(z).CanMove = false;
+    Facet<ZelvireActions>(z).Pouring = true;
+    Facet<ZelvireMotion>(z).PourDistance = PourDistance;
+    Facet<ZelvireAnims>(z).PourHeight = PourHeight;
+    Facet<ZelvireMotion>(z).PourTime = PourTime;
 }
 
 void BucketPourScript::StartDrop() {
     ZelvireScript& z = *Zelvire;
-    z.CharacterAnimation->CrossFade("f02_bucketDrop_00");
-    z.MyController->SetRadius(0);
-    z.BucketDropping = true;
-    z.DropSpot = GetNode();
-    z.CanMove = false;
+    Facet<ZelvireRig>(z).CharacterAnimation->CrossFade("f02_bucketDrop_00");
+    Facet<ZelvireRig>(z).MyController->SetRadius(0);
+    Facet<ZelvireActions>(z).BucketDropping = true;
+    Facet<ZelvireHands>(z).DropSpot = GetNode();
+    Facet<ZelvireActions>(z).CanMove = false;
 }
 
 void LiquidColliderScript::Start() {
@@ -97,11 +107,14 @@ void LiquidColliderScript::Update() {
 
 void LiquidColliderScript::OnTriggerEnter(Collider& other) {
     const Ref<StudentScript> student = other.GetNode().Get<StudentScript>();
-    if (!student || (student->StudentID != kVivedaID && student->StudentID != student->StudentManager->RivalID)) return;
+    if (!student ||
+        (Facet<StudentIdentity>(student).StudentID != kVivedaID &&
+         Facet<StudentIdentity>(student).StudentID != Facet<StudentSchool>(student).StudentManager->RivalID))
+        return;
     SplashAt(*Splash, WithY(GetNode().Position(), kSplashHeight));
-    if (Blood) student->Bloody = true;
-    if (Gas) student->Gas = true;
-    student->GetWet();
+    if (Blood) Facet<StudentMishaps>(student).Bloody = true;
+    if (Gas) Facet<StudentMishaps>(student).Gas = true;
+    Facet<StudentMethods>(student).GetWet();
 }
 
 }  // namespace zv

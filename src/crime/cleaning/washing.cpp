@@ -8,7 +8,13 @@
 #include "engine/scripting.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_state.h"
 
 namespace zv {
 namespace {
@@ -26,7 +32,7 @@ void OfferIf(PromptScript& prompt, bool offered) {
 }
 
 void SinkScript::Update() {
-    const Ref<PickUpScript> held = Zelvire->PickUp;
+    const Ref<PickUpScript> held = Facet<ZelvireHands>(Zelvire).PickUp;
     const bool bucket = held && held->Bucket && held->Bucket->Dumbbells == 0;
     const bool robot = held && held->BloodCleaner && held->BloodCleaner->Blood > 0;
     OfferIf(*Prompt, bucket || robot);
@@ -43,15 +49,16 @@ void SinkScript::Update() {
 
 void ShowerStoolScript::Update() {
     ZelvireScript& z = *Zelvire;
-    OfferIf(*Prompt, z.Schoolwear == SchoolwearType::Robe && !z.PickUp && !z.Dragging);
+    OfferIf(*Prompt, Facet<ZelvireMotion>(z).Schoolwear == SchoolwearType::Robe && !Facet<ZelvireHands>(z).PickUp &&
+                         !Facet<ZelvireState>(z).Dragging);
     if (Prompt->Fired()) {
-        z.EmptyHands();
-        z.Stool = StoolSpot;
-        z.CanMove = false;
-        z.Bathing = true;
+        Facet<ZelvireMethods>(z).EmptyHands();
+        Facet<ZelvireHands>(z).Stool = StoolSpot;
+        Facet<ZelvireActions>(z).CanMove = false;
+        Facet<ZelvireActions>(z).Bathing = true;
         Water->Play();
         Sound->Play();
-    } else if (!z.Bathing && Water->IsPlaying()) {
+    } else if (!Facet<ZelvireActions>(z).Bathing && Water->IsPlaying()) {
         Water->Stop();
         Sound->Stop();
     }
@@ -60,17 +67,18 @@ void ShowerStoolScript::Update() {
 void FoldedUniformScript::Update() {
     if (!Clean) return;
     ZelvireScript& z = *Zelvire;
-    InPosition = InChangingRoom(z.Position());
-    Prompt->HideButton[kPromptA] = !z.WashSteam[0]->IsActive() || z.Bloodiness() != 0 || !InPosition;
+    InPosition = InChangingRoom(Facet<ZelvireMethods>(z).Position());
+    Prompt->HideButton[kPromptA] =
+        !Facet<ZelvireRig>(z).WashSteam[0]->IsActive() || Facet<ZelvireMethods>(z).Bloodiness() != 0 || !InPosition;
     if (Prompt->Fired()) {
-        Instantiate(*SteamCloud, z.Position() + kUp * kSteamHeight);
-        z.CharacterAnimation->CrossFade("f02_changing_00");
-        z.ChangingClothes = changing_ = true;
-        z.CanMove = false;
+        Instantiate(*SteamCloud, Facet<ZelvireMethods>(z).Position() + kUp * kSteamHeight);
+        Facet<ZelvireRig>(z).CharacterAnimation->CrossFade("f02_changing_00");
+        Facet<ZelvireActions>(z).ChangingClothes = changing_ = true;
+        Facet<ZelvireActions>(z).CanMove = false;
     }
     if (!changing_ || !TimerPassed(Timer, kDressingSeconds)) return;
-    z.Schoolwear = SchoolwearType::Uniform;
-    z.ChangeSchoolwear();
+    Facet<ZelvireMotion>(z).Schoolwear = SchoolwearType::Uniform;
+    Facet<ZelvireMethods>(z).ChangeSchoolwear();
     GetNode().Destroy();
 }
 

@@ -2,10 +2,15 @@
 
 #include "crime/disposal/dumpster_lid_script.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_state.h"
 
 namespace zv {
 namespace {
@@ -27,25 +32,26 @@ void DumpsterHandleScript::Start() {
 }
 
 void DumpsterHandleScript::Update() {
-    Prompt->HideButton[kPromptY] = Zelvire->PickUp || Zelvire->Dragging || Zelvire->Carrying;
+    Prompt->HideButton[kPromptY] = Facet<ZelvireHands>(Zelvire).PickUp || Facet<ZelvireState>(Zelvire).Dragging ||
+                                   Facet<ZelvireState>(Zelvire).Carrying;
     if (Prompt->Fired(kPromptY)) {
-        Zelvire->DumpsterHandle = this;
-        Zelvire->DumpsterGrabbing = Grabbed = true;
-        Zelvire->CanMove = false;
+        Facet<ZelvireHands>(Zelvire).DumpsterHandle = this;
+        Facet<ZelvireActions>(Zelvire).DumpsterGrabbing = Grabbed = true;
+        Facet<ZelvireActions>(Zelvire).CanMove = false;
         PromptBar->Open({.B = "STOP", .LeftRight = "PUSH / PULL"});
     }
     if (!Grabbed) return;
     // Being caught takes her hands off it, and must not give her control back.
-    if (Zelvire->Noticed) return Wheels->Stop();
+    if (Facet<ZelvireState>(Zelvire).Noticed) return Wheels->Stop();
     Steer();
     if (Input::Pressed(Button::B)) LetGo();
 }
 
 void DumpsterHandleScript::Steer() {
-    Node& her = Zelvire->GetNode();
+    Node& her = Facet<Behaviour>(Zelvire).GetNode();
     her.EaseRotation(GrabSpot->Rotation());
     if (her.DistanceTo(*GrabSpot) > kSnapDistance) {
-        Zelvire->MoveTowardsTarget(GrabSpot->Position());
+        Facet<ZelvireMethods>(Zelvire).MoveTowardsTarget(GrabSpot->Position());
     } else {
         her.SetPosition(GrabSpot->Position());
     }
@@ -65,7 +71,7 @@ void DumpsterHandleScript::Steer() {
 }
 
 void DumpsterHandleScript::LetGo() {
-    Zelvire->EndAction(Zelvire->DumpsterGrabbing);
+    Facet<ZelvireMethods>(Zelvire).EndAction(Facet<ZelvireActions>(Zelvire).DumpsterGrabbing);
     PromptBar->Close();
     Panel->SetActive(false);
     Wheels->Stop();

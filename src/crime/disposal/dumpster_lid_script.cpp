@@ -11,7 +11,11 @@
 #include "engine/physics/rigidbody.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/doors/open_label.h"
 
 namespace zv {
@@ -40,16 +44,16 @@ void DumpsterLidScript::Update() {
         Prompt->SetLabel(kPromptA, OpenLabel(Open));
         MyAudio->Play("dumpster_lid");
     }
-    const Ref<PickUpScript> held = Zelvire->PickUp;
+    const Ref<PickUpScript> held = Facet<ZelvireHands>(Zelvire).PickUp;
     const bool can_cover = Open && Corpse && !Fill && held && held->Garbage;
     Prompt->HideButton[kPromptY] = !can_cover;
     if (Prompt->Fired(kPromptY) && can_cover) {
-        Zelvire->EmptyHands();
+        Facet<ZelvireMethods>(Zelvire).EmptyHands();
         held->GetNode().Destroy();
         MyAudio->Play("garbage_tip");
         Fill = true;
     }
-    FallChecker->SetActive(Open && Zelvire->RoofPush && IsUnderDisposalSpot());
+    FallChecker->SetActive(Open && Facet<ZelvireState>(Zelvire).RoofPush && IsUnderDisposalSpot());
     if (SwingLid(Rotation, Open ? kOpenAngle : 0)) Hinge->SetLocalEulerAngles({Rotation, 0, 0});
     if (Fill) Cover();
 }
@@ -61,7 +65,7 @@ void DumpsterLidScript::Cover() {
     Fill = false;
     if (!Corpse) return;
     RagdollScript& body = *Corpse->Get<RagdollScript>();
-    PoliceScript& police = *Zelvire->Police;
+    PoliceScript& police = *Facet<ZelvireSchool>(Zelvire).Police;
     police.SuicideScene = police.Suicide = false;
     body.Remove();
     police.RemoveCorpse(body);

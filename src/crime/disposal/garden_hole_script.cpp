@@ -8,7 +8,9 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/digging.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/layers.h"
 #include "state/globals/school_globals.h"
 
@@ -32,8 +34,9 @@ void GardenHoleScript::Update() {
     // A body that is lifted out or cut up leaves without its colliders saying so.
     if (Bury && (!Corpse || Corpse->Carried)) Hold(nullptr);
 
-    const bool has_shovel = Zelvire->Armed() && Zelvire->EquippedWeapon()->WeaponID == kShovelID;
-    if (!has_shovel || Zelvire->Position().z >= GetNode().Position().z - kStandBack) {
+    const bool has_shovel = Facet<ZelvireMethods>(Zelvire).Armed() &&
+                            Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->WeaponID == kShovelID;
+    if (!has_shovel || Facet<ZelvireMethods>(Zelvire).Position().z >= GetNode().Position().z - kStandBack) {
         if (Prompt->IsEnabled()) Prompt->Withdraw();
         return;
     }
@@ -43,7 +46,7 @@ void GardenHoleScript::Update() {
     BeginDigging(*Zelvire, GetNode().Position(), Dug);
     SetDug(!Dug);
     if (!Bury) return;
-    Zelvire->Police->RemoveCorpse(Corpse);
+    Facet<ZelvireSchool>(Zelvire).Police->RemoveCorpse(Corpse);
     VictimID = Corpse->StudentID;
     Corpse->Remove();
     SchoolGlobals::SetGardenGraveOccupied(ID, true);

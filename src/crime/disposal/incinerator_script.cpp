@@ -10,7 +10,11 @@
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/time/clock_script.h"
 
 namespace zv {
@@ -21,9 +25,11 @@ constexpr float kOpenSeconds = 2;
 constexpr float kBurnMinutes = 60;
 
 bool HoldsEvidence(const ZelvireScript& zelvire) {
-    if (zelvire.Ragdoll) return true;
-    if (zelvire.PickUp && (zelvire.PickUp->Evidence || zelvire.PickUp->Garbage)) return true;
-    return zelvire.Armed() && zelvire.EquippedWeapon()->Evidence;
+    if (Facet<ZelvireHands>(zelvire).Ragdoll) return true;
+    if (Facet<ZelvireHands>(zelvire).PickUp &&
+        (Facet<ZelvireHands>(zelvire).PickUp->Evidence || Facet<ZelvireHands>(zelvire).PickUp->Garbage))
+        return true;
+    return Facet<ZelvireMethods>(zelvire).Armed() && Facet<ZelvireMethods>(zelvire).EquippedWeapon()->Evidence;
 }
 
 }  // namespace
@@ -36,7 +42,7 @@ void IncineratorScript::Update() {
     SwingDoors();
     if (OpenTimer > 0) {
         OpenTimer -= Time::Delta();
-        if (OpenTimer <= 1 && !Zelvire->Dumping) Open = false;
+        if (OpenTimer <= 1 && !Facet<ZelvireActions>(Zelvire).Dumping) Open = false;
         if (OpenTimer <= 0) Prompt->SetEnabled(true);
     } else if (!IsBurning()) {
         Offer();
@@ -78,17 +84,17 @@ void IncineratorScript::Offer() {
 void IncineratorScript::ThrowIn() {
     Time::SetScale(1);
     Prompt->Withdraw();
-    if (Zelvire->Ragdoll) {
-        VictimList.Add(BeginFeeding(*Zelvire, Zelvire->Dumping));
+    if (Facet<ZelvireHands>(Zelvire).Ragdoll) {
+        VictimList.Add(BeginFeeding(*Zelvire, Facet<ZelvireActions>(Zelvire).Dumping));
         Open = true;
     }
-    if (const Ref<PickUpScript> item = Zelvire->PickUp) {
+    if (const Ref<PickUpScript> item = Facet<ZelvireHands>(Zelvire).PickUp) {
         if (item->BodyPart) LimbList.Add(item->BodyPart->StudentID);
         item->Dumped = true;
         item->Drop();
         OpenBriefly();
     }
-    if (const Ref<WeaponScript> weapon = Zelvire->EquippedWeapon()) {
+    if (const Ref<WeaponScript> weapon = Facet<ZelvireMethods>(Zelvire).EquippedWeapon()) {
         EvidenceList.Add(weapon->WeaponID);
         weapon->Dumped = true;
         weapon->Drop();
@@ -109,7 +115,7 @@ void IncineratorScript::Light() {
     Smoke->Play();
     Prompt->Withdraw();
 
-    PoliceScript& police = *Zelvire->Police;
+    PoliceScript& police = *Facet<ZelvireSchool>(Zelvire).Police;
     police.BloodyWeapons -= MurderWeapons;
     police.IncineratedWeapons += MurderWeapons;
     police.BloodyClothing -= BloodyClothing;

@@ -5,7 +5,12 @@
 #include "engine/physics/collider.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_state.h"
 #include "state/globals/school_globals.h"
 
 namespace zv {
@@ -22,19 +27,21 @@ void RooftopCorpseDisposalScript::Start() {
 
 void RooftopCorpseDisposalScript::Update() {
     ZelvireScript& z = *Zelvire;
-    if (z.Dropping) return;
-    if (!(z.Carrying || z.Dragging) || !MyCollider->Contains(z.Position())) {
+    if (Facet<ZelvireActions>(z).Dropping) return;
+    if (!(Facet<ZelvireState>(z).Carrying || Facet<ZelvireState>(z).Dragging) ||
+        !MyCollider->Contains(Facet<ZelvireMethods>(z).Position())) {
         if (Prompt->IsEnabled()) Prompt->Withdraw();
         return;
     }
     Prompt->SetEnabled(true);
-    Prompt->GetNode().SetPosition(z.Position() + kUp * kPromptHeight);
+    Prompt->GetNode().SetPosition(Facet<ZelvireMethods>(z).Position() + kUp * kPromptHeight);
     if (!Prompt->Fired()) return;
-    DropSpot->SetZ(z.Position().z);
-    z.CharacterAnimation->CrossFade(z.Carrying ? "f02_carryIdleA_00" : "f02_dragIdle_00");
-    z.DropSpot = DropSpot;
-    z.Dropping = true;
-    z.CanMove = false;
+    DropSpot->SetZ(Facet<ZelvireMethods>(z).Position().z);
+    Facet<ZelvireRig>(z).CharacterAnimation->CrossFade(Facet<ZelvireState>(z).Carrying ? "f02_carryIdleA_00"
+                                                                                       : "f02_dragIdle_00");
+    Facet<ZelvireHands>(z).DropSpot = DropSpot;
+    Facet<ZelvireActions>(z).Dropping = true;
+    Facet<ZelvireActions>(z).CanMove = false;
     Prompt->Withdraw();
 }
 

@@ -8,7 +8,10 @@
 #include "engine/scripting.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
 
 namespace zv {
 namespace {
@@ -25,15 +28,15 @@ bool IsEmptyBucket(const Ref<PickUpScript>& item) {
 }  // namespace
 
 void WoodChipperScript::Update() {
-    BucketPrompt->HideButton[kPromptA] = Bucket || !IsEmptyBucket(Zelvire->PickUp);
-    if (BucketPrompt->Fired() && IsEmptyBucket(Zelvire->PickUp)) TakeBucket();
+    BucketPrompt->HideButton[kPromptA] = Bucket || !IsEmptyBucket(Facet<ZelvireHands>(Zelvire).PickUp);
+    if (BucketPrompt->Fired() && IsEmptyBucket(Facet<ZelvireHands>(Zelvire).PickUp)) TakeBucket();
     SwingLid();
 
-    Prompt->HideButton[kPromptY] = Occupied || !Zelvire->Ragdoll;
+    Prompt->HideButton[kPromptY] = Occupied || !Facet<ZelvireHands>(Zelvire).Ragdoll;
     Prompt->HideButton[kPromptA] = !Occupied || !IsEmptyBucket(Bucket);
-    if (Prompt->Fired(kPromptY) && Zelvire->Ragdoll) {
+    if (Prompt->Fired(kPromptY) && Facet<ZelvireHands>(Zelvire).Ragdoll) {
         Time::SetScale(1);
-        VictimList.Add(BeginFeeding(*Zelvire, Zelvire->Chipping));
+        VictimList.Add(BeginFeeding(*Zelvire, Facet<ZelvireActions>(Zelvire).Chipping));
         Open = true;
     }
     if (Prompt->Fired(kPromptA)) BeginShredding();
@@ -41,8 +44,8 @@ void WoodChipperScript::Update() {
 }
 
 void WoodChipperScript::TakeBucket() {
-    Bucket = Zelvire->PickUp;
-    Zelvire->EmptyHands();
+    Bucket = Facet<ZelvireHands>(Zelvire).PickUp;
+    Facet<ZelvireMethods>(Zelvire).EmptyHands();
     Bucket->MyRigidbody->SetKinematic(true);
     Bucket->MyCollider->SetEnabled(false);
     Bucket->Prompt->Withdraw();

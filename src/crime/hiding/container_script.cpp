@@ -10,7 +10,11 @@
 #include "player/weapons/weapon_menu_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/world/obstacle_detector_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/doors/open_label.h"
 
 namespace zv {
@@ -25,11 +29,13 @@ int SlotOf(const PickUpScript& part) {
 }  // namespace
 
 bool ContainerScript::HasRoomForWeapon() const {
-    return Zelvire->Armed() && !Zelvire->EquippedWeapon()->Concealable && !Weapon;
+    return Facet<ZelvireMethods>(Zelvire).Armed() && !Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->Concealable &&
+           !Weapon;
 }
 
 bool ContainerScript::HasRoomForPart() const {
-    return Zelvire->PickUp && Zelvire->PickUp->BodyPart && !BodyParts[SlotOf(*Zelvire->PickUp)];
+    return Facet<ZelvireHands>(Zelvire).PickUp && Facet<ZelvireHands>(Zelvire).PickUp->BodyPart &&
+           !BodyParts[SlotOf(*Facet<ZelvireHands>(Zelvire).PickUp)];
 }
 
 void ContainerScript::UpdatePrompts() {
@@ -57,14 +63,14 @@ void ContainerScript::Update() {
 
 void ContainerScript::Insert() {
     if (HasRoomForWeapon()) {
-        Weapon = Zelvire->EquippedWeapon();
-        Zelvire->EmptyHands();
+        Weapon = Facet<ZelvireMethods>(Zelvire).EquippedWeapon();
+        Facet<ZelvireMethods>(Zelvire).EmptyHands();
         Stow(Weapon->GetNode(), *WeaponSpot);
         ++Contents;
     } else if (HasRoomForPart()) {
-        PickUpScript& part = *Zelvire->PickUp;
+        PickUpScript& part = *Facet<ZelvireHands>(Zelvire).PickUp;
         BodyParts[SlotOf(part)] = part;
-        Zelvire->EmptyHands();
+        Facet<ZelvireMethods>(Zelvire).EmptyHands();
         Stow(part.GetNode(), *BodyPartPositions[SlotOf(part)]);
         ++Contents;
     }
@@ -86,18 +92,18 @@ void ContainerScript::Wear() {
     MyRigidbody->Hold();
     MyCollider->SetEnabled(false);
     Prompt->Withdraw();
-    GetNode().AttachTo(*Zelvire->Backpack);
-    Zelvire->Container = this;
-    Zelvire->WeaponMenu->UpdateSprites();
-    Zelvire->ObstacleDetector->GetNode().SetActive(true);
+    GetNode().AttachTo(*Facet<ZelvireRig>(Zelvire).Backpack);
+    Facet<ZelvireHands>(Zelvire).Container = this;
+    Facet<ZelvireScreen>(Zelvire).WeaponMenu->UpdateSprites();
+    Facet<ZelvireRig>(Zelvire).ObstacleDetector->GetNode().SetActive(true);
     PlaySound("cloth");
 }
 
 void ContainerScript::Drop() {
-    const Node& ahead = Zelvire->ObstacleDetector->GetNode();
+    const Node& ahead = Facet<ZelvireRig>(Zelvire).ObstacleDetector->GetNode();
     GetNode().SetParent(nullptr);
     GetNode().SetPose(ahead.Position() + kUp * 0.5f, ahead.Rotation());
-    Zelvire->Container = nullptr;
+    Facet<ZelvireHands>(Zelvire).Container = nullptr;
     MyCollider->SetEnabled(true);
     Prompt->SetEnabled(true);
     MyRigidbody->Release();

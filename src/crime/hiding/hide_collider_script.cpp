@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scripting.h"
 #include "school/layers.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 
 namespace zv {
 

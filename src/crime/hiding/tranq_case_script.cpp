@@ -4,7 +4,11 @@
 #include "crime/hiding/lid.h"
 #include "engine/audio/audio_source.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/doors/door_script.h"
 
 namespace zv {
@@ -35,16 +39,16 @@ void TranqCaseScript::Update() {
 }
 
 bool TranqCaseScript::IsSleeperAtHand() const {
-    if (Occupied || !Zelvire->Dragging) return false;
-    const Vec3 her = Zelvire->Position();
+    if (Occupied || !Facet<ZelvireState>(Zelvire).Dragging) return false;
+    const Vec3 her = Facet<ZelvireMethods>(Zelvire).Position();
     return her.x > GetNode().Position().x && GetNode().DistanceTo(her) < kReach &&
-           Zelvire->Ragdoll->Get<RagdollScript>()->Tranquil;
+           Facet<ZelvireHands>(Zelvire).Ragdoll->Get<RagdollScript>()->Tranquil;
 }
 
 void TranqCaseScript::TakeVictim() {
-    RagdollScript& body = *Zelvire->Ragdoll->Get<RagdollScript>();
-    Zelvire->TranquilHiding = true;
-    Zelvire->CanMove = false;
+    RagdollScript& body = *Facet<ZelvireHands>(Zelvire).Ragdoll->Get<RagdollScript>();
+    Facet<ZelvireActions>(Zelvire).TranquilHiding = true;
+    Facet<ZelvireActions>(Zelvire).CanMove = false;
     Prompt->Withdraw();
     body.TranqCase = this;
     VictimID = body.StudentID;

@@ -9,9 +9,15 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/doors/door_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_identity.h"
 #include "state/globals/class_globals.h"
 #include "state/globals/school_globals.h"
 
@@ -29,7 +35,7 @@ void TranqDetectorScript::Start() {
 }
 
 bool TranqDetectorScript::IsSheInside() const {
-    return MyCollider->Contains(Zelvire->Position());
+    return MyCollider->Contains(Facet<ZelvireMethods>(Zelvire).Position());
 }
 
 void TranqDetectorScript::Update() {
@@ -48,13 +54,16 @@ void TranqDetectorScript::TickOff() {
         return;
     }
     const ZelvireScript& z = *Zelvire;
-    const bool has_one = z.Followers == 1 && z.Follower;
+    const bool has_one = Facet<ZelvireMotion>(z).Followers == 1 && Facet<ZelvireHands>(z).Follower;
     if (has_one)
-        KidnappingLabel->Text = z.Follower->Male ? "You cannot kidnap male students at this point in time." : kTitle;
-    Tick(*TranquilizerIcon, z.Inventory->Tranquilizer);
-    Tick(*FollowerIcon, has_one && !z.Follower->Male);
+        KidnappingLabel->Text = Facet<StudentIdentity>(Facet<ZelvireHands>(z).Follower).Male
+                                    ? "You cannot kidnap male students at this point in time."
+                                    : kTitle;
+    Tick(*TranquilizerIcon, Facet<ZelvireSchool>(z).Inventory->Tranquilizer);
+    Tick(*FollowerIcon, has_one && !Facet<StudentIdentity>(Facet<ZelvireHands>(z).Follower).Male);
     Tick(*BiologyIcon, ClassGlobals::BiologyGrade + ClassGlobals::BiologyBonus != 0);
-    Tick(*SyringeIcon, z.Armed() && z.EquippedWeapon()->WeaponID == kSyringeID);
+    Tick(*SyringeIcon,
+         Facet<ZelvireMethods>(z).Armed() && Facet<ZelvireMethods>(z).EquippedWeapon()->WeaponID == kSyringeID);
     Tick(*DoorIcon, !Door->Open);
 }
 
@@ -67,17 +76,17 @@ void TranqDetectorScript::TranqCheck() {
     PlaySound(Random::Pick(TranqClips));
     Door->Prompt->Withdraw();
     Door->SetEnabled(false);
-    Zelvire->Inventory->Tranquilizer = false;
-    Zelvire->CanTranq = true;
-    Zelvire->EquippedWeapon()->Type = WeaponType::Syringe;
-    Zelvire->AttackManager->Stealth = true;
+    Facet<ZelvireSchool>(Zelvire).Inventory->Tranquilizer = false;
+    Facet<ZelvireState>(Zelvire).CanTranq = true;
+    Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->Type = WeaponType::Syringe;
+    Facet<ZelvireSchool>(Zelvire).AttackManager->Stealth = true;
     StopChecking = true;
 }
 
 void TranquilizerScript::Update() {
     if (!Prompt->Fired()) return;
-    Zelvire->Inventory->Tranquilizer = true;
-    Zelvire->TheftTimer = 1;
+    Facet<ZelvireSchool>(Zelvire).Inventory->Tranquilizer = true;
+    Facet<ZelvireMotion>(Zelvire).TheftTimer = 1;
     PlaySound("vial_take");
     GetNode().Destroy();
 }

@@ -5,14 +5,17 @@
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
 
 namespace zv {
 
 void TrashCanScript::UpdatePrompt() {
-    const Ref<PickUpScript> held = Zelvire->PickUp;
+    const Ref<PickUpScript> held = Facet<ZelvireHands>(Zelvire).PickUp;
     Prompt->SetLabel(kPromptA, Occupied ? "     Remove" : "     Insert");
-    Prompt->HideButton[kPromptA] = !Occupied && !Zelvire->Armed() && !(held && (held->Evidence || held->Suspicious));
+    Prompt->HideButton[kPromptA] =
+        !Occupied && !Facet<ZelvireMethods>(Zelvire).Armed() && !(held && (held->Evidence || held->Suspicious));
 }
 
 void TrashCanScript::Update() {
@@ -27,14 +30,14 @@ void TrashCanScript::Update() {
 }
 
 void TrashCanScript::Insert() {
-    if (Zelvire->PickUp) {
-        Item = Zelvire->PickUp->GetNode();
-        Zelvire->EmptyHands();
+    if (Facet<ZelvireHands>(Zelvire).PickUp) {
+        Item = Facet<ZelvireHands>(Zelvire).PickUp->GetNode();
+        Facet<ZelvireMethods>(Zelvire).EmptyHands();
         Stow(*Item, *TrashPosition);
-    } else if (const Ref<WeaponScript> weapon = Zelvire->EquippedWeapon()) {
+    } else if (const Ref<WeaponScript> weapon = Facet<ZelvireMethods>(Zelvire).EquippedWeapon()) {
         Item = weapon->GetNode();
         weapon->Drop();
-        Zelvire->Unequip();
+        Facet<ZelvireMethods>(Zelvire).Unequip();
         Stow(*Item, *TrashPosition, {0, 0.29f, 0}, {90, 0, 0});
         Weapon = true;
     }

@@ -2,14 +2,23 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "home/road/road.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/input/input_manager_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_witness.h"
 #include "school/time/clock_script.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/student_globals.h"
@@ -55,17 +64,18 @@ int LineFor(GameOverType cause) {
 }
 
 Ref<StudentScript> WhoCaught(const ZelvireScript& zelvire) {
-    return zelvire.Ravoza ? zelvire.Ravoza->Get<StudentScript>() : nullptr;
+    return Facet<ZelvireSchool>(zelvire).Ravoza ? Facet<ZelvireSchool>(zelvire).Ravoza->Get<StudentScript>() : nullptr;
 }
 
 Word WordFor(const HeartbrokenScript& screen) {
     const ZelvireScript& zelvire = *screen.Zelvire;
     const Ref<StudentScript> catcher = WhoCaught(zelvire);
-    if (zelvire.Attacked && screen.Headmaster) return {"?????????? ", 0, 10, kShortWordShift};
-    if (zelvire.Attacked) return {" COMATOSE  ", 1, 9, kShortWordShift};
-    if (zelvire.Lost || zelvire.ShoulderCamera->LookDown || zelvire.ShoulderCamera->Counter)
+    if (Facet<ZelvireActions>(zelvire).Attacked && screen.Headmaster) return {"?????????? ", 0, 10, kShortWordShift};
+    if (Facet<ZelvireActions>(zelvire).Attacked) return {" COMATOSE  ", 1, 9, kShortWordShift};
+    if (Facet<ZelvireState>(zelvire).Lost || Facet<ZelvireScreen>(zelvire).ShoulderCamera->LookDown ||
+        Facet<ZelvireScreen>(zelvire).ShoulderCamera->Counter)
         return {"APPREHENDED", 0, 11, 0};
-    if (catcher && catcher->Teacher) return {" EXPELLED  ", 1, 9, kShortWordShift};
+    if (catcher && Facet<StudentIdentity>(catcher).Teacher) return {" EXPELLED  ", 1, 9, kShortWordShift};
     if (screen.Arrested) return {" ARRESTED  ", 1, 9, kShortWordShift};
     if (screen.Exposed) return {"  EXPOSED  ", 1, 9, kShortWordShift};
     return {"HEARTBROKEN", 0, 11, 0};
@@ -76,7 +86,7 @@ Word WordFor(const HeartbrokenScript& screen) {
 void HeartbrokenScript::OpenAfterSchool() {
     Noticed = false;
     HeartbrokenCamera->SetActive(true);
-    Zelvire->HUD->SetAlpha(0);
+    Facet<ZelvireScreen>(Zelvire).HUD->SetAlpha(0);
 }
 
 void HeartbrokenScript::Start() {
@@ -108,16 +118,16 @@ void HeartbrokenScript::ChooseWord() {
     }
     LetterID = word.First;
     StopID = word.Stop;
-    if (!Zelvire->Attacked) return;
+    if (!Facet<ZelvireActions>(Zelvire).Attacked) return;
     if (!Headmaster) Letters[3]->FontSize = kWideLetterSize;
     SNAP->SetActive(false);
     Cursor->Options = HeartbrokenCursorScript::kTitle;
 }
 
 void HeartbrokenScript::FrameFigure() {
-    const Vec3 feet = WithY(Zelvire->Hips->Position(), Zelvire->Position().y);
+    const Vec3 feet = WithY(Facet<ZelvireRig>(Zelvire).Hips->Position(), Facet<ZelvireMethods>(Zelvire).Position().y);
     Ground->GetNode().Parent()->SetPosition(feet);
-    Vec3 facing = Flat(Zelvire->GetNode().Forward());
+    Vec3 facing = Flat(Facet<Behaviour>(Zelvire).GetNode().Forward());
     facing = Length(facing) > 0 ? Normalized(facing) : kForward;
     const Vec3 from = Euler(0, kFigureTurn, 0) * facing * kFigureDistance;
     FigureCamera->GetNode().SetPose(feet + from + kUp * kFigureAimHeight, LookRotation(-from));
@@ -154,9 +164,9 @@ void HeartbrokenScript::Update() {
 
 void HeartbrokenScript::ChooseLine() {
     const Ref<StudentScript> catcher = WhoCaught(*Zelvire);
-    const bool by_student = catcher && !catcher->Teacher && Zelvire->Noticed;
+    const bool by_student = catcher && !Facet<StudentIdentity>(catcher).Teacher && Facet<ZelvireState>(Zelvire).Noticed;
     if (!by_student && !Headmaster) return;
-    const int line = by_student ? LineFor(catcher->GameOverCause) : kHeadmasterLine;
+    const int line = by_student ? LineFor(Facet<StudentWitness>(catcher).GameOverCause) : kHeadmasterLine;
     Subtitle->SetAlpha(1);
     Subtitle->Text = NoticedLines[line];
     Voice->Play(NoticedClips[line]);

@@ -10,9 +10,16 @@
 #include "player/items/glove_script.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_errand.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/student_globals.h"
 #include "state/tables/json_script.h"
@@ -58,8 +65,8 @@ bool EndOfDayScript::FindCorpses() {
     std::vector<std::string> names;
     for (const Ref<RagdollScript>& body : Police->CorpseList) {
         if (!body || Police->Corpses == 0) continue;
-        VictimArray.Add(body->Student->StudentID);
-        names.push_back(body->Student->Name);
+        VictimArray.Add(Facet<StudentIdentity>(body->Student).StudentID);
+        names.push_back(Facet<StudentIdentity>(body->Student).Name);
     }
     if (names.empty()) {
         const bool found_one = Police->PoisonScene || Police->SuicideScene;
@@ -113,8 +120,8 @@ bool EndOfDayScript::FindSuspect() {
     // Empty if nothing is left of her.
     const Ref<StudentScript> suspect = StudentManager->Students[id];
 
-    if (!suspect || !suspect->Alive()) {
-        if (suspect && VictimArray.Contains(id) && !suspect->MurderSuicide) {
+    if (!suspect || !Facet<StudentMethods>(suspect).Alive()) {
+        if (suspect && VictimArray.Contains(id) && !Facet<StudentErrand>(suspect).MurderSuicide) {
             return Tell(
                 "Search",
                 name + "'s fingerprints are on the same weapon that killed her. The police cannot solve this mystery.",
@@ -125,7 +132,8 @@ bool EndOfDayScript::FindSuspect() {
     }
     StudentGlobals::SetStudentArrested(id, true);
     ++Arrests;
-    if (!suspect->Tranquil) return Tell("Handcuffs", name + " is arrested by the police.", kQuestioning);
+    if (!Facet<StudentFate>(suspect).Tranquil)
+        return Tell("Handcuffs", name + " is arrested by the police.", kQuestioning);
 
     ArrestID = id;
     TranqCase->Occupied = false;
@@ -137,9 +145,9 @@ bool EndOfDayScript::FindSuspect() {
 }
 
 bool EndOfDayScript::QuestionHer() {
-    if (Zelvire->Sanity() <= kLowSanity) {
+    if (Facet<ZelvireMethods>(Zelvire).Sanity() <= kLowSanity) {
         const std::string impression =
-            Zelvire->Bloodiness() != 0
+            Facet<ZelvireMethods>(Zelvire).Bloodiness() != 0
                 ? "The police notice that Zelvire-chan is covered in blood and exhibiting extremely unusual behavior."
                 : "The police question Zelvire-chan, who exhibits extremely unusual behavior.";
         return Tell(
@@ -148,8 +156,9 @@ bool EndOfDayScript::QuestionHer() {
             kArrest);
     }
     const int cleared = CaseIsOccupied() && TranqCase->VictimID != ArrestID ? kCaseOpened : kMask;
-    const bool stained_gloves = Zelvire->Gloved && Zelvire->Gloves && Zelvire->Gloves->Blood->IsEnabled();
-    if (Zelvire->Bloodiness() > 0 || stained_gloves) {
+    const bool stained_gloves = Facet<ZelvireState>(Zelvire).Gloved && Facet<ZelvireHands>(Zelvire).Gloves &&
+                                Facet<ZelvireHands>(Zelvire).Gloves->Blood->IsEnabled();
+    if (Facet<ZelvireMethods>(Zelvire).Bloodiness() > 0 || stained_gloves) {
         const std::string blood =
             "The police notice that Zelvire-chan's clothing is bloody. They confirm that the blood is not hers. ";
         if (Arrests == 0) return Tell("Uniform", blood + kNotConvinced, kArrest);

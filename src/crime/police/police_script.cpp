@@ -5,10 +5,16 @@
 #include "crime/police/heartbroken_script.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "home/phone/pause_screen_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/time/clock_script.h"
@@ -27,10 +33,10 @@ void Tick(Sprite& icon, bool dealt_with) {
 }
 
 void StandStill(ZelvireScript& zelvire) {
-    zelvire.StopAiming();
-    zelvire.StopLaughing();
-    zelvire.CanMove = zelvire.ZelvireVision = false;
-    zelvire.CharacterAnimation->CrossFade("f02_idleShort_00");
+    Facet<ZelvireMethods>(zelvire).StopAiming();
+    Facet<ZelvireMethods>(zelvire).StopLaughing();
+    Facet<ZelvireActions>(zelvire).CanMove = Facet<ZelvireState>(zelvire).ZelvireVision = false;
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->CrossFade("f02_idleShort_00");
 }
 
 }  // namespace
@@ -66,7 +72,7 @@ int PoliceScript::FloorBlood() const {
 void PoliceScript::BeginFadingOut() {
     StudentManager->StopMoving();
     Darkness->SetEnabled(true);
-    Zelvire->StopLaughing();
+    Facet<ZelvireMethods>(Zelvire).StopLaughing();
     Clock->StopTime = FadeOut = true;
     if (!EndOfDay->GetNode().IsActive()) Time::SetScale(1);
 }
@@ -79,9 +85,11 @@ void PoliceScript::UpdateCountdown() {
     Tick(*WeaponIcon, IncineratedWeapons == MurderWeapons);
     Tick(*CorpseIcon, Corpses == 0);
     Tick(*PartsIcon, BodyParts == 0);
-    Tick(*SanityIcon, Zelvire->Sanity() == 100);
+    Tick(*SanityIcon, Facet<ZelvireMethods>(Zelvire).Sanity() == 100);
 
-    if (Approach(Timer, 0) && !Zelvire->Attacking && !Zelvire->Struggling && !FadeOut && !FadeResults) BeginFadingOut();
+    if (Approach(Timer, 0) && !Facet<ZelvireActions>(Zelvire).Attacking && !Facet<ZelvireActions>(Zelvire).Struggling &&
+        !FadeOut && !FadeResults)
+        BeginFadingOut();
 
     const int left = static_cast<int>(std::ceil(Timer));
     if (left / 60 == Minutes && left % 60 == Seconds) return;
@@ -93,7 +101,7 @@ void PoliceScript::UpdateCountdown() {
 void PoliceScript::UpdateDarkness() {
     const bool skipping = Clock->TimeSkip;
     if (skipping) Clock->EndTimeSkip();
-    if (skipping || Zelvire->CanMove) StandStill(*Zelvire);
+    if (skipping || Facet<ZelvireActions>(Zelvire).CanMove) StandStill(*Zelvire);
     PauseScreen->SetEnabled(false);
     PauseScreen->Panel->FadeTo(0);
     if (!Darkness->FadeTo(1) || ShowResults) return;
@@ -107,7 +115,7 @@ void PoliceScript::UpdateDarkness() {
         ClubActivity = false;
         return;
     }
-    Zelvire->SetEnabled(false);
+    Facet<Behaviour>(Zelvire).SetEnabled(false);
     DetermineResults();
     ShowResults = true;
     Time::SetScale(kResultsTimeScale);
@@ -156,7 +164,7 @@ void PoliceScript::FadeOutResults() {
 void PoliceScript::OpenAccount() {
     EndOfDay->GetNode().SetActive(true);
     for (const Ref<Label>& line : ResultsLabels) line->Text.clear();
-    Zelvire->HUD->SetAlpha(0);
+    Facet<ZelvireScreen>(Zelvire).HUD->SetAlpha(0);
     SetEnabled(false);
 }
 

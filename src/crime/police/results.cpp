@@ -5,9 +5,13 @@
 #include "crime/police/police_script.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_witness.h"
 #include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
 #include "state/globals/date_globals.h"
@@ -64,7 +68,9 @@ constexpr Results kPoisoned{
 Results FacultyRounds(const PoliceScript& police) {
     const ZelvireScript& zelvire = *police.Zelvire;
     const bool closed = police.Clock->HourTime >= kClosingHour;
-    const char* opening = closed ? kSchoolCloses : zelvire.InClass ? kSkippedDisposal : kWaitsAtGate;
+    const char* opening = closed                                 ? kSchoolCloses
+                          : Facet<ZelvireState>(zelvire).InClass ? kSkippedDisposal
+                                                                 : kWaitsAtGate;
 
     if (police.Corpses != 0) {
         return {
@@ -86,13 +92,13 @@ Results FacultyRounds(const PoliceScript& police) {
                        : "While walking around the school, a faculty member discovers a mysterious bloody weapon.",
                  "The faculty member decides to call the police.", kTellsFaculty, kNobodyLeaves}};
     }
-    if (zelvire.Bloodiness() > 0) {
+    if (Facet<ZelvireMethods>(zelvire).Bloodiness() > 0) {
         return {Outcome::Police,
                 {opening, kApproached, "The faculty member immediately notices the blood staining her clothing.",
                  "Zelvire-chan is not able to convince the faculty member that nothing is wrong.",
                  "The faculty member calls the police."}};
     }
-    if (zelvire.Sanity() <= kHighSanity) {
+    if (Facet<ZelvireMethods>(zelvire).Sanity() <= kHighSanity) {
         return {
             Outcome::Home,
             {opening, kApproached, "Zelvire-chan exhibited extremely erratic behavior, frightening the faculty member.",
@@ -113,7 +119,7 @@ Results ResultsOf(const PoliceScript& police) {
     if (DateGlobals::Weekday == DayOfWeek::Friday) return kEndOfWeek;
     if (police.Suicide) {
         return {Outcome::Police,
-                {police.Zelvire->InClass ? kSkippedDisposal : kSchoolCloses, kFindsCorpse,
+                {Facet<ZelvireState>(police.Zelvire).InClass ? kSkippedDisposal : kSchoolCloses, kFindsCorpse,
                  "It appears as though a student has committed suicide.", kTellsFaculty,
                  "The faculty members agree to call the police and report the student's death."}};
     }
@@ -145,8 +151,9 @@ void PoliceScript::KillStudents() {
     SchoolGlobals::SchoolAtmosphere = Clamp01(atmosphere);
 
     StudentManager->ForEachStudent(1, [&](const StudentScript& student) {
-        if (student.Grudge && student.StudentID <= StudentManager->StudentsTotal)
-            StudentGlobals::SetStudentGrudge(student.StudentID, true);
+        if (Facet<StudentWitness>(student).Grudge &&
+            Facet<StudentIdentity>(student).StudentID <= StudentManager->StudentsTotal)
+            StudentGlobals::SetStudentGrudge(Facet<StudentIdentity>(student).StudentID, true);
     });
 }
 

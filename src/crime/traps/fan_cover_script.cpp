@@ -8,16 +8,27 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/decorations/movers.h"
 #include "school/manager/student_manager_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_face.h"
+#include "school/student/student_fate.h"
 #include "school/student/student_ids.h"
-#include "school/student/student_script.h"
+#include "school/student/student_methods.h"
 #include "school/student/student_wardrobe.h"
 #include "state/globals/class_globals.h"
 
@@ -39,33 +50,34 @@ void FanCoverScript::Update() {
     if (Phase == kIdle) return Offer();
     if (Phase == kPushing) return Push();
     if (Phase != kOver) return Grind();
-    if (!Zelvire->CharacterAnimation->Finished(kHerClip)) return;
+    if (!Facet<ZelvireRig>(Zelvire).CharacterAnimation->Finished(kHerClip)) return;
     if (OfferHelp) OfferHelp->SetActive(false);
-    Zelvire->CanMove = !Zelvire->Noticed;
+    Facet<ZelvireActions>(Zelvire).CanMove = !Facet<ZelvireState>(Zelvire).Noticed;
     SetEnabled(false);
 }
 
 void FanCoverScript::Offer() {
-    if (GetNode().DistanceTo(Zelvire->Position()) < kReach) {
+    if (GetNode().DistanceTo(Facet<ZelvireMethods>(Zelvire).Position()) < kReach) {
         Rival = StudentManager->Students[kRinakaID];
         // She must be waiting here, and not at some other meeting place.
-        const bool waits = Rival && Rival->Meeting && VictimSpot->DistanceTo(Rival->Position()) < kReach;
-        Prompt->HideButton[kPromptA] =
-            !waits || !Zelvire->Armed() || Zelvire->EquippedWeapon()->WeaponID != kScrewdriverID;
+        const bool waits = Rival && Facet<StudentDay>(Rival).Meeting &&
+                           VictimSpot->DistanceTo(Facet<StudentMethods>(Rival).Position()) < kReach;
+        Prompt->HideButton[kPromptA] = !waits || !Facet<ZelvireMethods>(Zelvire).Armed() ||
+                                       Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->WeaponID != kScrewdriverID;
     }
     if (Prompt->Fired()) Begin();
 }
 
 void FanCoverScript::Begin() {
-    Zelvire->EmptyHands();
-    Zelvire->CharacterAnimation->CrossFade(kHerClip);
-    Zelvire->CanMove = false;
-    Rival->CharacterAnimation->AlwaysAnimate = true;
-    Rival->CharacterAnimation->CrossFade(kVictimsClip);
-    Rival->Distracted = true;
-    Rival->Routine = Rival->Meeting = Rival->Pushable = false;
-    Rival->StopMover();
-    Rival->Prompt->Withdraw();
+    Facet<ZelvireMethods>(Zelvire).EmptyHands();
+    Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade(kHerClip);
+    Facet<ZelvireActions>(Zelvire).CanMove = false;
+    Facet<StudentBody>(Rival).CharacterAnimation->AlwaysAnimate = true;
+    Facet<StudentBody>(Rival).CharacterAnimation->CrossFade(kVictimsClip);
+    Facet<StudentDay>(Rival).Distracted = true;
+    Facet<StudentDay>(Rival).Routine = Facet<StudentDay>(Rival).Meeting = Facet<StudentDay>(Rival).Pushable = false;
+    Facet<StudentMethods>(Rival).StopMover();
+    Facet<StudentBody>(Rival).Prompt->Withdraw();
     FanSFX->SetEnabled(false);
     MyAudio->Play();
     GetNode().Rotate({15, 0, 0});
@@ -78,44 +90,44 @@ void FanCoverScript::Begin() {
 }
 
 void FanCoverScript::Push() {
-    Zelvire->GetNode().EaseRotation(MurderSpot->Rotation());
-    Zelvire->GetNode().EasePosition(MurderSpot->Position());
-    Rival->GetNode().EaseRotation(VictimSpot->Rotation());
-    Rival->GetNode().EasePosition(VictimSpot->Position());
-    const float time = Zelvire->CharacterAnimation->State(kHerClip).Time;
+    Facet<Behaviour>(Zelvire).GetNode().EaseRotation(MurderSpot->Rotation());
+    Facet<Behaviour>(Zelvire).GetNode().EasePosition(MurderSpot->Position());
+    Facet<Behaviour>(Rival).GetNode().EaseRotation(VictimSpot->Rotation());
+    Facet<Behaviour>(Rival).GetNode().EasePosition(VictimSpot->Position());
+    const float time = Facet<ZelvireRig>(Zelvire).CharacterAnimation->State(kHerClip).Time;
     if (time > kReactionTime && !std::exchange(Reacted, true))
-        AudioClipPlayer::Play(RivalReaction, Rival->Position() + kUp, 5, 10);
+        AudioClipPlayer::Play(RivalReaction, Facet<StudentMethods>(Rival).Position() + kUp, 5, 10);
     if (time <= kContactTime) return;
 
-    Rival->LiquidProjector->MainTexture = Rival->Wardrobe->BloodTexture;
-    Rival->LiquidProjector->SetEnabled(true);
-    Rival->EyeShrink = 1;
+    Facet<StudentBody>(Rival).LiquidProjector->MainTexture = Facet<StudentBody>(Rival).Wardrobe->BloodTexture;
+    Facet<StudentBody>(Rival).LiquidProjector->SetEnabled(true);
+    Facet<StudentFace>(Rival).EyeShrink = 1;
     BloodProjector->SetEnabled(true);
     Stain(1);
-    BloodEffects->GetNode().AttachTo(*Rival->Head, {0, 0.1f, 0});
+    BloodEffects->GetNode().AttachTo(*Facet<StudentBody>(Rival).Head, {0, 0.1f, 0});
     BloodEffects->Play();
     Phase = kGrinding;
 }
 
 void FanCoverScript::Stain(int stage) {
     BloodProjector->MainTexture = BloodTexture[stage];
-    Zelvire->SetBloodiness(Zelvire->Bloodiness() + 20);
+    Facet<ZelvireMethods>(Zelvire).SetBloodiness(Facet<ZelvireMethods>(Zelvire).Bloodiness() + 20);
 }
 
 void FanCoverScript::Grind() {
     if (Phase <= kLastGrinding) {
-        Zelvire->SetSanity(Zelvire->Sanity() - kSanityLoss * Time::Delta());
+        Facet<ZelvireMethods>(Zelvire).SetSanity(Facet<ZelvireMethods>(Zelvire).Sanity() - kSanityLoss * Time::Delta());
         if (TimerPassed(Timer, 1) && ++Phase <= kLastGrinding) {
             Stain(Phase - 1);
             Timer = 0;
         }
     }
-    if (!Rival->CharacterAnimation->Finished(kVictimsClip)) return;
+    if (!Facet<StudentBody>(Rival).CharacterAnimation->Finished(kVictimsClip)) return;
     Stain(kLastStain);
     BloodEffects->Stop();
-    Rival->Ragdoll->Decapitated = true;
-    Rival->DeathType = DeathType::Weapon;
-    Rival->BecomeRagdoll();
+    Facet<StudentBody>(Rival).Ragdoll->Decapitated = true;
+    Facet<StudentFate>(Rival).DeathType = DeathType::Weapon;
+    Facet<StudentMethods>(Rival).BecomeRagdoll();
     Explosion->SetActive(true);
     Smoke->SetActive(true);
     Fan->SetEnabled(false);
@@ -130,7 +142,7 @@ void ShoePairScript::Start() {
 void ShoePairScript::Update() {
     if (!Prompt->Fired()) return;
     Prompt->Withdraw();
-    Prompt->Zelvire->Police->Suicide = true;
+    Facet<ZelvireSchool>(Prompt->Zelvire).Police->Suicide = true;
     Note->SetActive(true);
     PlaySound("ui_page");
 }

@@ -5,12 +5,20 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/layers.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
 
 namespace zv {
 namespace {
@@ -21,24 +29,24 @@ constexpr float kCauterizeSeconds = 5;
 }  // namespace
 
 void MatchboxScript::Update() {
-    if (Zelvire->IsPaused()) return;
-    const bool held = Zelvire->PickUp == PickUp;
+    if (Facet<ZelvireMethods>(Zelvire).IsPaused()) return;
+    const bool held = Facet<ZelvireHands>(Zelvire).PickUp == PickUp;
     if (held == Prompt->HideButton[kPromptA]) {
-        Zelvire->Arc->SetActive(held);
+        Facet<ZelvireRig>(Zelvire).Arc->SetActive(held);
         Prompt->HideButton[kPromptA] = !held;
         Prompt->HideButton[kPromptY] = held;
     }
-    if (held && Prompt->Fired() && !Zelvire->Flicking) Strike();
+    if (held && Prompt->Fired() && !Facet<ZelvireActions>(Zelvire).Flicking) Strike();
 }
 
 void MatchboxScript::Strike() {
     ZelvireScript& z = *Zelvire;
-    z.Match = Instantiate(*Match, z.Position());
-    z.Match->AttachTo(*z.ItemParent, {0.0159f, 0.0043f, 0.0152f}, {90, 0, 0});
-    z.CharacterAnimation->CrossFade("f02_flickingMatch_00").Time = 0;
-    z.Arc->SetActive(false);
-    z.ZelvireVision = z.CanMove = false;
-    z.Flicking = true;
+    Facet<ZelvireHands>(z).Match = Instantiate(*Match, Facet<ZelvireMethods>(z).Position());
+    Facet<ZelvireHands>(z).Match->AttachTo(*Facet<ZelvireRig>(z).ItemParent, {0.0159f, 0.0043f, 0.0152f}, {90, 0, 0});
+    Facet<ZelvireRig>(z).CharacterAnimation->CrossFade("f02_flickingMatch_00").Time = 0;
+    Facet<ZelvireRig>(z).Arc->SetActive(false);
+    Facet<ZelvireState>(z).ZelvireVision = Facet<ZelvireActions>(z).CanMove = false;
+    Facet<ZelvireActions>(z).Flicking = true;
     Prompt->Withdraw();
     PlaySound("match_strike");
 }
@@ -56,8 +64,8 @@ void MatchScript::Update() {
 void MatchTriggerScript::OnTriggerEnter(Collider& other) {
     if (other.GetNode().Layer() != kStudentLayer || !GetNode().IsActiveSelf()) return;
     Student = other.GetNode().GetInParent<StudentScript>();
-    if (!Student || Student->Burning || !(Student->Gas || Fireball)) return;
-    Student->Combust();
+    if (!Student || Facet<StudentMishaps>(Student).Burning || !(Facet<StudentMishaps>(Student).Gas || Fireball)) return;
+    Facet<StudentMethods>(Student).Combust();
     GetNode().SetActive(false).Destroy();
 }
 
@@ -79,10 +87,10 @@ void BlowtorchScript::Start() {
 }
 
 void BlowtorchScript::Light(const Vec3& wound) {
-    Zelvire->GetNode().Face(wound);
-    Zelvire->CharacterAnimation->CrossFade("f02_cauterize_00");
-    Zelvire->Cauterizing = true;
-    Zelvire->CanMove = false;
+    Facet<Behaviour>(Zelvire).GetNode().Face(wound);
+    Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade("f02_cauterize_00");
+    Facet<ZelvireState>(Zelvire).Cauterizing = true;
+    Facet<ZelvireActions>(Zelvire).CanMove = false;
     SetEnabled(true);
     MyAudio->Play();
 }
@@ -91,8 +99,8 @@ void BlowtorchScript::Update() {
     Flame->SetLocalScale(Random::Range(0.9f, 1.0f));
     if (!Approach(Timer, kCauterizeSeconds)) return;
     Flame->SetLocalScale(0);
-    Zelvire->Cauterizing = false;
-    Zelvire->CanMove = !Zelvire->Noticed;
+    Facet<ZelvireState>(Zelvire).Cauterizing = false;
+    Facet<ZelvireActions>(Zelvire).CanMove = !Facet<ZelvireState>(Zelvire).Noticed;
     SetEnabled(false);
     MyAudio->Stop();
     Timer = 0;

@@ -4,7 +4,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_state.h"
 
 namespace zv {
 namespace {
@@ -27,7 +31,7 @@ void PickpocketMinigameScript::Update() {
         if (GetNode().LocalScale().x < kLeastScale) GetNode().SetLocalScale(0);
         return;
     }
-    if (PickpocketSpot) Zelvire->SettleAt(*PickpocketSpot);
+    if (PickpocketSpot) Facet<ZelvireMethods>(Zelvire).SettleAt(*PickpocketSpot);
     GetNode().EaseLocalScale(kOne);
     ProgressBar->SetFill(static_cast<float>(Progress) / kPressesToWin);
     if (TimerPassed(Timer, 1)) {
@@ -60,7 +64,7 @@ void PickpocketMinigameScript::ReadButtons() {
     ShowButton(0);
     PlaySound("ui_accept");
     if (++Progress < kPressesToWin) return;
-    Zelvire->CanMove = !Zelvire->Noticed;
+    Facet<ZelvireActions>(Zelvire).CanMove = !Facet<ZelvireState>(Zelvire).Noticed;
     Success = true;
     End();
 }
@@ -73,9 +77,9 @@ void PickpocketMinigameScript::Lose() {
 
 void PickpocketMinigameScript::End() {
     ShowButton(0);
-    if (Failure) Zelvire->CharacterAnimation->CrossFade("f02_readyToFight_00");
+    if (Failure) Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade("f02_readyToFight_00");
     // An onlooker may have cleared `Pickpocketing`, and without it nothing would free her.
-    Zelvire->Caught = Zelvire->Pickpocketing = Failure;
+    Facet<ZelvireState>(Zelvire).Caught = Facet<ZelvireActions>(Zelvire).Pickpocketing = Failure;
     Progress = 0;
     Show = false;
 }

@@ -10,13 +10,26 @@
 #include "player/camera/camera_effects_script.h"
 #include "player/items/inventory_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/doors/cabinet_door_script.h"
 #include "school/doors/door_script.h"
 #include "school/layers.h"
 #include "school/manager/student_manager_script.h"
 #include "school/senses/alarm_disc_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_school.h"
+#include "school/student/student_witness.h"
 
 namespace zv {
 namespace {
@@ -27,14 +40,14 @@ constexpr int kGravestConcern = 5;
 }  // namespace
 
 void PickpocketScript::Start() {
-    if (Student->StudentID != Student->StudentManager->NurseID) {
+    if (Facet<StudentIdentity>(Student).StudentID != Facet<StudentSchool>(Student).StudentManager->NurseID) {
         GetNode().SetActive(false);
         return;
     }
-    PickpocketMinigame = Student->StudentManager->PickpocketMinigame;
+    PickpocketMinigame = Facet<StudentSchool>(Student).StudentManager->PickpocketMinigame;
     ID = kCabinetKeyID;
     // The usual pause of a patrol is too short for five buttons.
-    Student->PatrolAnim = "f02_stocktaking_00";
+    Facet<StudentClips>(Student).PatrolAnim = "f02_stocktaking_00";
 }
 
 bool PickpocketScript::IsBeingPicked() const {
@@ -46,7 +59,7 @@ void PickpocketScript::Update() {
         if (Prompt->Fired()) Succeed();
         return;
     }
-    if (!Student->Alive()) return DropKey();
+    if (!Facet<StudentMethods>(Student).Alive()) return DropKey();
 
     WatchCarrier();
     if (Prompt->Fired()) Begin();
@@ -59,15 +72,18 @@ void PickpocketScript::Update() {
 }
 
 void PickpocketScript::WatchCarrier() {
-    const float window = Student->CharacterAnimation->State(Student->PatrolAnim).Length();
-    if (!Student->Routine || Student->DistanceToDestination > kArrived || TimerPassed(Timer, window)) {
+    const float window =
+        Facet<StudentBody>(Student).CharacterAnimation->State(Facet<StudentClips>(Student).PatrolAnim).Length();
+    if (!Facet<StudentDay>(Student).Routine || Facet<StudentDay>(Student).DistanceToDestination > kArrived ||
+        TimerPassed(Timer, window)) {
         if (IsBeingPicked()) PickpocketMinigame->Lose();
         return Withdraw();
     }
-    const ZelvireScript& z = *Student->Zelvire;
+    const ZelvireScript& z = *Facet<StudentSchool>(Student).Zelvire;
     PickpocketPanel->SetActive(true);
     TimeBar->SetFill(1 - Timer / window);
-    if (z.PickUp || z.Armed() || z.Pursuer) return Prompt->Withdraw();
+    if (Facet<ZelvireHands>(z).PickUp || Facet<ZelvireMethods>(z).Armed() || Facet<ZelvireHands>(z).Pursuer)
+        return Prompt->Withdraw();
     Prompt->SetEnabled(true);
 }
 
@@ -81,18 +97,18 @@ void PickpocketScript::Begin() {
     PickpocketMinigame->PickpocketSpot = PickpocketSpot;
     PickpocketMinigame->Show = true;
     PickpocketMinigame->ID = ID;
-    ZelvireScript& z = *Student->Zelvire;
-    z.EmptyHands();
-    z.CharacterAnimation->CrossFade("f02_pickpocketing_00");
-    z.Pickpocketing = true;
-    z.CanMove = false;
+    ZelvireScript& z = *Facet<StudentSchool>(Student).Zelvire;
+    Facet<ZelvireMethods>(z).EmptyHands();
+    Facet<ZelvireRig>(z).CharacterAnimation->CrossFade("f02_pickpocketing_00");
+    Facet<ZelvireActions>(z).Pickpocketing = true;
+    Facet<ZelvireActions>(z).CanMove = false;
 }
 
 void PickpocketScript::DropKey() {
     dropped_ = true;
     PickpocketPanel->SetActive(false);
     GetNode().SetParent(nullptr);
-    GetNode().SetLayerOfTree(kSceneryLayer).SetPosition(Student->Position() + kUp);
+    GetNode().SetLayerOfTree(kSceneryLayer).SetPosition(Facet<StudentMethods>(Student).Position() + kUp);
     MyCollider->SetEnabled(true);
     MyRigidbody->Release();
     Prompt->SetLabel(kPromptA, "     Take Key");
@@ -102,11 +118,11 @@ void PickpocketScript::DropKey() {
 void PickpocketScript::Succeed() {
     ZelvireScript& z = *Prompt->Zelvire;
     if (ID == kShedKeyID) {
-        z.StudentManager->ShedDoor->SetLocked(false);
-        z.Inventory->ShedKey = true;
+        Facet<ZelvireSchool>(z).StudentManager->ShedDoor->SetLocked(false);
+        Facet<ZelvireSchool>(z).Inventory->ShedKey = true;
     } else {
-        z.StudentManager->CabinetDoor->SetLocked(false);
-        z.Inventory->CabinetKey = true;
+        Facet<ZelvireSchool>(z).StudentManager->CabinetDoor->SetLocked(false);
+        Facet<ZelvireSchool>(z).Inventory->CabinetKey = true;
     }
     PlaySound("case_key");
     Withdraw();
@@ -114,12 +130,14 @@ void PickpocketScript::Succeed() {
 }
 
 void PickpocketScript::Punish() {
-    ZelvireScript& z = *Student->Zelvire;
-    Instantiate(*z.AlarmDisc, z.Position() + kUp).Get<AlarmDiscScript>()->NoScream = true;
-    Student->Witnessed = StudentWitnessType::Theft;
-    Student->RavozaNoticed();
-    Student->Concern = kGravestConcern;
-    z.CameraEffects->MurderWitnessed();
+    ZelvireScript& z = *Facet<StudentSchool>(Student).Zelvire;
+    Instantiate(*Facet<ZelvireRig>(z).AlarmDisc, Facet<ZelvireMethods>(z).Position() + kUp)
+        .Get<AlarmDiscScript>()
+        ->NoScream = true;
+    Facet<StudentWitness>(Student).Witnessed = StudentWitnessType::Theft;
+    Facet<StudentMethods>(Student).RavozaNoticed();
+    Facet<StudentWitness>(Student).Concern = kGravestConcern;
+    Facet<ZelvireScreen>(z).CameraEffects->MurderWitnessed();
     Withdraw();
 }
 

@@ -7,8 +7,9 @@
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
+#include "school/student/student_basics.h"
 #include "school/student/student_ids.h"
-#include "school/student/student_script.h"
+#include "school/student/student_mishaps.h"
 #include "state/globals/class_globals.h"
 
 namespace zv {
@@ -71,7 +72,7 @@ void BentoScript::BeginPoisoning(int type) {
     const bool lethal = type == kLethalPoison;
     Poison = lethal ? 2 : 1;
     if (const Ref<StudentScript> owner = StudentManager->Students[ID]; owner && ID != kRavozaID)
-        (lethal ? owner->Lethal : owner->Emetic) = true;
+        (lethal ? Facet<StudentMishaps>(owner).Lethal : Facet<StudentMishaps>(owner).Emetic) = true;
     Prompt->Withdraw();
     SetEnabled(false);
 }

@@ -2,7 +2,9 @@
 
 #include "engine/ui/widgets.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
 
 namespace zv {
 namespace {
@@ -16,8 +18,10 @@ void CautionScript::Start() {
 }
 
 void CautionScript::Update() {
-    const bool alarming = (Zelvire->Armed() && Zelvire->EquippedWeapon()->Suspicious) || Zelvire->Bloodiness() > 0 ||
-                          Zelvire->Sanity() < kUnhingedBelow || Zelvire->NearBodies > 0;
+    const bool alarming =
+        (Facet<ZelvireMethods>(Zelvire).Armed() && Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->Suspicious) ||
+        Facet<ZelvireMethods>(Zelvire).Bloodiness() > 0 || Facet<ZelvireMethods>(Zelvire).Sanity() < kUnhingedBelow ||
+        Facet<ZelvireMotion>(Zelvire).NearBodies > 0;
     Sprite->FadeTo(alarming ? 1 : 0);
 }
 

@@ -4,7 +4,8 @@
 #include "engine/scripting.h"
 #include "player/items/inventory_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 
 namespace zv {
 namespace {
@@ -20,14 +21,14 @@ void KatanaCaseScript::Start() {
 
 void KatanaCaseScript::Update() {
     if (Key->IsActiveSelf() && KeyPrompt->Fired()) {
-        KeyPrompt->Zelvire->Inventory->CaseKey = true;
+        Facet<ZelvireSchool>(KeyPrompt->Zelvire).Inventory->CaseKey = true;
         KeyPrompt->Withdraw();
         CasePrompt->SetEnabled(true);
         Key->SetActive(false);
         PlaySound("case_key");
     }
     if (CasePrompt->Fired()) {
-        KeyPrompt->Zelvire->Inventory->CaseKey = false;
+        Facet<ZelvireSchool>(KeyPrompt->Zelvire).Inventory->CaseKey = false;
         Open = true;
         CasePrompt->Withdraw();
         PlaySound("case_open");

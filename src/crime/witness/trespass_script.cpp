@@ -2,7 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/layers.h"
 #include "social/notifications/notification_manager_script.h"
 
@@ -24,13 +26,13 @@ void TrespassScript::OnTriggerEnter(Collider& other) {
     if (!zelvire) return;
     ZelvireObject = visitor;
     Zelvire = zelvire;
-    if (!std::exchange(Zelvire->Trespassing, true)) {
-        Zelvire->NotificationManager->DisplayNotification(NotificationType::Intrude);
+    if (!std::exchange(Facet<ZelvireState>(Zelvire).Trespassing, true)) {
+        Facet<ZelvireSchool>(Zelvire).NotificationManager->DisplayNotification(NotificationType::Intrude);
     }
 }
 
 void TrespassScript::OnTriggerExit(Collider& other) {
-    if (ZelvireObject == other.GetNode()) Zelvire->Trespassing = false;
+    if (ZelvireObject == other.GetNode()) Facet<ZelvireState>(Zelvire).Trespassing = false;
 }
 
 }  // namespace zv

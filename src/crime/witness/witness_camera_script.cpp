@@ -3,7 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
 
 namespace zv {
 namespace {
@@ -39,7 +40,7 @@ void WitnessCameraScript::Update() {
 
     if (Show) {
         GetNode().Translate(kForward * kCreepSpeed * Time::Delta());
-        if (TimerPassed(WitnessTimer, kShowTime) || Zelvire->Struggling) {
+        if (TimerPassed(WitnessTimer, kShowTime) || Facet<ZelvireActions>(Zelvire).Struggling) {
             WitnessTimer = 0;
             Show = false;
         }

@@ -9,7 +9,8 @@
 #include "player/input/input_manager_script.h"
 #include "player/phone/photographs.h"
 #include "player/prompts/prompt_bar_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/task_globals.h"
 
@@ -124,7 +125,7 @@ void PhotoGalleryScript::Use() {
     PlayerGlobals::SetRavozaPhoto(CurrentIndex(), false);
     ShowHearts(true);
     CanAdjust = false;
-    Zelvire->SetSanity(Zelvire->Sanity() + kSanityFromPhoto);
+    Facet<ZelvireMethods>(Zelvire).SetSanity(Facet<ZelvireMethods>(Zelvire).Sanity() + kSanityFromPhoto);
     PlaySound("ui_success");
 }
 

@@ -1,5 +1,12 @@
 #include "home/phone/pause_screen_script.h"
 
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "state/globals/mission_mode_globals.h"
 
 #include "crime/police/police_script.h"
@@ -11,7 +18,6 @@
 #include "home/house/home_zelvire_script.h"
 #include "player/camera/orbit_camera.h"
 #include "player/prompts/prompt_bar_script.h"
-#include "player/zelvire/zelvire_script.h"
 #include "school/time/clock_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/student_globals.h"
@@ -23,7 +29,7 @@ namespace {
 const Vec3 kSunk{0, -1200, 0};
 
 bool CameraIsBusy(const ZelvireScript& zelvire) {
-    return zelvire.Talking || zelvire.Dismembering;
+    return Facet<ZelvireActions>(zelvire).Talking || Facet<ZelvireActions>(zelvire).Dismembering;
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void PauseScreenScript::UpdateOpen() {
     if (!EggsChecked) ShowSignal();
     if (!Home) {
         Time::SetScale(EasedUnscaled(Time::Scale(), 0));
-        Zelvire->OrbitCamera->SetEnabled(false);
+        Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(false);
     }
     if (Quitting) {
         Glide(kSunk, 1, 0);
@@ -87,7 +93,9 @@ void PauseScreenScript::ShowSignal() {
     int bars = 0;
     for (const auto& egg : Eggs) {
         if (egg)
-            bars = std::max(bars, kMostBars - static_cast<int>(egg->DistanceTo(Zelvire->Position()) / kMetresPerBar));
+            bars = std::max(
+                bars, kMostBars -
+                          static_cast<int>(egg->DistanceTo(Facet<ZelvireMethods>(Zelvire).Position()) / kMetresPerBar));
     }
     Wifi->SetSpriteName(fmt::format("{}Bars", bars));
     EggsChecked = true;
@@ -138,19 +146,23 @@ void PauseScreenScript::OpenAtHome() {
 
 void PauseScreenScript::OpenAtSchool() {
     ZelvireScript& her = *Zelvire;
-    if (her.TimeSkipping || her.Talking || her.Noticed || her.InClass || her.Struggling) return;
-    if (her.Won || her.Dismembering || her.Attacked || !her.CanMove || Time::Scale() == 0) return;
+    if (Facet<ZelvireActions>(her).TimeSkipping || Facet<ZelvireActions>(her).Talking ||
+        Facet<ZelvireState>(her).Noticed || Facet<ZelvireState>(her).InClass || Facet<ZelvireActions>(her).Struggling)
+        return;
+    if (Facet<ZelvireState>(her).Won || Facet<ZelvireActions>(her).Dismembering ||
+        Facet<ZelvireActions>(her).Attacked || !Facet<ZelvireActions>(her).CanMove || Time::Scale() == 0)
+        return;
 
-    her.StopAiming();
+    Facet<ZelvireMethods>(her).StopAiming();
     PromptParent->SetLocalScale(0);
-    her.Obscurance->SetEnabled(false);
-    her.ZelvireVision = her.Mopping = false;
-    her.ZelvireTimer = 0;
+    Facet<ZelvireScreen>(her).Obscurance->SetEnabled(false);
+    Facet<ZelvireState>(her).ZelvireVision = Facet<ZelvireState>(her).Mopping = false;
+    Facet<ZelvireMotion>(her).ZelvireTimer = 0;
     ScreenBlur->SetEnabled(true);
     Raise();
 
     const bool body_about = Police->CorpsesInView() >= 1 && !Police->SuicideScene && !Police->PoisonScene;
-    Icon(PhonePage::PassTime).SetAlpha(her.Dragging || body_about ? 0.5f : 1);
+    Icon(PhonePage::PassTime).SetAlpha(Facet<ZelvireState>(her).Dragging || body_about ? 0.5f : 1);
 }
 
 void PauseScreenScript::ExitPhone() {
@@ -160,20 +172,20 @@ void PauseScreenScript::ExitPhone() {
         PromptParent->SetLocalScale(1);
         ScreenBlur->SetEnabled(false);
         CorrectingTime = true;
-        if (!CameraIsBusy(*Zelvire)) Zelvire->OrbitCamera->SetEnabled(true);
-        if (Zelvire->Laughing) Zelvire->MyAudio->Volume = 1;
+        if (!CameraIsBusy(*Zelvire)) Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(true);
+        if (Facet<ZelvireActions>(Zelvire).Laughing) Facet<ZelvireRig>(Zelvire).MyAudio->Volume = 1;
     }
     PromptBar->Close();
     BypassPhone = EggsChecked = PressedA = Show = false;
 }
 
 void PauseScreenScript::JumpToQuit() {
-    if (Police->FadeOut || Clock->TimeSkip || Zelvire->Noticed) return;
+    if (Police->FadeOut || Clock->TimeSkip || Facet<ZelvireState>(Zelvire).Noticed) return;
     GetNode().SetLocalPosition(kSunk);
-    Zelvire->ZelvireVision = false;
+    Facet<ZelvireState>(Zelvire).ZelvireVision = false;
     if (!CameraIsBusy(*Zelvire)) {
-        Zelvire->OrbitCamera->SetEnabled(false);
-        Zelvire->StopAiming();
+        Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(false);
+        Facet<ZelvireMethods>(Zelvire).StopAiming();
     }
     ScreenBlur->SetEnabled(true);
     Panel->SetEnabled(true);

@@ -11,7 +11,14 @@
 #include "player/input/input_manager_script.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_bar_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/time/clock_script.h"
 #include "state/globals/mission_mode_globals.h"
 
@@ -50,9 +57,9 @@ void PauseScreenScript::UpdateGrid() {
 void PauseScreenScript::Choose() {
     switch (static_cast<PhonePage>(Selected)) {
         case PhonePage::PassTime:
-            if (!Zelvire->CanMove || Zelvire->Dragging) return;
-            for (const std::string& clip : Zelvire->ArmedAnims) {
-                if (!clip.empty()) Zelvire->CharacterAnimation->State(clip).Weight = 0;
+            if (!Facet<ZelvireActions>(Zelvire).CanMove || Facet<ZelvireState>(Zelvire).Dragging) return;
+            for (const std::string& clip : Facet<ZelvireAnims>(Zelvire).ArmedAnims) {
+                if (!clip.empty()) Facet<ZelvireRig>(Zelvire).CharacterAnimation->State(clip).Weight = 0;
             }
             OpenPage(PassTime->GetNode(), false);
             PassTime->GetCurrentTime();
@@ -100,10 +107,10 @@ void PauseScreenScript::UpdatePassTime() {
     if (Input::Pressed(Button::B)) return ReturnFrom(page);
     if (!Input::Pressed(Button::A)) return;
 
-    if (Zelvire->PickUp) Zelvire->PickUp->Drop();
-    Zelvire->Unequip();
+    if (Facet<ZelvireHands>(Zelvire).PickUp) Facet<ZelvireHands>(Zelvire).PickUp->Drop();
+    Facet<ZelvireMethods>(Zelvire).Unequip();
     ScreenBlur->SetEnabled(false);
-    Zelvire->OrbitCamera->SetEnabled(true);
+    Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(true);
     page.SetActive(false);
     MainMenu->SetActive(true);
     PromptBar->Show = false;

@@ -8,10 +8,14 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_handset.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "state/globals/option_globals.h"
 
 namespace zv {
@@ -67,12 +71,12 @@ void QualityManagerScript::Start() {
 void QualityManagerScript::UpdateFog() {
     const bool fog = OptionGlobals::Fog;
     Environment& environment = Environment::Of(GetScene());
-    Zelvire->MainCamera->Clear = fog ? ClearMode::SolidColor : ClearMode::Skybox;
+    Facet<ZelvireScreen>(Zelvire).MainCamera->Clear = fog ? ClearMode::SolidColor : ClearMode::Skybox;
     environment.FogMode = fog ? FogMode::Linear : FogMode::Exponential;
     environment.Fog = fog || scene_fog_;
     if (fog) {
         environment.FogEndDistance = OptionGlobals::DrawDistance;
-        Zelvire->MainCamera->BackgroundColor = environment.FogColor;
+        Facet<ZelvireScreen>(Zelvire).MainCamera->BackgroundColor = environment.FogColor;
     }
 }
 
@@ -110,8 +114,8 @@ void QualityManagerScript::UpdateDrawDistance() {
     const int limit = OptionGlobals::DrawDistanceLimit;
     const auto distance =
         static_cast<float>(Wrap(OptionGlobals::DrawDistance, kShortest, limit > 0 ? limit : kShortDistance));
-    Zelvire->MainCamera->FarClip = Environment::Of(GetScene()).FogEndDistance = distance;
-    if (Zelvire->Smartphone) Zelvire->Smartphone->FarClip = distance;
+    Facet<ZelvireScreen>(Zelvire).MainCamera->FarClip = Environment::Of(GetScene()).FogEndDistance = distance;
+    if (Facet<ZelvireHandset>(Zelvire).Smartphone) Facet<ZelvireHandset>(Zelvire).Smartphone->FarClip = distance;
 }
 
 void QualityManagerScript::UpdateLowDetailStudents() {
@@ -121,7 +125,7 @@ void QualityManagerScript::UpdateLowDetailStudents() {
 void QualityManagerScript::UpdateOutlines() {
     for (const auto& student : StudentManager->Students) {
         if (!student) continue;
-        const CosmeticScript& looks = *student->Cosmetic;
+        const CosmeticScript& looks = *Facet<StudentBody>(student).Cosmetic;
         Reshade(looks.MyRenderer);
         for (const auto* pieces :
              {&looks.MaleHair, &looks.FemaleHair, &looks.TeacherHair, &looks.MaleAccessories, &looks.FemaleAccessories,
@@ -129,8 +133,8 @@ void QualityManagerScript::UpdateOutlines() {
             Reshade(*pieces);
         }
     }
-    Reshade(Zelvire->MyRenderer);
-    Reshade(Zelvire->Hairstyles);
+    Reshade(Facet<ZelvireRig>(Zelvire).MyRenderer);
+    Reshade(Facet<ZelvireRig>(Zelvire).Hairstyles);
 }
 
 }  // namespace zv

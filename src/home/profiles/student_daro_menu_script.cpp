@@ -1,6 +1,7 @@
 #include "home/profiles/student_daro_menu_script.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/widgets.h"
@@ -9,9 +10,13 @@
 #include "player/camera/orbit_camera.h"
 #include "player/input/input_manager_script.h"
 #include "player/prompts/prompt_bar_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_fate.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/student_globals.h"
 #include "state/tables/json_script.h"
@@ -56,7 +61,7 @@ void StudentDaroMenuScript::OpenPicker() {
 }
 
 void StudentDaroMenuScript::ClosePicker() {
-    if (Targeting) StudentManager->Zelvire->OrbitCamera->SetEnabled(true);
+    if (Targeting) Facet<ZelvireScreen>(StudentManager->Zelvire).OrbitCamera->SetEnabled(true);
     if (IsPicking()) Time::SetScale(1);
     Gossiping = Distracting = CyberBullying = MatchMaking = Targeting = false;
     GetNode().SetActive(false);
@@ -93,8 +98,8 @@ void StudentDaroMenuScript::OpenProfile() {
 
 void StudentDaroMenuScript::Cancel() {
     if (IsPicking()) {
-        StudentManager->Zelvire->Interaction = ZelvireInteractionType::Bye;
-        StudentManager->Zelvire->TalkTimer = 2;
+        Facet<ZelvireMotion>(StudentManager->Zelvire).Interaction = ZelvireInteractionType::Bye;
+        Facet<ZelvireMotion>(StudentManager->Zelvire).TalkTimer = 2;
     }
     IsPicking() || CyberBullying ? ClosePicker() : PauseScreen->ReturnFrom(GetNode());
 }
@@ -109,9 +114,9 @@ bool StudentDaroMenuScript::CanChoose(int id) const {
     const StudentJson& row = JSON->Students[id];
     if (CyberBullying) return row.Gender != 1;
     const Ref<StudentScript> student = StudentManager->Students[id];
-    if ((Distracting || Targeting) && !(student && student->GetNode().IsActive())) return false;
+    if ((Distracting || Targeting) && !(student && Facet<Behaviour>(student).GetNode().IsActive())) return false;
     if (Targeting) return id != kRavozaID;
-    if (student && student == StudentManager->Zelvire->TargetStudent) return false;
+    if (student && student == Facet<ZelvireHands>(StudentManager->Zelvire).TargetStudent) return false;
     return !Gossiping || (id != kRavozaID && row.Club != ClubType::Sports);
 }
 
@@ -157,8 +162,8 @@ void StudentDaroMenuScript::UpdateMarks(int id) {
     const StudentPortraitScript& cell = *StudentPortraits[id];
     const Ref<StudentScript> student = StudentManager ? StudentManager->Students[id] : nullptr;
     const bool arrested = StudentGlobals::GetStudentArrested(id);
-    const bool gone =
-        StudentGlobals::GetStudentDying(id) || StudentGlobals::GetStudentDead(id) || (student && student->Tranquil);
+    const bool gone = StudentGlobals::GetStudentDying(id) || StudentGlobals::GetStudentDead(id) ||
+                      (student && Facet<StudentFate>(student).Tranquil);
     if (PlayerGlobals::GetStudentDiaryShot(JSON->Students[id].Name)) cell.Diary->SetActive(true);
     cell.Friend->SetActive(PlayerGlobals::GetStudentFriend(id));
     if (gone || arrested) cell.DeathShadow->SetActive(true);

@@ -7,9 +7,12 @@
 #include "home/profiles/student_daro_menu_script.h"
 #include "player/phone/shutter_script.h"
 #include "player/prompts/prompt_bar_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_errand.h"
+#include "school/student/student_methods.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "state/display_names.h"
 #include "state/globals/club_globals.h"
@@ -147,9 +150,9 @@ void StudentDaroScript::Pick() {
     if (menu.CyberBullying) {
         Pending("HomeInternetScript::CheckForCompletion");
     } else if (menu.Targeting) {
-        Ref<StudentScript>& slave = menu.StudentManager->Zelvire->TargetStudent;
-        slave->HuntTarget = menu.StudentManager->Students[CurrentStudent];
-        slave->GoCommitMurder();
+        Ref<StudentScript>& slave = Facet<ZelvireHands>(menu.StudentManager->Zelvire).TargetStudent;
+        Facet<StudentErrand>(slave).HuntTarget = menu.StudentManager->Students[CurrentStudent];
+        Facet<StudentMethods>(slave).GoCommitMurder();
         slave = nullptr;
     } else {
         DialogueWheel->Victim = CurrentStudent;

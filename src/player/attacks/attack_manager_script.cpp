@@ -6,6 +6,7 @@
 #include "engine/scripting.h"
 #include "player/attacks/kill.h"
 #include "player/attacks/kill_cues.h"
+#include "player/zelvire/zelvire_script.h"
 #include "school/student/student_script.h"
 
 namespace zv {
@@ -59,7 +60,7 @@ void AttackManagerScript::Attack(Node& victim, WeaponScript& weapon) {
     const SanityType sanity = Zelvire->SanityType();
 
     const std::string kill =
-        weapon.GetTypePrefix() + (Stealth ? "Stealth" : ZelvireScript::GetSanityString(sanity) + "Sanity");
+        weapon.GetTypePrefix() + (Stealth ? "Stealth" : ZelvireMethods::GetSanityString(sanity) + "Sanity");
     AnimName = "f02_" + kill + "A_00";
     VictimAnimName = Zelvire->TargetStudent->ClipFor(kill + "B_00");
     Zelvire->CharacterAnimation->Restart(AnimName).Speed = 1;

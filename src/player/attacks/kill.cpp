@@ -6,8 +6,16 @@
 #include "player/attacks/attack_manager_script.h"
 #include "player/charms.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/player_globals.h"
 
@@ -20,22 +28,24 @@ constexpr float kSanityPerKill = 20;
 }  // namespace
 
 void GetBloody(ZelvireScript& zelvire) {
-    zelvire.SetBloodiness(zelvire.Bloodiness() + kBloodPerBlow);
-    zelvire.StainWeapon();
+    Facet<ZelvireMethods>(zelvire).SetBloodiness(Facet<ZelvireMethods>(zelvire).Bloodiness() + kBloodPerBlow);
+    Facet<ZelvireMethods>(zelvire).StainWeapon();
 }
 
 void LoseSanity(ZelvireScript& zelvire, bool charm_helps) {
     const bool calmed = charm_helps && PlayerGlobals::CharmEquipped == kCalmCharm;
-    zelvire.SetSanity(zelvire.Sanity() - kSanityPerKill * (calmed ? 0.5f : 1) * zelvire.Numbness);
+    Facet<ZelvireMethods>(zelvire).SetSanity(Facet<ZelvireMethods>(zelvire).Sanity() -
+                                             kSanityPerKill * (calmed ? 0.5f : 1) *
+                                                 Facet<ZelvireMotion>(zelvire).Numbness);
 }
 
 void FinishAttack(ZelvireScript& zelvire) {
-    zelvire.MyController->SetRadius(kHerRadius);
-    zelvire.Attacking = zelvire.AttackManager->Stealth = false;
-    const Ref<WeaponScript> weapon = zelvire.EquippedWeapon();
+    Facet<ZelvireRig>(zelvire).MyController->SetRadius(kHerRadius);
+    Facet<ZelvireActions>(zelvire).Attacking = Facet<ZelvireSchool>(zelvire).AttackManager->Stealth = false;
+    const Ref<WeaponScript> weapon = Facet<ZelvireMethods>(zelvire).EquippedWeapon();
     if (weapon && weapon->Type == WeaponType::Syringe) weapon->Type = WeaponType::Knife;
-    if (!zelvire.Noticed) {
-        zelvire.CanMove = true;
+    if (!Facet<ZelvireState>(zelvire).Noticed) {
+        Facet<ZelvireActions>(zelvire).CanMove = true;
     } else if (weapon) {
         weapon->Drop();
     }
@@ -43,18 +53,19 @@ void FinishAttack(ZelvireScript& zelvire) {
 
 void MarkSacrifice(ZelvireScript& zelvire, WeaponScript& weapon) {
     if (weapon.WeaponID != kRitualKnifeID) return;
-    zelvire.TargetStudent->Ragdoll->Sacrifice = true;
+    Facet<StudentBody>(Facet<ZelvireHands>(zelvire).TargetStudent).Ragdoll->Sacrifice = true;
     if (GameGlobals::Paranormal) weapon.Effect();
 }
 
 void WatchHips(ZelvireScript& zelvire) {
-    Vec3 target = zelvire.CameraTarget->Position();
-    Approach(target, WithY(zelvire.Hips->Position(), zelvire.Position().y + 1), 10);
-    zelvire.CameraTarget->SetPosition(target);
+    Vec3 target = Facet<ZelvireRig>(zelvire).CameraTarget->Position();
+    Approach(target,
+             WithY(Facet<ZelvireRig>(zelvire).Hips->Position(), Facet<ZelvireMethods>(zelvire).Position().y + 1), 10);
+    Facet<ZelvireRig>(zelvire).CameraTarget->SetPosition(target);
 }
 
 void StopWatchingHips(ZelvireScript& zelvire) {
-    zelvire.CameraTarget->SetLocalPosition(kUp);
+    Facet<ZelvireRig>(zelvire).CameraTarget->SetLocalPosition(kUp);
 }
 
 }  // namespace zv

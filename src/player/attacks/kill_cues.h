@@ -3,7 +3,7 @@
 #include <span>
 
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 
 namespace zv {
 

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/attacks/attack_manager_script.h"
 #include "player/attacks/kill.h"
@@ -13,7 +14,12 @@
 #include "player/zelvire/zelvire_script.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 
 namespace zv {
 namespace {
@@ -26,14 +32,14 @@ constexpr int kSawCuts = 5;
 constexpr float kSawCutInterval = 1.0f / 3;
 
 void Drown(ZelvireScript& zelvire, StudentScript& victim) {
-    zelvire.SettleAt(victim.GetNode());
+    zelvire.SettleAt(Facet<Behaviour>(victim).GetNode());
     const ClipState& clip = zelvire.CharacterAnimation->CrossFade(zelvire.DrownAnim);
     if (const Ref<ParticleSystem> splashes = zelvire.StudentManager->FemaleDrownSplashes) {
         if (clip.Time > kSplashesFrom && clip.Time < kSplashesUntil) splashes->Play();
         if (clip.Time > kSplashesUntil) splashes->Stop();
     }
     if (clip.Time <= clip.Length()) return;
-    victim.DeathType = DeathType::Drowning;
+    Facet<StudentFate>(victim).DeathType = DeathType::Drowning;
     zelvire.Drown = false;
     zelvire.EndAction(zelvire.Attacking);
     LoseSanity(zelvire, true);
@@ -41,13 +47,13 @@ void Drown(ZelvireScript& zelvire, StudentScript& victim) {
 
 void PushFromRoof(ZelvireScript& zelvire, StudentScript& victim) {
     WatchHips(zelvire);
-    zelvire.MoveTowardsTarget(victim.Position() - victim.GetNode().Forward());
+    zelvire.MoveTowardsTarget(Facet<StudentMethods>(victim).Position() - Facet<Behaviour>(victim).GetNode().Forward());
     const ClipState& clip = zelvire.CharacterAnimation->CrossFade("f02_roofPushA_00");
 
     bool& placed = zelvire.AttackManager->ShoesPlaced;
     const bool holds_shoes = zelvire.Shoes[0]->IsActiveSelf();
     if (!placed && !holds_shoes && clip.Time > kShoesTaken) {
-        victim.RemoveShoes();
+        Facet<StudentMethods>(victim).RemoveShoes();
         for (const Ref<Node>& shoe : zelvire.Shoes) shoe->SetActive(true);
     } else if (holds_shoes && clip.Time > kShoesPutDown) {
         Instantiate(*zelvire.ShoePair, zelvire.Position() + Vec3(-1.6f, 0.045f, 0), Euler(0, -90, 0));
@@ -59,7 +65,7 @@ void PushFromRoof(ZelvireScript& zelvire, StudentScript& victim) {
     if (!clip.Finished()) return;
 
     StopWatchingHips(zelvire);
-    victim.DeathType = DeathType::Falling;
+    Facet<StudentFate>(victim).DeathType = DeathType::Falling;
     zelvire.RoofPush = placed = false;
     zelvire.EndAction(zelvire.Attacking);
     LoseSanity(zelvire);
@@ -68,7 +74,7 @@ void PushFromRoof(ZelvireScript& zelvire, StudentScript& victim) {
 /// Plays a kill that has a sound of its own from the first frame.
 const ClipState& PlayWithSound(ZelvireScript& zelvire, StudentScript& victim, std::string_view clip) {
     if (!zelvire.CharacterAnimation->IsPlaying(clip)) {
-        victim.CharacterAnimation->State(victim.PhoneAnim).Weight = 0;
+        Facet<StudentBody>(victim).CharacterAnimation->State(Facet<StudentClips>(victim).PhoneAnim).Weight = 0;
         zelvire.EquippedWeapon()->MyAudio->Play();
     }
     return zelvire.CharacterAnimation->CrossFade(clip);
@@ -82,13 +88,13 @@ void EndPlainKill(ZelvireScript& zelvire) {
 }
 
 void LeaveCorpse(StudentScript& victim) {
-    victim.DeathType = DeathType::Weapon;
-    victim.BecomeRagdoll();
+    Facet<StudentFate>(victim).DeathType = DeathType::Weapon;
+    Facet<StudentMethods>(victim).BecomeRagdoll();
 }
 
 void LandBlow(ZelvireScript& zelvire, StudentScript& victim) {
-    if (zelvire.StudentManager->Reporter == victim) zelvire.StudentManager->Reporter = nullptr;
-    if (victim.DeathScream) victim.DeathScream->Destroy();
+    if (zelvire.StudentManager->Reporter == Facet<Behaviour>(victim)) zelvire.StudentManager->Reporter = nullptr;
+    if (Facet<StudentFate>(victim).DeathScream) Facet<StudentFate>(victim).DeathScream->Destroy();
     zelvire.AttackPhase = kAfterBlow;
     LoseSanity(zelvire);
 }
@@ -103,8 +109,8 @@ void Saw(ZelvireScript& zelvire, StudentScript& victim, WeaponScript& weapon) {
     const ClipState& clip = PlayWithSound(zelvire, victim, "f02_buzzSawKill_A_00");
     if (const int cut = zelvire.AttackPhase; cut <= kSawCuts && clip.Time > kSawCutInterval * static_cast<float>(cut)) {
         if (cut == 1) weapon.Effect();
-        victim.LiquidProjector->SetEnabled(true);
-        victim.LiquidProjector->MainTexture = zelvire.AttackManager->BloodTextures[cut];
+        Facet<StudentBody>(victim).LiquidProjector->SetEnabled(true);
+        Facet<StudentBody>(victim).LiquidProjector->MainTexture = zelvire.AttackManager->BloodTextures[cut];
         GetBloody(zelvire);
         ++zelvire.AttackPhase;
     }
@@ -128,12 +134,12 @@ void Stab(ZelvireScript& zelvire, StudentScript& victim, WeaponScript& weapon) {
 
     zelvire.CharacterAnimation->CrossFade(zelvire.IdleAnim);
     if (weapon.Flaming) {
-        victim.Combust();
+        Facet<StudentMethods>(victim).Combust();
     } else if (std::exchange(zelvire.CanTranq, false)) {
-        victim.Tranquil = attack.Tranquillised = true;
+        Facet<StudentFate>(victim).Tranquil = attack.Tranquillised = true;
     } else {
-        victim.BloodSpray->SetActive(true);
-        victim.DeathType = DeathType::Weapon;
+        Facet<StudentBody>(victim).BloodSpray->SetActive(true);
+        Facet<StudentFate>(victim).DeathType = DeathType::Weapon;
         zelvire.SetBloodiness(zelvire.Bloodiness() + 20);
     }
     AudioClipPlayer::Play(Random::Pick(attack.Stabs), zelvire.Position() + kUp, 2, 15);
@@ -163,13 +169,14 @@ void ZelvireScript::UpdateAttacking() {
     }
     StudentScript& victim = *TargetStudent;
     // From behind her, she hides what she does.
-    if (!victim.Teacher) OrbitCamera->FrameAcross(Position(), victim.Position());
+    if (!Facet<StudentIdentity>(victim).Teacher)
+        OrbitCamera->FrameAcross(Position(), Facet<StudentMethods>(victim).Position());
     if (Drown) return zv::Drown(*this, victim);
-    GetNode().EaseToFace(victim.Position());
+    GetNode().EaseToFace(Facet<StudentMethods>(victim).Position());
     if (RoofPush) return PushFromRoof(*this, victim);
-    if (victim.Teacher) {
+    if (Facet<StudentIdentity>(victim).Teacher) {
         CharacterAnimation->CrossFade("f02_counterA_00");
-        return Character->SetY(victim.Position().y);
+        return Character->SetY(Facet<StudentMethods>(victim).Position().y);
     }
     if (SanityBased) return;
 

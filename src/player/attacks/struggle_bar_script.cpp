@@ -4,8 +4,11 @@
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_state.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_fate.h"
 #include "state/globals/class_globals.h"
 #include "state/globals/club_globals.h"
 
@@ -61,7 +64,7 @@ void StruggleBarScript::Wrestle() {
     Spikes->SetLocalX(glyph.LocalPosition().x);
 
     if (Victory == kDecided) {
-        Zelvire->Won = Student->Lost = true;
+        Facet<ZelvireState>(Zelvire).Won = Facet<StudentFate>(Student).Lost = true;
         Struggling = false;
         Victory = 0;
     } else if (Victory != -kDecided) {
@@ -74,8 +77,8 @@ void StruggleBarScript::Wrestle() {
 }
 
 void StruggleBarScript::HeroWins() {
-    if (Zelvire->Armed()) Zelvire->EquippedWeapon()->Drop();
-    Zelvire->Lost = Student->Won = true;
+    if (Facet<ZelvireMethods>(Zelvire).Armed()) Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->Drop();
+    Facet<ZelvireState>(Zelvire).Lost = Facet<StudentFate>(Student).Won = true;
     Struggling = false;
     Victory = 0;
 }

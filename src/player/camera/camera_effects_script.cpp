@@ -4,7 +4,10 @@
 #include "engine/render/image_effects.h"
 #include "engine/scripting.h"
 #include "engine/ui/widget.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
 
 namespace zv {
@@ -18,11 +21,11 @@ void CameraEffectsScript::Alarm() {
 
 void CameraEffectsScript::MurderWitnessed() {
     MurderStreaks->SetAlpha(1);
-    Sound(Zelvire->Noticed ? RavozaNoticed : MurderNoticed);
+    Sound(Facet<ZelvireState>(Zelvire).Noticed ? RavozaNoticed : MurderNoticed);
 }
 
 void CameraEffectsScript::Sound(const AudioClip& clip) {
-    Zelvire->Jukebox->SFX->PlayOneShot(clip);
+    Facet<ZelvireSchool>(Zelvire).Jukebox->SFX->PlayOneShot(clip);
 }
 
 void CameraEffectsScript::Update() {
@@ -30,7 +33,7 @@ void CameraEffectsScript::Update() {
     if (Streaks->FadeTo(0)) AlarmBloom->SetEnabled(false);
     MurderStreaks->FadeTo(0);
 
-    EffectStrength = 1 - Zelvire->Sanity() * 0.01f;
+    EffectStrength = 1 - Facet<ZelvireMethods>(Zelvire).Sanity() * 0.01f;
     Ease(Vignette->Intensity, 5 * EffectStrength, 1);
     Ease(Vignette->Blur, EffectStrength, 1);
     Ease(Vignette->ChromaticAberration, 5 * EffectStrength, 1);

@@ -3,14 +3,26 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/camera/camera_effects_script.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
 #include "school/layers.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_witness.h"
 #include "social/subtitles/subtitle_script.h"
 
 namespace zv {
@@ -43,53 +55,54 @@ void ShoulderCameraScript::FilmNoticed() {
     } else if (Phase == kOnHer) {
         FilmHerFright();
     } else {
-        NoticedFocus->SetY(Eased(NoticedFocus->Position().y, Zelvire->Position().y + 1, 1));
+        NoticedFocus->SetY(Eased(NoticedFocus->Position().y, Facet<ZelvireMethods>(Zelvire).Position().y + 1, 1));
     }
     Film(NoticedPOV->Position(), NoticedSpeed, *NoticedFocus,
-         Phase == kOnTheNoticer ? *Zelvire->Ravoza : Zelvire->GetNode());
+         Phase == kOnTheNoticer ? *Facet<ZelvireSchool>(Zelvire).Ravoza : Facet<Behaviour>(Zelvire).GetNode());
 }
 
 void ShoulderCameraScript::BeginNoticed() {
-    Zelvire->MainCamera->ShowLayer(kProtagonistLayer, false);
-    const StudentScript& noticer = *Zelvire->Ravoza->Get<StudentScript>();
-    const bool stalked = !noticer.Teacher && noticer.Witnessed == StudentWitnessType::Stalking;
-    NoticedHeight = noticer.Teacher ? 1.6f : stalked ? 1.481275f : kFaceHeight;
+    Facet<ZelvireScreen>(Zelvire).MainCamera->ShowLayer(kProtagonistLayer, false);
+    const StudentScript& noticer = *Facet<ZelvireSchool>(Zelvire).Ravoza->Get<StudentScript>();
+    const bool stalked = !Facet<StudentIdentity>(noticer).Teacher &&
+                         Facet<StudentWitness>(noticer).Witnessed == StudentWitnessType::Stalking;
+    NoticedHeight = Facet<StudentIdentity>(noticer).Teacher ? 1.6f : stalked ? 1.481275f : kFaceHeight;
     NoticedLimit = stalked ? 7 : 6;
-    FrameFace(noticer.GetNode(), NoticedHeight);
+    FrameFace(Facet<Behaviour>(noticer).GetNode(), NoticedHeight);
     NoticedFocus->SetPosition(PointAhead());
     NoticedSpeed = kDefaultEaseRate;
 }
 
 void ShoulderCameraScript::FilmNoticer() {
-    StudentScript& noticer = *Zelvire->Ravoza->Get<StudentScript>();
+    StudentScript& noticer = *Facet<ZelvireSchool>(Zelvire).Ravoza->Get<StudentScript>();
     // He may sink to his knees at what he has seen.
-    const Vec3 face = noticer.GetNode().Position() + kUp * NoticedHeight;
-    NoticedFocus->EasePosition(WithY(face, std::min(face.y, noticer.Eyes->Position().y)));
+    const Vec3 face = Facet<Behaviour>(noticer).GetNode().Position() + kUp * NoticedHeight;
+    NoticedFocus->EasePosition(WithY(face, std::min(face.y, Facet<StudentBody>(noticer).Eyes->Position().y)));
     NoticedPOV->Translate(kForward * (-kCreepSpeed * Time::Delta()));
-    if (NoticedTimer > 1 && !Spoken && !noticer.Teacher) {
-        noticer.DetermineRavozaReaction();
+    if (NoticedTimer > 1 && !Spoken && !Facet<StudentIdentity>(noticer).Teacher) {
+        Facet<StudentMethods>(noticer).DetermineRavozaReaction();
         Spoken = true;
     }
     if (NoticedTimer <= static_cast<float>(NoticedLimit)) return;
 
-    noticer.Character->SetActive(false);
-    Zelvire->MainCamera->ShowLayer(kProtagonistLayer, true);
-    Zelvire->Subtitle->UpdateLabel(SubtitleType::ZelvireWhimper, 1, 3.5f);
-    NoticedFocus->SetPosition(FrameFace(Zelvire->GetNode(), kFaceHeight));
+    Facet<StudentBody>(noticer).Character->SetActive(false);
+    Facet<ZelvireScreen>(Zelvire).MainCamera->ShowLayer(kProtagonistLayer, true);
+    Facet<ZelvireSchool>(Zelvire).Subtitle->UpdateLabel(SubtitleType::ZelvireWhimper, 1, 3.5f);
+    NoticedFocus->SetPosition(FrameFace(Facet<Behaviour>(Zelvire).GetNode(), kFaceHeight));
     GetNode().SetPosition(NoticedPOV->Position());
     Phase = kOnHer;
 }
 
 void ShoulderCameraScript::FilmHerFright() {
-    Zelvire->EyeShrink += 0.25f * Time::Delta();
+    Facet<ZelvireMotion>(Zelvire).EyeShrink += 0.25f * Time::Delta();
     NoticedPOV->Translate(kForward * (kCreepSpeed * Time::Delta()));
     if (NoticedTimer <= static_cast<float>(NoticedLimit) + kFrightSeconds) return;
 
     NoticedPOV->Translate(kForward * -2.0f);
-    NoticedPOV->SetY(Zelvire->Position().y + 1);
+    NoticedPOV->SetY(Facet<ZelvireMethods>(Zelvire).Position().y + 1);
     NoticedSpeed = 1;
-    Zelvire->CharacterAnimation->CrossFade("f02_down_22");
-    Zelvire->Collapse = true;
+    Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade("f02_down_22");
+    Facet<ZelvireState>(Zelvire).Collapse = true;
     Phase = kCollapsing;
     ShowGameOver();
 }
@@ -99,17 +112,18 @@ void ShoulderCameraScript::FilmCounter() {
         StruggleFocus->SetPosition(PointAhead());
         StrugglePOV->SetPosition(GetNode().Position());
     }
-    Film(StrugglePOV->Position(), kDefaultEaseRate, *StruggleFocus, Zelvire->GetNode());
+    Film(StrugglePOV->Position(), kDefaultEaseRate, *StruggleFocus, Facet<Behaviour>(Zelvire).GetNode());
     Timer += Time::Delta();
     PlayCounterCues();
 
     if (Timer < 5) {
-        StruggleFocus->EasePosition(Zelvire->TargetStudent->GetNode().Position() + kUp * 1.4f, 1);
+        StruggleFocus->EasePosition(
+            Facet<Behaviour>(Facet<ZelvireHands>(Zelvire).TargetStudent).GetNode().Position() + kUp * 1.4f, 1);
         GlideLocal(*StrugglePOV, {0.5f, 1.4f, 0.3f});
     } else if (Timer < 10) {
         Timer < 6.5f ? Approach(PullBackTimer, 1.5f) : Approach(PullBackTimer, 0, 0.42857143f);
         GetNode().Translate(kForward * (-10 * PullBackTimer * Time::Delta()));
-        KeepInSightOf(Zelvire->GetNode());
+        KeepInSightOf(Facet<Behaviour>(Zelvire).GetNode());
         GlideLocal(*StruggleFocus, {0, 0.11466666f, -0.84f});
         GlideLocal(*StrugglePOV, {0.6f, 0.11466666f, -0.84f});
     } else if (Timer < kCounterGameOver) {
@@ -129,11 +143,12 @@ void ShoulderCameraScript::PlayCounterCues() {
         return due;
     };
     if (is_due(0.5f, kBeforeShock)) {
-        Zelvire->CameraEffects->MurderWitnessed();
-        Zelvire->Jukebox->GameOver();
+        Facet<ZelvireScreen>(Zelvire).CameraEffects->MurderWitnessed();
+        Facet<ZelvireSchool>(Zelvire).Jukebox->GameOver();
     }
-    if (is_due(1.4f, kBeforeLine)) Zelvire->Subtitle->UpdateLabel(SubtitleType::TeacherAttackReaction, 1, 4);
-    if (Timer > 6 && Zelvire->Armed()) Zelvire->EquippedWeapon()->Drop();
+    if (is_due(1.4f, kBeforeLine))
+        Facet<ZelvireSchool>(Zelvire).Subtitle->UpdateLabel(SubtitleType::TeacherAttackReaction, 1, 4);
+    if (Timer > 6 && Facet<ZelvireMethods>(Zelvire).Armed()) Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->Drop();
     if (is_due(6.66666f, kBeforeSlam)) MyAudio->PlayOneShot(Slam);
     if (is_due(kCounterGameOver, kBeforeGameOver)) ShowGameOver();
 }
@@ -146,12 +161,12 @@ void ShoulderCameraScript::FilmLostStruggle() {
     Timer += Time::Delta();
     if (Timer >= kSeconds) return EndGame();
     GetNode().Translate(kForward * (-10 * Timer * (kSeconds - Timer) * Time::Delta()));
-    KeepInSightOf(Zelvire->GetNode());
+    KeepInSightOf(Facet<Behaviour>(Zelvire).GetNode());
 }
 
 void ShoulderCameraScript::FilmKnockedDown() {
     if (Focus->Parent()) Focus->SetParent(nullptr);
-    Focus->EasePosition(Zelvire->Hips->Position(), 1);
+    Focus->EasePosition(Facet<ZelvireRig>(Zelvire).Hips->Position(), 1);
     GetNode().LookAt(Focus->Position());
 }
 
@@ -161,7 +176,7 @@ void ShoulderCameraScript::FilmPinnedDown() {
     constexpr Vec3 kPinnedView{1.3f, 1.3f, 2.6f}, kPinnedFocus{0, 0.75f, -0.1f};
     Timer += Time::Delta();
     if (Timer >= 5) return EndGame();
-    const Node& her = Zelvire->GetNode();
+    const Node& her = Facet<Behaviour>(Zelvire).GetNode();
     if (Focus->Parent()) Focus->SetParent(nullptr);
     Focus->EasePosition(her.TransformPoint(kPinnedFocus), Timer);
     Film(her.TransformPoint(kPinnedView), Timer, *Focus, her);
@@ -174,7 +189,7 @@ void ShoulderCameraScript::ShowGameOver() {
 void ShoulderCameraScript::EndGame() {
     if (HeartbrokenCamera->IsActiveSelf()) return;
     ShowGameOver();
-    Zelvire->Jukebox->GameOver();
+    Facet<ZelvireSchool>(Zelvire).Jukebox->GameOver();
     SetEnabled(false);
 }
 

@@ -2,12 +2,19 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/sprite.h"
 #include "player/camera/orbit_camera.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 #include "school/time/portal_script.h"
 
 namespace zv {
@@ -22,17 +29,18 @@ constexpr float kGlideBackSeconds = 0.5f;
 }  // namespace
 
 void ShoulderCameraScript::LateUpdate() {
-    if (Zelvire->IsPaused()) return;
+    if (Facet<ZelvireMethods>(Zelvire).IsPaused()) return;
     if (OverShoulder) return FilmConversation();
     if (AimingCamera) return GetNode().SetPosition(CameraPOV->Position()).LookAt(CameraFocus->Position());
     if (Noticed) return FilmNoticed();
     if (Scolding) return FilmScolding();
     if (Counter) return FilmCounter();
     if (Struggle) return FilmStruggle();
-    if (Zelvire->Attacked) return FilmKnockedDown();
+    if (Facet<ZelvireActions>(Zelvire).Attacked) return FilmKnockedDown();
     if (LookDown) return FilmPinnedDown();
     if (Summoning) return FilmSummoning();
-    if ((Zelvire->Talking || Zelvire->Won) && !OrbitCamera->IsEnabled()) GlideBack();
+    if ((Facet<ZelvireActions>(Zelvire).Talking || Facet<ZelvireState>(Zelvire).Won) && !OrbitCamera->IsEnabled())
+        GlideBack();
 }
 
 void ShoulderCameraScript::Film(const Vec3& point, float rate, const Node& focus, const Node& subject) {
@@ -64,9 +72,11 @@ void ShoulderCameraScript::FilmConversation() {
         LastPosition = GetNode().Position();
         OrbitCamera->SetEnabled(false);
     }
-    const Node& partner = Zelvire->TargetStudent ? Zelvire->TargetStudent->GetNode() : *Partner;
+    const Node& partner = Facet<ZelvireHands>(Zelvire).TargetStudent
+                              ? Facet<Behaviour>(Facet<ZelvireHands>(Zelvire).TargetStudent).GetNode()
+                              : *Partner;
     ShoulderFocus->EasePosition(partner.Position() + kUp * Height);
-    Film(ShoulderPOV->Position(), kDefaultEaseRate, *ShoulderFocus, Zelvire->GetNode());
+    Film(ShoulderPOV->Position(), kDefaultEaseRate, *ShoulderFocus, Facet<Behaviour>(Zelvire).GetNode());
 }
 
 void ShoulderCameraScript::FilmScolding() {
@@ -87,13 +97,13 @@ void ShoulderCameraScript::FilmScolding() {
 }
 
 void ShoulderCameraScript::FilmStruggle() {
-    Film(StrugglePOV->Position(), kDefaultEaseRate, *StruggleFocus, Zelvire->GetNode());
-    if (Zelvire->Lost) FilmLostStruggle();
+    Film(StrugglePOV->Position(), kDefaultEaseRate, *StruggleFocus, Facet<Behaviour>(Zelvire).GetNode());
+    if (Facet<ZelvireState>(Zelvire).Lost) FilmLostStruggle();
 }
 
 void ShoulderCameraScript::FilmSummoning() {
     enum { kBegin = 1, kHerFace, kTheStand, kEnd };
-    const Node& her = Zelvire->GetNode();
+    const Node& her = Facet<Behaviour>(Zelvire).GetNode();
     if (Phase == kHerFace || Phase == kTheStand) NoticedPOV->Translate(NoticedPOV->Forward() * (-0.1f * Time::Delta()));
     if (Phase == kBegin) {
         NoticedPOV->SetPosition(her.TransformPoint({0.15f, 1.375f, 1.7f}));
@@ -112,8 +122,8 @@ void ShoulderCameraScript::FilmSummoning() {
         NoticedFocus->SetPosition(her.TransformPoint({0, 2.4f, 0}));
         if (TimerPassed(Timer, 5)) Phase = kEnd;
     } else {
-        Zelvire->Jukebox->PlayJojo();
-        Zelvire->Talking = true;
+        Facet<ZelvireSchool>(Zelvire).Jukebox->PlayJojo();
+        Facet<ZelvireActions>(Zelvire).Talking = true;
         Summoning = false;
         Timer = 0;
         Phase = kBegin;
@@ -125,15 +135,15 @@ void ShoulderCameraScript::GlideBack() {
     ZelvireScript& z = *Zelvire;
     Timer += Time::Delta();
     if (Timer < kGlideBackSeconds) {
-        Node& focus = z.Talking ? *ShoulderFocus : *StruggleFocus;
+        Node& focus = Facet<ZelvireActions>(z).Talking ? *ShoulderFocus : *StruggleFocus;
         focus.EasePosition(OrbitCamera->Pivot->Position());
-        return Film(LastPosition, kDefaultEaseRate, focus, z.GetNode());
+        return Film(LastPosition, kDefaultEaseRate, focus, Facet<Behaviour>(z).GetNode());
     }
     OrbitCamera->SetEnabled(true);
-    z.MyController->SetEnabled(true);
-    z.EndAction(z.Talking);
-    z.Pursuer = nullptr;
-    z.Chased = z.Won = false;
+    Facet<ZelvireRig>(z).MyController->SetEnabled(true);
+    Facet<ZelvireMethods>(z).EndAction(Facet<ZelvireActions>(z).Talking);
+    Facet<ZelvireHands>(z).Pursuer = nullptr;
+    Facet<ZelvireState>(z).Chased = Facet<ZelvireState>(z).Won = false;
     Timer = 0;
 }
 

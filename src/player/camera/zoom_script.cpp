@@ -2,7 +2,13 @@
 
 #include "engine/scripting.h"
 #include "player/camera/orbit_camera.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_eggs.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_state.h"
 
 namespace zv {
 namespace {
@@ -14,7 +20,7 @@ constexpr float kShoulderOffset = 0.25f;
 }  // namespace
 
 void ZoomScript::Update() {
-    if (Zelvire->FollowHips) MoveOverHips(1);
+    if (Facet<ZelvireState>(Zelvire).FollowHips) MoveOverHips(1);
     UpdateHeight();
     UpdateZoom();
     Drift();
@@ -23,7 +29,7 @@ void ZoomScript::Update() {
 
 void ZoomScript::MoveOverHips(float speed) {
     Vec3 position = GetNode().Position();
-    const Vec3 hips = Zelvire->Hips->Position();
+    const Vec3 hips = Facet<ZelvireRig>(Zelvire).Hips->Position();
     Approach(position.x, hips.x, speed);
     Approach(position.z, hips.z, speed);
     GetNode().SetPosition(position);
@@ -32,29 +38,36 @@ void ZoomScript::MoveOverHips(float speed) {
 void ZoomScript::UpdateHeight() {
     const ZelvireScript& z = *Zelvire;
     Node& pivot = GetNode();
-    if (z.Stance.Current() == StanceType::Crouching) return pivot.EaseLocalY(Zoom + 0.4f + Slender);
-    if (z.Stance.Current() == StanceType::Crawling) return pivot.EaseLocalY(Zoom + 0.05f + Slender);
-    if (z.FollowHips)
-        return pivot.SetY(MoveTowards(pivot.Position().y, z.Hips->Position().y + Zoom, 10 * Time::Delta()));
-    pivot.EaseLocalY(Zoom + (z.FlameDemonic ? 1.4f : z.Slender ? 1 + Slender : 1));
+    if (Facet<ZelvireMotion>(z).Stance.Current() == StanceType::Crouching)
+        return pivot.EaseLocalY(Zoom + 0.4f + Slender);
+    if (Facet<ZelvireMotion>(z).Stance.Current() == StanceType::Crawling)
+        return pivot.EaseLocalY(Zoom + 0.05f + Slender);
+    if (Facet<ZelvireState>(z).FollowHips)
+        return pivot.SetY(
+            MoveTowards(pivot.Position().y, Facet<ZelvireRig>(z).Hips->Position().y + Zoom, 10 * Time::Delta()));
+    pivot.EaseLocalY(Zoom + (Facet<ZelvireEggs>(z).FlameDemonic ? 1.4f
+                             : Facet<ZelvireEggs>(z).Slender    ? 1 + Slender
+                                                                : 1));
 }
 
 void ZoomScript::UpdateZoom() {
     const ZelvireScript& z = *Zelvire;
-    if (!z.Aiming && !z.IsPaused()) TargetZoom += Input::Value(Axis::MouseScrollWheel);
-    Ease(Slender, z.Slender || z.Blasting || z.PK ? 0.5f : 0, 1);
-    TargetZoom = Clamp(TargetZoom, 0, z.Stance.Current() == StanceType::Crawling ? 0.3f : 0.4f);
+    if (!Facet<ZelvireState>(z).Aiming && !Facet<ZelvireMethods>(z).IsPaused())
+        TargetZoom += Input::Value(Axis::MouseScrollWheel);
+    Ease(Slender,
+         Facet<ZelvireEggs>(z).Slender || Facet<ZelvireEggs>(z).Blasting || Facet<ZelvireEggs>(z).PK ? 0.5f : 0, 1);
+    TargetZoom = Clamp(TargetZoom, 0, Facet<ZelvireMotion>(z).Stance.Current() == StanceType::Crawling ? 0.3f : 0.4f);
     Ease(Zoom, TargetZoom, 1);
 
     OrbitCamera& camera = *CameraScript;
     camera.Distance = camera.MinDistance = camera.MaxDistance = kFullDistance - kMetresPerZoom * Zoom + Slender;
-    if (CardboardBox && z.Hips == CardboardBox->Parent()) camera.MaxDistance += 3;
+    if (CardboardBox && Facet<ZelvireRig>(z).Hips == CardboardBox->Parent()) camera.MaxDistance += 3;
 }
 
 void ZoomScript::Drift() {
     Vec3 local = GetNode().LocalPosition();
-    const float calm = Zelvire->Sanity() * 0.01f;
-    if (Zelvire->TimeSkipping) {
+    const float calm = Facet<ZelvireMethods>(Zelvire).Sanity() * 0.01f;
+    if (Facet<ZelvireActions>(Zelvire).TimeSkipping) {
         Target = {0, local.y, 0};
     } else {
         Ease(ShakeStrength, 1 - calm, 1);
@@ -64,10 +77,10 @@ void ZoomScript::Drift() {
             Timer = 0;
         }
     }
-    if (Zelvire->RoofPush) return MoveOverHips(10);
+    if (Facet<ZelvireState>(Zelvire).RoofPush) return MoveOverHips(10);
     Approach(local, Target, ShakeStrength * 0.1f);
     // A sane mind doesn't drift, so nothing else would bring the pivot back from where an attack left it.
-    if (!Zelvire->FollowHips) Ease(local.z, 0, calm * calm);
+    if (!Facet<ZelvireState>(Zelvire).FollowHips) Ease(local.z, 0, calm * calm);
     GetNode().SetLocalPosition(local);
 }
 

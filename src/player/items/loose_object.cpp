@@ -5,7 +5,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scripting.h"
 #include "player/camera/outline_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_state.h"
 
 namespace zv {
 namespace {
@@ -34,7 +37,7 @@ void SettleInTime(Rigidbody& body, float& timer) {
 void LetFall(Rigidbody& body, const ZelvireScript& zelvire) {
     Node& thing = body.GetNode();
     thing.SetParent(nullptr);
-    const Vec3 her = WithY(zelvire.Position(), thing.Position().y);
+    const Vec3 her = WithY(Facet<ZelvireMethods>(zelvire).Position(), thing.Position().y);
     const Vec3 beyond = thing.Position() + Normalized(thing.Position() - her) * kWallClearance;
     if (Physics::Of(body).LinecastStructure(her, beyond)) thing.SetPosition(her);
     body.Release();
@@ -45,8 +48,9 @@ void ReturnFromTheSky(Node& thing) {
 }
 
 void LetGoOfBody(ZelvireScript& zelvire) {
-    if (zelvire.Dragging) zelvire.Ragdoll->Get<RagdollScript>()->StopDragging();
-    if (zelvire.Carrying) zelvire.StopCarrying();
+    if (Facet<ZelvireState>(zelvire).Dragging)
+        Facet<ZelvireHands>(zelvire).Ragdoll->Get<RagdollScript>()->StopDragging();
+    if (Facet<ZelvireState>(zelvire).Carrying) Facet<ZelvireMethods>(zelvire).StopCarrying();
 }
 
 }  // namespace zv

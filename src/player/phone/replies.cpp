@@ -6,7 +6,8 @@
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/phone/shutter_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_identity.h"
 #include "social/messages/text_message_script.h"
 #include "state/globals/player_globals.h"
 
@@ -44,23 +45,27 @@ const Reply& InTurn(std::span<const Reply> replies, int sent_before) {
 }
 
 Reply BuyDiaryShot(const StudentScript& owner) {
-    if (PlayerGlobals::GetStudentDiaryShot(owner.Name)) {
-        if (owner.Nemesis) return {"You are in danger. Avoid her.", 2};
-        return {"I already have a picture of " + owner.Name + "'s diary. I don't need this shot.", 4};
+    if (PlayerGlobals::GetStudentDiaryShot(Facet<StudentIdentity>(owner).Name)) {
+        if (Facet<StudentIdentity>(owner).Nemesis) return {"You are in danger. Avoid her.", 2};
+        return {
+            "I already have a picture of " + Facet<StudentIdentity>(owner).Name + "'s diary. I don't need this shot.",
+            4};
     }
-    PlayerGlobals::SetStudentDiaryShot(owner.Name, true);
-    if (owner.Nemesis)
+    PlayerGlobals::SetStudentDiaryShot(Facet<StudentIdentity>(owner).Name, true);
+    if (Facet<StudentIdentity>(owner).Nemesis)
         return {"Wait...I recognize that diary! This person is extremely dangerous! Avoid her at all costs!", 5};
 
     PlaySound("ui_success");
-    if (owner.StudentID == kSoughtAfterID) {
+    if (Facet<StudentIdentity>(owner).StudentID == kSoughtAfterID) {
         PlayerGlobals::DiaryShots += kSoughtAfterPrice;
-        return {
-            "A high value target! " + owner.Name + "'s diary was in high demand. I owe you a big favor for this one.",
-            5};
+        return {"A high value target! " + Facet<StudentIdentity>(owner).Name +
+                    "'s diary was in high demand. I owe you a big favor for this one.",
+                5};
     }
     PlayerGlobals::DiaryShots += 1;
-    return {"Excellent! Now I have a picture of " + owner.Name + "'s diary. I owe you a favor for this one.", 5};
+    return {"Excellent! Now I have a picture of " + Facet<StudentIdentity>(owner).Name +
+                "'s diary. I owe you a favor for this one.",
+            5};
 }
 
 Reply Appraise(const ShutterScript& photo) {

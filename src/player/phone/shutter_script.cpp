@@ -13,10 +13,16 @@
 #include "player/camera/camera_effects_script.h"
 #include "player/phone/photographs.h"
 #include "player/prompts/prompt_bar_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_handset.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/lockers/tall_locker_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 #include "social/schemes/rival_phone_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/option_globals.h"
@@ -46,15 +52,15 @@ void ShutterScript::Start() {
 void ShutterScript::Update() {
     if (Snapping) {
         UpdateBlades();
-    } else if (!Zelvire->Aiming) {
+    } else if (!Facet<ZelvireState>(Zelvire).Aiming) {
         Timer = 0;
     } else {
         WatchAim();
     }
-    CameraButtons->SetActive(Zelvire->Aiming);
+    CameraButtons->SetActive(Facet<ZelvireState>(Zelvire).Aiming);
     // The hand camera draws her hands then.
-    if (std::exchange(was_aiming_, Zelvire->Aiming) != Zelvire->Aiming) {
-        Zelvire->MainCamera->ShowLayer(kProtagonistLayer, !Zelvire->Aiming);
+    if (std::exchange(was_aiming_, Facet<ZelvireState>(Zelvire).Aiming) != Facet<ZelvireState>(Zelvire).Aiming) {
+        Facet<ZelvireScreen>(Zelvire).MainCamera->ShowLayer(kProtagonistLayer, !Facet<ZelvireState>(Zelvire).Aiming);
     }
     if (TookPhoto) FinishSaving();
     UpdateReview();
@@ -62,7 +68,7 @@ void ShutterScript::Update() {
 
 void ShutterScript::Snap() {
     ErrorWindow->SetLocalScale(0);
-    Zelvire->HandCamera->SetActive(false);
+    Facet<ZelvireHandset>(Zelvire).HandCamera->SetActive(false);
     Sprite->SetAlpha(1);
     Snapping = Close = true;
     Frame = 0;
@@ -84,10 +90,10 @@ void ShutterScript::UpdateBlades() {
 
 void ShutterScript::ShowPlayScreen(bool shown) {
     SmartphoneCamera->Target = shown ? SmartphoneScreen : nullptr;
-    Zelvire->MainCamera->SetEnabled(shown);
-    Zelvire->HeartCamera->GetNode().SetActive(shown);
-    Zelvire->HUD->SetEnabled(shown);
-    Zelvire->DetectionPanel->SetEnabled(shown);
+    Facet<ZelvireScreen>(Zelvire).MainCamera->SetEnabled(shown);
+    Facet<ZelvireScreen>(Zelvire).HeartCamera->GetNode().SetActive(shown);
+    Facet<ZelvireScreen>(Zelvire).HUD->SetEnabled(shown);
+    Facet<ZelvireScreen>(Zelvire).DetectionPanel->SetEnabled(shown);
     PauseScreen->PromptParent->SetLocalScale(shown ? 1 : 0);
     PhotoIcons->SetActive(!shown);
 }
@@ -96,9 +102,9 @@ void ShutterScript::BeginReview() {
     Pending("GhostScript::Look");
     CheckPhoto();
     ShowPlayScreen(false);
-    Zelvire->PhonePromptBar->Show = false;
+    Facet<ZelvireHandset>(Zelvire).PhonePromptBar->Show = false;
     Close = false;
-    PromptBar->Open({.A = "Save", .B = "Delete", .X = Zelvire->RivalPhone ? "" : "Send"});
+    PromptBar->Open({.A = "Save", .B = "Delete", .X = Facet<ZelvireState>(Zelvire).RivalPhone ? "" : "Send"});
     Time::SetScale(0);
 }
 
@@ -116,13 +122,13 @@ void ShutterScript::UpdateReview() {
     if (TextMessages->IsActiveSelf()) return;
     if (Input::Pressed(Button::A)) {
         Save();
-    } else if (Input::Pressed(Button::X) && !Zelvire->RivalPhone) {
+    } else if (Input::Pressed(Button::X) && !Facet<ZelvireState>(Zelvire).RivalPhone) {
         Send();
     }
 }
 
 void ShutterScript::Save() {
-    if (Zelvire->RivalPhone) {
+    if (Facet<ZelvireState>(Zelvire).RivalPhone) {
         if (DiaryX->IsActiveSelf()) return;
         StudentManager->CommunalLocker->RivalPhone->SnoopPhotos = true;
         SchemeGlobals::SetSchemeStage(kSnoopScheme, kSnoopedStage);
@@ -167,10 +173,10 @@ void ShutterScript::Send() {
     PlaySound("ui_message");
     if (!face) return SpawnMessage();
 
-    StudentGlobals::SetStudentPhotographed(Student->StudentID, true);
-    Student->ShowOutlines(true);
+    StudentGlobals::SetStudentPhotographed(Facet<StudentIdentity>(Student).StudentID, true);
+    Facet<StudentMethods>(Student).ShowOutlines(true);
     StudentDaro->Topics->SetActive(false);
-    StudentDaro->UpdateDaro(Student->StudentID);
+    StudentDaro->UpdateDaro(Facet<StudentIdentity>(Student).StudentID);
 }
 
 void ShutterScript::ResumeGameplay() {
@@ -185,13 +191,14 @@ void ShutterScript::ResumeGameplay() {
     PromptBar->Close();
     DisplayError = TookPhoto = false;
 
-    Zelvire->HandCamera->SetActive(Zelvire->Aiming);
-    Zelvire->Blur->SetEnabled(Zelvire->Aiming);
-    Zelvire->CanMove = true;
+    Facet<ZelvireHandset>(Zelvire).HandCamera->SetActive(Facet<ZelvireState>(Zelvire).Aiming);
+    Facet<ZelvireScreen>(Zelvire).Blur->SetEnabled(Facet<ZelvireState>(Zelvire).Aiming);
+    Facet<ZelvireActions>(Zelvire).CanMove = true;
     Time::SetScale(1);
-    if (Zelvire->CameraEffects->OneCamera) return;
-    Zelvire->MainCamera->Clear = ClearMode::Skybox;
-    if (OptionGlobals::DrawDistance > 0) Zelvire->MainCamera->FarClip = static_cast<float>(OptionGlobals::DrawDistance);
+    if (Facet<ZelvireScreen>(Zelvire).CameraEffects->OneCamera) return;
+    Facet<ZelvireScreen>(Zelvire).MainCamera->Clear = ClearMode::Skybox;
+    if (OptionGlobals::DrawDistance > 0)
+        Facet<ZelvireScreen>(Zelvire).MainCamera->FarClip = static_cast<float>(OptionGlobals::DrawDistance);
 }
 
 }  // namespace zv

@@ -2,11 +2,26 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/phone/shutter_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/student/shoe_removal_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_interruptions.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
+#include "school/student/student_school.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_talk.h"
+#include "school/student/student_witness.h"
 #include "school/time/reputation_script.h"
 #include "social/notifications/notification_manager_script.h"
 
@@ -32,10 +47,13 @@ bool IsOnLayer(const Node* node, int layer) {
 }
 
 bool HasTimeForCameras(const StudentScript& s) {
-    if (s.Alarmed || s.Distracted || s.InEvent || s.Wet || s.Fleeing || s.Following || s.HoldingHands || s.Guarding)
+    if (Facet<StudentSenses>(s).Alarmed || Facet<StudentDay>(s).Distracted || Facet<StudentDay>(s).InEvent ||
+        Facet<StudentMishaps>(s).Wet || Facet<StudentWitness>(s).Fleeing || Facet<StudentTalk>(s).Following ||
+        Facet<StudentTalk>(s).HoldingHands || Facet<StudentWitness>(s).Guarding)
         return false;
-    return !s.ShoeRemoval->IsEnabled() && s.Schoolwear != SchoolwearType::Robe &&
-           s.CurrentAction() != StudentActionType::Mourn;
+    return !Facet<StudentBody>(s).ShoeRemoval->IsEnabled() &&
+           Facet<StudentClothes>(s).Schoolwear != SchoolwearType::Robe &&
+           Facet<StudentMethods>(s).CurrentAction() != StudentActionType::Mourn;
 }
 
 }  // namespace
@@ -47,36 +65,44 @@ void ShutterScript::WatchAim() {
     const Ref<StudentScript> owner = subject ? subject->GetInParent<StudentScript>() : nullptr;
     if (owner && subject->Name() == "Face") return WatchFace(*owner);
     if (!owner || (subject->Name() != "Diary" && subject->Name() != "Satchel")) {
-        Zelvire->Snooping = false;
+        Facet<ZelvireState>(Zelvire).Snooping = false;
         return;
     }
 
     const Node* nearest = AtCentre(*SmartphoneCamera, OnlyCharacters);
-    if (!nearest || Distance(owner->Position(), Zelvire->Position()) >= kSnoopingDistance) return;
-    const bool snooping = nearest == &owner->GetNode();
-    if (snooping && !Zelvire->Snooping) Zelvire->NotificationManager->DisplayNotification(NotificationType::Snooping);
-    Zelvire->Snooping = snooping;
+    if (!nearest || Distance(Facet<StudentMethods>(owner).Position(), Facet<ZelvireMethods>(Zelvire).Position()) >=
+                        kSnoopingDistance)
+        return;
+    const bool snooping = nearest == &Facet<Behaviour>(owner).GetNode();
+    if (snooping && !Facet<ZelvireState>(Zelvire).Snooping)
+        Facet<ZelvireSchool>(Zelvire).NotificationManager->DisplayNotification(NotificationType::Snooping);
+    Facet<ZelvireState>(Zelvire).Snooping = snooping;
 }
 
 void ShutterScript::WatchFace(StudentScript& student) {
     FaceStudent = student;
-    TargetStudent = student.StudentID;
+    TargetStudent = Facet<StudentIdentity>(student).StudentID;
     const bool ravoza = TargetStudent == kRavozaID;
-    ReactionDistance = ravoza ? student.VisionDistance : kNoticingDistance;
-    if (!student.Alive() || !HasTimeForCameras(student)) return;
-    if (Distance(student.Position(), Zelvire->Position()) >= ReactionDistance) return;
-    if (!student.CanSeeObject(Zelvire->GetNode(), Zelvire->Position() + kUp)) return;
+    ReactionDistance = ravoza ? Facet<StudentSenses>(student).VisionDistance : kNoticingDistance;
+    if (!Facet<StudentMethods>(student).Alive() || !HasTimeForCameras(student)) return;
+    if (Distance(Facet<StudentMethods>(student).Position(), Facet<ZelvireMethods>(Zelvire).Position()) >=
+        ReactionDistance)
+        return;
+    if (!Facet<StudentMethods>(student).CanSeeObject(Facet<Behaviour>(Zelvire).GetNode(),
+                                                     Facet<ZelvireMethods>(Zelvire).Position() + kUp))
+        return;
 
     if (MissionMode && TimerPassed(PenaltyTimer, 1)) {
-        student.Reputation->PendingRep -= kMissionPenalty;
+        Facet<StudentSchool>(student).Reputation->PendingRep -= kMissionPenalty;
         PenaltyTimer = 0;
     }
-    if (student.CameraReacting) {
-        student.CameraPoseTimer = 1;
-    } else if (student.IsEnabled() && !student.Stop) {
-        if (!ravoza) return student.CameraReact();
-        student.Alarm += kRavozaAlarmRate * student.Perception * student.Paranoia * Time::Delta();
-        student.ZelvireVisible = true;
+    if (Facet<StudentInterruptions>(student).CameraReacting) {
+        Facet<StudentInterruptions>(student).CameraPoseTimer = 1;
+    } else if (Facet<Behaviour>(student).IsEnabled() && !Facet<StudentDay>(student).Stop) {
+        if (!ravoza) return Facet<StudentMethods>(student).CameraReact();
+        Facet<StudentSenses>(student).Alarm += kRavozaAlarmRate * Facet<StudentSenses>(student).Perception *
+                                               Facet<StudentSenses>(student).Paranoia * Time::Delta();
+        Facet<StudentSenses>(student).ZelvireVisible = true;
     }
 }
 
@@ -89,11 +115,11 @@ void ShutterScript::CheckPhoto() {
     Satchel = name == "Satchel";
     KittenShot = name == "Kitten";
     if (Nemesis) ++NemesisShots;
-    if (KittenShot) Zelvire->NotificationManager->DiscoverTopic(kCatsTopic);
+    if (KittenShot) Facet<ZelvireSchool>(Zelvire).NotificationManager->DiscoverTopic(kCatsTopic);
 
     const bool diary = name == "Diary", face = name == "Face" && !Nemesis && !Disguise;
     if (diary || face) Student = subject->GetInParent<StudentScript>();
-    const int pictured = face && Student ? Student->StudentID : 0;
+    const int pictured = face && Student ? Facet<StudentIdentity>(Student).StudentID : 0;
     DiaryX->SetActive(!diary);
     RavozaX->SetActive(pictured != kRavozaID);
     DaroX->SetActive(pictured <= kRavozaID);

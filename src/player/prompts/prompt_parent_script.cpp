@@ -5,7 +5,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 
 namespace zv {
 namespace {
@@ -43,15 +48,16 @@ void PromptParentScript::Install() {
 
 void PromptParentScript::BeginStep() {
     const ZelvireScript& zelvire = *Zelvire;
-    const StanceType stance = zelvire.Stance.Current();
+    const StanceType stance = Facet<ZelvireMotion>(zelvire).Stance.Current();
     step_ = Time::StepCount();
     shown_.clear();
     crouching_ = stance == StanceType::Crouching;
-    free_ = zelvire.CanMove && stance != StanceType::Crawling && !zelvire.Aiming && !zelvire.Mopping &&
-            !zelvire.NearRavoza && !zelvire.IsPaused();
+    free_ = Facet<ZelvireActions>(zelvire).CanMove && stance != StanceType::Crawling &&
+            !Facet<ZelvireState>(zelvire).Aiming && !Facet<ZelvireState>(zelvire).Mopping &&
+            !Facet<ZelvireState>(zelvire).NearRavoza && !Facet<ZelvireMethods>(zelvire).IsPaused();
     if (!free_) return;
-    her_position_ = zelvire.Position();
-    view_volume_ = zelvire.MainCamera->GetView().Volume;
+    her_position_ = Facet<ZelvireMethods>(zelvire).Position();
+    view_volume_ = Facet<ZelvireScreen>(zelvire).MainCamera->GetView().Volume;
 }
 
 const Node& PromptParentScript::BearerOf(const PromptScript& prompt) {
@@ -93,7 +99,7 @@ void PromptParentScript::LateUpdate() {
 }
 
 Vec2 PromptParentScript::OnCanvas(const Vec3& world) const {
-    const Vec2 viewport(Zelvire->MainCamera->WorldToViewport(world));
+    const Vec2 viewport(Facet<ZelvireScreen>(Zelvire).MainCamera->WorldToViewport(world));
     return (viewport - 0.5f) * Vec2(Canvas::Width(), Canvas::kHeight);
 }
 
@@ -102,8 +108,8 @@ Vec2 PromptParentScript::CanvasPoint(const PromptScript& prompt) const {
 }
 
 bool PromptParentScript::BehindHer(const PromptScript& prompt) const {
-    const Node& eye = Zelvire->MainCamera->GetNode();
-    const Vec3 feet = Zelvire->Position(), across = eye.Right() * kHerHalfWidth;
+    const Node& eye = Facet<ZelvireScreen>(Zelvire).MainCamera->GetNode();
+    const Vec3 feet = Facet<ZelvireMethods>(Zelvire).Position(), across = eye.Right() * kHerHalfWidth;
     const Vec3 point = prompt.ButtonsPoint();
     if (Distance(eye.Position(), point) <= Distance(eye.Position(), feet + kUp * (kHerHeight / 2))) return false;
     const Vec2 low = OnCanvas(feet - across), high = OnCanvas(feet + kUp * kHerHeight + across);

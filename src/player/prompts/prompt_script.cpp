@@ -6,7 +6,11 @@
 #include "engine/render/screen.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_parent_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/layers.h"
 
 namespace zv {
@@ -56,7 +60,7 @@ bool PromptScript::OffersAny() const {
 }
 
 bool PromptScript::IsAddressed() const {
-    return !Hidden && Zelvire && Zelvire->NearestPrompt == this;
+    return !Hidden && Zelvire && Facet<ZelvireHands>(Zelvire).NearestPrompt == this;
 }
 
 Vec3 PromptScript::ButtonPoint(int button) const {
@@ -73,12 +77,12 @@ Vec3 PromptScript::ButtonsPoint() const {
 float PromptScript::LastButtonX() const {
     int button = kPromptY;
     while (button > kPromptA && !ButtonActive[button]) --button;
-    return Zelvire->MainCamera->WorldToScreen(ButtonPoint(button)).x;
+    return Facet<ZelvireScreen>(Zelvire).MainCamera->WorldToScreen(ButtonPoint(button)).x;
 }
 
 void PromptScript::Hide() {
     if (std::exchange(Hidden, true) || !Zelvire) return;
-    const bool addressed = Zelvire->NearestPrompt == this;
+    const bool addressed = Facet<ZelvireHands>(Zelvire).NearestPrompt == this;
     Release();
     // Only the buttons on show had circles that could have been held.
     if (!addressed) return;
@@ -93,7 +97,8 @@ void PromptScript::Withdraw() {
 }
 
 void PromptScript::Release() {
-    if (Zelvire && Zelvire->NearestPrompt == this) Zelvire->NearestPrompt = nullptr;
+    if (Zelvire && Facet<ZelvireHands>(Zelvire).NearestPrompt == this)
+        Facet<ZelvireHands>(Zelvire).NearestPrompt = nullptr;
 }
 
 void PromptScript::HideBecause(std::string_view reason) {
@@ -133,7 +138,7 @@ void PromptScript::Look(const Vec3& buttons) {
     const Vec3 target = RaycastTarget ? RaycastTarget->Position()
                         : must_hit    ? MyCollider->WorldShape().Center
                                       : buttons;
-    const Vec3 eyes = Zelvire->Eyes->Position() - kUp * Height;
+    const Vec3 eyes = Facet<ZelvireRig>(Zelvire).Eyes->Position() - kUp * Height;
     const auto hit = Physics::Of(*this).Linecast(eyes, target, kBloodMask, must_hit ? nullptr : &GetNode());
     if (hit && Debugging) LogInfo("We hit a collider named {}", hit->HitNode->Name());
 
@@ -145,7 +150,7 @@ void PromptScript::Look(const Vec3& buttons) {
 }
 
 bool PromptScript::TakeAddress() {
-    Ref<PromptScript>& nearest = Zelvire->NearestPrompt;
+    Ref<PromptScript>& nearest = Facet<ZelvireHands>(Zelvire).NearestPrompt;
     if (!nearest || OffCentre(*this) < OffCentre(*nearest)) nearest = this;
     return nearest == this;
 }
@@ -156,7 +161,7 @@ void PromptScript::DrainHeldButton() {
     for (int button = 0; button < kPromptButtons; ++button) {
         if (button != held || !Offers(button)) Refill(button);
     }
-    if (ButtonHeld == 0 || !Offers(held) || !AcceptingInput[held] || Zelvire->Attacking) return;
+    if (ButtonHeld == 0 || !Offers(held) || !AcceptingInput[held] || Facet<ZelvireActions>(Zelvire).Attacking) return;
     SetFill(held, Attack ? 0 : fill_[held] - kDrainPerSecond * Time::Delta());
 }
 

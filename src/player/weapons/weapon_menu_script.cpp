@@ -11,7 +11,13 @@
 #include "player/items/pick_up_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/world/obstacle_detector_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 
 namespace zv {
@@ -49,8 +55,8 @@ void WeaponMenuScript::Start() {
 
 void WeaponMenuScript::Update() {
     const ZelvireScript& z = *Zelvire;
-    const bool free = z.CanMove && !z.IsPaused();
-    if (free && !z.Aiming) {
+    const bool free = Facet<ZelvireActions>(z).CanMove && !Facet<ZelvireMethods>(z).IsPaused();
+    if (free && !Facet<ZelvireState>(z).Aiming) {
         ReadPad();
         ReadKeys();
     }
@@ -64,7 +70,7 @@ void WeaponMenuScript::Update() {
     GrowOrShrink(GetNode(), *Panel, Show);
     GrowOrShrink(*KeyboardMenu, *KeyboardPanel, KeyboardShow);
     const bool pad = InputDevice->Type == InputDeviceType::Gamepad;
-    if (!free || z.Aiming) Show = KeyboardShow = false;
+    if (!free || Facet<ZelvireState>(z).Aiming) Show = KeyboardShow = false;
     if (!pad) Show = false;
     if (KeyboardShow && (TimerPassed(Timer, kStripSeconds) || pad || Input::Held(zv::Button::Y))) KeyboardShow = false;
 }
@@ -83,8 +89,8 @@ void WeaponMenuScript::ReadPad() {
     } else {
         return;
     }
-    Zelvire->EmptyHands();
-    if (!down || Zelvire->Mask) {
+    Facet<ZelvireMethods>(Zelvire).EmptyHands();
+    if (!down || Facet<ZelvireHands>(Zelvire).Mask) {
         Show = true;
         KeyboardShow = false;
         Panel->SetEnabled(true);
@@ -97,7 +103,7 @@ void WeaponMenuScript::ReadPad() {
 void WeaponMenuScript::ReadKeys() {
     for (const auto& [key, slot] : kSlotKeys) {
         if (!Input::Pressed(key)) continue;
-        Zelvire->EmptyHands();
+        Facet<ZelvireMethods>(Zelvire).EmptyHands();
         KeyboardShow = true;
         Show = false;
         Timer = 0;
@@ -112,15 +118,15 @@ void WeaponMenuScript::Use(int slot) {
     ZelvireScript& z = *Zelvire;
     switch (slot) {
         case kContainerSlot:
-            if (!z.Container || z.ObstacleDetector->Obstacles > 0) break;
-            z.ObstacleDetector->GetNode().SetActive(false);
-            z.Container->Drop();
+            if (!Facet<ZelvireHands>(z).Container || Facet<ZelvireRig>(z).ObstacleDetector->Obstacles > 0) break;
+            Facet<ZelvireRig>(z).ObstacleDetector->GetNode().SetActive(false);
+            Facet<ZelvireHands>(z).Container->Drop();
             UpdateSprites();
             break;
         case kHandsSlot:
-            if (z.Equipped > 0) z.Unequip();
-            if (z.PickUp) z.PickUp->Drop();
-            z.Mopping = false;
+            if (Facet<ZelvireHands>(z).Equipped > 0) Facet<ZelvireMethods>(z).Unequip();
+            if (Facet<ZelvireHands>(z).PickUp) Facet<ZelvireHands>(z).PickUp->Drop();
+            Facet<ZelvireState>(z).Mopping = false;
             break;
         case kMaskSlot:
             DropMask();
@@ -132,24 +138,24 @@ void WeaponMenuScript::Use(int slot) {
 
 void WeaponMenuScript::Equip() {
     ZelvireScript& z = *Zelvire;
-    const Ref<WeaponScript> weapon = z.Weapon[Selected];
+    const Ref<WeaponScript> weapon = Facet<ZelvireHands>(z).Weapon[Selected];
     if (!weapon) return;
-    if (z.PickUp) z.PickUp->Drop();
-    if (z.Weapon[kLargeWeaponSlot]) z.Weapon[kLargeWeaponSlot]->Drop();
-    for (const Ref<WeaponScript>& pocketed : z.Weapon) {
+    if (Facet<ZelvireHands>(z).PickUp) Facet<ZelvireHands>(z).PickUp->Drop();
+    if (Facet<ZelvireHands>(z).Weapon[kLargeWeaponSlot]) Facet<ZelvireHands>(z).Weapon[kLargeWeaponSlot]->Drop();
+    for (const Ref<WeaponScript>& pocketed : Facet<ZelvireHands>(z).Weapon) {
         if (pocketed) pocketed->GetNode().SetActive(pocketed == weapon);
     }
-    z.Equipped = Selected;
+    Facet<ZelvireHands>(z).Equipped = Selected;
     if (weapon->Flaming) weapon->FireEffect->Play();
     weapon->Drawn();
     Show = false;
 }
 
 void WeaponMenuScript::DropMask() {
-    if (!Zelvire->Mask) return;
-    Zelvire->Mask->Drop();
+    if (!Facet<ZelvireHands>(Zelvire).Mask) return;
+    Facet<ZelvireHands>(Zelvire).Mask->Drop();
     UpdateSprites();
-    Zelvire->StudentManager->UpdateStudents();
+    Facet<ZelvireSchool>(Zelvire).StudentManager->UpdateStudents();
 }
 
 void WeaponMenuScript::PaintSlot(int slot, bool filled, bool lit) {
@@ -162,15 +168,18 @@ void WeaponMenuScript::PaintSlot(int slot, bool filled, bool lit) {
 void WeaponMenuScript::UpdateSprites() {
     const ZelvireScript& z = *Zelvire;
     for (const int pocket : {1, 2}) {
-        PaintSlot(pocket, static_cast<bool>(z.Weapon[pocket]), Selected == pocket);
-        if (!z.Weapon[pocket]) continue;
-        Item[pocket]->SetSpriteName(z.Weapon[pocket]->SpriteName);
-        KeyboardItem[pocket]->SetSpriteName(z.Weapon[pocket]->SpriteName);
+        PaintSlot(pocket, static_cast<bool>(Facet<ZelvireHands>(z).Weapon[pocket]), Selected == pocket);
+        if (!Facet<ZelvireHands>(z).Weapon[pocket]) continue;
+        Item[pocket]->SetSpriteName(Facet<ZelvireHands>(z).Weapon[pocket]->SpriteName);
+        KeyboardItem[pocket]->SetSpriteName(Facet<ZelvireHands>(z).Weapon[pocket]->SpriteName);
     }
-    PaintSlot(kContainerSlot, static_cast<bool>(z.Container), !z.Container && Selected == kContainerSlot);
-    if (z.Container) KeyboardItem[kContainerSlot]->SetSpriteName(z.Container->SpriteName);
+    PaintSlot(kContainerSlot, static_cast<bool>(Facet<ZelvireHands>(z).Container),
+              !Facet<ZelvireHands>(z).Container && Selected == kContainerSlot);
+    if (Facet<ZelvireHands>(z).Container)
+        KeyboardItem[kContainerSlot]->SetSpriteName(Facet<ZelvireHands>(z).Container->SpriteName);
     PaintSlot(kHandsSlot, true, Selected == kHandsSlot);
-    PaintSlot(kMaskSlot, static_cast<bool>(z.Mask), !z.Mask && Selected == kMaskSlot);
+    PaintSlot(kMaskSlot, static_cast<bool>(Facet<ZelvireHands>(z).Mask),
+              !Facet<ZelvireHands>(z).Mask && Selected == kMaskSlot);
 }
 
 }  // namespace zv

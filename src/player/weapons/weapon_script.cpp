@@ -14,7 +14,16 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_menu_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 #include "social/notifications/notification_manager_script.h"
 #include "state/globals/club_globals.h"
@@ -41,7 +50,7 @@ ClubType OwningClub(int weapon_id) {
 
 void WeaponScript::OnCreate() {
     Zelvire = FindZelvire(GetScene());
-    MyCollider->IgnoreCollision(*Zelvire->MyController);
+    MyCollider->IgnoreCollision(*Facet<ZelvireRig>(Zelvire).MyController);
     OriginalColor = Outline[0]->color;
     if (StartLow) OriginalOffset = std::exchange(Prompt->OffsetY[kPromptY], kLowPromptOffset);
     if (DisableCollider) MyCollider->SetEnabled(false);
@@ -50,7 +59,7 @@ void WeaponScript::OnCreate() {
 }
 
 bool WeaponScript::IsEquipped() const {
-    return Zelvire->EquippedWeapon() == this;
+    return Facet<ZelvireMethods>(Zelvire).EquippedWeapon() == this;
 }
 
 void WeaponScript::Update() {
@@ -79,17 +88,19 @@ void WeaponScript::LateUpdate() {
     if (IsEquipped()) return KeepInHand();
 
     if (Dumped && TimerPassed(DumpTimer, kDumpSeconds)) {
-        if (Evidence) ++Zelvire->Incinerator->MurderWeapons;
+        if (Evidence) ++Facet<ZelvireSchool>(Zelvire).Incinerator->MurderWeapons;
         GetNode().Destroy();
     }
-    if (Concealable && Zelvire->ItemParent == GetNode().Parent() && !Zelvire->Weapon.Contains(this)) Drop();
+    if (Concealable && Facet<ZelvireRig>(Zelvire).ItemParent == GetNode().Parent() &&
+        !Facet<ZelvireHands>(Zelvire).Weapon.Contains(this))
+        Drop();
 }
 
 void WeaponScript::KeepInHand() {
     GetNode().SetLocalScale(1);
-    if (Zelvire->Struggling) {
+    if (Facet<ZelvireActions>(Zelvire).Struggling) {
         GetNode().SetLocalPosition(kStruggleGrip);
-    } else if (Zelvire->CanMove) {
+    } else if (Facet<ZelvireActions>(Zelvire).CanMove) {
         GetNode().SetLocalPose(kZero, kNoRotation);
     }
 }
@@ -97,14 +108,17 @@ void WeaponScript::KeepInHand() {
 /// Frees a slot for this weapon and her hands for holding it, and tells which slot.
 int WeaponScript::MakeRoom() {
     ZelvireScript& z = *Zelvire;
-    if (z.Weapon[kLargeWeaponSlot]) z.Weapon[kLargeWeaponSlot]->Drop();
-    if (z.PickUp) z.PickUp->Drop();
+    if (Facet<ZelvireHands>(z).Weapon[kLargeWeaponSlot]) Facet<ZelvireHands>(z).Weapon[kLargeWeaponSlot]->Drop();
+    if (Facet<ZelvireHands>(z).PickUp) Facet<ZelvireHands>(z).PickUp->Drop();
     LetGoOfBody(z);
 
     int slot = kLargeWeaponSlot;
-    if (Concealable) slot = !z.Weapon[1] ? 1 : !z.Weapon[2] || z.Weapon[2]->GetNode().IsActiveSelf() ? 2 : 1;
-    if (z.Weapon[slot]) z.Weapon[slot]->Drop();
-    for (const Ref<WeaponScript>& pocketed : z.Weapon) {
+    if (Concealable)
+        slot = !Facet<ZelvireHands>(z).Weapon[1]                                                                 ? 1
+               : !Facet<ZelvireHands>(z).Weapon[2] || Facet<ZelvireHands>(z).Weapon[2]->GetNode().IsActiveSelf() ? 2
+                                                                                                                 : 1;
+    if (Facet<ZelvireHands>(z).Weapon[slot]) Facet<ZelvireHands>(z).Weapon[slot]->Drop();
+    for (const Ref<WeaponScript>& pocketed : Facet<ZelvireHands>(z).Weapon) {
         if (pocketed) pocketed->GetNode().SetActive(false);
     }
     return slot;
@@ -112,52 +126,53 @@ int WeaponScript::MakeRoom() {
 
 void WeaponScript::BePickedUp() {
     ZelvireScript& z = *Zelvire;
-    if (Prompt->Suspicious) z.TheftTimer = 1;
+    if (Prompt->Suspicious) Facet<ZelvireMotion>(z).TheftTimer = 1;
     PaintOutlines(Outline, kBlack);
-    GetNode().AttachTo(*z.ItemParent);
+    GetNode().AttachTo(*Facet<ZelvireRig>(z).ItemParent);
     MyCollider->SetEnabled(false);
     MyRigidbody->SetConstraints(Freeze::All);
 
-    z.Equipped = MakeRoom();
-    z.Weapon[z.Equipped] = this;
+    Facet<ZelvireHands>(z).Equipped = MakeRoom();
+    Facet<ZelvireHands>(z).Weapon[Facet<ZelvireHands>(z).Equipped] = this;
     Prompt->Withdraw();
-    z.NearestPrompt = nullptr;
+    Facet<ZelvireHands>(z).NearestPrompt = nullptr;
     if (OwningClub(WeaponID) != ClubType::None) SuspicionCheck();
     Drawn();
-    z.WeaponMenu->UpdateSprites();
+    Facet<ZelvireScreen>(z).WeaponMenu->UpdateSprites();
 
-    if (Evidence) --z.Police->BloodyWeapons;
+    if (Evidence) --Facet<ZelvireSchool>(z).Police->BloodyWeapons;
     if (WeaponID == kCyborgSwordID) {
-        z.IdleAnim = "CyborgNinja_Idle_Armed";
-        z.WalkAnim = "CyborgNinja_Walk_Armed";
-        z.RunAnim = "CyborgNinja_Run_Armed";
+        Facet<ZelvireAnims>(z).IdleAnim = "CyborgNinja_Idle_Armed";
+        Facet<ZelvireAnims>(z).WalkAnim = "CyborgNinja_Walk_Armed";
+        Facet<ZelvireAnims>(z).RunAnim = "CyborgNinja_Run_Armed";
     }
     KinematicTimer = 0;
 }
 
 void WeaponScript::Drawn() {
     ZelvireScript& z = *Zelvire;
-    if (!z.Gloved) FingerprintID = kHerFingerprints;
-    z.StudentManager->UpdateStudents();
-    z.WeaponManager->UpdateLabels();
-    if (Suspicious && !z.WeaponWarning) z.NotificationManager->DisplayNotification(NotificationType::Armed);
-    z.WeaponWarning = Suspicious;
+    if (!Facet<ZelvireState>(z).Gloved) FingerprintID = kHerFingerprints;
+    Facet<ZelvireSchool>(z).StudentManager->UpdateStudents();
+    Facet<ZelvireSchool>(z).WeaponManager->UpdateLabels();
+    if (Suspicious && !Facet<ZelvireState>(z).WeaponWarning)
+        Facet<ZelvireSchool>(z).NotificationManager->DisplayNotification(NotificationType::Armed);
+    Facet<ZelvireState>(z).WeaponWarning = Suspicious;
     PlaySound(EquipClip);
 }
 
 void WeaponScript::Drop() {
     ZelvireScript& z = *Zelvire;
     if (WeaponID == kCyborgSwordID) {
-        z.IdleAnim = "CyborgNinja_Idle_Unarmed";
-        z.WalkAnim = z.OriginalWalkAnim;
-        z.RunAnim = "CyborgNinja_Run_Unarmed";
+        Facet<ZelvireAnims>(z).IdleAnim = "CyborgNinja_Idle_Unarmed";
+        Facet<ZelvireAnims>(z).WalkAnim = Facet<ZelvireAnims>(z).OriginalWalkAnim;
+        Facet<ZelvireAnims>(z).RunAnim = "CyborgNinja_Run_Unarmed";
     }
     if (StartLow) Prompt->OffsetY[kPromptY] = OriginalOffset;
-    if (const int slot = z.Weapon.IndexOf(this); slot >= 0) {
-        z.Weapon[slot] = nullptr;
-        if (z.Equipped == slot) z.Equipped = 0;
+    if (const int slot = Facet<ZelvireHands>(z).Weapon.IndexOf(this); slot >= 0) {
+        Facet<ZelvireHands>(z).Weapon[slot] = nullptr;
+        if (Facet<ZelvireHands>(z).Equipped == slot) Facet<ZelvireHands>(z).Equipped = 0;
     }
-    z.StudentManager->UpdateStudents();
+    Facet<ZelvireSchool>(z).StudentManager->UpdateStudents();
 
     GetNode().SetActive(true);
     MyRigidbody->SetConstraints(Freeze::None);
@@ -165,12 +180,12 @@ void WeaponScript::Drop() {
     // On its side, or a long one could land standing on its end.
     GetNode().SetEulerAngles({0, GetNode().EulerAngles().y, 80});
     if (Dumped) {
-        GetNode().SetPosition(z.Incinerator->DumpPoint->Position());
+        GetNode().SetPosition(Facet<ZelvireSchool>(z).Incinerator->DumpPoint->Position());
     } else {
         Prompt->SetEnabled(true);
         MyCollider->SetEnabled(true);
     }
-    if (Evidence) ++z.Police->BloodyWeapons;
+    if (Evidence) ++Facet<ZelvireSchool>(z).Police->BloodyWeapons;
     PaintOutlines(Outline, Evidence ? EvidenceColor : OriginalColor);
     ReturnFromTheSky(GetNode());
 }
@@ -178,8 +193,8 @@ void WeaponScript::Drop() {
 void WeaponScript::UpdateLabel() {
     if (!GetNode().IsActive()) return;
     const ZelvireScript& z = *Zelvire;
-    if (Concealable && z.Weapon[1] && z.Weapon[2]) {
-        const WeaponScript& given_up = *z.Weapon[z.Equipped == 2 ? 2 : 1];
+    if (Concealable && Facet<ZelvireHands>(z).Weapon[1] && Facet<ZelvireHands>(z).Weapon[2]) {
+        const WeaponScript& given_up = *Facet<ZelvireHands>(z).Weapon[Facet<ZelvireHands>(z).Equipped == 2 ? 2 : 1];
         Prompt->SetLabel(kPromptY, "     Swap " + given_up.Name + " for " + Name);
     } else {
         Prompt->SetLabel(kPromptY, "     " + Name);

@@ -6,8 +6,14 @@
 #include "engine/scripting.h"
 #include "player/attacks/attack_manager_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_school.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 
 namespace zv {
 namespace {
@@ -58,7 +64,7 @@ void WeaponScript::Effect() {
             MyAudio->Play();
             break;
         case kHeartWandID:
-            Instantiate(*HeartBurst, Zelvire->TargetStudent->Head->Position());
+            Instantiate(*HeartBurst, Facet<StudentBody>(Facet<ZelvireHands>(Zelvire).TargetStudent).Head->Position());
             break;
     }
 }
@@ -74,7 +80,7 @@ void WeaponScript::UpdateDismembering() {
         Blade->SetLocalEulerAngles({Rotation, 0, 0});
         if (MyAudio->IsPlaying()) return;
         MyAudio->Clip = OriginalClip;
-        Zelvire->StainWeapon();
+        Facet<ZelvireMethods>(Zelvire).StainWeapon();
         Dismembering = false;
         DismemberPhase = 0;
         Rotation = Speed = 0;
@@ -87,8 +93,9 @@ void WeaponScript::UpdateDismembering() {
         Blade->SetLocalEulerAngles({Rotation, 0, 0});
     }
     if (MyAudio->Time() > SoundTime[DismemberPhase]) {
-        Zelvire->SetSanity(Zelvire->Sanity() - kSanityPerCut * Zelvire->Numbness);
-        Zelvire->SetBloodiness(Zelvire->Bloodiness() + kBloodPerCut);
+        Facet<ZelvireMethods>(Zelvire).SetSanity(Facet<ZelvireMethods>(Zelvire).Sanity() -
+                                                 kSanityPerCut * Facet<ZelvireMotion>(Zelvire).Numbness);
+        Facet<ZelvireMethods>(Zelvire).SetBloodiness(Facet<ZelvireMethods>(Zelvire).Bloodiness() + kBloodPerCut);
         for (const Ref<ParticleSystem>& spray : ShortBloodSpray) spray->Play();
         Blood->SetEnabled(true);
         ++DismemberPhase;
@@ -96,7 +103,8 @@ void WeaponScript::UpdateDismembering() {
 }
 
 void WeaponScript::UpdateKillPose() {
-    if (!Zelvire->Attacking || !Zelvire->AttackManager->IsAttacking()) return;
+    if (!Facet<ZelvireActions>(Zelvire).Attacking || !Facet<ZelvireSchool>(Zelvire).AttackManager->IsAttacking())
+        return;
     if (Type == WeaponType::Saw && Spin) Blade->Rotate({360 * Time::Delta(), 0, 0});
     if (Type == WeaponType::Knife) GetNode().SetLocalYaw(Eased(GetNode().LocalEulerAngles().y, Flip ? 180.0f : 0.0f));
 }

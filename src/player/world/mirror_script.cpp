@@ -1,7 +1,9 @@
 #include "player/world/mirror_script.h"
 
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_state.h"
 
 namespace zv {
 
@@ -14,8 +16,9 @@ void MirrorScript::Update() {
     // A limit raised past the list has no pose to show, so it goes round as at the list's end.
     ID = ID >= Limit || ID + 1 >= Idles.Size() ? 0 : ID + 1;
     ZelvireScript& zelvire = *Prompt->Zelvire;
-    zelvire.OriginalIdleAnim = Idles[ID];
-    if (!zelvire.Carrying && !zelvire.HeavyWeight) zelvire.IdleAnim = Idles[ID];
+    Facet<ZelvireAnims>(zelvire).OriginalIdleAnim = Idles[ID];
+    if (!Facet<ZelvireState>(zelvire).Carrying && !Facet<ZelvireState>(zelvire).HeavyWeight)
+        Facet<ZelvireAnims>(zelvire).IdleAnim = Idles[ID];
 }
 
 }  // namespace zv

@@ -41,7 +41,7 @@ SanityType ZelvireScript::SanityType() const {
     return share > 0.6666667f ? SanityType::High : share > 0.33333334f ? SanityType::Medium : SanityType::Low;
 }
 
-std::string ZelvireScript::GetSanityString(zv::SanityType type) {
+std::string ZelvireMethods::GetSanityString(zv::SanityType type) {
     return type == SanityType::High ? "High" : type == SanityType::Medium ? "Med" : "Low";
 }
 

@@ -15,7 +15,11 @@
 #include "player/zelvire/crime_clips.h"
 #include "player/zelvire/digging.h"
 #include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 
 namespace zv {
 namespace {
@@ -119,17 +123,19 @@ void Dismember(ZelvireScript& zelvire) {
 }
 
 void WinStruggle(ZelvireScript& zelvire, StudentScript& loser) {
-    const ClipState& clip =
-        zelvire.CharacterAnimation->CrossFade(loser.Teacher ? "f02_teacherStruggleWinA_00" : "f02_struggleWinA_00");
+    const ClipState& clip = zelvire.CharacterAnimation->CrossFade(
+        Facet<StudentIdentity>(loser).Teacher ? "f02_teacherStruggleWinA_00" : "f02_struggleWinA_00");
     Node& weapon = zelvire.EquippedWeapon()->GetNode();
-    if (loser.Teacher || clip.Time > clip.Length() - 1)
-        weapon.SetLocalRotation(
-            Slerp(weapon.LocalRotation(), kNoRotation, Clamp01(Time::Delta() * (loser.Teacher ? 1 : 3.33333f))));
+    if (Facet<StudentIdentity>(loser).Teacher || clip.Time > clip.Length() - 1)
+        weapon.SetLocalRotation(Slerp(weapon.LocalRotation(), kNoRotation,
+                                      Clamp01(Time::Delta() * (Facet<StudentIdentity>(loser).Teacher ? 1 : 3.33333f))));
 
     constexpr float kTeacherBlows[] = {0.8f, 1.3f, 2.1f}, kStudentBlows[] = {1.3f};
-    const auto blows = loser.Teacher ? std::span<const float>(kTeacherBlows) : kStudentBlows;
+    const auto blows = Facet<StudentIdentity>(loser).Teacher ? std::span<const float>(kTeacherBlows) : kStudentBlows;
     if (zelvire.StrugglePhase < std::ssize(blows) && clip.Time > blows[zelvire.StrugglePhase]) {
-        Instantiate(*loser.StabBloodEffect, loser.Teacher ? weapon.Position() : loser.Head->Position());
+        Instantiate(*Facet<StudentBody>(loser).StabBloodEffect, Facet<StudentIdentity>(loser).Teacher
+                                                                    ? weapon.Position()
+                                                                    : Facet<StudentBody>(loser).Head->Position());
         if (zelvire.StrugglePhase++ == 0) {
             GetBloody(zelvire);
             LoseSanity(zelvire);
@@ -141,23 +147,24 @@ void WinStruggle(ZelvireScript& zelvire, StudentScript& loser) {
     zelvire.CharacterAnimation->CrossFade(zelvire.IdleAnim);
     zelvire.ShoulderCamera->Struggle = zelvire.Struggling = false;
     zelvire.StrugglePhase = 0;
-    if (zelvire.Pursuer == loser) {
+    if (zelvire.Pursuer == Facet<Behaviour>(loser)) {
         zelvire.Pursuer = nullptr;
         zelvire.Chased = false;
     }
-    loser.BecomeRagdoll();
-    loser.DeathType = DeathType::Weapon;
+    Facet<StudentMethods>(loser).BecomeRagdoll();
+    Facet<StudentFate>(loser).DeathType = DeathType::Weapon;
 }
 
 void Struggle(ZelvireScript& zelvire) {
     StudentScript& opponent = *zelvire.TargetStudent;
     if (zelvire.Won) return WinStruggle(zelvire, opponent);
     if (zelvire.Lost) {
-        zelvire.CharacterAnimation->CrossFade(opponent.Teacher ? "f02_teacherStruggleLoseA_00"
-                                                               : "f02_struggleLoseA_00");
+        zelvire.CharacterAnimation->CrossFade(Facet<StudentIdentity>(opponent).Teacher ? "f02_teacherStruggleLoseA_00"
+                                                                                       : "f02_struggleLoseA_00");
     } else {
-        zelvire.CharacterAnimation->CrossFade(opponent.Teacher ? "f02_teacherStruggleA_00" : "f02_struggleA_00");
-        zelvire.GetNode().EaseToFace(opponent.Position());
+        zelvire.CharacterAnimation->CrossFade(Facet<StudentIdentity>(opponent).Teacher ? "f02_teacherStruggleA_00"
+                                                                                       : "f02_struggleA_00");
+        zelvire.GetNode().EaseToFace(Facet<StudentMethods>(opponent).Position());
     }
 }
 

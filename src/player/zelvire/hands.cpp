@@ -13,7 +13,8 @@
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_identity.h"
 
 namespace zv {
 namespace {
@@ -75,8 +76,8 @@ void ZelvireScript::DropWeapon(int pocket) {
 void ZelvireScript::StainWeapon() {
     if (!Armed()) return;
     WeaponScript& weapon = *EquippedWeapon();
-    if (TargetStudent && weapon.Victims.HasIndex(TargetStudent->StudentID)) {
-        weapon.Victims[TargetStudent->StudentID] = true;
+    if (TargetStudent && weapon.Victims.HasIndex(Facet<StudentIdentity>(TargetStudent).StudentID)) {
+        weapon.Victims[Facet<StudentIdentity>(TargetStudent).StudentID] = true;
     }
     weapon.Blood->SetEnabled(true);
     if (Gloved) Stain(*Gloves, *Police);

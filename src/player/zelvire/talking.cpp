@@ -3,9 +3,13 @@
 #include <optional>
 
 #include "engine/animation/animation.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_talk.h"
+#include "school/student/student_witness.h"
 #include "social/subtitles/subtitle_script.h"
 
 namespace zv {
@@ -67,8 +71,10 @@ std::optional<SubtitleType> ApologyFor(StudentWitnessType witnessed) {
 void Say(ZelvireScript& z, const Turn& turn) {
     const StudentScript& student = *z.TargetStudent;
     z.CharacterAnimation->CrossFade(turn.Clip);
-    const auto line = turn.Interaction == Hers::Apologizing ? ApologyFor(student.Witnessed) : turn.Line;
-    const int id = turn.Interaction == Hers::Court && student.Male ? turn.LineID + 1 : turn.LineID;
+    const auto line =
+        turn.Interaction == Hers::Apologizing ? ApologyFor(Facet<StudentWitness>(student).Witnessed) : turn.Line;
+    const int id =
+        turn.Interaction == Hers::Court && Facet<StudentIdentity>(student).Male ? turn.LineID + 1 : turn.LineID;
     if (line) z.Subtitle->UpdateLabel(*line, id, turn.Seconds);
 }
 
@@ -76,15 +82,15 @@ void Listen(ZelvireScript& z, const Turn& turn) {
     if (Input::Pressed(Button::A)) z.TalkTimer = 0;
     if (z.CharacterAnimation->Finished(turn.Clip)) z.CharacterAnimation->CrossFade(z.IdleAnim);
     if (z.TalkTimer > 0) return;
-    z.TargetStudent->Interaction = turn.Reply;
-    z.TargetStudent->TalkTimer = turn.ReplySeconds;
+    Facet<StudentTalk>(z.TargetStudent).Interaction = turn.Reply;
+    Facet<StudentTalk>(z.TargetStudent).TalkTimer = turn.ReplySeconds;
     z.Interaction = Hers::Idle;
 }
 
 }  // namespace
 
 void ZelvireScript::UpdateTalking() {
-    if (TargetStudent) GetNode().EaseToFace(TargetStudent->GetNode().Position());
+    if (TargetStudent) GetNode().EaseToFace(Facet<Behaviour>(TargetStudent).GetNode().Position());
     if (Interaction == Hers::Idle) CharacterAnimation->CrossFade(IdleAnim);
 
     const Turn* turn = std::ranges::find(kTurns, Interaction, &Turn::Interaction);

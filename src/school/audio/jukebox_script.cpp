@@ -2,7 +2,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/time/clock_script.h"
 #include "school/time/school_atmosphere.h"
 
@@ -33,7 +35,8 @@ int AtmosphereIndex() {
 }
 
 bool IsInMenu(const ZelvireScript& zelvire) {
-    return zelvire.IsPaused() || (zelvire.EasterEggMenu && zelvire.EasterEggMenu->IsActive());
+    return Facet<ZelvireMethods>(zelvire).IsPaused() ||
+           (Facet<ZelvireScreen>(zelvire).EasterEggMenu && Facet<ZelvireScreen>(zelvire).EasterEggMenu->IsActive());
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ void JukeboxScript::Update() {
 }
 
 void JukeboxScript::FadeLayers() {
-    const float sanity = Zelvire->Sanity();
+    const float sanity = Facet<ZelvireMethods>(Zelvire).Sanity();
     const AudioSource& heard = sanity >= kFullLayerSanity   ? *FullSanity
                                : sanity >= kHalfLayerSanity ? *HalfSanity
                                                             : *NoSanity;

@@ -3,7 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_motion.h"
 #include "school/doors/open_label.h"
 #include "school/settling.h"
 
@@ -18,7 +19,7 @@ constexpr float kTheftSeconds = 1;
 void CabinetDoorScript::Update() {
     if (Locked) return Prompt->Refill();
     if (Prompt->Fired()) {
-        Zelvire->TheftTimer = kTheftSeconds;
+        Facet<ZelvireMotion>(Zelvire).TheftTimer = kTheftSeconds;
         Open = !Open;
         Prompt->SetLabel(kPromptA, OpenLabel(Open));
         PlaySound("cabinet_slide");

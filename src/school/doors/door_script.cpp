@@ -9,11 +9,17 @@
 #include "engine/ui/widgets.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/doors/location_script.h"
 #include "school/doors/open_label.h"
 #include "school/layers.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_methods.h"
 #include "social/notifications/notification_manager_script.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/conversation_globals.h"
@@ -35,7 +41,8 @@ constexpr RoomTopics kRoomTopics[] = {{3, 12, 12}, {13, 21, 21}, {15, 16, 19}, {
                                       {29, 4, 4},  {30, 5, 5},   {31, 6, 6},   {32, 7, 7}, {34, 8, 8}};
 
 Ref<BucketScript> FullBucketOf(const ZelvireScript& zelvire) {
-    const Ref<BucketScript> bucket = zelvire.PickUp ? zelvire.PickUp->Bucket : nullptr;
+    const Ref<BucketScript> bucket =
+        Facet<ZelvireHands>(zelvire).PickUp ? Facet<ZelvireHands>(zelvire).PickUp->Bucket : nullptr;
     return bucket && bucket->Full ? bucket : nullptr;
 }
 
@@ -50,7 +57,7 @@ void DoorScript::Start() {
 }
 
 void DoorScript::Step() {
-    const float distance_squared = SquaredLength(Zelvire->Position() - GetNode().Position());
+    const float distance_squared = SquaredLength(Facet<ZelvireMethods>(Zelvire).Position() - GetNode().Position());
     const bool near = distance_squared <= kNearSquared;
     if (near != Near) SetNear(near);
     if (distance_squared < kAsleepSquared) {
@@ -62,7 +69,7 @@ void DoorScript::Step() {
 
 void DoorScript::SetNear(bool near) {
     Near = near;
-    LocationScript& location = *Zelvire->Location;
+    LocationScript& location = *Facet<ZelvireScreen>(Zelvire).Location;
     location.Show = near;
     if (!near) return;
     TopicCheck();
@@ -89,7 +96,7 @@ void DoorScript::OfferTrap() {
 
 void DoorScript::SetTrap() {
     Bucket = FullBucketOf(*Zelvire);
-    Zelvire->EmptyHands();
+    Facet<ZelvireMethods>(Zelvire).EmptyHands();
     CheckDirection();
     Node& bucket = Bucket->GetNode();
     bucket.AttachTo(GetNode(), BucketPerch * Vec3(1, 1, North ? 1 : -1));
@@ -142,7 +149,8 @@ void DoorScript::StartMoving(bool open) {
 }
 
 void DoorScript::PlayOnHerFloor(const AudioClip& sound) {
-    if (std::abs(Zelvire->Position().y - GetNode().Position().y) < kSameFloor) MyAudio->Play(sound);
+    if (std::abs(Facet<ZelvireMethods>(Zelvire).Position().y - GetNode().Position().y) < kSameFloor)
+        MyAudio->Play(sound);
 }
 
 void DoorScript::OpenDoor() {
@@ -172,7 +180,9 @@ void DoorScript::SetLocked(bool locked) {
 }
 
 void DoorScript::CheckDirection() {
-    const Vec3 offset = (Student ? Student->Position() : Zelvire->Position()) - GetNode().Position();
+    const Vec3 offset =
+        (Student ? Facet<StudentMethods>(Student).Position() : Facet<ZelvireMethods>(Zelvire).Position()) -
+        GetNode().Position();
     North = (Facing == "North" && offset.z < 0) || (Facing == "South" && offset.z > 0) ||
             (Facing == "East" && offset.x < 0) || (Facing == "West" && offset.x > 0);
     Student = nullptr;
@@ -187,14 +197,14 @@ void DoorScript::TopicCheck() {
     if (room == std::end(kRoomTopics) || ConversationGlobals::GetTopicDiscovered(room->First)) return;
     for (int topic = room->First; topic <= room->Last; ++topic) {
         ConversationGlobals::SetTopicDiscovered(topic, true);
-        Zelvire->NotificationManager->DisplayNotification(NotificationType::Topic);
+        Facet<ZelvireSchool>(Zelvire).NotificationManager->DisplayNotification(NotificationType::Topic);
     }
 }
 
 void DoorOpenerScript::OnTriggerEnter(Collider& other) {
     if (other.GetNode().Layer() != kStudentLayer) return;
     Student = other.GetNode().Get<StudentScript>();
-    if (!Student || Student->Dying || Door->Open || Door->Locked) return;
+    if (!Student || Facet<StudentFate>(Student).Dying || Door->Open || Door->Locked) return;
     Door->Student = Student;
     Door->OpenDoor();
 }

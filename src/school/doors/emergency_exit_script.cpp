@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scripting.h"
 #include "school/settling.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 
 namespace zv {
 namespace {

@@ -3,10 +3,18 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_state.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_methods.h"
 #include "state/globals/club_globals.h"
 
 namespace zv {
@@ -27,8 +35,8 @@ void ChangingBoothScript::Start() {
 void ChangingBoothScript::Update() {
     if (!Occupied) {
         if (!Prompt->Fired()) return;
-        Zelvire->EmptyHands();
-        Zelvire->CanMove = false;
+        Facet<ZelvireMethods>(Zelvire).EmptyHands();
+        Facet<ZelvireActions>(Zelvire).CanMove = false;
         ZelvireChanging = Occupied = true;
         Prompt->Withdraw();
     }
@@ -48,19 +56,20 @@ void ChangingBoothScript::Update() {
     Ease(Weight, drawn ? 0 : kCurtainsOpen);
     Curtains->SetBlendShapeWeight(0, Weight);
     if (!ZelvireChanging) return;
-    if (!drawn) Zelvire->GetNode().EaseRotation(GetNode().Rotation());
-    Zelvire->CharacterAnimation->CrossFade(Zelvire->IdleAnim);
-    Zelvire->MoveTowardsTarget(drawn ? GetNode().Position() : ExitSpot->Position());
+    if (!drawn) Facet<Behaviour>(Zelvire).GetNode().EaseRotation(GetNode().Rotation());
+    Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade(Facet<ZelvireAnims>(Zelvire).IdleAnim);
+    Facet<ZelvireMethods>(Zelvire).MoveTowardsTarget(drawn ? GetNode().Position() : ExitSpot->Position());
 }
 
 void ChangingBoothScript::SwitchClothes() {
     Phase = kChanged;
     PlayOnHerFloor(CurtainSound);
     if (ZelvireChanging) {
-        if (!Zelvire->ClubAttire) Zelvire->PreviousSchoolwear = Zelvire->Schoolwear;
-        Zelvire->ChangeClubwear();
+        if (!Facet<ZelvireState>(Zelvire).ClubAttire)
+            Facet<ZelvireMotion>(Zelvire).PreviousSchoolwear = Facet<ZelvireMotion>(Zelvire).Schoolwear;
+        Facet<ZelvireMethods>(Zelvire).ChangeClubwear();
     } else if (Student) {
-        Student->ChangeClubwear();
+        Facet<StudentMethods>(Student).ChangeClubwear();
     }
 }
 
@@ -69,7 +78,7 @@ void ChangingBoothScript::Vacate() {
     OccupyTimer = 0;
     Phase = kEntering;
     if (std::exchange(ZelvireChanging, false)) {
-        Zelvire->CanMove = true;
+        Facet<ZelvireActions>(Zelvire).CanMove = true;
         Prompt->SetEnabled(true);
     } else {
         Student = nullptr;
@@ -78,13 +87,15 @@ void ChangingBoothScript::Vacate() {
 }
 
 void ChangingBoothScript::CheckZelvireClub() {
-    const bool may_change = Zelvire->Bloodiness() == 0 && !CannotChange && !Occupied &&
-                            Zelvire->Schoolwear != SchoolwearType::Robe && ClubGlobals::Club == ClubID;
+    const bool may_change = Facet<ZelvireMethods>(Zelvire).Bloodiness() == 0 && !CannotChange && !Occupied &&
+                            Facet<ZelvireMotion>(Zelvire).Schoolwear != SchoolwearType::Robe &&
+                            ClubGlobals::Club == ClubID;
     may_change ? Prompt->SetEnabled(true) : Prompt->Withdraw();
 }
 
 void ChangingBoothScript::PlayOnHerFloor(const AudioClip& sound) {
-    if (std::abs(Zelvire->Position().y - GetNode().Position().y) < kSameFloor) MyAudio->Play(sound);
+    if (std::abs(Facet<ZelvireMethods>(Zelvire).Position().y - GetNode().Position().y) < kSameFloor)
+        MyAudio->Play(sound);
 }
 
 }  // namespace zv

@@ -3,15 +3,29 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/items/glove_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/doors/open_label.h"
 #include "school/lockers/changing_booth_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/settling.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
 #include "social/schemes/rival_phone_script.h"
 #include "state/globals/club_globals.h"
 
@@ -34,11 +48,11 @@ int ButtonOf(SchoolwearType outfit) {
 }
 
 void DropGloves(ZelvireScript& zelvire) {
-    Node& gloves = zelvire.Gloves->GetNode();
+    Node& gloves = Facet<ZelvireHands>(zelvire).Gloves->GetNode();
     gloves.SetLocalPosition(kGlovesOffset).SetParent(nullptr);
     gloves.SetActive(true);
-    zelvire.Gloved = false;
-    zelvire.Gloves = nullptr;
+    Facet<ZelvireState>(zelvire).Gloved = false;
+    Facet<ZelvireHands>(zelvire).Gloves = nullptr;
 }
 
 }  // namespace
@@ -85,30 +99,32 @@ void TallLockerScript::HideOutfitButtons() {
 
 void TallLockerScript::OfferOutfits() {
     // Bloody, she can only take off what she wears; clean club attire goes back at its booth.
-    const bool bloody = Zelvire->Bloodiness() > 0;
-    const SchoolwearType worn = Zelvire->ClubAttire ? Uniform : Zelvire->Schoolwear;
+    const bool bloody = Facet<ZelvireMethods>(Zelvire).Bloodiness() > 0;
+    const SchoolwearType worn =
+        Facet<ZelvireState>(Zelvire).ClubAttire ? Uniform : Facet<ZelvireMotion>(Zelvire).Schoolwear;
     for (const SchoolwearType outfit : kOutfits) {
-        const bool offered = bloody ? outfit == worn : !Zelvire->ClubAttire && !Bloody[outfit];
+        const bool offered = bloody ? outfit == worn : !Facet<ZelvireState>(Zelvire).ClubAttire && !Bloody[outfit];
         Prompt->HideButton[ButtonOf(outfit)] = !offered;
     }
 }
 
 void TallLockerScript::UpdateButtons() {
     if (!Open) return;
-    if (Zelvire->ClubAttire && Zelvire->Bloodiness() > 0) LogInfo("Don't hide Prompt 1!");
+    if (Facet<ZelvireState>(Zelvire).ClubAttire && Facet<ZelvireMethods>(Zelvire).Bloodiness() > 0)
+        LogInfo("Don't hide Prompt 1!");
     OfferOutfits();
 }
 
 void TallLockerScript::ChooseOutfit(SchoolwearType outfit) {
     ZelvireScript& zelvire = *Zelvire;
-    zelvire.EmptyHands();
-    RemovingClubAttire = zelvire.ClubAttire;
-    zelvire.PreviousSchoolwear = zelvire.Schoolwear;
+    Facet<ZelvireMethods>(zelvire).EmptyHands();
+    RemovingClubAttire = Facet<ZelvireState>(zelvire).ClubAttire;
+    Facet<ZelvireMotion>(zelvire).PreviousSchoolwear = Facet<ZelvireMotion>(zelvire).Schoolwear;
 
-    const bool in_own_uniform = zelvire.Schoolwear == Uniform && !Removed[Uniform];
-    if (in_own_uniform && zelvire.Bloodiness() == 0) DropCleanUniform = true;
-    const bool takes_off = zelvire.Schoolwear == outfit || RemovingClubAttire;
-    zelvire.Schoolwear = takes_off ? Robe : outfit;
+    const bool in_own_uniform = Facet<ZelvireMotion>(zelvire).Schoolwear == Uniform && !Removed[Uniform];
+    if (in_own_uniform && Facet<ZelvireMethods>(zelvire).Bloodiness() == 0) DropCleanUniform = true;
+    const bool takes_off = Facet<ZelvireMotion>(zelvire).Schoolwear == outfit || RemovingClubAttire;
+    Facet<ZelvireMotion>(zelvire).Schoolwear = takes_off ? Robe : outfit;
     Removed[outfit] = !takes_off;
     SpawnSteam();
 }
@@ -116,14 +132,15 @@ void TallLockerScript::ChooseOutfit(SchoolwearType outfit) {
 void TallLockerScript::SpawnSteam() {
     SteamCountdown = true;
     if (ZelvireLocker) {
-        Instantiate(*SteamCloud, Zelvire->Position() + kSteamOffset);
-        Zelvire->CharacterAnimation->CrossFade("f02_changing_00");
-        Zelvire->ChangingClothes = true;
-        Zelvire->CanMove = false;
+        Instantiate(*SteamCloud, Facet<ZelvireMethods>(Zelvire).Position() + kSteamOffset);
+        Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade("f02_changing_00");
+        Facet<ZelvireActions>(Zelvire).ChangingClothes = true;
+        Facet<ZelvireActions>(Zelvire).CanMove = false;
     } else {
-        Instantiate(*SteamCloud, Student->Position() + kSteamOffset, kNoRotation, Student->GetNode());
-        Student->CharacterAnimation->CrossFade(Student->ChangeAnim);
-        Student->StopMover();
+        Instantiate(*SteamCloud, Facet<StudentMethods>(Student).Position() + kSteamOffset, kNoRotation,
+                    Facet<Behaviour>(Student).GetNode());
+        Facet<StudentBody>(Student).CharacterAnimation->CrossFade(Facet<StudentClips>(Student).ChangeAnim);
+        Facet<StudentMethods>(Student).StopMover();
     }
 }
 
@@ -134,7 +151,7 @@ void TallLockerScript::UpdateChange() {
         UpdateSchoolwear();
         Phase = 2;
     } else if (TimerPassed(Timer, kChangeSeconds)) {
-        if (!ZelvireLocker && Student) ++Student->BathePhase;
+        if (!ZelvireLocker && Student) ++Facet<StudentMishaps>(Student).BathePhase;
         SteamCountdown = false;
         Timer = 0;
         Phase = 1;
@@ -143,11 +160,11 @@ void TallLockerScript::UpdateChange() {
 
 void TallLockerScript::SwitchHerClothes() {
     ZelvireScript& zelvire = *Zelvire;
-    if (zelvire.Gloved) DropGloves(zelvire);
-    zelvire.ChangeSchoolwear();
-    if (zelvire.Bloodiness() == 0) return;
+    if (Facet<ZelvireState>(zelvire).Gloved) DropGloves(zelvire);
+    Facet<ZelvireMethods>(zelvire).ChangeSchoolwear();
+    if (Facet<ZelvireMethods>(zelvire).Bloodiness() == 0) return;
 
-    const Vec3 place = zelvire.Position() + kBloodyClothesOffset;
+    const Vec3 place = Facet<ZelvireMethods>(zelvire).Position() + kBloodyClothesOffset;
     if (std::exchange(RemovingClubAttire, false)) {
         const ClubType club = ClubGlobals::Club;
         Instantiate(*BloodyClubUniform[club], place);
@@ -156,7 +173,7 @@ void TallLockerScript::SwitchHerClothes() {
         booth.CheckZelvireClub();
         HideOutfitButtons();
     } else {
-        const SchoolwearType spoiled = zelvire.PreviousSchoolwear;
+        const SchoolwearType spoiled = Facet<ZelvireMotion>(zelvire).PreviousSchoolwear;
         Instantiate(*BloodyUniform[spoiled], place);
         Prompt->HideButton[ButtonOf(spoiled)] = true;
         Bloody[spoiled] = true;
@@ -165,29 +182,31 @@ void TallLockerScript::SwitchHerClothes() {
 
 void TallLockerScript::SwitchStudentsClothes() {
     if (!Student) return;
-    if (Student->Schoolwear == Robe && Student->StudentID == StudentManager->RivalID) {
+    if (Facet<StudentClothes>(Student).Schoolwear == Robe &&
+        Facet<StudentIdentity>(Student).StudentID == StudentManager->RivalID) {
         Node& phone = RivalPhone->GetNode().SetActive(true);
         phone.GetInChildren<Renderer>()->GetMaterial().MainTexture =
-            Student->SmartPhone->GetInChildren<Renderer>(Search::All)->GetMaterial().MainTexture;
+            Facet<StudentBody>(Student).SmartPhone->GetInChildren<Renderer>(Search::All)->GetMaterial().MainTexture;
     }
-    Student->ChangeSchoolwear();
+    Facet<StudentMethods>(Student).ChangeSchoolwear();
 }
 
 void TallLockerScript::UpdateSchoolwear() {
-    if (std::exchange(DropCleanUniform, false)) Instantiate(*CleanUniform, Zelvire->Position() + kCleanUniformOffset);
+    if (std::exchange(DropCleanUniform, false))
+        Instantiate(*CleanUniform, Facet<ZelvireMethods>(Zelvire).Position() + kCleanUniformOffset);
     for (const SchoolwearType outfit : kOutfits) {
         if (!Bloody[outfit]) Schoolwear[outfit]->SetActive(true);
         Prompt->SetLabel(ButtonOf(outfit), kOutfitLabels[ButtonOf(outfit)]);
     }
 
     if (!ZelvireLocker) {
-        if (!Student || Student->Schoolwear == Robe) return;
-        Prompt->HideButton[ButtonOf(Student->Schoolwear)] = true;
-        Schoolwear[Student->Schoolwear]->SetActive(false);
-        Student->Indoors = true;
-    } else if (Zelvire->ClubAttire) {
+        if (!Student || Facet<StudentClothes>(Student).Schoolwear == Robe) return;
+        Prompt->HideButton[ButtonOf(Facet<StudentClothes>(Student).Schoolwear)] = true;
+        Schoolwear[Facet<StudentClothes>(Student).Schoolwear]->SetActive(false);
+        Facet<StudentDay>(Student).Indoors = true;
+    } else if (Facet<ZelvireState>(Zelvire).ClubAttire) {
         Prompt->SetLabel(ButtonOf(Uniform), kRobeLabel);
-    } else if (const SchoolwearType worn = Zelvire->Schoolwear; worn != Robe) {
+    } else if (const SchoolwearType worn = Facet<ZelvireMotion>(Zelvire).Schoolwear; worn != Robe) {
         Prompt->SetLabel(ButtonOf(worn), kRobeLabel);
         if (Removed[worn]) Schoolwear[worn]->SetActive(false);
     }

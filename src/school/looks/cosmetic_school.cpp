@@ -2,13 +2,18 @@
 #include "school/looks/cosmetic_script.h"
 #include "school/love/love_manager_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_face.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 #include "state/globals/mission_mode_globals.h"
 
 namespace zv {
 
 bool CosmeticScript::IsIndoors() const {
-    return Student && Student->Indoors;
+    return Student && Facet<StudentDay>(Student).Indoors;
 }
 
 void CosmeticScript::DrawName(StudentJson& row) {
@@ -17,15 +22,15 @@ void CosmeticScript::DrawName(StudentJson& row) {
     row.Name = first_name + " " + Random::Pick(StudentManager->LastNames);
     if (MissionModeGlobals::MissionMode && MissionModeGlobals::MissionTarget == StudentID)
         row.Name = MissionModeGlobals::MissionTargetName.Get();
-    if (Student) Student->Name = row.Name;
+    if (Student) Facet<StudentIdentity>(Student).Name = row.Name;
 }
 
 void CosmeticScript::AddLoveTarget() {
-    if (LoveManager && Student) LoveManager->Targets.Add(Student->Head);
+    if (LoveManager && Student) LoveManager->Targets.Add(Facet<StudentBody>(Student).Head);
 }
 
 void CosmeticScript::ApplyGiantMode() {
-    if (Student && Student->AoT) Student->AttackOnTitan();
+    if (Student && Facet<StudentFace>(Student).AoT) Facet<StudentMethods>(Student).AttackOnTitan();
 }
 
 }  // namespace zv

@@ -3,10 +3,17 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_interruptions.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_talk.h"
 #include "state/globals/dating_globals.h"
 
 namespace zv {
@@ -19,31 +26,31 @@ constexpr float kStudentRadius = 0.12f;
 constexpr int kRivalWaits = 5, kSuitorWaits = 3;
 
 void ShowLove(StudentScript& student, bool shown) {
-    student.SetBlush(shown ? 1 : 0);
-    student.Hearts->EmissionEnabled = shown;
+    Facet<StudentMethods>(student).SetBlush(shown ? 1 : 0);
+    Facet<StudentBody>(student).Hearts->EmissionEnabled = shown;
     if (!shown) return;
-    student.Hearts->EmissionRate = 5;
-    student.Hearts->Play();
+    Facet<StudentBody>(student).Hearts->EmissionRate = 5;
+    Facet<StudentBody>(student).Hearts->Play();
 }
 
 void TakeHand(StudentScript& student, int partner, std::string_view clip, float x) {
-    student.CharacterAnimation->AlwaysAnimate = true;
-    student.CharacterAnimation->SetEnabled(true);
-    student.CharacterAnimation->Play(clip);
-    student.CharacterAnimation->Stride(clip, 1);
-    student.GetNode().SetPose({x, 0, kWalkStartZ}, kNoRotation);
-    student.StopMover();
-    student.MyController->SetRadius(0);
-    student.SetEnabled(false);
-    student.HoldingHands = true;
-    student.CoupleID = partner;
+    Facet<StudentBody>(student).CharacterAnimation->AlwaysAnimate = true;
+    Facet<StudentBody>(student).CharacterAnimation->SetEnabled(true);
+    Facet<StudentBody>(student).CharacterAnimation->Play(clip);
+    Facet<StudentBody>(student).CharacterAnimation->Stride(clip, 1);
+    Facet<Behaviour>(student).GetNode().SetPose({x, 0, kWalkStartZ}, kNoRotation);
+    Facet<StudentMethods>(student).StopMover();
+    Facet<StudentBody>(student).MyController->SetRadius(0);
+    Facet<Behaviour>(student).SetEnabled(false);
+    Facet<StudentTalk>(student).HoldingHands = true;
+    Facet<StudentIdentity>(student).CoupleID = partner;
     ShowLove(student, true);
 }
 
 void LetGo(StudentScript& student) {
-    student.MyController->SetRadius(kStudentRadius);
-    student.SetEnabled(true);
-    student.HoldingHands = false;
+    Facet<StudentBody>(student).MyController->SetRadius(kStudentRadius);
+    Facet<Behaviour>(student).SetEnabled(true);
+    Facet<StudentTalk>(student).HoldingHands = false;
     ShowLove(student, false);
 }
 
@@ -64,7 +71,7 @@ void LoveManagerScript::CoupleCheck() {
 }
 
 void LoveManagerScript::LateUpdate() {
-    if (Follower && Follower->Alive()) WatchFollower();
+    if (Follower && Facet<StudentMethods>(Follower).Alive()) WatchFollower();
     if (LeftNote) AwaitConfession();
     if (HoldingHands) WalkHandInHand();
 }
@@ -73,12 +80,12 @@ void LoveManagerScript::WatchFollower() {
     StudentScript& rival = *Follower;
     for (const Ref<Node>& target : Targets) {
         if (!target) continue;
-        const Vec3 away = rival.Position() - target->Position();
+        const Vec3 away = Facet<StudentMethods>(rival).Position() - target->Position();
         if (std::abs(away.y) >= 2 || Length(Flat(away)) >= 2.5f) continue;
-        const bool faces_him = Angle(rival.GetNode().Forward(), Flat(away)) > AngleLimit;
-        if (faces_him && rival.Gush) continue;
-        if (faces_him) rival.GushTarget = target;
-        rival.Gush = faces_him;
+        const bool faces_him = Angle(Facet<Behaviour>(rival).GetNode().Forward(), Flat(away)) > AngleLimit;
+        if (faces_him && Facet<StudentTalk>(rival).Gush) continue;
+        if (faces_him) Facet<StudentBody>(rival).GushTarget = target;
+        Facet<StudentTalk>(rival).Gush = faces_him;
         ShowLove(rival, faces_him);
     }
 }
@@ -89,19 +96,21 @@ void LoveManagerScript::AwaitConfession() {
     const bool loves_ravoza = rival_id != kVivedaID && students[rival_id];
     Rival = students[loves_ravoza ? rival_id : kVivedaID];
     Suitor = students[loves_ravoza ? kRavozaID : kSuitorID];
-    if (!Rival || !Suitor || !Rival->Alive() || !Suitor->Alive()) return;
-    if (Rival->ConfessPhase != kRivalWaits || Suitor->ConfessPhase != kSuitorWaits) return;
+    if (!Rival || !Suitor || !Facet<StudentMethods>(Rival).Alive() || !Facet<StudentMethods>(Suitor).Alive()) return;
+    if (Facet<StudentInterruptions>(Rival).ConfessPhase != kRivalWaits ||
+        Facet<StudentInterruptions>(Suitor).ConfessPhase != kSuitorWaits)
+        return;
 
-    const float distance = MythHill->DistanceTo(Zelvire->Position());
+    const float distance = MythHill->DistanceTo(Facet<ZelvireMethods>(Zelvire).Position());
     if (distance <= 10 || distance >= 25) return;
     Pending("ConfessionSceneScript::Begin");
     LeftNote = false;
 }
 
 void LoveManagerScript::WalkHandInHand() {
-    Rival->MyController->Move(GetNode().Forward() * Time::Delta());
-    Suitor->GetNode().SetPosition(Rival->Position() - kRight * kHandSpan);
-    if (Rival->Position().z <= kWalkEndZ) return;
+    Facet<StudentBody>(Rival).MyController->Move(GetNode().Forward() * Time::Delta());
+    Facet<Behaviour>(Suitor).GetNode().SetPosition(Facet<StudentMethods>(Rival).Position() - kRight * kHandSpan);
+    if (Facet<StudentMethods>(Rival).Position().z <= kWalkEndZ) return;
     LetGo(*Rival);
     LetGo(*Suitor);
     HoldingHands = false;

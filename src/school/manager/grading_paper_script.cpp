@@ -2,8 +2,12 @@
 
 #include "engine/animation/animation.h"
 #include "engine/navigation/obstacles.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_methods.h"
 
 namespace zv {
 namespace {
@@ -39,20 +43,23 @@ void GradingPaperScript::Update() {
         return;
     }
     if (!Character) return;
-    Chair->EasePosition(Teacher->Position() + Teacher->GetNode().Forward() * 0.1f);
+    Chair->EasePosition(Facet<StudentMethods>(Teacher).Position() +
+                        Facet<Behaviour>(Teacher).GetNode().Forward() * 0.1f);
     PassPaper();
 
-    if (Teacher->CurrentAction() == StudentActionType::GradePapers && Teacher->Routine && !Teacher->Stop) return;
+    if (Facet<StudentMethods>(Teacher).CurrentAction() == StudentActionType::GradePapers &&
+        Facet<StudentDay>(Teacher).Routine && !Facet<StudentDay>(Teacher).Stop)
+        return;
     // Back under the desk, so that it outlives whatever happens to her.
     Paper->SetLocalScale(0).AttachTo(GetNode());
-    Teacher->Obstacle->SetEnabled(false);
-    Teacher->Pen->SetActive(false);
+    Facet<StudentBody>(Teacher).Obstacle->SetEnabled(false);
+    Facet<StudentBody>(Teacher).Pen->SetActive(false);
     Writing = false;
     phase_ = 0;
 }
 
 void GradingPaperScript::PassPaper() {
-    ClipState& writing = (*Teacher->CharacterAnimation)["f02_deskWrite"];
+    ClipState& writing = (*Facet<StudentBody>(Teacher).CharacterAnimation)["f02_deskWrite"];
     if (phase_ == std::ssize(kPaperMoves)) {
         if (!writing.Finished()) return;
         writing.Time = 0;

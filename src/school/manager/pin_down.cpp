@@ -4,14 +4,27 @@
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/mover.h"
 #include "engine/physics/character_controller.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/camera/orbit_camera.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/layers.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_school.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_witness.h"
 #include "school/time/clock_script.h"
 
 namespace zv {
@@ -26,8 +39,10 @@ template <class Predicate>
 void DropWitnesses(StudentManagerScript& manager, Predicate is_away) {
     for (int place = manager.Witnesses; place >= 1; --place) {
         const Ref<StudentScript> witness = manager.WitnessList[place];
-        if (witness && witness->Alive() && !witness->Attacked && !is_away(*witness)) continue;
-        if (witness) witness->PinDownWitness = false;
+        if (witness && Facet<StudentMethods>(witness).Alive() && !Facet<StudentFate>(witness).Attacked &&
+            !is_away(*witness))
+            continue;
+        if (witness) Facet<StudentWitness>(witness).PinDownWitness = false;
         manager.WitnessList.RemoveAt(place);
         --manager.Witnesses;
     }
@@ -39,43 +54,46 @@ void ForEachPinner(StudentManagerScript& manager, Action action) {
 }
 
 void SendToSpot(StudentScript& witness, int place) {
-    witness.GetNode().Translate(kUp * 0.1f, Space::World);
-    witness.HeadFor(witness.StudentManager->PinDownSpots[place]);
-    witness.DistanceToDestination = kFarAway;
-    witness.Pathfinding->Speed = kPinningSpeed;
-    witness.MyController->SetRadius(0);
-    witness.PinningDown = witness.Fleeing = witness.Safe = true;
-    witness.Alarmed = witness.Routine = false;
-    witness.AlarmTimer = 0;
-    witness.Prompt->Withdraw();
+    Facet<Behaviour>(witness).GetNode().Translate(kUp * 0.1f, Space::World);
+    Facet<StudentMethods>(witness).HeadFor(Facet<StudentSchool>(witness).StudentManager->PinDownSpots[place]);
+    Facet<StudentDay>(witness).DistanceToDestination = kFarAway;
+    Facet<StudentBody>(witness).Pathfinding->Speed = kPinningSpeed;
+    Facet<StudentBody>(witness).MyController->SetRadius(0);
+    Facet<StudentWitness>(witness).PinningDown = Facet<StudentWitness>(witness).Fleeing =
+        Facet<StudentDay>(witness).Safe = true;
+    Facet<StudentSenses>(witness).Alarmed = Facet<StudentDay>(witness).Routine = false;
+    Facet<StudentSenses>(witness).AlarmTimer = 0;
+    Facet<StudentBody>(witness).Prompt->Withdraw();
 }
 
 void Seize(StudentManagerScript& manager) {
     ZelvireScript& zelvire = *manager.Zelvire;
     manager.Clock->StopTime = true;
-    if (zelvire.Aiming) {
-        zelvire.StopAiming();
-        zelvire.SetEnabled(false);
+    if (Facet<ZelvireState>(zelvire).Aiming) {
+        Facet<ZelvireMethods>(zelvire).StopAiming();
+        Facet<Behaviour>(zelvire).SetEnabled(false);
     }
-    zelvire.EmptyHands();
+    Facet<ZelvireMethods>(zelvire).EmptyHands();
     PlaySound("pin_down");
     PlaySound("pin_down_cry");
-    zelvire.CharacterAnimation->CrossFade("f02_pinDown_00");
-    zelvire.CanMove = false;
-    zelvire.ShoulderCamera->LookDown = true;
-    zelvire.OrbitCamera->SetEnabled(false);
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->CrossFade("f02_pinDown_00");
+    Facet<ZelvireActions>(zelvire).CanMove = false;
+    Facet<ZelvireScreen>(zelvire).ShoulderCamera->LookDown = true;
+    Facet<ZelvireScreen>(zelvire).OrbitCamera->SetEnabled(false);
     manager.StopMoving();
     ForEachPinner(manager, [](StudentScript& witness, int place) {
-        witness.GetNode().SetLayerOfTree(kProtagonistLayer);
-        witness.CharacterAnimation->CrossFade(witness.ClipFor(fmt::format("pinDown_0{}", place)));
-        ++witness.PinPhase;
+        Facet<Behaviour>(witness).GetNode().SetLayerOfTree(kProtagonistLayer);
+        Facet<StudentBody>(witness).CharacterAnimation->CrossFade(
+            Facet<StudentMethods>(witness).ClipFor(fmt::format("pinDown_0{}", place)));
+        ++Facet<StudentWitness>(witness).PinPhase;
     });
 }
 
 void HoldDown(StudentManagerScript& manager) {
-    manager.Zelvire->CharacterAnimation->CrossFade("f02_pinDownLoop_00");
+    Facet<ZelvireRig>(manager.Zelvire).CharacterAnimation->CrossFade("f02_pinDownLoop_00");
     ForEachPinner(manager, [](StudentScript& witness, int place) {
-        witness.CharacterAnimation->CrossFade(witness.ClipFor(fmt::format("pinDownLoop_0{}", place)));
+        Facet<StudentBody>(witness).CharacterAnimation->CrossFade(
+            Facet<StudentMethods>(witness).ClipFor(fmt::format("pinDownLoop_0{}", place)));
     });
     manager.PinningDown = false;
 }
@@ -86,9 +104,12 @@ void CallOff(StudentManagerScript& manager) {
     manager.PinPhase = 0;
     manager.PinTimer = 0;
     ZelvireScript& zelvire = *manager.Zelvire;
-    if (zelvire.CharacterAnimation->IsPlaying("f02_pinDownPanic_00") && !zelvire.Noticed) zelvire.CanMove = true;
+    if (Facet<ZelvireRig>(zelvire).CharacterAnimation->IsPlaying("f02_pinDownPanic_00") &&
+        !Facet<ZelvireState>(zelvire).Noticed)
+        Facet<ZelvireActions>(zelvire).CanMove = true;
     manager.ForEachStudent(1, [](StudentScript& student) {
-        if (std::exchange(student.PinningDown, false)) student.Fleeing = false;
+        if (std::exchange(Facet<StudentWitness>(student).PinningDown, false))
+            Facet<StudentWitness>(student).Fleeing = false;
     });
 }
 
@@ -101,38 +122,43 @@ void StudentManagerScript::AddWitness(StudentScript& witness) {
 
 void StudentManagerScript::PinDownCheck() {
     if (PinningDown || Witnesses < kPinners) return;
-    DropWitnesses(*this, [](const StudentScript& witness) { return witness.Fleeing; });
+    DropWitnesses(*this, [](const StudentScript& witness) { return Facet<StudentWitness>(witness).Fleeing; });
     if (Witnesses < kPinners) return;
     PinningDown = true;
     PinPhase = kGatheringCourage;
 }
 
 void StudentManagerScript::UpdateWitnesses() {
-    DropWitnesses(*this, [](const StudentScript& witness) { return witness.Fleeing && !witness.PinningDown; });
+    DropWitnesses(*this, [](const StudentScript& witness) {
+        return Facet<StudentWitness>(witness).Fleeing && !Facet<StudentWitness>(witness).PinningDown;
+    });
     if (PinningDown && Witnesses < kPinners) CallOff(*this);
 }
 
 void StudentManagerScript::UpdatePinDown() {
-    if (!Zelvire->Attacking && Zelvire->CanMove) {
-        Zelvire->CharacterAnimation->CrossFade("f02_pinDownPanic_00");
-        Zelvire->EmptyHands();
-        Zelvire->CanMove = false;
+    if (!Facet<ZelvireActions>(Zelvire).Attacking && Facet<ZelvireActions>(Zelvire).CanMove) {
+        Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade("f02_pinDownPanic_00");
+        Facet<ZelvireMethods>(Zelvire).EmptyHands();
+        Facet<ZelvireActions>(Zelvire).CanMove = false;
     }
 
     StudentScript& first = *WitnessList[1];
     if (PinPhase == kGatheringCourage) {
-        if (Zelvire->Attacking || Zelvire->Struggling || !TimerPassed(PinTimer, 1)) return;
+        if (Facet<ZelvireActions>(Zelvire).Attacking || Facet<ZelvireActions>(Zelvire).Struggling ||
+            !TimerPassed(PinTimer, 1))
+            return;
         ForEachPinner(*this, SendToSpot);
         PinPhase = kClosingIn;
-    } else if (first.PinPhase == 0) {
+    } else if (Facet<StudentWitness>(first).PinPhase == 0) {
         bool all_there = true;
         ForEachPinner(*this, [&](StudentScript& witness, int place) {
             // One who has moved up the list in place of another has yet to be sent.
-            if (witness.CurrentDestination != PinDownSpots[place]) SendToSpot(witness, place);
-            all_there = all_there && witness.DistanceToDestination < 1;
+            if (Facet<StudentDay>(witness).CurrentDestination != PinDownSpots[place]) SendToSpot(witness, place);
+            all_there = all_there && Facet<StudentDay>(witness).DistanceToDestination < 1;
         });
         if (all_there) Seize(*this);
-    } else if (first.CharacterAnimation->Finished(first.ClipFor("pinDown_01"))) {
+    } else if (Facet<StudentBody>(first).CharacterAnimation->Finished(
+                   Facet<StudentMethods>(first).ClipFor("pinDown_01"))) {
         HoldDown(*this);
     }
 }

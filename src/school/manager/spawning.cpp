@@ -2,7 +2,12 @@
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/cleaning_manager_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_face.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_school.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
@@ -86,23 +91,23 @@ void StudentManagerScript::SpawnStudent(int id) {
     StudentScript& student = *NewStudent->Get<StudentScript>();
     Students[id] = student;
 
-    CosmeticScript& looks = *student.Cosmetic;
+    CosmeticScript& looks = *Facet<StudentBody>(student).Cosmetic;
     looks.LoveManager = LoveManager;
-    looks.StudentManager = student.StudentManager = this;
-    looks.StudentID = student.StudentID = id;
-    looks.JSON = student.JSON = JSON;
+    looks.StudentManager = Facet<StudentSchool>(student).StudentManager = this;
+    looks.StudentID = Facet<StudentIdentity>(student).StudentID = id;
+    looks.JSON = Facet<StudentSchool>(student).JSON = JSON;
     looks.Randomize = Randomize;
 
     if (generated) {
-        student.CleaningSpot = CleaningSpots->List[id];
-        student.CleaningRole = kFloorRole;
+        Facet<StudentDay>(student).CleaningSpot = CleaningSpots->List[id];
+        Facet<StudentDay>(student).CleaningRole = kFloorRole;
     }
-    student.WitnessCamera = WitnessCamera;
-    student.AoT = AoT;
-    student.DK = DK;
-    student.Spooky = Spooky;
-    student.BadTime = Sans;
-    student.Rival = id == RivalID;
+    Facet<StudentSchool>(student).WitnessCamera = WitnessCamera;
+    Facet<StudentFace>(student).AoT = AoT;
+    Facet<StudentFace>(student).DK = DK;
+    Facet<StudentFace>(student).Spooky = Spooky;
+    Facet<StudentFace>(student).BadTime = Sans;
+    Facet<StudentIdentity>(student).Rival = id == RivalID;
     OccupySeat();
 }
 
@@ -114,7 +119,7 @@ void StudentManagerScript::SpawnSlave() {
         StudentGlobals::SetStudentDead(victim, false);
         SpawnStudent(victim);
         if (Students[victim]) {
-            Students[victim]->Slave = true;
+            Facet<StudentIdentity>(Students[victim]).Slave = true;
         } else {
             SpawnPositions[victim] = usual_position;
         }

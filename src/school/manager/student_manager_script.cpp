@@ -7,7 +7,8 @@
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "home/phone/quality_manager_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/love/love_manager_script.h"
 #include "school/time/clock_script.h"
@@ -92,7 +93,7 @@ void StudentManagerScript::SetAtmosphere() {
     for (const auto& greyscale : {SmartphoneSelectiveGreyscale, SelectiveGreyscale}) {
         if (greyscale) greyscale->Desaturation = gloom;
     }
-    Camera& camera = *Zelvire->MainCamera;
+    Camera& camera = *Facet<ZelvireScreen>(Zelvire).MainCamera;
     Vignette& vignette = *camera.GetNode().GetAll<Vignette>().at(kAtmosphereVignette);
     vignette.Intensity = vignette.ChromaticAberration = 5 * gloom;
     vignette.Blur = gloom;

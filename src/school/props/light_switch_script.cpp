@@ -6,9 +6,11 @@
 #include "engine/ui/label.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
 #include "school/audio/audio_clip_player.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_methods.h"
 #include "social/events/toilet_event_script.h"
 
 namespace zv {
@@ -27,7 +29,8 @@ void LightSwitchScript::Update() {
         BathroomLight->SetActive(!BathroomLight->IsActiveSelf());
     }
     if (!IsSabotaged())
-        Prompt->HideButton[kPromptY] = !Zelvire->Armed() || Zelvire->EquippedWeapon()->WeaponID != kScrewdriverID;
+        Prompt->HideButton[kPromptY] = !Facet<ZelvireMethods>(Zelvire).Armed() ||
+                                       Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->WeaponID != kScrewdriverID;
 
     if (Prompt->Fired()) {
         const bool on = !BathroomLight->IsActiveSelf();
@@ -53,8 +56,8 @@ void LightSwitchScript::SetLight(bool on) {
 
 void LightSwitchScript::StartleOccupant() {
     ReactionID = Random::Range(1, ReactionTexts.Size());
-    ToiletEvent->VoiceClip =
-        AudioClipPlayer::Play(ReactionClips[ReactionID], ToiletEvent->EventStudent->Position(), kVoiceNear, kVoiceFar);
+    ToiletEvent->VoiceClip = AudioClipPlayer::Play(
+        ReactionClips[ReactionID], Facet<StudentMethods>(ToiletEvent->EventStudent).Position(), kVoiceNear, kVoiceFar);
     ToiletEvent->EventSubtitle->Text = ReactionTexts[ReactionID];
     SubtitleTimer = Time::Delta();
 }

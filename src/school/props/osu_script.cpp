@@ -3,7 +3,11 @@
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 
 namespace zv {
 namespace {
@@ -59,12 +63,12 @@ void ActivateOsuScript::Start() {
 
 void ActivateOsuScript::Update() {
     if (!Student) Student = StudentManager->Students[PlayerID];
-    const bool gaming =
-        Student && Student->Started && Student->Routine && Student->CurrentAction() == StudentActionType::Gaming;
+    const bool gaming = Student && Facet<StudentIdentity>(Student).Started && Facet<StudentDay>(Student).Routine &&
+                        Facet<StudentMethods>(Student).CurrentAction() == StudentActionType::Gaming;
     if (Osu->IsActive()) {
         Mouse->SetEulerAngles(OriginalMouseRotation);
         if (!gaming) DeactivateOsu();
-    } else if (gaming && GetNode().DistanceTo(Student->Position()) < kSeatedWithin) {
+    } else if (gaming && GetNode().DistanceTo(Facet<StudentMethods>(Student).Position()) < kSeatedWithin) {
         ActivateOsu();
     }
 }
@@ -72,7 +76,7 @@ void ActivateOsuScript::Update() {
 void ActivateOsuScript::ActivateOsu() {
     Osu->Parent()->SetActive(true);
     Music->SetActive(true);
-    Mouse->AttachTo(*Student->ItemParent);
+    Mouse->AttachTo(*Facet<StudentBody>(Student).ItemParent);
 }
 
 void ActivateOsuScript::DeactivateOsu() {

@@ -5,7 +5,10 @@
 #include "engine/scripting.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "school/audio/jukebox_script.h"
 #include "social/favors/vuvo_zovi_window_script.h"
 #include "social/subtitles/subtitle_script.h"
@@ -32,8 +35,8 @@ void PeekScript::Update() {
 }
 
 void PeekScript::SetPeeking(bool peeking) {
-    Zelvire->CanMove = !peeking;
-    Zelvire->CharacterAnimation->CrossFade(Zelvire->IdleAnim);
+    Facet<ZelvireActions>(Zelvire).CanMove = !peeking;
+    Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade(Facet<ZelvireAnims>(Zelvire).IdleAnim);
     PeekCamera->SetActive(peeking);
     Jukebox->Dip = peeking ? kPeekingDip : 1;
     peeking ? PromptBar->Open({.B = "Stop"}) : PromptBar->Close();

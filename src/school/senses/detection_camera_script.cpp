@@ -2,7 +2,11 @@
 
 #include "engine/render/camera.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_handset.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 
 namespace zv {
 namespace {
@@ -14,11 +18,13 @@ constexpr Vec2 kHighest{0.97f, 0.9f};
 }  // namespace
 
 const Camera& DetectionCameraScript::PlayersCamera() const {
-    return ZelvireChan->Aiming ? *ZelvireChan->Smartphone : *ZelvireChan->MainCamera;
+    return Facet<ZelvireState>(ZelvireChan).Aiming ? *Facet<ZelvireHandset>(ZelvireChan).Smartphone
+                                                   : *Facet<ZelvireScreen>(ZelvireChan).MainCamera;
 }
 
 float DetectionCameraScript::BearingOf(const Vec3& point) const {
-    return DeltaAngle(YawOf(PlayersCamera().GetNode().Forward()), YawOf(point - ZelvireChan->Position()));
+    return DeltaAngle(YawOf(PlayersCamera().GetNode().Forward()),
+                      YawOf(point - Facet<ZelvireMethods>(ZelvireChan).Position()));
 }
 
 std::optional<Vec2> DetectionCameraScript::OnPanel(const Vec3& point) const {

@@ -3,7 +3,14 @@
 #include "engine/physics/collider.h"
 #include "engine/scripting.h"
 #include "school/layers.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_talk.h"
+#include "school/student/student_witness.h"
 #include "state/globals/school_globals.h"
 
 namespace zv {
@@ -28,11 +35,14 @@ StudentScript* HearingDisc::Hearer(const Collider& collider) {
 }
 
 bool HearingDisc::IsFreeToLook(const StudentScript& student) {
-    if (!student.Routine || student.Alarmed || student.Wet || student.Slave || student.WitnessedMurder ||
-        student.WitnessedCorpse || student.InEvent || student.Following || student.Distracting || student.GoAway) {
+    if (!Facet<StudentDay>(student).Routine || Facet<StudentSenses>(student).Alarmed ||
+        Facet<StudentMishaps>(student).Wet || Facet<StudentIdentity>(student).Slave ||
+        Facet<StudentWitness>(student).WitnessedMurder || Facet<StudentWitness>(student).WitnessedCorpse ||
+        Facet<StudentDay>(student).InEvent || Facet<StudentTalk>(student).Following ||
+        Facet<StudentTalk>(student).Distracting || Facet<StudentDay>(student).GoAway) {
         return false;
     }
-    const StudentActionType action = student.CurrentAction();
+    const StudentActionType action = Facet<StudentMethods>(student).CurrentAction();
     return action != StudentActionType::SitAndTakeNotes && action != StudentActionType::Teaching;
 }
 

@@ -3,9 +3,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "social/subtitles/speaker.h"
 
 namespace zv {
@@ -46,9 +48,9 @@ Frustum VisionCone::From(const Node& eyes) const {
 
 bool Sees(const Node& watcher, const Node& eyes, const VisionCone& cone, const ZelvireScript& zelvire,
           const Vec3& point) {
-    if (!cone.From(eyes).Intersects(zelvire.MyController->WorldBounds())) return false;
-    const auto hit = Physics::Of(zelvire).Linecast(eyes.Position(), point, kAllLayers, &watcher);
-    return hit && hit->HitNode->IsWithin(zelvire.GetNode());
+    if (!cone.From(eyes).Intersects(Facet<ZelvireRig>(zelvire).MyController->WorldBounds())) return false;
+    const auto hit = Physics::Of(Facet<Behaviour>(zelvire)).Linecast(eyes.Position(), point, kAllLayers, &watcher);
+    return hit && hit->HitNode->IsWithin(Facet<Behaviour>(zelvire).GetNode());
 }
 
 void TurnHead(Node& head, const Node& body, const Vec3& point) {

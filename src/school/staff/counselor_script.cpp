@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/image_effects.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/camera/shoulder_camera_script.h"
@@ -10,7 +11,13 @@
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_menu_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 #include "state/globals/scheme_globals.h"
 
@@ -55,7 +62,7 @@ void CounselorScript::Start() {
 }
 
 void CounselorScript::Update() {
-    if (Zelvire->Position().x >= GetNode().Position().x) {
+    if (Facet<ZelvireMethods>(Zelvire).Position().x >= GetNode().Position().x) {
         Prompt->SetEnabled(true);
     } else if (Prompt->IsEnabled()) {
         Prompt->Withdraw();
@@ -72,10 +79,10 @@ void CounselorScript::Update() {
 }
 
 void CounselorScript::LateUpdate() {
-    if (GetNode().DistanceTo(Zelvire->Position()) > kHeadRange) return;
+    if (GetNode().DistanceTo(Facet<ZelvireMethods>(Zelvire).Position()) > kHeadRange) return;
     Ease(Anger, Angry ? 100 : 0, 1);
     (*MyAnimation)[kAngryFace].Weight = Anger / 100;
-    Ease(LookAtTarget, LookAtPlayer ? Zelvire->Head->Position() : Default->Position(), 2);
+    Ease(LookAtTarget, LookAtPlayer ? Facet<ZelvireRig>(Zelvire).Head->Position() : Default->Position(), 2);
     TurnHead(*Head, GetNode(), LookAtTarget);
 }
 
@@ -92,18 +99,18 @@ void CounselorScript::BeginTalk() {
     LookAtPlayer = ShowWindow = true;
 
     ZelvireScript& zelvire = *Zelvire;
-    zelvire.TargetStudent = Student;
-    zelvire.ShoulderCamera->Partner = TalkAnchor;
-    zelvire.ShoulderCamera->OverShoulder = zelvire.Talking = true;
-    zelvire.WeaponMenu->Show = zelvire.WeaponMenu->KeyboardShow = false;
-    zelvire.Obscurance->SetEnabled(false);
-    zelvire.ZelvireVision = zelvire.CanMove = false;
+    Facet<ZelvireHands>(zelvire).TargetStudent = Student;
+    Facet<ZelvireScreen>(zelvire).ShoulderCamera->Partner = TalkAnchor;
+    Facet<ZelvireScreen>(zelvire).ShoulderCamera->OverShoulder = Facet<ZelvireActions>(zelvire).Talking = true;
+    Facet<ZelvireScreen>(zelvire).WeaponMenu->Show = Facet<ZelvireScreen>(zelvire).WeaponMenu->KeyboardShow = false;
+    Facet<ZelvireScreen>(zelvire).Obscurance->SetEnabled(false);
+    Facet<ZelvireState>(zelvire).ZelvireVision = Facet<ZelvireActions>(zelvire).CanMove = false;
     PromptBar->Open({.A = "Accept", .UpDown = "Choose"});
     UpdateList();
 }
 
 void CounselorScript::UpdateMenu() {
-    Zelvire->GetNode().EaseToFace(GetNode().Position());
+    Facet<Behaviour>(Zelvire).GetNode().EaseToFace(GetNode().Position());
     const bool accepted = Input::Pressed(Button::A);
     if (!ShowWindow) {
         if (accepted) Voice.Source->Stop();
@@ -139,8 +146,8 @@ void CounselorScript::Report() {
 
 void CounselorScript::EndTalk() {
     MyAnimation->CrossFade(kWorking, 1);
-    Zelvire->ShoulderCamera->OverShoulder = false;
-    Zelvire->TargetStudent = nullptr;
+    Facet<ZelvireScreen>(Zelvire).ShoulderCamera->OverShoulder = false;
+    Facet<ZelvireHands>(Zelvire).TargetStudent = nullptr;
     StudentManager->EnablePrompts();
     LookAtPlayer = ShowWindow = Angry = false;
     PromptBar->Close();

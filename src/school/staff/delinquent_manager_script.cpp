@@ -4,7 +4,8 @@
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/world/mirror_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
 #include "school/staff/delinquent_script.h"
 #include "school/time/clock_script.h"
 
@@ -43,7 +44,7 @@ void DelinquentManagerScript::Update() {
         SayOneOf(kAggroLines, SpeechTimer);
         Aggro = true;
     }
-    const float distance = GetNode().DistanceTo(Zelvire->Position());
+    const float distance = GetNode().DistanceTo(Facet<ZelvireMethods>(Zelvire).Position());
     if (!Panel->GetNode().IsActive()) return;
     Panel->FadeTo(distance < kPanelShownWithin ? 1 : 0, 3);
     if (Clock->HourTime > NextTime[Phase]) CountDown();

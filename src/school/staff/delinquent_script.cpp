@@ -3,9 +3,18 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/camera/orbit_camera.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_eggs.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "social/subtitles/speaker.h"
@@ -43,14 +52,15 @@ void DelinquentScript::OnEnable() {
 }
 
 void DelinquentScript::Update() {
-    DistanceToPlayer = GetNode().DistanceTo(Zelvire->Position());
+    DistanceToPlayer = GetNode().DistanceTo(Facet<ZelvireMethods>(Zelvire).Position());
     if (DistanceToPlayer < kSightRange) Watch();
     Threatening ? Threaten() : Loiter();
     CountSpaces();
 }
 
 void DelinquentScript::CountSpaces() {
-    if (!Input::Pressed(Key::Space) || DelinquentManager->GetNode().DistanceTo(Zelvire->Position()) >= kEggRange)
+    if (!Input::Pressed(Key::Space) ||
+        DelinquentManager->GetNode().DistanceTo(Facet<ZelvireMethods>(Zelvire).Position()) >= kEggRange)
         return;
     ++Spaces;
     if (Spaces == kBleachPress) {
@@ -70,26 +80,26 @@ void DelinquentScript::CountSpaces() {
 
 void DelinquentScript::LateUpdate() {
     if (Threatening || Shoving || Rapping || DistanceToPlayer > kNeckRange) return;
-    Ease(LookAtTarget, LookAtPlayer ? Zelvire->Head->Position() : Default->Position(), 2);
+    Ease(LookAtTarget, LookAtPlayer ? Facet<ZelvireRig>(Zelvire).Head->Position() : Default->Position(), 2);
     TurnHead(*Neck, GetNode(), LookAtTarget);
 }
 
 void DelinquentScript::Watch() {
     ZelvireScript& zelvire = *Zelvire;
-    LookAtPlayer = Sees(GetNode(), *Eyes, VisionCone, zelvire, zelvire.Position() + kUp);
+    LookAtPlayer = Sees(GetNode(), *Eyes, VisionCone, zelvire, Facet<ZelvireMethods>(zelvire).Position() + kUp);
     if (!LookAtPlayer) return;
 
-    if (zelvire.Armed()) {
+    if (Facet<ZelvireMethods>(zelvire).Armed()) {
         BeStartled();
         if (std::exchange(Cooldown, false)) Timer = 0;
-    } else if (zelvire.CorpseWarning) {
+    } else if (Facet<ZelvireState>(zelvire).CorpseWarning) {
         BeStartled();
-        if (std::exchange(zelvire.Chased, true)) return;
+        if (std::exchange(Facet<ZelvireState>(zelvire).Chased, true)) return;
         DelinquentManager->Attacker = this;
         Run = true;
     } else if (!Threatening && DelinquentManager->SpeechTimer == 0) {
-        zelvire.Container ? DelinquentManager->SayOneOf(kCaseLines, kLongPause)
-                          : DelinquentManager->SayOneOf(kProximityLines, kLongPause);
+        Facet<ZelvireHands>(zelvire).Container ? DelinquentManager->SayOneOf(kCaseLines, kLongPause)
+                                               : DelinquentManager->SayOneOf(kProximityLines, kLongPause);
     }
 }
 
@@ -101,18 +111,21 @@ void DelinquentScript::BeStartled() {
 
 void DelinquentScript::Threaten() {
     ZelvireScript& zelvire = *Zelvire;
-    GetNode().EaseToFace(zelvire.Position());
+    GetNode().EaseToFace(Facet<ZelvireMethods>(zelvire).Position());
     // She has dropped her weapon and is falling, neither of which may interrupt the swing.
     if (Attacking) return FollowThrough();
 
     if (DistanceToPlayer < kStrikeRange) {
-        if (!zelvire.Armed() && !Run) return Shove();
-        if (zelvire.Attacked) return;
-        if ((zelvire.CanMove && !zelvire.Chased) || DelinquentManager->Attacker == this) Strike();
+        if (!Facet<ZelvireMethods>(zelvire).Armed() && !Run) return Shove();
+        if (Facet<ZelvireActions>(zelvire).Attacked) return;
+        if ((Facet<ZelvireActions>(zelvire).CanMove && !Facet<ZelvireState>(zelvire).Chased) ||
+            DelinquentManager->Attacker == this)
+            Strike();
     } else if (!ExpressedSurprise) {
         ExpressedSurprise = CharacterAnimation->CrossFade(SurpriseAnim).Finished();
     } else if (Run) {
-        GetNode().SetPosition(MoveTowards(GetNode().Position(), zelvire.Position(), RunSpeed * Time::Delta()));
+        GetNode().SetPosition(
+            MoveTowards(GetNode().Position(), Facet<ZelvireMethods>(zelvire).Position(), RunSpeed * Time::Delta()));
         CharacterAnimation->Stride(RunAnim, RunSpeed);
         RunSpeed += Time::Delta();
     } else {
@@ -123,7 +136,7 @@ void DelinquentScript::Threaten() {
 void DelinquentScript::StandGround() {
     DelinquentManagerScript& gang = *DelinquentManager;
     CharacterAnimation->CrossFade(ThreatenAnim);
-    if (Zelvire->Armed()) {
+    if (Facet<ZelvireMethods>(Zelvire).Armed()) {
         Timer = 0;
         if (gang.SpeechTimer == 0) gang.SayOneOf(kThreatLines, kLongPause);
     } else if (TimerPassed(Timer, 2.5f)) {
@@ -134,7 +147,7 @@ void DelinquentScript::StandGround() {
 
 void DelinquentScript::CoolDown() {
     DelinquentManagerScript& gang = *DelinquentManager;
-    if (gang.SpeechTimer == 0 && !gang.Voice.IsSpeaking() && !Zelvire->Attacked) {
+    if (gang.SpeechTimer == 0 && !gang.Voice.IsSpeaking() && !Facet<ZelvireActions>(Zelvire).Attacked) {
         gang.SayOneOf(kSurrenderLines, kShortPause);
     }
     CharacterAnimation->CrossFade(CooldownAnim, 2.5f);
@@ -154,20 +167,20 @@ void DelinquentScript::Strike() {
         DelinquentManager->SetEnabled(false);
         DelinquentManager->Voice.Source->Play("kiai_boy_1");
     }
-    if (zelvire.Laughing) zelvire.StopLaughing();
-    if (zelvire.Aiming) zelvire.StopAiming();
-    zelvire.EmptyHands();
+    if (Facet<ZelvireActions>(zelvire).Laughing) Facet<ZelvireMethods>(zelvire).StopLaughing();
+    if (Facet<ZelvireState>(zelvire).Aiming) Facet<ZelvireMethods>(zelvire).StopAiming();
+    Facet<ZelvireMethods>(zelvire).EmptyHands();
     CharacterAnimation->CrossFade(SwingAnim);
-    zelvire.CharacterAnimation->CrossFade("f02_swingB_00");
-    zelvire.OrbitCamera->SetEnabled(false);
-    zelvire.CanMove = false;
-    Attacking = zelvire.Attacked = true;
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->CrossFade("f02_swingB_00");
+    Facet<ZelvireScreen>(zelvire).OrbitCamera->SetEnabled(false);
+    Facet<ZelvireActions>(zelvire).CanMove = false;
+    Attacking = Facet<ZelvireActions>(zelvire).Attacked = true;
 }
 
 void DelinquentScript::FollowThrough() {
     const ClipState& swing = (*CharacterAnimation)[SwingAnim];
     if (AudioPhase == 1 && swing.Time >= swing.Length() * 0.3f) {
-        Zelvire->Jukebox->GetNode().SetActive(false);
+        Facet<ZelvireSchool>(Zelvire).Jukebox->GetNode().SetActive(false);
         MyAudio->Pitch = 1;
         MyAudio->Play("bat_strike");
         ++AudioPhase;
@@ -175,7 +188,7 @@ void DelinquentScript::FollowThrough() {
         MyAudio->Play("crumple");
         ++AudioPhase;
     }
-    Zelvire->GetNode().EaseToFace(GetNode().Position());
+    Facet<Behaviour>(Zelvire).GetNode().EaseToFace(GetNode().Position());
 }
 
 void DelinquentScript::Loiter() {
@@ -184,8 +197,8 @@ void DelinquentScript::Loiter() {
         if (Angle(GetNode().Rotation(), OriginalRotation) > 0.5f) GetNode().EaseRotation(OriginalRotation, 1);
         return;
     }
-    GetNode().EaseToFace(Zelvire->Position());
-    if (Zelvire->Shoved) Zelvire->GetNode().EaseToFace(GetNode().Position());
+    GetNode().EaseToFace(Facet<ZelvireMethods>(Zelvire).Position());
+    if (Facet<ZelvireActions>(Zelvire).Shoved) Facet<Behaviour>(Zelvire).GetNode().EaseToFace(GetNode().Position());
     if (!(*CharacterAnimation)[ShoveAnim].Finished()) return;
     LookAtTarget = Neck->Position() + Neck->Forward();
     CharacterAnimation->CrossFade(IdleAnim, 1);
@@ -194,19 +207,21 @@ void DelinquentScript::Loiter() {
 
 void DelinquentScript::Shove() {
     ZelvireScript& zelvire = *Zelvire;
-    if (DistanceToPlayer >= kShoveRange || zelvire.Shoved || zelvire.Tripping || zelvire.Attacked) return;
+    if (DistanceToPlayer >= kShoveRange || Facet<ZelvireActions>(zelvire).Shoved ||
+        Facet<ZelvireActions>(zelvire).Tripping || Facet<ZelvireActions>(zelvire).Attacked)
+        return;
 
     DelinquentManager->SayOneOf(kShoveLines, kShortPause);
     MyAudio->PlayOneShot("shove");
     // She always lands outside the yard.
     const float line = GetNode().Position().x;
-    if (zelvire.Position().x > line) zelvire.GetNode().SetX(line - 0.001f);
-    if (zelvire.Aiming) zelvire.StopAiming();
-    if (zelvire.Laughing) zelvire.StopLaughing();
+    if (Facet<ZelvireMethods>(zelvire).Position().x > line) Facet<Behaviour>(zelvire).GetNode().SetX(line - 0.001f);
+    if (Facet<ZelvireState>(zelvire).Aiming) Facet<ZelvireMethods>(zelvire).StopAiming();
+    if (Facet<ZelvireActions>(zelvire).Laughing) Facet<ZelvireMethods>(zelvire).StopLaughing();
     CharacterAnimation->Restart(ShoveAnim);
-    zelvire.CharacterAnimation->Restart("f02_shoveA_00");
-    zelvire.Punching = zelvire.CanMove = false;
-    Shoving = zelvire.Shoved = true;
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->Restart("f02_shoveA_00");
+    Facet<ZelvireEggs>(zelvire).Punching = Facet<ZelvireActions>(zelvire).CanMove = false;
+    Shoving = Facet<ZelvireActions>(zelvire).Shoved = true;
     StandDown();
 }
 

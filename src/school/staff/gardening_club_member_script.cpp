@@ -9,7 +9,13 @@
 #include "player/camera/camera_effects_script.h"
 #include "player/items/inventory_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/doors/cabinet_door_script.h"
 #include "school/doors/door_script.h"
 #include "school/manager/student_manager_script.h"
@@ -51,13 +57,13 @@ void GardeningClubMemberScript::Update() {
 }
 
 void GardeningClubMemberScript::Glare() {
-    GetNode().EaseToFace(Zelvire->Position());
+    GetNode().EaseToFace(Facet<ZelvireMethods>(Zelvire).Position());
     if (TimerPassed(Timer, 10)) {
         (*CharacterAnimation)[kAngryFace].Weight = 0;
         Angry = false;
         Timer = 0;
     } else if (Timer > 1 && Phase == kCaughtThief) {
-        Zelvire->Subtitle->UpdateLabel(SubtitleType::PickpocketReaction, 0, 8);
+        Facet<ZelvireSchool>(Zelvire).Subtitle->UpdateLabel(SubtitleType::PickpocketReaction, 0, 8);
         Phase = kChoosing;
     }
 }
@@ -99,10 +105,10 @@ void GardeningClubMemberScript::GuardKey() {
         game.PickpocketSpot = PickpocketSpot;
         game.Show = true;
         game.ID = ID;
-        zelvire.EmptyHands();
-        zelvire.CharacterAnimation->CrossFade("f02_pickpocketing_00");
-        zelvire.Pickpocketing = true;
-        zelvire.CanMove = false;
+        Facet<ZelvireMethods>(zelvire).EmptyHands();
+        Facet<ZelvireRig>(zelvire).CharacterAnimation->CrossFade("f02_pickpocketing_00");
+        Facet<ZelvireActions>(zelvire).Pickpocketing = true;
+        Facet<ZelvireActions>(zelvire).CanMove = false;
     }
     if (game.ID == ID && std::exchange(game.Success, false)) {
         game.ID = 0;
@@ -111,7 +117,8 @@ void GardeningClubMemberScript::GuardKey() {
         Punish();
     }
     if (!PickpocketPanel->IsActiveSelf()) return;
-    zelvire.PickUp || zelvire.Pursuer ? Prompt->Withdraw() : Prompt->SetEnabled(true);
+    Facet<ZelvireHands>(zelvire).PickUp || Facet<ZelvireHands>(zelvire).Pursuer ? Prompt->Withdraw()
+                                                                                : Prompt->SetEnabled(true);
 }
 
 void GardeningClubMemberScript::CloseChance() {
@@ -120,13 +127,13 @@ void GardeningClubMemberScript::CloseChance() {
 }
 
 void GardeningClubMemberScript::HandOverKey() {
-    StudentManagerScript& manager = *Zelvire->StudentManager;
+    StudentManagerScript& manager = *Facet<ZelvireSchool>(Zelvire).StudentManager;
     if (ID == kShedKeeperID) {
         manager.ShedDoor->SetLocked(false);
-        Zelvire->Inventory->ShedKey = true;
+        Facet<ZelvireSchool>(Zelvire).Inventory->ShedKey = true;
     } else {
         manager.CabinetDoor->SetLocked(false);
-        Zelvire->Inventory->CabinetKey = true;
+        Facet<ZelvireSchool>(Zelvire).Inventory->CabinetKey = true;
     }
     PlaySound("case_key");
     CloseChance();
@@ -148,7 +155,7 @@ void GardeningClubMemberScript::Punish() {
     (*CharacterAnimation)[kAngryFace].Weight = 1;
     CharacterAnimation->CrossFade(AngryAnim);
     Reputation->PendingRep -= 10;
-    Zelvire->CameraEffects->Alarm();
+    Facet<ZelvireScreen>(Zelvire).CameraEffects->Alarm();
     Angry = true;
     Timer = 0;
     Phase = kCaughtThief;
@@ -156,10 +163,10 @@ void GardeningClubMemberScript::Punish() {
 }
 
 void GardeningClubMemberScript::LookForZelvire() {
-    const float distance = GetNode().DistanceTo(Zelvire->Position());
+    const float distance = GetNode().DistanceTo(Facet<ZelvireMethods>(Zelvire).Position());
     if (distance < VisionCone.FarClip) {
-        const bool sees_theft =
-            ClubLeader->IsBeingRobbed() && Sees(GetNode(), *Eyes, VisionCone, *Zelvire, Zelvire->HeadPosition());
+        const bool sees_theft = ClubLeader->IsBeingRobbed() && Sees(GetNode(), *Eyes, VisionCone, *Zelvire,
+                                                                    Facet<ZelvireMethods>(Zelvire).HeadPosition());
         if (!sees_theft) {
             Approach(Alarm, 0, kFullAlarm);
         } else if (Approach(Alarm, kFullAlarm, kFullAlarm / std::max(distance, kLeastDistance))) {

@@ -5,10 +5,18 @@
 #include "crime/police/heartbroken_script.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/camera/orbit_camera.h"
 #include "player/items/pick_up_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 
@@ -41,7 +49,8 @@ float SayNext(const CaptionedVoice& voice, std::span<const char* const> lines, i
 }
 
 bool HasRemains(const ZelvireScript& zelvire) {
-    return zelvire.Carrying || zelvire.Dragging || (zelvire.PickUp && zelvire.PickUp->BodyPart);
+    return Facet<ZelvireState>(zelvire).Carrying || Facet<ZelvireState>(zelvire).Dragging ||
+           (Facet<ZelvireHands>(zelvire).PickUp && Facet<ZelvireHands>(zelvire).PickUp->BodyPart);
 }
 
 }  // namespace
@@ -54,21 +63,21 @@ void HeadmasterScript::Start() {
 }
 
 bool HeadmasterScript::IsSheAbout() const {
-    const Vec3 her = Zelvire->Position();
+    const Vec3 her = Facet<ZelvireMethods>(Zelvire).Position();
     return std::abs(her.y - GetNode().Position().y) < 1 && std::abs(her.x) < kOfficeHalfWidth;
 }
 
 void HeadmasterScript::Update() {
     if (!IsSheAbout()) return Voice.ClearCaption();
-    Distance = GetNode().DistanceTo(Zelvire->Position());
+    Distance = GetNode().DistanceTo(Facet<ZelvireMethods>(Zelvire).Position());
 
     if (Shooting || fired_) {
-        Zelvire->GetNode().EaseToFace(GetNode().Position());
+        Facet<Behaviour>(Zelvire).GetNode().EaseToFace(GetNode().Position());
         AimWeaponAtZelvire();
         AimBodyAtZelvire();
     } else if (Distance < kShootingRange) {
         AimBodyAtZelvire();
-        if (Zelvire->CanMove) Shoot();
+        if (Facet<ZelvireActions>(Zelvire).CanMove) Shoot();
     } else if (Distance < kThreatRange) {
         Threaten();
     } else if (Distance < kAttentionRange) {
@@ -79,8 +88,8 @@ void HeadmasterScript::Update() {
 
     Voice.ClearCaptionIfSilent();
     if (Shooting && !Voice.IsSpeaking()) Fire();
-    if (!Zelvire->Attacked) return;
-    const ClipState& fall = (*Zelvire->CharacterAnimation)[kHerFall];
+    if (!Facet<ZelvireActions>(Zelvire).Attacked) return;
+    const ClipState& fall = (*Facet<ZelvireRig>(Zelvire).CharacterAnimation)[kHerFall];
     if (fall.Time < fall.Length() * 0.85f) return;
     Voice.Source->Play("crumple");
     SetEnabled(false);
@@ -88,7 +97,7 @@ void HeadmasterScript::Update() {
 
 void HeadmasterScript::LateUpdate() {
     if (!IsSheAbout()) return;
-    Ease(LookAtTarget, LookAtPlayer ? Zelvire->Head->Position() : Default->Position(), 1);
+    Ease(LookAtTarget, LookAtPlayer ? Facet<ZelvireRig>(Zelvire).Head->Position() : Default->Position(), 1);
     TurnHead(*Head, GetNode(), LookAtTarget);
 }
 
@@ -121,7 +130,7 @@ void HeadmasterScript::Attend() {
         MyAnimation->CrossFade("HeadmasterAttention", 1);
         ScratchTimer = 0;
         if (Approach(SpeechTimer, 0)) {
-            const bool disguised = CardboardBox->Parent() || Zelvire->Mask;
+            const bool disguised = CardboardBox->Parent() || Facet<ZelvireHands>(Zelvire).Mask;
             SpeechTimer = disguised ? SayNext(Voice, kBoxLines, BoxID) : SayNext(Voice, kSpeechLines, VoiceID);
         }
     }
@@ -159,40 +168,42 @@ void HeadmasterScript::AimWeaponAtZelvire() {
 }
 
 void HeadmasterScript::AimBodyAtZelvire() {
-    GetNode().EaseToFace(Zelvire->Position());
+    GetNode().EaseToFace(Facet<ZelvireMethods>(Zelvire).Position());
     Chair->EaseLocalZ(kChairPushedBack, 1);
 }
 
 void HeadmasterScript::CheckBehavior() {
     const ZelvireScript& zelvire = *Zelvire;
-    if (zelvire.CanMove && !Shooting && (zelvire.Chased || zelvire.Armed() || HasRemains(zelvire))) Shoot();
+    if (Facet<ZelvireActions>(zelvire).CanMove && !Shooting &&
+        (Facet<ZelvireState>(zelvire).Chased || Facet<ZelvireMethods>(zelvire).Armed() || HasRemains(zelvire)))
+        Shoot();
 }
 
 void HeadmasterScript::Shoot() {
     ZelvireScript& zelvire = *Zelvire;
-    Voice.Say(Patience <= 0         ? "Enough of this nonsense!"
-              : zelvire.Armed()     ? "How dare you raise a weapon in my office!"
-              : HasRemains(zelvire) ? "You...you murderer!"
-                                    : "You asked for it!");
+    Voice.Say(Patience <= 0                            ? "Enough of this nonsense!"
+              : Facet<ZelvireMethods>(zelvire).Armed() ? "How dare you raise a weapon in my office!"
+              : HasRemains(zelvire)                    ? "You...you murderer!"
+                                                       : "You asked for it!");
     StudentManager->ZelvireDying = true;
     StudentManager->StopMoving();
-    zelvire.StopAiming();
-    zelvire.StopLaughing();
-    zelvire.EmptyHands();
-    zelvire.CharacterAnimation->CrossFade("f02_readyToFight_00");
-    zelvire.CanMove = false;
+    Facet<ZelvireMethods>(zelvire).StopAiming();
+    Facet<ZelvireMethods>(zelvire).StopLaughing();
+    Facet<ZelvireMethods>(zelvire).EmptyHands();
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->CrossFade("f02_readyToFight_00");
+    Facet<ZelvireActions>(zelvire).CanMove = false;
     Shooting = LookAtPlayer = true;
 }
 
 void HeadmasterScript::Fire() {
     ZelvireScript& zelvire = *Zelvire;
     Instantiate(*LightningEffect, TazerEffectTarget->Position());
-    Instantiate(*LightningEffect, zelvire.Spine[3]->Position());
+    Instantiate(*LightningEffect, Facet<ZelvireRig>(zelvire).Spine[3]->Position());
     Voice.Source->Play("tazer_shock");
-    zelvire.CharacterAnimation->CrossFade(kHerFall).Time = 0.5f;
-    zelvire.OrbitCamera->SetEnabled(false);
-    zelvire.Jukebox->Volume = 0;
-    zelvire.Attacked = Heartbroken->Headmaster = fired_ = true;
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->CrossFade(kHerFall).Time = 0.5f;
+    Facet<ZelvireScreen>(zelvire).OrbitCamera->SetEnabled(false);
+    Facet<ZelvireSchool>(zelvire).Jukebox->Volume = 0;
+    Facet<ZelvireActions>(zelvire).Attacked = Heartbroken->Headmaster = fired_ = true;
     Shooting = false;
 }
 

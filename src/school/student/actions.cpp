@@ -6,7 +6,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/lockers/tall_locker_script.h"
 #include "school/looks/pieces.h"
 #include "school/love/love_manager_script.h"
@@ -82,7 +84,8 @@ void PassTimeAtDesk(StudentScript& student) {
 }
 
 void SitAtDesk(StudentScript& student) {
-    if (student.Rival && student.Phoneless && student.Zelvire->CanMove && FindsLostPhone(student)) return;
+    if (student.Rival && student.Phoneless && Facet<ZelvireActions>(student.Zelvire).CanMove && FindsLostPhone(student))
+        return;
     const Ref<StudentScript> teacher = student.StudentManager->Teachers[student.Class];
     const bool class_time = student.Clock->IsClassTime();
     if (class_time && !(teacher && teacher->SpeechLines->IsPlaying())) {
@@ -264,7 +267,7 @@ void StudentScript::Chatter() {
 void StudentScript::PickRandomAnim() {
     RandomAnim = Random::Pick(AnimationNames);
     if (CurrentAction() != StudentActionType::Socializing || DistanceToPlayer >= kOverhearingDistance) return;
-    Zelvire->NotificationManager->LearnOpinion(kSocializingTopic, StudentID);
+    Facet<ZelvireSchool>(Zelvire).NotificationManager->LearnOpinion(kSocializingTopic, StudentID);
 }
 
 bool StudentScript::IsOnRoof() const {

@@ -10,7 +10,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
 #include "social/subtitles/subtitle_type.h"
@@ -92,7 +96,8 @@ int WarningNumber(const StudentScript& student) {
 
 /// Concern lasts, so it takes more than that: a later noise must not end the game while she is somewhere else.
 bool HasCaughtHer(const StudentScript& student) {
-    return student.Concern >= kGraveConcern && (student.Zelvire->Noticed || student.Zelvire->Struggling);
+    return student.Concern >= kGraveConcern &&
+           (Facet<ZelvireState>(student.Zelvire).Noticed || Facet<ZelvireActions>(student.Zelvire).Struggling);
 }
 
 void SpeakAsStudent(StudentScript& student) {
@@ -148,7 +153,7 @@ void SpeakAsTeacherByCorpse(StudentScript& teacher) {
     }
     if (!teacher.WitnessedMurder) return;
     ++teacher.MurdersWitnessed;
-    if (!teacher.Zelvire->Chased) teacher.ChaseZelvire();
+    if (!Facet<ZelvireState>(teacher.Zelvire).Chased) teacher.ChaseZelvire();
 }
 
 void SpeakAsTeacher(StudentScript& teacher) {
@@ -171,7 +176,7 @@ void SpeakAsTeacher(StudentScript& teacher) {
 void Speak(StudentScript& student) {
     if (student.Teacher) {
         student.WitnessedCorpse ? SpeakAsTeacherByCorpse(student) : SpeakAsTeacher(student);
-    } else if (student.StudentID == kRavozaID && !student.Zelvire->Mask) {
+    } else if (student.StudentID == kRavozaID && !Facet<ZelvireHands>(student.Zelvire).Mask) {
         SpeakAsRavoza(student);
     } else {
         SpeakAsStudent(student);
@@ -221,7 +226,7 @@ void Stare(StudentScript& student) {
         return FaceCorpse(student);
     }
     if (student.StudentID != kRavozaID && !stepping) student.CharacterAnimation->CrossFade(student.LeanAnim);
-    student.TurnTo(student.DiscCheck ? student.DistractionSpot : student.Zelvire->Position());
+    student.TurnTo(student.DiscCheck ? student.DistractionSpot : Facet<ZelvireMethods>(student.Zelvire).Position());
 }
 
 bool HasOtherBusiness(const StudentScript& student) {

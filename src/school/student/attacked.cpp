@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/attacks/attack_manager_script.h"
@@ -15,7 +16,15 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 #include "school/senses/alarm_disc_script.h"
 #include "school/student/reactions.h"
@@ -31,15 +40,15 @@ constexpr float kStealthAngle = 45;
 constexpr int kSawAnimID = 2;
 
 void Strike(ZelvireScript& zelvire, StudentScript& victim) {
-    Animation& animation = *zelvire.CharacterAnimation;
+    Animation& animation = *Facet<ZelvireRig>(zelvire).CharacterAnimation;
     animation["f02_idleShort_00"].Time = animation["f02_swingA_00"].Time = 0;
-    zelvire.MyController->SetRadius(0);
-    zelvire.TargetStudent = victim;
-    zelvire.Obscurance->SetEnabled(false);
-    zelvire.ZelvireVision = zelvire.CanMove = false;
-    zelvire.Attacking = true;
-    if (zelvire.Armed() && zelvire.EquippedWeapon()->AnimID == kSawAnimID)
-        animation[zelvire.ArmedAnims[kSawAnimID]].Weight = 0;
+    Facet<ZelvireRig>(zelvire).MyController->SetRadius(0);
+    Facet<ZelvireHands>(zelvire).TargetStudent = victim;
+    Facet<ZelvireScreen>(zelvire).Obscurance->SetEnabled(false);
+    Facet<ZelvireState>(zelvire).ZelvireVision = Facet<ZelvireActions>(zelvire).CanMove = false;
+    Facet<ZelvireActions>(zelvire).Attacking = true;
+    if (Facet<ZelvireMethods>(zelvire).Armed() && Facet<ZelvireMethods>(zelvire).EquippedWeapon()->AnimID == kSawAnimID)
+        animation[Facet<ZelvireAnims>(zelvire).ArmedAnims[kSawAnimID]].Weight = 0;
 }
 
 void Flinch(StudentScript& student) {
@@ -61,36 +70,37 @@ void Flinch(StudentScript& student) {
 }
 
 void FightBack(StudentScript& teacher) {
-    teacher.Zelvire->Attacking = teacher.Attacked = teacher.Dying = false;
+    Facet<ZelvireActions>(teacher.Zelvire).Attacking = teacher.Attacked = teacher.Dying = false;
     teacher.Persona = PersonaType::Heroic;
-    FleeTo(teacher, teacher.Zelvire->GetNode());
+    FleeTo(teacher, Facet<Behaviour>(teacher.Zelvire).GetNode());
     teacher.BeginStruggle();
 }
 
 void Counter(StudentScript& teacher) {
     ZelvireScript& zelvire = *teacher.Zelvire;
-    zelvire.HeartCamera->GetNode().SetActive(false);
+    Facet<ZelvireScreen>(zelvire).HeartCamera->GetNode().SetActive(false);
     teacher.ShoulderCamera->Counter = true;
     teacher.ShoulderCamera->OverShoulder = false;
-    zelvire.OrbitCamera->SetEnabled(false);
-    zelvire.Ravoza = teacher.GetNode();
-    zelvire.Talking = false;
-    zelvire.Noticed = true;
-    zelvire.HUD->SetAlpha(0);
-    zelvire.DetectionPanel->SetAlpha(0);
+    Facet<ZelvireScreen>(zelvire).OrbitCamera->SetEnabled(false);
+    Facet<ZelvireSchool>(zelvire).Ravoza = teacher.GetNode();
+    Facet<ZelvireActions>(zelvire).Talking = false;
+    Facet<ZelvireState>(zelvire).Noticed = true;
+    Facet<ZelvireScreen>(zelvire).HUD->SetAlpha(0);
+    Facet<ZelvireScreen>(zelvire).DetectionPanel->SetAlpha(0);
 }
 
 }  // namespace
 
 void StudentScript::AttackReaction() {
-    AttackManagerScript& attack = *Zelvire->AttackManager;
+    AttackManagerScript& attack = *Facet<ZelvireSchool>(Zelvire).AttackManager;
     if (!WitnessedMurder)
-        attack.Stealth = Angle(GetNode().Forward(), Position() - Zelvire->Position()) <= kStealthAngle;
+        attack.Stealth =
+            Angle(GetNode().Forward(), Position() - Facet<ZelvireMethods>(Zelvire).Position()) <= kStealthAngle;
     StudentManager->TranqDetector->TranqCheck();
     Strike(*Zelvire, *this);
     Flinch(*this);
 
-    const Ref<WeaponScript> weapon = Zelvire->EquippedWeapon();
+    const Ref<WeaponScript> weapon = Facet<ZelvireMethods>(Zelvire).EquippedWeapon();
     if (Teacher) {
         const bool trained = ClassGlobals::PhysicalGrade + ClassGlobals::PhysicalBonus > 0;
         return trained && weapon && weapon->Type == WeaponType::Knife ? FightBack(*this) : Counter(*this);
@@ -99,7 +109,7 @@ void StudentScript::AttackReaction() {
         Say(SubtitleType::Dying, 0, 1);
         SpawnAlarmDisc();
     }
-    if (Zelvire->SanityBased) attack.Attack(*Character, *weapon);
+    if (Facet<ZelvireState>(Zelvire).SanityBased) attack.Attack(*Character, *weapon);
 }
 
 void StudentScript::SpawnAlarmDisc() {
@@ -108,7 +118,8 @@ void StudentScript::SpawnAlarmDisc() {
     disc.Originator = this;
     disc.Shocking = Splashed;
     disc.NoScream = Splashed || Struggling;
-    disc.Long = Dying && Zelvire->Armed() && Zelvire->EquippedWeapon()->WeaponID == kBuzzSawID;
+    disc.Long = Dying && Facet<ZelvireMethods>(Zelvire).Armed() &&
+                Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->WeaponID == kBuzzSawID;
 }
 
 }  // namespace zv

@@ -6,7 +6,8 @@
 #include "engine/render/projector.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/lockers/tall_locker_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/props/light_switch_script.h"
@@ -152,11 +153,11 @@ void Bathe(StudentScript& student) {
 }  // namespace
 
 void StudentScript::UpdateSplashed() {
-    if (Zelvire->Tripping) FaceZelvire(*this);
+    if (Facet<ZelvireActions>(Zelvire).Tripping) FaceZelvire(*this);
     if (Alarmed) return;
     SplashTimer += Time::Delta();
     if (SplashPhase == kStunned && SplashTimer > kStunnedTime) {
-        Say(SplashSubtitleType(), Gas ? 5 : Bloody ? 3 : Zelvire->Tripping ? 7 : 1, 5);
+        Say(SplashSubtitleType(), Gas ? 5 : Bloody ? 3 : Facet<ZelvireActions>(Zelvire).Tripping ? 7 : 1, 5);
         (*CharacterAnimation)[SplashedAnim].Speed = 0.5f;
         SplashPhase = kComplains;
     } else if (SplashPhase == kComplains && SplashTimer > kSplashTime) {

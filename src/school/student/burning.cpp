@@ -4,9 +4,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
 #include "school/layers.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
@@ -27,7 +29,8 @@ void StudentScript::Combust() {
     LiquidProjector->SetEnabled(false);
     UnWet();
     for (const Ref<ParticleSystem>& emitter : FireEmitters) emitter->GetNode().SetActive(true);
-    if (std::exchange(Attacked, false)) BurnTarget = Zelvire->Position() + Zelvire->GetNode().Forward();
+    if (std::exchange(Attacked, false))
+        BurnTarget = Facet<ZelvireMethods>(Zelvire).Position() + Facet<Behaviour>(Zelvire).GetNode().Forward();
 }
 
 void StudentScript::UpdateBurning() {

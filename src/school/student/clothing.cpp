@@ -6,7 +6,9 @@
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/pieces.h"
 #include "school/looks/rigged_accessory_attacher.h"
@@ -120,7 +122,7 @@ void StudentScript::AttachRiggedAccessory() {
 void StudentScript::GetWet() {
     ShowLiquid(*this);
     if (Slave) return;
-    if (Zelvire->Tripping && !Zelvire->Mask) BlameHerForAccident(*this);
+    if (Facet<ZelvireActions>(Zelvire).Tripping && !Facet<ZelvireHands>(Zelvire).Mask) BlameHerForAccident(*this);
 
     CharacterAnimation->CrossFade(SplashedAnim).Speed = 1;
     Say(SplashSubtitleType(), 0, 1);

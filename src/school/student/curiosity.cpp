@@ -6,7 +6,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/scripting.h"
 #include "player/phone/shutter_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_handset.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "school/looks/pieces.h"
 #include "school/props/radio_script.h"
 #include "school/student/reactions.h"
@@ -37,7 +40,8 @@ void WalkTo(StudentScript& student, Ref<Node> place) {
 
 void LookForGiggler(StudentScript& student) {
     if (student.InvestigationPhase == kHasCaughtHer || student.ZelvireInnocent || !SeesZelvire(student)) return;
-    student.ZelvireInnocent = student.Giggle->DistanceTo(student.Zelvire->Position()) > kAlibiDistance;
+    student.ZelvireInnocent =
+        student.Giggle->DistanceTo(Facet<ZelvireMethods>(student.Zelvire).Position()) > kAlibiDistance;
     if (student.ZelvireInnocent) return;
     student.InvestigationPhase = kHasCaughtHer;
     student.InvestigationTimer = 0;
@@ -56,7 +60,8 @@ void SwitchRadioOff(StudentScript& student) {
 }
 
 bool IsClubPhotographer(const ZelvireScript& zelvire) {
-    const Ref<Node> accessory = Numbered(zelvire.ClubAccessories, static_cast<int>(ClubType::Photography));
+    const Ref<Node> accessory =
+        Numbered(Facet<ZelvireRig>(zelvire).ClubAccessories, static_cast<int>(ClubType::Photography));
     return accessory && accessory->IsActive();
 }
 
@@ -68,7 +73,7 @@ void EnterPosePhase(StudentScript& student, PosePhase phase) {
 /// False once the pose is over.
 bool KeepPosing(StudentScript& student) {
     if (IsClubPhotographer(*student.Zelvire)) {
-        const bool aimed_at = student.Zelvire->Shutter->TargetStudent == student.StudentID;
+        const bool aimed_at = Facet<ZelvireHandset>(student.Zelvire).Shutter->TargetStudent == student.StudentID;
         student.CameraPoseTimer = aimed_at ? 1 : student.CameraPoseTimer - Time::Delta();
         return student.CameraPoseTimer > 0;
     }
@@ -108,7 +113,7 @@ void StudentScript::UpdateInvestigating() {
             if (TimerPassed(InvestigationTimer, 10)) StopInvestigating();
             break;
         default:
-            TurnTo(Zelvire->Position());
+            TurnTo(Facet<ZelvireMethods>(Zelvire).Position());
             if (TimerPassed(InvestigationTimer, 2)) StopInvestigating();
     }
 }
@@ -172,7 +177,7 @@ void StudentScript::CameraReact() {
 }
 
 void StudentScript::UpdateCameraPose() {
-    TurnTo(Zelvire->Position());
+    TurnTo(Facet<ZelvireMethods>(Zelvire).Position());
     if (!KeepPosing(*this)) {
         CharacterAnimation->AlwaysAnimate = false;
         Obstacle->SetEnabled(false);

@@ -7,13 +7,19 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/ragdoll_rig.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/attacks/attack_manager_script.h"
 #include "player/camera/orbit_camera.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/layers.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/reactions.h"
@@ -30,7 +36,7 @@ constexpr float kBurstsBeforeEnd = 0.25f;
 constexpr Color kDeadOutline{1, 0.5f, 0, 1};
 
 void StandBeforeHer(StudentScript& student, float distance, bool back_to_her = false) {
-    const Node& her = student.Zelvire->GetNode();
+    const Node& her = Facet<Behaviour>(student.Zelvire).GetNode();
     student.TurnTo(back_to_her ? 2.0f * student.Position() - her.Position() : her.Position());
     student.MoveTowardsTarget(her.Position() + her.Forward() * distance);
 }
@@ -39,8 +45,8 @@ void CounterAttack(StudentScript& teacher) {
     if (!teacher.StudentManager->Stop) {
         ZelvireScript& zelvire = *teacher.Zelvire;
         teacher.StudentManager->StopMoving();
-        zelvire.Laughing = zelvire.Dipping = false;
-        zelvire.OrbitCamera->SetEnabled(false);
+        Facet<ZelvireActions>(zelvire).Laughing = Facet<ZelvireActions>(zelvire).Dipping = false;
+        Facet<ZelvireScreen>(zelvire).OrbitCamera->SetEnabled(false);
         teacher.Phone->SetActive(false);
         teacher.Police->Show = false;
     }
@@ -135,10 +141,11 @@ void StudentScript::UpdateDying() {
     Ease(EyeShrink, 1);
     if (!Alive() || Tranquil) {
         Collapse(*this);
-    } else if (Zelvire->SanityBased) {
-        StandBeforeHer(*this, Zelvire->AttackManager->Distance, Zelvire->AttackManager->Stealth);
-    } else if (Zelvire->Armed()) {
-        TakeTheBlow(*this, *Zelvire->EquippedWeapon());
+    } else if (Facet<ZelvireState>(Zelvire).SanityBased) {
+        StandBeforeHer(*this, Facet<ZelvireSchool>(Zelvire).AttackManager->Distance,
+                       Facet<ZelvireSchool>(Zelvire).AttackManager->Stealth);
+    } else if (Facet<ZelvireMethods>(Zelvire).Armed()) {
+        TakeTheBlow(*this, *Facet<ZelvireMethods>(Zelvire).EquippedWeapon());
     }
 }
 

@@ -5,7 +5,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_eggs.h"
 #include "school/looks/pieces.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
@@ -30,7 +31,7 @@ void StudentScript::Unspook() {
 }
 
 bool StudentScript::AffectedByEbola(float distance) const {
-    return distance <= 1 && Zelvire->EbolaHair && Zelvire->EbolaHair->IsActive();
+    return distance <= 1 && Facet<ZelvireEggs>(Zelvire).EbolaHair && Facet<ZelvireEggs>(Zelvire).EbolaHair->IsActive();
 }
 
 void StudentScript::AttackOnTitan() {

@@ -6,7 +6,8 @@
 #include "engine/navigation/obstacles.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/grounds.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/reactions.h"
@@ -110,8 +111,8 @@ void StudentScript::UpdateFleeing() {
 
     DistanceToDestination = Pathfinding->Target->DistanceTo(Position());
     if (DistanceToDestination <= TargetDistance) return Arrive(*this);
-    Pathfinding->Speed = Zelvire->Chased ? kChaseSpeed : kHurrySpeed;
-    if (Zelvire->Chased) Pathfinding->RepathRate = 0;
+    Pathfinding->Speed = Facet<ZelvireState>(Zelvire).Chased ? kChaseSpeed : kHurrySpeed;
+    if (Facet<ZelvireState>(Zelvire).Chased) Pathfinding->RepathRate = 0;
     Run(*this);
 }
 

@@ -17,7 +17,12 @@
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/layers.h"
 #include "school/manager/student_manager_script.h"
@@ -215,16 +220,16 @@ bool PlaySuicide(StudentScript& slave) {
 
 void StudentScript::GoCommitMurder() {
     StudentManager->MurderTakingPlace = true;
-    MyWeapon = Zelvire->EquippedWeapon();
+    MyWeapon = Facet<ZelvireMethods>(Zelvire).EquippedWeapon();
     MyWeapon->FingerprintID = StudentID;
     WeaponOf(*this).AttachTo(HipCollider->GetNode());
     WeaponOf(*this).SetLocalScale(0);
-    Zelvire->Weapon[Zelvire->Equipped] = nullptr;
-    Zelvire->Equipped = 0;
-    Zelvire->WeaponWarning = false;
+    Facet<ZelvireHands>(Zelvire).Weapon[Facet<ZelvireHands>(Zelvire).Equipped] = nullptr;
+    Facet<ZelvireHands>(Zelvire).Equipped = 0;
+    Facet<ZelvireState>(Zelvire).WeaponWarning = false;
     StudentManager->UpdateStudents();
-    Zelvire->WeaponManager->UpdateLabels();
-    Zelvire->WeaponMenu->UpdateSprites();
+    Facet<ZelvireSchool>(Zelvire).WeaponManager->UpdateLabels();
+    Facet<ZelvireScreen>(Zelvire).WeaponMenu->UpdateSprites();
 
     CharacterAnimation->CrossFade(kStandUpClip);
     Routine = false;

@@ -6,7 +6,14 @@
 #include "player/prompts/prompt_script.h"
 #include "school/looks/pieces.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
+#include "school/student/student_school.h"
 
 namespace zv {
 namespace {
@@ -15,66 +22,66 @@ constexpr std::string_view kPoisonDeathClip = "f02_poisonDeath_00";
 constexpr float kDropsLunchTime = 17.5f;
 
 void ShowLunch(const StudentScript& student, bool shown) {
-    student.Bento->SetActive(shown);
-    ShowAll(student.Chopsticks, shown);
+    Facet<StudentBody>(student).Bento->SetActive(shown);
+    ShowAll(Facet<StudentBody>(student).Chopsticks, shown);
 }
 
 void FeelSick(StudentScript& student) {
-    if (!std::exchange(student.Distracted, true)) {
-        student.CharacterAnimation->AlwaysAnimate = true;
-        student.CanTalk = false;
+    if (!std::exchange(Facet<StudentDay>(student).Distracted, true)) {
+        Facet<StudentBody>(student).CharacterAnimation->AlwaysAnimate = true;
+        Facet<StudentDay>(student).CanTalk = false;
     }
-    if (!student.PlayThrough(student.EmeticAnim)) return;
+    if (!Facet<StudentMethods>(student).PlayThrough(Facet<StudentClips>(student).EmeticAnim)) return;
 
-    student.WalkAnim = "f02_stomachPainWalk_00";
-    student.CharacterAnimation->AlwaysAnimate = false;
-    student.HeadFor(student.StudentManager->FemaleVomitSpot);
-    student.StartMover(kSickWalkSpeed);
-    student.Stride(student.WalkAnim);
-    student.DistanceToDestination = kFarAway;
-    student.Routine = false;
-    student.Vomiting = student.Private = true;
+    Facet<StudentClips>(student).WalkAnim = "f02_stomachPainWalk_00";
+    Facet<StudentBody>(student).CharacterAnimation->AlwaysAnimate = false;
+    Facet<StudentMethods>(student).HeadFor(Facet<StudentSchool>(student).StudentManager->FemaleVomitSpot);
+    Facet<StudentMethods>(student).StartMover(kSickWalkSpeed);
+    Facet<StudentMethods>(student).Stride(Facet<StudentClips>(student).WalkAnim);
+    Facet<StudentDay>(student).DistanceToDestination = kFarAway;
+    Facet<StudentDay>(student).Routine = false;
+    Facet<StudentMishaps>(student).Vomiting = Facet<StudentDay>(student).Private = true;
     ShowLunch(student, false);
 }
 
 void DieOfPoison(StudentScript& student) {
-    const Ref<StudentScript> ravoza = student.StudentManager->Students[kRavozaID];
-    if (!std::exchange(student.Distracted, true)) {
+    const Ref<StudentScript> ravoza = Facet<StudentSchool>(student).StudentManager->Students[kRavozaID];
+    if (!std::exchange(Facet<StudentDay>(student).Distracted, true)) {
         if (ravoza) {
-            ravoza->CharacterAnimation->CrossFade("witnessPoisoning_00");
-            ravoza->Distracted = true;
-            ravoza->Routine = false;
+            Facet<StudentBody>(ravoza).CharacterAnimation->CrossFade("witnessPoisoning_00");
+            Facet<StudentDay>(ravoza).Distracted = true;
+            Facet<StudentDay>(ravoza).Routine = false;
         }
-        student.CharacterAnimation->AlwaysAnimate = true;
-        student.Ragdoll->Poisoned = true;
-        student.Prompt->Withdraw();
+        Facet<StudentBody>(student).CharacterAnimation->AlwaysAnimate = true;
+        Facet<StudentBody>(student).Ragdoll->Poisoned = true;
+        Facet<StudentBody>(student).Prompt->Withdraw();
     }
 
-    const ClipState& death = student.CharacterAnimation->CrossFade(kPoisonDeathClip);
-    if (death.Time >= kDropsLunchTime && student.Bento->IsActiveSelf()) {
+    const ClipState& death = Facet<StudentBody>(student).CharacterAnimation->CrossFade(kPoisonDeathClip);
+    if (death.Time >= kDropsLunchTime && Facet<StudentBody>(student).Bento->IsActiveSelf()) {
         if (ravoza) ShowLunch(*ravoza, false);
         ShowLunch(student, false);
     }
     if (death.Finished()) {
-        student.BecomeRagdoll();
-        student.DeathType = DeathType::Poison;
+        Facet<StudentMethods>(student).BecomeRagdoll();
+        Facet<StudentFate>(student).DeathType = DeathType::Poison;
     }
 }
 
 }  // namespace
 
 void EatLunch(StudentScript& student) {
-    if (!student.Ragdoll->Poisoned && !student.Bento->IsActiveSelf()) {
-        student.Bento->SetLocalPosition({-0.025f, -0.105f, 0}).SetLocalEulerAngles({0, 165, 82.5f});
-        student.Lid->SetActive(false);
+    if (!Facet<StudentBody>(student).Ragdoll->Poisoned && !Facet<StudentBody>(student).Bento->IsActiveSelf()) {
+        Facet<StudentBody>(student).Bento->SetLocalPosition({-0.025f, -0.105f, 0}).SetLocalEulerAngles({0, 165, 82.5f});
+        Facet<StudentBody>(student).Lid->SetActive(false);
         ShowLunch(student, true);
     }
-    if (student.Emetic) {
+    if (Facet<StudentMishaps>(student).Emetic) {
         FeelSick(student);
-    } else if (student.Lethal) {
+    } else if (Facet<StudentMishaps>(student).Lethal) {
         DieOfPoison(student);
     } else {
-        student.CharacterAnimation->CrossFade(student.EatAnim);
+        Facet<StudentBody>(student).CharacterAnimation->CrossFade(Facet<StudentClips>(student).EatAnim);
     }
 }
 

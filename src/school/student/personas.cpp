@@ -2,8 +2,11 @@
 
 #include "crime/bodies/ragdoll_script.h"
 #include "engine/navigation/mover.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
@@ -75,7 +78,7 @@ void SetOutAsPet(StudentScript& student) {
 }
 
 void AimAtZelvire(StudentScript& student) {
-    student.HeadFor(student.Zelvire->GetNode());
+    student.HeadFor(Facet<Behaviour>(student.Zelvire).GetNode());
     student.Pathfinding->Speed = kChaseSpeed;
     student.TargetDistance = kGrabbingDistance;
     student.StudentManager->Portal->SetActive(false);
@@ -84,9 +87,9 @@ void AimAtZelvire(StudentScript& student) {
 void Charge(StudentScript& student, Line cry) {
     student.Say(cry, 3, 3);
     AimAtZelvire(student);
-    student.Zelvire->Chased = true;
+    Facet<ZelvireState>(student.Zelvire).Chased = true;
     student.StudentManager->UpdateStudents();
-    FleeTo(student, student.Zelvire->GetNode());
+    FleeTo(student, Facet<Behaviour>(student.Zelvire).GetNode());
 }
 
 void StandRooted(StudentScript& student, Line line) {
@@ -113,8 +116,8 @@ void SetOutForRavoza(StudentScript& student) {
 
 void SetOutAsTeacher(StudentScript& teacher) {
     if (teacher.WitnessedMurder) {
-        if (teacher.Zelvire->Pursuer != teacher) {
-            if (!teacher.Zelvire->Chased) teacher.ChaseZelvire();
+        if (Facet<ZelvireHands>(teacher.Zelvire).Pursuer != teacher) {
+            if (!Facet<ZelvireState>(teacher.Zelvire).Chased) teacher.ChaseZelvire();
             return;
         }
         Charge(teacher, Line::TeacherMurderReaction);
@@ -140,7 +143,7 @@ void StudentScript::PersonaReaction() {
         case PersonaType::TeachersPet:
             return SetOutAsPet(*this);
         case PersonaType::Heroic:
-            if (!Zelvire->Chased) Charge(*this, Line::HeroMurderReaction);
+            if (!Facet<ZelvireState>(Zelvire).Chased) Charge(*this, Line::HeroMurderReaction);
             return;
         case PersonaType::Coward:
             return StandRooted(*this, Line::CowardMurderReaction);
@@ -159,7 +162,8 @@ void StudentScript::PersonaReaction() {
 
 void StudentScript::ChaseZelvire() {
     AimAtZelvire(*this);
-    if (!Zelvire->Pursuer || !Zelvire->Pursuer->Alive()) Zelvire->Pursuer = this;
+    if (!Facet<ZelvireHands>(Zelvire).Pursuer || !Facet<ZelvireHands>(Zelvire).Pursuer->Alive())
+        Facet<ZelvireHands>(Zelvire).Pursuer = this;
     Fleeing = false;
     AlarmTimer = 0;
     StudentManager->UpdateStudents();

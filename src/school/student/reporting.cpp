@@ -3,11 +3,20 @@
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/police/police_script.h"
 #include "engine/animation/animation.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/fleeing.h"
 #include "school/student/reactions.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_school.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_witness.h"
 #include "social/subtitles/subtitle_type.h"
 
 namespace zv {
@@ -19,102 +28,112 @@ enum PetReportPhase { kBlurtsOut, kExplains, kAwaitsVerdict };
 
 /// Waits in this phase for that long, then goes on to `next` and says so.
 bool MovesOnAfter(StudentScript& student, float seconds, int next) {
-    if (!TimerPassed(student.ReportTimer, seconds)) return false;
-    student.ReportTimer = 0;
-    student.ReportPhase = next;
+    if (!TimerPassed(Facet<StudentWitness>(student).ReportTimer, seconds)) return false;
+    Facet<StudentWitness>(student).ReportTimer = 0;
+    Facet<StudentWitness>(student).ReportPhase = next;
     return true;
 }
 
 void BlurtOut(StudentScript& pet, StudentScript& teacher) {
-    pet.Say(pet.WitnessedCorpse ? Line::PetCorpseReport : Line::PetMurderReport, 2, 3);
-    teacher.CharacterAnimation->CrossFade(teacher.IdleAnim);
-    teacher.StopMover();
-    teacher.Routine = false;
-    pet.Halt = true;
-    pet.ReportPhase = kExplains;
+    Facet<StudentMethods>(pet).Say(
+        Facet<StudentWitness>(pet).WitnessedCorpse ? Line::PetCorpseReport : Line::PetMurderReport, 2, 3);
+    Facet<StudentBody>(teacher).CharacterAnimation->CrossFade(Facet<StudentClips>(teacher).IdleAnim);
+    Facet<StudentMethods>(teacher).StopMover();
+    Facet<StudentDay>(teacher).Routine = false;
+    Facet<StudentWitness>(pet).Halt = true;
+    Facet<StudentWitness>(pet).ReportPhase = kExplains;
 }
 
 void Explain(StudentScript& pet, StudentScript& teacher) {
-    teacher.TurnTo(pet.Position());
+    Facet<StudentMethods>(teacher).TurnTo(Facet<StudentMethods>(pet).Position());
     if (!MovesOnAfter(pet, 3, kAwaitsVerdict)) return;
-    teacher.MyReporter = pet.GetNode();
+    Facet<StudentWitness>(teacher).MyReporter = Facet<Behaviour>(pet).GetNode();
     // She answers where she stands, wherever she was going.
-    FleeTo(teacher, teacher.GetNode());
+    FleeTo(teacher, Facet<Behaviour>(teacher).GetNode());
 }
 
 void GetOverIt(StudentScript& pet) {
-    StudentManagerScript& manager = *pet.StudentManager;
-    if (manager.Reporter == pet) {
+    StudentManagerScript& manager = *Facet<StudentSchool>(pet).StudentManager;
+    if (manager.Reporter == Facet<Behaviour>(pet)) {
         manager.Reporter = nullptr;
         manager.CorpseLocation->SetPosition(kZero);
         manager.StopFleeing();
         manager.UpdateStudents();
     }
     ReturnToDay(pet);
-    pet.TargetDistance = kUsualTargetDistance;
-    pet.AlarmTimer = 0;
-    pet.WitnessedCorpse = pet.WitnessedMurder = pet.Reporting = pet.Reacted = false;
-    pet.Alarmed = pet.Fleeing = pet.Halt = false;
-    pet.SetOutlineColor(kAlarmedOutline);
+    Facet<StudentDay>(pet).TargetDistance = kUsualTargetDistance;
+    Facet<StudentSenses>(pet).AlarmTimer = 0;
+    Facet<StudentWitness>(pet).WitnessedCorpse = Facet<StudentWitness>(pet).WitnessedMurder =
+        Facet<StudentWitness>(pet).Reporting = Facet<StudentWitness>(pet).Reacted = false;
+    Facet<StudentSenses>(pet).Alarmed = Facet<StudentWitness>(pet).Fleeing = Facet<StudentWitness>(pet).Halt = false;
+    Facet<StudentMethods>(pet).SetOutlineColor(kAlarmedOutline);
 }
 
 void SetOutForScene(StudentScript& teacher) {
-    const Ref<Node> scene = teacher.StudentManager->CorpseLocation;
-    if (teacher.MyReporter) {
-        StudentScript& reporter = *teacher.MyReporter->Get<StudentScript>();
-        if (scene->Position() == kZero) MarkCorpseLocation(teacher, reporter.LastKnownCorpse);
-        if (!reporter.Teacher) reporter.HeadFor(scene);
-        reporter.TargetDistance = 2;
+    const Ref<Node> scene = Facet<StudentSchool>(teacher).StudentManager->CorpseLocation;
+    if (Facet<StudentWitness>(teacher).MyReporter) {
+        StudentScript& reporter = *Facet<StudentWitness>(teacher).MyReporter->Get<StudentScript>();
+        if (scene->Position() == kZero) MarkCorpseLocation(teacher, Facet<StudentSenses>(reporter).LastKnownCorpse);
+        if (!Facet<StudentIdentity>(reporter).Teacher) Facet<StudentMethods>(reporter).HeadFor(scene);
+        Facet<StudentDay>(reporter).TargetDistance = 2;
     }
-    teacher.HeadFor(scene);
-    teacher.TargetDistance = 1;
+    Facet<StudentMethods>(teacher).HeadFor(scene);
+    Facet<StudentDay>(teacher).TargetDistance = 1;
 }
 
 void LookAround(StudentScript& teacher) {
-    if (teacher.WitnessedCorpse) {
-        const bool poisoned = teacher.Corpse && teacher.Corpse->Poisoned;
-        teacher.Say(Line::TeacherCorpseInspection, poisoned ? 2 : 1, poisoned ? 2 : 5);
-        teacher.ReportTimer = 0;
-        teacher.ReportPhase = kInspectsCorpse;
+    if (Facet<StudentWitness>(teacher).WitnessedCorpse) {
+        const bool poisoned = Facet<StudentSenses>(teacher).Corpse && Facet<StudentSenses>(teacher).Corpse->Poisoned;
+        Facet<StudentMethods>(teacher).Say(Line::TeacherCorpseInspection, poisoned ? 2 : 1, poisoned ? 2 : 5);
+        Facet<StudentWitness>(teacher).ReportTimer = 0;
+        Facet<StudentWitness>(teacher).ReportPhase = kInspectsCorpse;
         return;
     }
-    teacher.CharacterAnimation->CrossFade(teacher.IdleAnim);
-    if (MovesOnAfter(teacher, 5, kGlaresAtReporter)) teacher.Say(Line::TeacherPrankReaction, 1, 7);
+    Facet<StudentBody>(teacher).CharacterAnimation->CrossFade(Facet<StudentClips>(teacher).IdleAnim);
+    if (MovesOnAfter(teacher, 5, kGlaresAtReporter))
+        Facet<StudentMethods>(teacher).Say(Line::TeacherPrankReaction, 1, 7);
 }
 
 void CallPolice(StudentScript& teacher) {
-    teacher.CharacterAnimation->CrossFade(teacher.CallAnim);
+    Facet<StudentBody>(teacher).CharacterAnimation->CrossFade(Facet<StudentClips>(teacher).CallAnim);
     if (!MovesOnAfter(teacher, 5, kStandsGuard)) return;
-    teacher.CharacterAnimation->CrossFade(teacher.GuardAnim);
-    teacher.Phone->SetActive(false);
-    teacher.Police->Called = teacher.Police->Show = teacher.Guarding = true;
-    teacher.Fleeing = teacher.Reacted = false;
+    Facet<StudentBody>(teacher).CharacterAnimation->CrossFade(Facet<StudentClips>(teacher).GuardAnim);
+    Facet<StudentBody>(teacher).Phone->SetActive(false);
+    Facet<StudentSchool>(teacher).Police->Called = Facet<StudentSchool>(teacher).Police->Show =
+        Facet<StudentWitness>(teacher).Guarding = true;
+    Facet<StudentWitness>(teacher).Fleeing = Facet<StudentWitness>(teacher).Reacted = false;
 }
 
 void Dismiss(StudentScript& teacher) {
-    teacher.Say(Line::PrankReaction, 1, 5);
-    if (teacher.MyReporter) teacher.MyReporter->Get<StudentScript>()->ReportPhase = kFalseAlarm;
-    teacher.HeadForBlock();
-    teacher.ReportTimer = 0;
-    teacher.ReportPhase = kFalseAlarm;
+    Facet<StudentMethods>(teacher).Say(Line::PrankReaction, 1, 5);
+    if (Facet<StudentWitness>(teacher).MyReporter)
+        Facet<StudentWitness>(Facet<StudentWitness>(teacher).MyReporter->Get<StudentScript>()).ReportPhase =
+            kFalseAlarm;
+    Facet<StudentMethods>(teacher).HeadForBlock();
+    Facet<StudentWitness>(teacher).ReportTimer = 0;
+    Facet<StudentWitness>(teacher).ReportPhase = kFalseAlarm;
 }
 
 }  // namespace
 
 void ReportToTeacher(StudentScript& pet) {
     StudentScript* teacher = ClassTeacherOf(pet);
-    if (pet.Halt && teacher) pet.TurnTo(teacher->Position());
-    if (pet.Reporting && (!teacher || teacher->Alarmed)) {
-        pet.HeadFor(pet.Seat);
-        pet.ReportPhase = kAwaitsVerdict;
+    if (Facet<StudentWitness>(pet).Halt && teacher)
+        Facet<StudentMethods>(pet).TurnTo(Facet<StudentMethods>(teacher).Position());
+    if (Facet<StudentWitness>(pet).Reporting && (!teacher || Facet<StudentSenses>(teacher).Alarmed)) {
+        Facet<StudentMethods>(pet).HeadFor(Facet<StudentDay>(pet).Seat);
+        Facet<StudentWitness>(pet).ReportPhase = kAwaitsVerdict;
     }
 
-    const bool waits = !pet.Reporting || (pet.ReportPhase >= kAwaitsVerdict && pet.ReportPhase < kFalseAlarm);
-    pet.CharacterAnimation->CrossFade(waits ? pet.ParanoidAnim : pet.ScaredAnim);
+    const bool waits =
+        !Facet<StudentWitness>(pet).Reporting || (Facet<StudentWitness>(pet).ReportPhase >= kAwaitsVerdict &&
+                                                  Facet<StudentWitness>(pet).ReportPhase < kFalseAlarm);
+    Facet<StudentBody>(pet).CharacterAnimation->CrossFade(waits ? Facet<StudentClips>(pet).ParanoidAnim
+                                                                : Facet<StudentClips>(pet).ScaredAnim);
     if (waits) return;
-    if (pet.ReportPhase == kBlurtsOut) {
+    if (Facet<StudentWitness>(pet).ReportPhase == kBlurtsOut) {
         BlurtOut(pet, *teacher);
-    } else if (pet.ReportPhase == kExplains) {
+    } else if (Facet<StudentWitness>(pet).ReportPhase == kExplains) {
         Explain(pet, *teacher);
     } else if (MovesOnAfter(pet, 5, kBlurtsOut)) {
         GetOverIt(pet);
@@ -122,13 +141,13 @@ void ReportToTeacher(StudentScript& pet) {
 }
 
 void LookIntoReport(StudentScript& teacher) {
-    switch (teacher.ReportPhase) {
+    switch (Facet<StudentWitness>(teacher).ReportPhase) {
         case kHearsReport:
-            teacher.Say(Line::TeacherReportReaction, 1, 3);
-            teacher.ReportPhase = kConsidersReport;
+            Facet<StudentMethods>(teacher).Say(Line::TeacherReportReaction, 1, 3);
+            Facet<StudentWitness>(teacher).ReportPhase = kConsidersReport;
             break;
         case kConsidersReport:
-            teacher.CharacterAnimation->CrossFade(teacher.IdleAnim);
+            Facet<StudentBody>(teacher).CharacterAnimation->CrossFade(Facet<StudentClips>(teacher).IdleAnim);
             if (MovesOnAfter(teacher, 3, kReachesScene)) SetOutForScene(teacher);
             break;
         case kReachesScene:
@@ -136,28 +155,29 @@ void LookIntoReport(StudentScript& teacher) {
             break;
         case kInspectsCorpse:
             FaceCorpse(teacher);
-            teacher.CharacterAnimation->CrossFade(teacher.InspectAnim);
+            Facet<StudentBody>(teacher).CharacterAnimation->CrossFade(Facet<StudentClips>(teacher).InspectAnim);
             MovesOnAfter(teacher, 6, kTakesOutPhone);
             break;
         case kTakesOutPhone:
-            teacher.Say(Line::TeacherPoliceReport, 1, 5);
-            teacher.Phone->SetActive(true);
-            teacher.ReportPhase = kCallsPolice;
+            Facet<StudentMethods>(teacher).Say(Line::TeacherPoliceReport, 1, 5);
+            Facet<StudentBody>(teacher).Phone->SetActive(true);
+            Facet<StudentWitness>(teacher).ReportPhase = kCallsPolice;
             break;
         case kCallsPolice:
             CallPolice(teacher);
             break;
         case kGlaresAtReporter:
-            if (teacher.MyReporter) teacher.TurnTo(teacher.MyReporter->Position());
+            if (Facet<StudentWitness>(teacher).MyReporter)
+                Facet<StudentMethods>(teacher).TurnTo(Facet<StudentWitness>(teacher).MyReporter->Position());
             MovesOnAfter(teacher, 7, kScoldsReporter);
             break;
         case kScoldsReporter:
             Dismiss(teacher);
             break;
         case kFalseAlarm:
-            teacher.ReportPhase = kHearsReport;
-            teacher.Fleeing = false;
-            teacher.Routine = true;
+            Facet<StudentWitness>(teacher).ReportPhase = kHearsReport;
+            Facet<StudentWitness>(teacher).Fleeing = false;
+            Facet<StudentDay>(teacher).Routine = true;
             break;
         default:
             break;

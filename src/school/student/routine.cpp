@@ -7,7 +7,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
 #include "school/lockers/changing_booth_script.h"
 #include "school/love/love_manager_script.h"
 #include "school/manager/cleaning_manager_script.h"
@@ -182,7 +183,8 @@ bool ObeyDressCode(StudentScript& student) {
 void BeginWaitingAtMeeting(StudentScript& student) {
     const StudentManagerScript& manager = *student.StudentManager;
     const int spot = manager.MeetSpots->List.IndexOf(student.CurrentDestination);
-    const bool presentable = student.Zelvire->Bloodiness() == 0 && student.Zelvire->Sanity() >= kHighSanity;
+    const bool presentable = Facet<ZelvireMethods>(student.Zelvire).Bloodiness() == 0 &&
+                             Facet<ZelvireMethods>(student.Zelvire).Sanity() >= kHighSanity;
     if (PlayerGlobals::GetStudentFriend(kVivedaID) && presentable && spot >= kFirstHelpSpot && spot <= kLastHelpSpot) {
         Pending("OfferHelpScript::UpdateLocation");
     }

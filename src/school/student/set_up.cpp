@@ -12,7 +12,9 @@
 #include "engine/ui/widgets.h"
 #include "player/charms.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/pieces.h"
 #include "school/manager/cleaning_manager_script.h"
@@ -87,9 +89,9 @@ void MeetTheSchool(StudentScript& student) {
     student.Police = manager.Police;
     student.Clock = manager.Clock;
     student.Reputation = manager.Reputation;
-    student.Subtitle = student.Zelvire->Subtitle;
-    student.ShoulderCamera = student.Zelvire->ShoulderCamera;
-    student.CameraEffects = student.Zelvire->CameraEffects;
+    student.Subtitle = Facet<ZelvireSchool>(student.Zelvire).Subtitle;
+    student.ShoulderCamera = Facet<ZelvireScreen>(student.Zelvire).ShoulderCamera;
+    student.CameraEffects = Facet<ZelvireScreen>(student.Zelvire).CameraEffects;
 }
 
 void SetUpOverlays(StudentScript& student) {
@@ -137,7 +139,7 @@ void BecomeSlave(StudentScript& student) {
 
 void BecomeRavoza(StudentScript& student) {
     if (student.DetectionMarker) student.DetectionMarker->Tex->Tint = kRed.WithAlpha(0);
-    student.Zelvire->Ravoza = student.GetNode();
+    Facet<ZelvireSchool>(student.Zelvire).Ravoza = student.GetNode();
     student.SetOutlineColor(kRavozaOutline);
     student.ShowOutlines(true);
     student.Prompt->ButtonActive = {};

@@ -5,7 +5,18 @@
 #include "engine/scripting.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_day.h"
+#include "school/student/student_face.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_interruptions.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
+#include "school/student/student_school.h"
+#include "school/student/student_senses.h"
 
 namespace zv {
 namespace {
@@ -31,17 +42,19 @@ constexpr float kStageTimes[] = {1.1f, 2, 0, 3.4f, 4.4f, 5.6f, 6.8f, 7.6f, 8.5f}
 }  // namespace
 
 int ShoeRemovalScript::GetHeight(int student_id) const {
-    const StudentManagerScript& manager = *Student->StudentManager;
+    const StudentManagerScript& manager = *Facet<StudentSchool>(Student).StudentManager;
     if (student_id == kVivedaID || student_id == manager.RivalID || student_id == manager.SuitorID) return kRows;
     return student_id == 0 ? kRows + 1 : kRows - (student_id - 1) % kRows;
 }
 
 void ShoeRemovalScript::Start() {
     if (Locker) return;
-    Height = GetHeight(Student->StudentID);
-    Locker = Student->StudentManager->Lockers->List[Student->StudentID];
+    Height = GetHeight(Facet<StudentIdentity>(Student).StudentID);
+    Locker = Facet<StudentSchool>(Student).StudentManager->Lockers->List[Facet<StudentIdentity>(Student).StudentID];
     holder_ = Instantiate(*NewPairOfShoes, Locker);
-    holder_->AttachTo(*Locker, {0, Height * kRowHeight - kIndoorShelf, Student->Male ? 0.04f : 0.05f}, {0, -180, 0});
+    holder_->AttachTo(*Locker,
+                      {0, Height * kRowHeight - kIndoorShelf, Facet<StudentIdentity>(Student).Male ? 0.04f : 0.05f},
+                      {0, -180, 0});
     for (const int side : {kLeftSide, kRightSide}) {
         school_shoes_[side] = holder_->Child(side);
         positions_on_feet_[side] = CasualShoes[side]->LocalPosition();
@@ -62,26 +75,28 @@ void ShoeRemovalScript::Begin(const Pair& current, const Pair& next, std::string
     for (const Ref<Node>& shoe : current) shoe->SetLocalScale(kShoeOverSock).SetActive(true);
     for (const Ref<Node>& shoe : next) shoe->SetActive(true);
     holder_->SetActive(true);
-    if (!Student->AoT) Student->RemoveShoes();
+    if (!Facet<StudentFace>(Student).AoT) Facet<StudentMethods>(Student).RemoveShoes();
 
-    removal_clip_ = Student->ClipFor(fmt::format("shoeChange{}_{}", Height, clip_ending));
-    Student->CharacterAnimation->AlwaysAnimate = true;
-    Student->CharacterAnimation->Restart(removal_clip_);
+    removal_clip_ = Facet<StudentMethods>(Student).ClipFor(fmt::format("shoeChange{}_{}", Height, clip_ending));
+    Facet<StudentBody>(Student).CharacterAnimation->AlwaysAnimate = true;
+    Facet<StudentBody>(Student).CharacterAnimation->Restart(removal_clip_);
     Locker->Get<Animation>()->Play(kLockerClip).Time = 0;
     stage_ = Stage::TakeOut;
 }
 
 void ShoeRemovalScript::Update() {
     StudentScript& student = *Student;
-    if (student.DiscCheck || student.Dying || student.Alarmed || student.Splashed || student.TurnOffRadio) {
+    if (Facet<StudentSenses>(student).DiscCheck || Facet<StudentFate>(student).Dying ||
+        Facet<StudentSenses>(student).Alarmed || Facet<StudentMishaps>(student).Splashed ||
+        Facet<StudentInterruptions>(student).TurnOffRadio) {
         PutOnShoes();
-        student.Routine = false;
+        Facet<StudentDay>(student).Routine = false;
         return;
     }
-    student.SettleAt(*student.CurrentDestination);
+    Facet<StudentMethods>(student).SettleAt(*Facet<StudentDay>(student).CurrentDestination);
 
     // In a time skip several stages can fall into one frame.
-    const ClipState& clip = student.CharacterAnimation->CrossFade(removal_clip_);
+    const ClipState& clip = Facet<StudentBody>(student).CharacterAnimation->CrossFade(removal_clip_);
     while (stage_ < Stage::Finish && clip.Time >= kStageTimes[static_cast<int>(stage_)]) {
         if (stage_ == Stage::Slide && !SlideHolder()) return;
         Perform(stage_);
@@ -111,17 +126,17 @@ void ShoeRemovalScript::PutOn(int side) {
 }
 
 void ShoeRemovalScript::Perform(Stage stage) {
-    CosmeticScript& looks = *Student->Cosmetic;
+    CosmeticScript& looks = *Facet<StudentBody>(Student).Cosmetic;
     switch (stage) {
         case Stage::TakeOut:
-            holder_->SetParent(Student->LeftHand);
+            holder_->SetParent(Facet<StudentBody>(Student).LeftHand);
             break;
         case Stage::PutDown:
             holder_->SetParent(Locker);
             break;
         case Stage::Slide:
             holder_->SetLocalPosition(kOnFloor).SetLocalEulerAngles(kOnFloorAngles);
-            Student->MyAudio->PlayOneShot("shoes_down");
+            Facet<StudentBody>(Student).MyAudio->PlayOneShot("shoes_down");
             break;
         case Stage::DropRight:
         case Stage::DropLeft:
@@ -132,7 +147,9 @@ void ShoeRemovalScript::Perform(Stage stage) {
             break;
         case Stage::PutOnRight:
             PutOn(kRightSide);
-            if (!Student->AoT && Student->Schoolwear == SchoolwearType::Uniform && !Student->ClubAttire) {
+            if (!Facet<StudentFace>(Student).AoT &&
+                Facet<StudentClothes>(Student).Schoolwear == SchoolwearType::Uniform &&
+                !Facet<StudentClothes>(Student).ClubAttire) {
                 looks.WearOnFeet(leaving_ ? looks.CasualTexture : looks.UniformTexture);
             }
             for (const Ref<Node>& shoe : new_shoes_) shoe->SetActive(false);
@@ -140,7 +157,7 @@ void ShoeRemovalScript::Perform(Stage stage) {
             break;
         case Stage::PickUp:
             for (const Ref<Node>& shoe : current_shoes_) shoe->SetParent(holder_);
-            holder_->SetParent(Student->RightHand);
+            holder_->SetParent(Facet<StudentBody>(Student).RightHand);
             break;
         case Stage::PutAway:
             holder_->AttachTo(*Locker, {0, Height * kRowHeight - (leaving_ ? kIndoorShelf : kOutdoorShelf), -0.01f},
@@ -157,19 +174,20 @@ void ShoeRemovalScript::Perform(Stage stage) {
 
 void ShoeRemovalScript::Finish() {
     StudentScript& student = *Student;
-    student.CharacterAnimation->AlwaysAnimate = false;
-    student.Routine = true;
+    Facet<StudentBody>(student).CharacterAnimation->AlwaysAnimate = false;
+    Facet<StudentDay>(student).Routine = true;
     SetEnabled(false);
     stage_ = Stage::Done;
     // Nobody can see them behind the shut door.
     holder_->SetActive(false);
     Locker->Get<Animation>()->Stop();
 
-    student.CanTalk = !student.Indoors;
-    if (std::exchange(student.Indoors, true)) {
-        student.HeadFor(student.StudentManager->Hangouts->List[0]);
-        student.Leaving = true;
-        student.Phase = std::min(student.Phase + 1, student.ScheduleBlocks.Size() - 1);
+    Facet<StudentDay>(student).CanTalk = !Facet<StudentDay>(student).Indoors;
+    if (std::exchange(Facet<StudentDay>(student).Indoors, true)) {
+        Facet<StudentMethods>(student).HeadFor(Facet<StudentSchool>(student).StudentManager->Hangouts->List[0]);
+        Facet<StudentDay>(student).Leaving = true;
+        Facet<StudentDay>(student).Phase =
+            std::min(Facet<StudentDay>(student).Phase + 1, Facet<StudentDay>(student).ScheduleBlocks.Size() - 1);
     }
 }
 
@@ -185,8 +203,8 @@ void ShoeRemovalScript::PutOnShoes() {
     door.Sample();
     door.Stop();
 
-    Student->Indoors = Student->CanTalk = true;
-    Student->CharacterAnimation->AlwaysAnimate = false;
+    Facet<StudentDay>(Student).Indoors = Facet<StudentDay>(Student).CanTalk = true;
+    Facet<StudentBody>(Student).CharacterAnimation->AlwaysAnimate = false;
     SetEnabled(false);
 }
 

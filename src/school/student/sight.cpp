@@ -5,8 +5,12 @@
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/police/police_script.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/layers.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
@@ -50,8 +54,11 @@ bool StudentScript::CanSeeObject(const Node& object, const Vec3& point) const {
     const std::optional<CastHit> hit = Look(*this, point, kAllLayers);
     if (hit && hit->HitNode->IsWithin(object)) return true;
     // In a fight her collider has no width and her victim stands before her; neither hides what she is doing.
-    if (&object != &Zelvire->GetNode() || !(Zelvire->Attacking || Zelvire->Struggling)) return false;
-    return !hit || (Zelvire->TargetStudent && hit->HitNode->IsWithin(Zelvire->TargetStudent->GetNode()));
+    if (&object != &Facet<Behaviour>(Zelvire).GetNode() ||
+        !(Facet<ZelvireActions>(Zelvire).Attacking || Facet<ZelvireActions>(Zelvire).Struggling))
+        return false;
+    return !hit || (Facet<ZelvireHands>(Zelvire).TargetStudent &&
+                    hit->HitNode->IsWithin(Facet<ZelvireHands>(Zelvire).TargetStudent->GetNode()));
 }
 
 void StudentScript::UpdateVisibleCorpses() {
@@ -67,7 +74,7 @@ void StudentScript::UpdateVisibleCorpses() {
 }
 
 void StudentScript::LookForZelvire() {
-    if (!Zelvire->Chased && SeesZelvire(*this)) ++ReportPhase;
+    if (!Facet<ZelvireState>(Zelvire).Chased && SeesZelvire(*this)) ++ReportPhase;
 }
 
 float StudentScript::GetPerceptionPercent(float distance) const {

@@ -6,7 +6,13 @@
 #include "engine/scripting.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_school.h"
 #include "school/student/student_wardrobe.h"
 #include "state/globals/dating_globals.h"
 #include "state/globals/student_globals.h"
@@ -41,61 +47,69 @@ constexpr Manner kClublessGirls[] = {
 };
 
 void TakeManner(StudentScript& student, std::span<const Manner> manners) {
-    const auto manner = std::ranges::find(manners, student.StudentID, &Manner::ID);
+    const auto manner = std::ranges::find(manners, Facet<StudentIdentity>(student).StudentID, &Manner::ID);
     if (manner == manners.end()) return;
-    if (manner->Idle) student.IdleAnim = manner->Idle;
-    if (manner->Walk) student.WalkAnim = manner->Walk;
-    if (manner->Club) student.ClubAnim = manner->Club;
-    if (manner->Activity) student.ActivityAnim = manner->Activity;
+    if (manner->Idle) Facet<StudentClips>(student).IdleAnim = manner->Idle;
+    if (manner->Walk) Facet<StudentClips>(student).WalkAnim = manner->Walk;
+    if (manner->Club) Facet<StudentClips>(student).ClubAnim = manner->Club;
+    if (manner->Activity) Facet<StudentClips>(student).ActivityAnim = manner->Activity;
 }
 
 bool IsAmong(std::span<const int> ids, const StudentScript& student) {
-    return std::ranges::find(ids, student.StudentID) != ids.end();
+    return std::ranges::find(ids, Facet<StudentIdentity>(student).StudentID) != ids.end();
 }
 
 void ApplyIdRules(StudentScript& student) {
-    const int id = student.StudentID;
+    const int id = Facet<StudentIdentity>(student).StudentID;
     if ((id == kVivedaID || id == kSuitorID) && DatingGlobals::SuitorProgress == kCoupled) {
-        student.Partner = student.StudentManager->Students[id == kVivedaID ? kSuitorID : kVivedaID];
-        student.Reschedule(kLunchBlock, "Cuddle", "Cuddle");
+        Facet<StudentSchool>(student).Partner =
+            Facet<StudentSchool>(student).StudentManager->Students[id == kVivedaID ? kSuitorID : kVivedaID];
+        Facet<StudentMethods>(student).Reschedule(kLunchBlock, "Cuddle", "Cuddle");
     } else if (id == kTexterID) {
-        student.SmartPhone->Get<AudioSource>()->PlayOnEnable = true;
-        student.PatrolAnim = "f02_texting_00";
+        Facet<StudentBody>(student).SmartPhone->Get<AudioSource>()->PlayOnEnable = true;
+        Facet<StudentClips>(student).PatrolAnim = "f02_texting_00";
     } else if (id == kRingOwnerID || id == kRingOwnersFriendID) {
         const int other = id == kRingOwnerID ? kRingOwnersFriendID : kRingOwnerID;
         if (StudentGlobals::GetStudentDead(other) || StudentGlobals::GetStudentKidnapped(other)) {
-            student.Reschedule(kMorningBlock, "Mourn", "Mourn");
+            Facet<StudentMethods>(student).Reschedule(kMorningBlock, "Mourn", "Mourn");
         }
     } else if (id == kOccultLeaderID) {
-        student.Shy = true;
+        Facet<StudentIdentity>(student).Shy = true;
     }
-    if (id == student.StudentManager->RivalID) student.RivalPrefix = "Rival ";
+    if (id == Facet<StudentSchool>(student).StudentManager->RivalID)
+        Facet<StudentIdentity>(student).RivalPrefix = "Rival ";
     if (IsAmong(kRedBookReaders, student)) {
-        student.OccultBook->Get<Renderer>()->GetMaterial().MainTexture = student.Wardrobe->RedBookTexture;
+        Facet<StudentBody>(student).OccultBook->Get<Renderer>()->GetMaterial().MainTexture =
+            Facet<StudentBody>(student).Wardrobe->RedBookTexture;
     }
 }
 
 void JoinMartialArts(StudentScript& student) {
-    student.ChangingBooth = student.StudentManager->ChangingBooths[ClubType::MartialArts];
-    student.DressCode = true;
-    student.ClubMemberID = student.StudentID - (kMartialArtsLeaderID - 1);
+    Facet<StudentSchool>(student).ChangingBooth =
+        Facet<StudentSchool>(student).StudentManager->ChangingBooths[ClubType::MartialArts];
+    Facet<StudentClothes>(student).DressCode = true;
+    Facet<StudentIdentity>(student).ClubMemberID =
+        Facet<StudentIdentity>(student).StudentID - (kMartialArtsLeaderID - 1);
     TakeManner(student, kMartialArtists);
 }
 
 void JoinOccult(StudentScript& student) {
-    if (student.StudentID == kOccultLeaderID) {
-        student.ClubAnim = student.IdleAnim;
-        if (AreBothFriendsDead()) student.Reschedule(kMorningBlock, "Club", "Club");
-    } else if (student.Male) {
-        (*student.CharacterAnimation)[student.SadFaceAnim].Weight = 1;
+    if (Facet<StudentIdentity>(student).StudentID == kOccultLeaderID) {
+        Facet<StudentClips>(student).ClubAnim = Facet<StudentClips>(student).IdleAnim;
+        if (AreBothFriendsDead()) Facet<StudentMethods>(student).Reschedule(kMorningBlock, "Club", "Club");
+    } else if (Facet<StudentIdentity>(student).Male) {
+        (*Facet<StudentBody>(student).CharacterAnimation)[Facet<StudentClips>(student).SadFaceAnim].Weight = 1;
     }
 }
 
 void BecomeRinaka(StudentScript& student) {
-    student.SmartPhone->SetLocalPosition({-0.0075f, -0.0025f, -0.0075f}).SetLocalEulerAngles({5, -150, 170});
-    student.SmartPhone->Get<Renderer>()->GetMaterial().MainTexture = student.Wardrobe->RinakaPhoneTexture;
-    for (int phase = 0; phase < student.TaskAnims.Size(); ++phase) {
-        student.TaskAnims[phase] = fmt::format("f02_Task33_Line{}", phase);
+    Facet<StudentBody>(student)
+        .SmartPhone->SetLocalPosition({-0.0075f, -0.0025f, -0.0075f})
+        .SetLocalEulerAngles({5, -150, 170});
+    Facet<StudentBody>(student).SmartPhone->Get<Renderer>()->GetMaterial().MainTexture =
+        Facet<StudentBody>(student).Wardrobe->RinakaPhoneTexture;
+    for (int phase = 0; phase < Facet<StudentClips>(student).TaskAnims.Size(); ++phase) {
+        Facet<StudentClips>(student).TaskAnims[phase] = fmt::format("f02_Task33_Line{}", phase);
     }
 }
 
@@ -107,16 +121,18 @@ bool AreBothFriendsDead() {
 
 void ApplySpecialRules(StudentScript& student) {
     ApplyIdRules(student);
-    if (student.Club == ClubType::MartialArts) {
+    if (Facet<StudentIdentity>(student).Club == ClubType::MartialArts) {
         JoinMartialArts(student);
-    } else if (student.Club == ClubType::Occult) {
+    } else if (Facet<StudentIdentity>(student).Club == ClubType::Occult) {
         JoinOccult(student);
-    } else if (student.Club == ClubType::None) {
+    } else if (Facet<StudentIdentity>(student).Club == ClubType::None) {
         TakeManner(student, kClublessGirls);
-        if (student.StudentID == kRinakaID) BecomeRinaka(student);
+        if (Facet<StudentIdentity>(student).StudentID == kRinakaID) BecomeRinaka(student);
     }
-    if (!student.Male && student.Cosmetic->Hairstyle == kRinakasHairstyle) student.IdleAnim = "f02_tsunIdle_00";
-    if (student.Club != ClubType::None && IsAmong(kArmbandWearers, student)) student.Armband->SetActive(true);
+    if (!Facet<StudentIdentity>(student).Male && Facet<StudentBody>(student).Cosmetic->Hairstyle == kRinakasHairstyle)
+        Facet<StudentClips>(student).IdleAnim = "f02_tsunIdle_00";
+    if (Facet<StudentIdentity>(student).Club != ClubType::None && IsAmong(kArmbandWearers, student))
+        Facet<StudentBody>(student).Armband->SetActive(true);
 }
 
 }  // namespace zv

@@ -6,13 +6,21 @@
 #include "engine/navigation/obstacles.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/image_effects.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/attacks/struggle_bar_script.h"
 #include "player/camera/camera_effects_script.h"
 #include "player/camera/orbit_camera.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/fleeing.h"
@@ -34,41 +42,44 @@ const char* HerStruggleClip(const StudentScript& opponent) {
 
 void ThrowHerDown(StudentScript& teacher) {
     ZelvireScript& zelvire = *teacher.Zelvire;
-    if (zelvire.Aiming) zelvire.StopAiming();
-    zelvire.Mopping = false;
-    zelvire.EmptyHands();
+    if (Facet<ZelvireState>(zelvire).Aiming) Facet<ZelvireMethods>(zelvire).StopAiming();
+    Facet<ZelvireState>(zelvire).Mopping = false;
+    Facet<ZelvireMethods>(zelvire).EmptyHands();
     teacher.AttackReaction();
     (*teacher.CharacterAnimation)[teacher.CounterAnim].Time = kThrowTime;
-    (*zelvire.CharacterAnimation)["f02_counterA_00"].Time = kThrowTime;
+    (*Facet<ZelvireRig>(zelvire).CharacterAnimation)["f02_counterA_00"].Time = kThrowTime;
     ShoulderCameraScript& camera = *teacher.ShoulderCamera;
     camera.Timer = kThrowTime;
     camera.Phase = kThrowShot;
     teacher.Police->Show = false;
     teacher.CameraEffects->MurderWitnessed();
-    zelvire.Jukebox->GameOver();
+    Facet<ZelvireSchool>(zelvire).Jukebox->GameOver();
 }
 
 void Grip(StudentScript& opponent) {
     ZelvireScript& zelvire = *opponent.Zelvire;
-    zelvire.CharacterAnimation->State(HerStruggleClip(opponent)).Time = 0;
-    if (zelvire.Aiming) zelvire.StopAiming();
-    zelvire.StopLaughing();
-    zelvire.TargetStudent = opponent;
-    zelvire.Obscurance->SetEnabled(false);
-    zelvire.ZelvireVision = zelvire.NearRavoza = zelvire.CanMove = false;
-    zelvire.Struggling = true;
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->State(HerStruggleClip(opponent)).Time = 0;
+    if (Facet<ZelvireState>(zelvire).Aiming) Facet<ZelvireMethods>(zelvire).StopAiming();
+    Facet<ZelvireMethods>(zelvire).StopLaughing();
+    Facet<ZelvireHands>(zelvire).TargetStudent = opponent;
+    Facet<ZelvireScreen>(zelvire).Obscurance->SetEnabled(false);
+    Facet<ZelvireState>(zelvire).ZelvireVision = Facet<ZelvireState>(zelvire).NearRavoza =
+        Facet<ZelvireActions>(zelvire).CanMove = false;
+    Facet<ZelvireActions>(zelvire).Struggling = true;
     // Unable to move, she keeps her weapon and lets go only of the rest.
-    zelvire.EmptyHands();
-    zelvire.MyController->SetEnabled(false);
-    zelvire.OrbitCamera->SetEnabled(false);
+    Facet<ZelvireMethods>(zelvire).EmptyHands();
+    Facet<ZelvireRig>(zelvire).MyController->SetEnabled(false);
+    Facet<ZelvireScreen>(zelvire).OrbitCamera->SetEnabled(false);
 }
 
 }  // namespace
 
 void StudentScript::BeginStruggle() {
-    if (Zelvire->Dragging) Zelvire->Ragdoll->Get<RagdollScript>()->StopDragging();
-    if (Zelvire->Armed()) Zelvire->EquippedWeapon()->GetNode().SetLocalEulerAngles({0, 180, 0});
-    StruggleBarScript& bar = *Zelvire->StruggleBar;
+    if (Facet<ZelvireState>(Zelvire).Dragging)
+        Facet<ZelvireHands>(Zelvire).Ragdoll->Get<RagdollScript>()->StopDragging();
+    if (Facet<ZelvireMethods>(Zelvire).Armed())
+        Facet<ZelvireMethods>(Zelvire).EquippedWeapon()->GetNode().SetLocalEulerAngles({0, 180, 0});
+    StruggleBarScript& bar = *Facet<ZelvireScreen>(Zelvire).StruggleBar;
     bar.Student = this;
     bar.Strength = static_cast<float>(Strength);
     bar.Struggling = true;
@@ -93,13 +104,14 @@ void StudentScript::BeginStruggle() {
 void Wrestle(StudentScript& hero) {
     ZelvireScript& zelvire = *hero.Zelvire;
     Animation& animation = *hero.CharacterAnimation;
-    if (zelvire.Attacking || hero.StudentManager->PinningDown || (zelvire.Struggling && !hero.Struggling)) {
+    if (Facet<ZelvireActions>(zelvire).Attacking || hero.StudentManager->PinningDown ||
+        (Facet<ZelvireActions>(zelvire).Struggling && !hero.Struggling)) {
         animation.CrossFade(hero.ReadyToFightAnim);
         return;
     }
     if (!hero.Struggling) hero.BeginStruggle();
 
-    const Node& her = zelvire.GetNode();
+    const Node& her = Facet<Behaviour>(zelvire).GetNode();
     hero.GetNode().EaseRotation(her.Rotation());
     hero.MoveTowardsTarget(her.Position() + her.Forward() * kGrappleDistance);
     if (hero.Lost) {
@@ -107,13 +119,15 @@ void Wrestle(StudentScript& hero) {
     } else if (hero.Won) {
         animation.CrossFade(hero.StruggleLostAnim);
     } else {
-        animation[hero.StruggleAnim].Time = zelvire.CharacterAnimation->State(HerStruggleClip(hero)).Time;
-        if (!zelvire.Armed() || !zelvire.EquippedWeapon()->Concealable) zelvire.StruggleBar->HeroWins();
+        animation[hero.StruggleAnim].Time =
+            Facet<ZelvireRig>(zelvire).CharacterAnimation->State(HerStruggleClip(hero)).Time;
+        if (!Facet<ZelvireMethods>(zelvire).Armed() || !Facet<ZelvireMethods>(zelvire).EquippedWeapon()->Concealable)
+            Facet<ZelvireScreen>(zelvire).StruggleBar->HeroWins();
     }
 }
 
 void Apprehend(StudentScript& teacher) {
-    if (teacher.Zelvire->Dumping || teacher.Zelvire->Attacking) {
+    if (Facet<ZelvireActions>(teacher.Zelvire).Dumping || Facet<ZelvireActions>(teacher.Zelvire).Attacking) {
         teacher.CharacterAnimation->CrossFade(teacher.ReadyToFightAnim);
     } else if (ClassGlobals::PhysicalGrade + ClassGlobals::PhysicalBonus != 0) {
         teacher.Persona = PersonaType::Heroic;

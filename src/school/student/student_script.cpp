@@ -11,7 +11,13 @@
 #include "engine/ui/widgets.h"
 #include "player/camera/outline_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_eggs.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/time/reputation_script.h"
@@ -28,9 +34,9 @@ constexpr float kKickShoutTime = 1;
 constexpr int kGirlsFaceSlot = 2;
 
 void Live(StudentScript& student) {
-    student.DistanceToPlayer = Distance(student.Position(), student.Zelvire->Position());
+    student.DistanceToPlayer = Distance(student.Position(), Facet<ZelvireMethods>(student.Zelvire).Position());
     if (student.AffectedByEbola(student.DistanceToPlayer) && student.Alive()) {
-        Instantiate(*student.Zelvire->EbolaEffect, student.Position() + kUp);
+        Instantiate(*Facet<ZelvireEggs>(student.Zelvire).EbolaEffect, student.Position() + kUp);
         student.SpawnAlarmDisc();
         student.BecomeRagdoll();
         student.DeathType = DeathType::EasterEgg;
@@ -83,8 +89,8 @@ void StandStill(StudentScript& student) {
         if (student.Prompt->IsEmptied()) student.Pose();
     } else if (student.ClubActivity) {
         if (student.Police->Darkness->Alpha() < 1) TakePartInActivity(student);
-    } else if (!student.Zelvire->Talking && student.Zelvire->Noticed) {
-        student.TurnTo(student.Zelvire->Hips->Position());
+    } else if (!Facet<ZelvireActions>(student.Zelvire).Talking && Facet<ZelvireState>(student.Zelvire).Noticed) {
+        student.TurnTo(Facet<ZelvireRig>(student.Zelvire).Hips->Position());
     }
 }
 
@@ -171,7 +177,7 @@ void StudentScript::TurnTo(const Vec3& point) {
 void StudentScript::StopFollowing() {
     if (!std::exchange(Following, false)) return;
     Hearts->EmissionEnabled = false;
-    --Zelvire->Followers;
+    --Facet<ZelvireMotion>(Zelvire).Followers;
 }
 
 void StudentScript::SetOutlineColor(const Color& color) {

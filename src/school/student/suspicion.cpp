@@ -6,7 +6,12 @@
 #include "player/charms.h"
 #include "player/items/pick_up_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
 #include "state/globals/player_globals.h"
@@ -25,15 +30,15 @@ constexpr float kExcusedShare = 0.2f;
 constexpr float kNotableReputation = 33.33333f;
 
 bool ShowsWeapon(const ZelvireScript& zelvire) {
-    return zelvire.Armed() && zelvire.EquippedWeapon()->Suspicious;
+    return Facet<ZelvireMethods>(zelvire).Armed() && Facet<ZelvireMethods>(zelvire).EquippedWeapon()->Suspicious;
 }
 
 bool HoldsSuspiciousThing(const ZelvireScript& zelvire) {
-    return zelvire.PickUp && zelvire.PickUp->Suspicious;
+    return Facet<ZelvireHands>(zelvire).PickUp && Facet<ZelvireHands>(zelvire).PickUp->Suspicious;
 }
 
 bool HoldsBodyPart(const ZelvireScript& zelvire) {
-    return zelvire.PickUp && zelvire.PickUp->BodyPart;
+    return Facet<ZelvireHands>(zelvire).PickUp && Facet<ZelvireHands>(zelvire).PickUp->BodyPart;
 }
 
 void JudgeGravely(StudentScript& student, Seen seen, float loss) {
@@ -50,13 +55,14 @@ void JudgeMildly(StudentScript& student, Seen seen) {
 /// False if there is nothing wrong with how she looks.
 bool JudgeHerLooks(StudentScript& student) {
     const ZelvireScript& zelvire = *student.Zelvire;
-    const bool bloody = zelvire.IsVisiblyBloody(), insane = zelvire.Sanity() < kVisiblyInsane;
+    const bool bloody = Facet<ZelvireMethods>(zelvire).IsVisiblyBloody(),
+               insane = Facet<ZelvireMethods>(zelvire).Sanity() < kVisiblyInsane;
     if (bloody) student.WitnessedBlood = true;
 
     if (ShowsWeapon(zelvire)) {
         constexpr Seen kArmed[2][2] = {{Seen::Weapon, Seen::WeaponAndInsanity},
                                        {Seen::WeaponAndBlood, Seen::WeaponAndBloodAndInsanity}};
-        if (!bloody && !insane) student.WeaponWitnessed = zelvire.EquippedWeapon()->WeaponID;
+        if (!bloody && !insane) student.WeaponWitnessed = Facet<ZelvireMethods>(zelvire).EquippedWeapon()->WeaponID;
         JudgeGravely(student, kArmed[bloody][insane], kLossEach * static_cast<float>(1 + bloody + insane));
     } else if (bloody && insane) {
         JudgeGravely(student, Seen::BloodAndInsanity, 2 * kLossEach);
@@ -65,7 +71,7 @@ bool JudgeHerLooks(StudentScript& student) {
     } else if (bloody) {
         JudgeGravely(student, Seen::Blood, student.Bloody ? 0 : kLossEach);
         if (student.Bloody) student.Concern = 0;
-    } else if (insane || zelvire.Laughing) {
+    } else if (insane || Facet<ZelvireActions>(zelvire).Laughing) {
         JudgeGravely(student, Seen::Insanity, kLossEach);
     } else {
         return false;
@@ -76,17 +82,17 @@ bool JudgeHerLooks(StudentScript& student) {
 void JudgeHerManners(StudentScript& student) {
     const ZelvireScript& zelvire = *student.Zelvire;
     const bool is_ravoza = student.StudentID == kRavozaID;
-    if (zelvire.Snooping) {
+    if (Facet<ZelvireState>(zelvire).Snooping) {
         JudgeGravely(student, Seen::Snooping, kLossEach);
-    } else if (zelvire.Trespassing && !is_ravoza) {
+    } else if (Facet<ZelvireState>(zelvire).Trespassing && !is_ravoza) {
         JudgeMildly(student, student.Private ? Seen::Interruption : Seen::Trespassing);
         student.Witness = false;
-    } else if (zelvire.NearRavoza) {
+    } else if (Facet<ZelvireState>(zelvire).NearRavoza) {
         JudgeMildly(student, Seen::Stalking);
-    } else if (zelvire.Eavesdropping) {
+    } else if (Facet<ZelvireState>(zelvire).Eavesdropping) {
         if (student.StudentID == kRinakaID) JudgeGravely(student, Seen::Eavesdropping, kLossEach);
         if (is_ravoza) JudgeMildly(student, Seen::Stalking);
-    } else if (zelvire.Aiming) {
+    } else if (Facet<ZelvireState>(zelvire).Aiming) {
         JudgeMildly(student, Seen::Stalking);
     } else {
         student.DiscCheck = true;
@@ -96,11 +102,12 @@ void JudgeHerManners(StudentScript& student) {
 
 void Judge(StudentScript& student) {
     ZelvireScript& zelvire = *student.Zelvire;
-    if (zelvire.Attacking || zelvire.Struggling || zelvire.Carrying || HoldsBodyPart(zelvire)) {
-        if (!zelvire.Egg) student.WitnessMurder();
+    if (Facet<ZelvireActions>(zelvire).Attacking || Facet<ZelvireActions>(zelvire).Struggling ||
+        Facet<ZelvireState>(zelvire).Carrying || HoldsBodyPart(zelvire)) {
+        if (!Facet<ZelvireState>(zelvire).Egg) student.WitnessMurder();
     } else if (IsStealing(zelvire)) {
         JudgeGravely(student, Seen::Theft, student.RepLoss);
-    } else if (std::exchange(zelvire.Pickpocketing, false)) {
+    } else if (std::exchange(Facet<ZelvireActions>(zelvire).Pickpocketing, false)) {
         JudgeGravely(student, Seen::Pickpocketing, student.RepLoss);
     } else if (!JudgeHerLooks(student)) {
         JudgeHerManners(student);
@@ -122,19 +129,19 @@ void ShowRavozasDismay(StudentScript& ravoza) {
 }
 
 void ShowDismay(StudentScript& student) {
-    if (student.StudentID == kRavozaID && !student.Zelvire->Mask) return ShowRavozasDismay(student);
+    if (student.StudentID == kRavozaID && !Facet<ZelvireHands>(student.Zelvire).Mask) return ShowRavozasDismay(student);
     const bool grave = student.Teacher && student.Concern >= kGraveConcern;
     if (student.Teacher && student.Fleeing) {
         student.PersonaReaction();
         student.AlarmTimer = 0;
-    } else if (grave && !student.Zelvire->Struggling) {
+    } else if (grave && !Facet<ZelvireActions>(student.Zelvire).Struggling) {
         student.RavozaNoticed();
     }
     grave ? student.CameraEffects->MurderWitnessed() : student.CameraEffects->Alarm();
 }
 
 void StopShort(StudentScript& student) {
-    ++student.Zelvire->Alerts;
+    ++Facet<ZelvireMotion>(student.Zelvire).Alerts;
     if (student.StudentID != kRavozaID && !student.WitnessedMurder) student.SetOutlineColor(kAlarmedOutline);
     if (std::exchange(student.Distracting, false)) {
         ReleaseDistractionTarget(student);
@@ -151,7 +158,7 @@ void StopShort(StudentScript& student) {
 }  // namespace
 
 bool IsStealing(const ZelvireScript& zelvire) {
-    return zelvire.Rummaging || zelvire.TheftTimer > 0;
+    return Facet<ZelvireActions>(zelvire).Rummaging || Facet<ZelvireMotion>(zelvire).TheftTimer > 0;
 }
 
 AlarmCause SuspicionOf(const StudentScript& student) {
@@ -160,23 +167,29 @@ AlarmCause SuspicionOf(const StudentScript& student) {
     const bool is_ravoza = student.StudentID == kRavozaID;
     if (ShowsWeapon(zelvire)) return Weapon;
     if (HoldsSuspiciousThing(zelvire) && !student.Teacher && !is_ravoza) return Item;
-    if (zelvire.IsVisiblyBloody()) return Blood;
-    if (zelvire.Sanity() < kVisiblyInsane) return Insanity;
-    if (zelvire.Attacking || zelvire.Struggling || zelvire.Dragging || zelvire.Carrying || HoldsBodyPart(zelvire))
+    if (Facet<ZelvireMethods>(zelvire).IsVisiblyBloody()) return Blood;
+    if (Facet<ZelvireMethods>(zelvire).Sanity() < kVisiblyInsane) return Insanity;
+    if (Facet<ZelvireActions>(zelvire).Attacking || Facet<ZelvireActions>(zelvire).Struggling ||
+        Facet<ZelvireState>(zelvire).Dragging || Facet<ZelvireState>(zelvire).Carrying || HoldsBodyPart(zelvire))
         return Body;
-    if (zelvire.Snooping) return Snooping;
-    if (zelvire.Laughing && zelvire.LaughIntensity > kAlarmingLaugh) return Insanity;
-    if (zelvire.Trespassing && (student.Private || student.Teacher)) return Trespassing;
+    if (Facet<ZelvireState>(zelvire).Snooping) return Snooping;
+    if (Facet<ZelvireActions>(zelvire).Laughing && Facet<ZelvireMotion>(zelvire).LaughIntensity > kAlarmingLaugh)
+        return Insanity;
+    if (Facet<ZelvireState>(zelvire).Trespassing && (student.Private || student.Teacher)) return Trespassing;
     if (student.Teacher && IsStealing(zelvire)) return Item;
-    if (zelvire.Eavesdropping && (is_ravoza || student.StudentID == kRinakaID)) return Snooping;
-    if (is_ravoza && zelvire.NearRavoza && !zelvire.Talking) return Stalking;
+    if (Facet<ZelvireState>(zelvire).Eavesdropping && (is_ravoza || student.StudentID == kRinakaID)) return Snooping;
+    if (is_ravoza && Facet<ZelvireState>(zelvire).NearRavoza && !Facet<ZelvireActions>(zelvire).Talking)
+        return Stalking;
     return None;
 }
 
 bool LooksLikeMurder(const ZelvireScript& zelvire) {
-    const bool guilty_looking = zelvire.IsVisiblyBloody() || zelvire.Armed() || zelvire.Sanity() < kHighSanity;
-    return zelvire.Attacking || zelvire.Struggling || zelvire.Carrying || zelvire.Dragging ||
-           (zelvire.NearBodies > 0 && guilty_looking);
+    const bool guilty_looking = Facet<ZelvireMethods>(zelvire).IsVisiblyBloody() ||
+                                Facet<ZelvireMethods>(zelvire).Armed() ||
+                                Facet<ZelvireMethods>(zelvire).Sanity() < kHighSanity;
+    return Facet<ZelvireActions>(zelvire).Attacking || Facet<ZelvireActions>(zelvire).Struggling ||
+           Facet<ZelvireState>(zelvire).Carrying || Facet<ZelvireState>(zelvire).Dragging ||
+           (Facet<ZelvireMotion>(zelvire).NearBodies > 0 && guilty_looking);
 }
 
 void BecomeAlarmed(StudentScript& student) {
@@ -194,7 +207,7 @@ void BecomeAlarmed(StudentScript& student) {
     Judge(student);
     ShowDismay(student);
     if (!student.Teacher && student.Witnessed == before) student.RepeatReaction = true;
-    if (!student.Zelvire->Mask) ChargeReputation(student);
+    if (!Facet<ZelvireHands>(student.Zelvire).Mask) ChargeReputation(student);
     if (student.InEvent) Pending("ToiletEventScript::EndEvent");
 }
 

@@ -15,7 +15,14 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/doors/door_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/reactions.h"
@@ -45,15 +52,15 @@ void BeginPosing(StudentScript& student) {
 }
 
 void SuccumbToPsychokinesis(StudentScript& student) {
-    student.Zelvire->EmptyHands();
+    Facet<ZelvireMethods>(student.Zelvire).EmptyHands();
     student.BecomeRagdoll();
     student.DeathType = DeathType::EasterEgg;
     Pending("ZelvireScript::LiftByPsychokinesis");
 }
 
 void AwaitOrders(StudentScript& slave) {
-    slave.Zelvire->TargetStudent = slave;
-    StudentDaroMenuScript& picker = *slave.Zelvire->PauseScreen->StudentDaroMenu;
+    Facet<ZelvireHands>(slave.Zelvire).TargetStudent = slave;
+    StudentDaroMenuScript& picker = *Facet<ZelvireScreen>(slave.Zelvire).PauseScreen->StudentDaroMenu;
     picker.Targeting = true;
     picker.OpenPicker();
 }
@@ -66,9 +73,9 @@ void TakeLeave(StudentScript& student) {
 }
 
 void BeSeized(StudentScript& student, std::string_view clip) {
-    student.Zelvire->TargetStudent = student;
-    student.Zelvire->Attacking = true;
-    student.Zelvire->CanMove = false;
+    Facet<ZelvireHands>(student.Zelvire).TargetStudent = student;
+    Facet<ZelvireActions>(student.Zelvire).Attacking = true;
+    Facet<ZelvireActions>(student.Zelvire).CanMove = false;
     student.Distracted = true;
     student.Routine = false;
     student.CharacterAnimation->AlwaysAnimate = true;
@@ -78,7 +85,7 @@ void BeSeized(StudentScript& student, std::string_view clip) {
 void BePushed(StudentScript& student) {
     student.Say(SubtitleType::NoteReaction, 5, 3);
     student.Prompt->SetLabel(kPromptA, "     Talk");
-    student.Zelvire->RoofPush = student.Pushed = true;
+    Facet<ZelvireState>(student.Zelvire).RoofPush = student.Pushed = true;
     BeSeized(student, student.PushedAnim);
 }
 
@@ -86,7 +93,7 @@ void BeDrowned(StudentScript& student) {
     StudentManagerScript& manager = *student.StudentManager;
     ZelvireScript& zelvire = *student.Zelvire;
     if (!student.Male) manager.FemaleVomitDoor->Prompt->SetEnabled(true);
-    zelvire.EmptyHands();
+    Facet<ZelvireMethods>(zelvire).EmptyHands();
     student.Prompt->Withdraw();
     manager.Fountain->Drowning = true;
     student.Police->DrownedStudentName = student.Name;
@@ -95,8 +102,8 @@ void BeDrowned(StudentScript& student) {
     student.VomitEmitter->Stop();
     student.Vomiting = student.Drownable = false;
     student.Say(SubtitleType::DrownReaction, 0, 3);
-    zelvire.Drown = student.Drowned = true;
-    zelvire.DrownAnim = "f02_fountainDrownA_00";
+    Facet<ZelvireState>(zelvire).Drown = student.Drowned = true;
+    Facet<ZelvireAnims>(zelvire).DrownAnim = "f02_fountainDrownA_00";
     student.DrownAnim = "f02_fountainDrownB_00";
     BeSeized(student, student.DrownAnim);
 }
@@ -116,7 +123,7 @@ bool Refuses(StudentScript& student) {
 }
 
 bool RecoilsFromBlood(StudentScript& student) {
-    if (!student.Zelvire->IsVisiblyBloody()) return false;
+    if (!Facet<ZelvireMethods>(student.Zelvire).IsVisiblyBloody()) return false;
     student.WitnessedBlood = true;
     if (student.Witness) return false;
     student.ZelvireVisible = true;
@@ -157,17 +164,17 @@ void Greet(StudentScript& student) {
 void SettleInToTalk(StudentScript& student) {
     ZelvireScript& zelvire = *student.Zelvire;
     student.ShoulderCamera->OverShoulder = true;
-    zelvire.WeaponMenu->Show = zelvire.WeaponMenu->KeyboardShow = false;
-    zelvire.Obscurance->SetEnabled(false);
-    zelvire.ZelvireVision = zelvire.CanMove = false;
-    zelvire.Talking = student.Talking = true;
+    Facet<ZelvireScreen>(zelvire).WeaponMenu->Show = Facet<ZelvireScreen>(zelvire).WeaponMenu->KeyboardShow = false;
+    Facet<ZelvireScreen>(zelvire).Obscurance->SetEnabled(false);
+    Facet<ZelvireState>(zelvire).ZelvireVision = Facet<ZelvireActions>(zelvire).CanMove = false;
+    Facet<ZelvireActions>(zelvire).Talking = student.Talking = true;
 }
 
 namespace {
 
 void BeginConversation(StudentScript& student) {
     ZelvireScript& zelvire = *student.Zelvire;
-    zelvire.TargetStudent = student;
+    Facet<ZelvireHands>(zelvire).TargetStudent = student;
     if (const auto rebuke = RebukeFor(student)) {
         student.Interaction = *rebuke;
         student.TalkTimer = kRebukeTime;
@@ -210,10 +217,11 @@ void AnswerTalkButton(StudentScript& student) {
 
 void AnswerAttackButton(StudentScript& student) {
     ZelvireScript& zelvire = *student.Zelvire;
-    if (zelvire.NearRavoza || zelvire.Attacking || zelvire.Stance.Current() == StanceType::Crouching ||
-        !zelvire.Armed())
+    if (Facet<ZelvireState>(zelvire).NearRavoza || Facet<ZelvireActions>(zelvire).Attacking ||
+        Facet<ZelvireMotion>(zelvire).Stance.Current() == StanceType::Crouching ||
+        !Facet<ZelvireMethods>(zelvire).Armed())
         return;
-    if (zelvire.EquippedWeapon()->Flaming) zelvire.SanityBased = false;
+    if (Facet<ZelvireMethods>(zelvire).EquippedWeapon()->Flaming) Facet<ZelvireState>(zelvire).SanityBased = false;
     student.AttackReaction();
 }
 
@@ -222,7 +230,8 @@ void AnswerAttackButton(StudentScript& student) {
 void StudentScript::UpdateTalkInput() {
     if (StudentID == kRavozaID) return;
     if (Warned && IsLeadingClub(*this)) Warned = false;
-    if ((Alarm > 0 || AlarmTimer > 0 || Zelvire->Armed()) && !Slave && !BadTime) Prompt->Refill(kPromptA);
+    if ((Alarm > 0 || AlarmTimer > 0 || Facet<ZelvireMethods>(Zelvire).Armed()) && !Slave && !BadTime)
+        Prompt->Refill(kPromptA);
     if (Prompt->Fired(kPromptA)) AnswerTalkButton(*this);
     if (Prompt->Fired(kPromptX)) AnswerAttackButton(*this);
 }

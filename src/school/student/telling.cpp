@@ -4,15 +4,29 @@
 #include "crime/police/police_script.h"
 #include "engine/animation/animation.h"
 #include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/camera/orbit_camera.h"
 #include "player/camera/shoulder_camera_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/fleeing.h"
 #include "school/student/reactions.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_day.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_school.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_witness.h"
 #include "social/subtitles/subtitle_type.h"
 
 namespace zv {
@@ -21,112 +35,121 @@ namespace {
 constexpr float kTellingTime = 5;
 
 void PhonePolice(StudentScript& student) {
-    StudentManagerScript& manager = *student.StudentManager;
-    if (!student.Phone->IsActiveSelf()) {
-        if (manager.Reporter || student.Police->Called) {
-            student.ReportTimer = kTellingTime;
+    StudentManagerScript& manager = *Facet<StudentSchool>(student).StudentManager;
+    if (!Facet<StudentBody>(student).Phone->IsActiveSelf()) {
+        if (manager.Reporter || Facet<StudentSchool>(student).Police->Called) {
+            Facet<StudentWitness>(student).ReportTimer = kTellingTime;
         } else {
-            student.CharacterAnimation->CrossFade(student.SocialReportAnim);
-            student.Say(SubtitleType::SocialReport, 1, kTellingTime);
+            Facet<StudentBody>(student).CharacterAnimation->CrossFade(Facet<StudentClips>(student).SocialReportAnim);
+            Facet<StudentMethods>(student).Say(SubtitleType::SocialReport, 1, kTellingTime);
             manager.Reporter = student;
-            student.Phone->SetActive(true);
+            Facet<StudentBody>(student).Phone->SetActive(true);
         }
     }
-    if (!TimerPassed(student.ReportTimer, kTellingTime)) return;
-    if (manager.Reporter == student) student.Police->Called = student.Police->Show = true;
-    student.CharacterAnimation->CrossFade(student.ParanoidAnim);
-    student.Phone->SetActive(false);
-    student.Halt = false;
-    student.ReportPhase = kWatchesOut;
+    if (!TimerPassed(Facet<StudentWitness>(student).ReportTimer, kTellingTime)) return;
+    if (manager.Reporter == Facet<Behaviour>(student))
+        Facet<StudentSchool>(student).Police->Called = Facet<StudentSchool>(student).Police->Show = true;
+    Facet<StudentBody>(student).CharacterAnimation->CrossFade(Facet<StudentClips>(student).ParanoidAnim);
+    Facet<StudentBody>(student).Phone->SetActive(false);
+    Facet<StudentWitness>(student).Halt = false;
+    Facet<StudentWitness>(student).ReportPhase = kWatchesOut;
 }
 
 void CryOut(StudentScript& student, std::string_view clip, SubtitleType line) {
-    student.CharacterAnimation->CrossFade(clip);
-    student.Say(line, 1, 5);
-    student.SpawnAlarmDisc();
-    ++student.ReportPhase;
+    Facet<StudentBody>(student).CharacterAnimation->CrossFade(clip);
+    Facet<StudentMethods>(student).Say(line, 1, 5);
+    Facet<StudentMethods>(student).SpawnAlarmDisc();
+    ++Facet<StudentWitness>(student).ReportPhase;
 }
 
 void CutToTheTelling(StudentScript& student) {
-    ZelvireScript& zelvire = *student.Zelvire;
-    zelvire.Jukebox->GetNode().SetActive(false);
-    zelvire.Jukebox->Volume = 0;
-    zelvire.MainCamera->SetEnabled(false);
-    zelvire.OrbitCamera->SetEnabled(false);
-    zelvire.CanMove = false;
-    Node& camera = *student.StudentManager->LovestruckCamera;
-    camera.AttachTo(student.GetNode(), {1, 1, -1}, {0, -30, 0});
+    ZelvireScript& zelvire = *Facet<StudentSchool>(student).Zelvire;
+    Facet<ZelvireSchool>(zelvire).Jukebox->GetNode().SetActive(false);
+    Facet<ZelvireSchool>(zelvire).Jukebox->Volume = 0;
+    Facet<ZelvireScreen>(zelvire).MainCamera->SetEnabled(false);
+    Facet<ZelvireScreen>(zelvire).OrbitCamera->SetEnabled(false);
+    Facet<ZelvireActions>(zelvire).CanMove = false;
+    Node& camera = *Facet<StudentSchool>(student).StudentManager->LovestruckCamera;
+    camera.AttachTo(Facet<Behaviour>(student).GetNode(), {1, 1, -1}, {0, -30, 0});
     camera.SetActive(true);
 }
 
 void StopRavoza(StudentScript& student, StudentScript& ravoza) {
-    ravoza.CharacterAnimation->CrossFade("surprised_00");
-    ravoza.StopMover();
-    HideAll({ravoza.OccultBook, ravoza.Pen});
-    ravoza.ReadPhase = 0;
-    ravoza.Routine = false;
-    student.CharacterAnimation->CrossFade(student.ScaredAnim);
-    if (student.WitnessedMurder) CutToTheTelling(student);
-    student.Say(student.WitnessedMurder ? SubtitleType::LovestruckMurderReport : SubtitleType::LovestruckCorpseReport,
-                1, kTellingTime);
-    student.ReportPhase = kTellsRavoza;
+    Facet<StudentBody>(ravoza).CharacterAnimation->CrossFade("surprised_00");
+    Facet<StudentMethods>(ravoza).StopMover();
+    HideAll({Facet<StudentBody>(ravoza).OccultBook, Facet<StudentBody>(ravoza).Pen});
+    Facet<StudentDay>(ravoza).ReadPhase = 0;
+    Facet<StudentDay>(ravoza).Routine = false;
+    Facet<StudentBody>(student).CharacterAnimation->CrossFade(Facet<StudentClips>(student).ScaredAnim);
+    if (Facet<StudentWitness>(student).WitnessedMurder) CutToTheTelling(student);
+    Facet<StudentMethods>(student).Say(Facet<StudentWitness>(student).WitnessedMurder
+                                           ? SubtitleType::LovestruckMurderReport
+                                           : SubtitleType::LovestruckCorpseReport,
+                                       1, kTellingTime);
+    Facet<StudentWitness>(student).ReportPhase = kTellsRavoza;
 }
 
 void Expose(ZelvireScript& zelvire) {
-    zelvire.ShoulderCamera->HeartbrokenCamera->SetActive(true);
-    zelvire.Police->Heartbroken->Exposed = true;
-    zelvire.CharacterAnimation->CrossFade("f02_down_22");
-    zelvire.Collapse = true;
+    Facet<ZelvireScreen>(zelvire).ShoulderCamera->HeartbrokenCamera->SetActive(true);
+    Facet<ZelvireSchool>(zelvire).Police->Heartbroken->Exposed = true;
+    Facet<ZelvireRig>(zelvire).CharacterAnimation->CrossFade("f02_down_22");
+    Facet<ZelvireState>(zelvire).Collapse = true;
 }
 
 void MakeForExit(StudentScript& student) {
-    student.HeadFor(student.StudentManager->Exit);
-    student.StartMover(kHurrySpeed);
-    student.Stride(student.SprintAnim);
+    Facet<StudentMethods>(student).HeadFor(Facet<StudentSchool>(student).StudentManager->Exit);
+    Facet<StudentMethods>(student).StartMover(kHurrySpeed);
+    Facet<StudentMethods>(student).Stride(Facet<StudentClips>(student).SprintAnim);
 }
 
 }  // namespace
 
 void HideAndPhone(StudentScript& student) {
-    if (student.ReportPhase <= kFindsHer) student.GetNode().EaseRotation(student.CurrentDestination->Rotation());
-    switch (student.ReportPhase) {
+    if (Facet<StudentWitness>(student).ReportPhase <= kFindsHer)
+        Facet<Behaviour>(student).GetNode().EaseRotation(Facet<StudentDay>(student).CurrentDestination->Rotation());
+    switch (Facet<StudentWitness>(student).ReportPhase) {
         case kPhonesPolice:
             return PhonePolice(student);
         case kWatchesOut:
-            if (student.WitnessedMurder && (!student.SawMask || student.Zelvire->Mask)) student.LookForZelvire();
+            if (Facet<StudentWitness>(student).WitnessedMurder &&
+                (!Facet<StudentWitness>(student).SawMask ||
+                 Facet<ZelvireHands>(Facet<StudentSchool>(student).Zelvire).Mask))
+                Facet<StudentMethods>(student).LookForZelvire();
             return;
         case kFindsHer:
             // The spot must not turn it away from her again.
-            student.Halt = true;
-            return CryOut(student, student.SocialFearAnim, SubtitleType::SocialFear);
+            Facet<StudentWitness>(student).Halt = true;
+            return CryOut(student, Facet<StudentClips>(student).SocialFearAnim, SubtitleType::SocialFear);
         case kCowers:
             FaceZelvire(student);
-            if (student.Zelvire->Attacking) student.LookForZelvire();
+            if (Facet<ZelvireActions>(Facet<StudentSchool>(student).Zelvire).Attacking)
+                Facet<StudentMethods>(student).LookForZelvire();
             return;
         case kSeesHerKill:
-            student.VisionDistance = 0;
-            return CryOut(student, student.SocialTerrorAnim, SubtitleType::SocialTerror);
+            Facet<StudentSenses>(student).VisionDistance = 0;
+            return CryOut(student, Facet<StudentClips>(student).SocialTerrorAnim, SubtitleType::SocialTerror);
         default:
             return;
     }
 }
 
 void TellRavoza(StudentScript& student) {
-    if (student.ReportPhase >= kLeavesSchool) return;
+    if (Facet<StudentWitness>(student).ReportPhase >= kLeavesSchool) return;
     StudentScript* ravoza = RavozaOf(student);
     // Once the scene of the telling has begun, she is waiting on its end.
-    const bool exposing = student.ReportPhase == kTellsRavoza && student.StudentManager->LovestruckCamera->IsActive();
-    if (!ravoza || (ravoza->Fleeing && !exposing)) {
-        student.ReportPhase = kLeavesSchool;
+    const bool exposing = Facet<StudentWitness>(student).ReportPhase == kTellsRavoza &&
+                          Facet<StudentSchool>(student).StudentManager->LovestruckCamera->IsActive();
+    if (!ravoza || (Facet<StudentWitness>(ravoza).Fleeing && !exposing)) {
+        Facet<StudentWitness>(student).ReportPhase = kLeavesSchool;
         return MakeForExit(student);
     }
-    if (student.ReportPhase == kRunsToRavoza) return StopRavoza(student, *ravoza);
+    if (Facet<StudentWitness>(student).ReportPhase == kRunsToRavoza) return StopRavoza(student, *ravoza);
 
-    student.TurnTo(ravoza->Position());
-    ravoza->TurnTo(student.Position());
-    if (!TimerPassed(student.ReportTimer, kTellingTime)) return;
-    student.ReportPhase = kLeavesSchool;
-    if (student.WitnessedMurder) return Expose(*student.Zelvire);
+    Facet<StudentMethods>(student).TurnTo(Facet<StudentMethods>(ravoza).Position());
+    Facet<StudentMethods>(ravoza).TurnTo(Facet<StudentMethods>(student).Position());
+    if (!TimerPassed(Facet<StudentWitness>(student).ReportTimer, kTellingTime)) return;
+    Facet<StudentWitness>(student).ReportPhase = kLeavesSchool;
+    if (Facet<StudentWitness>(student).WitnessedMurder) return Expose(*Facet<StudentSchool>(student).Zelvire);
     MakeForExit(*ravoza);
     MakeForExit(student);
 }

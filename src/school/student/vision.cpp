@@ -3,7 +3,9 @@
 #include "crime/bodies/ragdoll_script.h"
 #include "engine/animation/animation.h"
 #include "engine/scripting.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
@@ -73,7 +75,7 @@ void WatchForCorpses(StudentScript& student) {
         student.Say(SubtitleType::TeacherMurderReaction, Random::Range(1, 3), 3);
         student.StudentManager->Portal->SetActive(false);
     }
-    if (!student.Zelvire->Egg) student.WitnessMurder();
+    if (!Facet<ZelvireState>(student.Zelvire).Egg) student.WitnessMurder();
 }
 
 void RaiseAlarm(StudentScript& student, AlarmCause cause) {
@@ -83,19 +85,19 @@ void RaiseAlarm(StudentScript& student, AlarmCause cause) {
     const float distance = std::max(student.DistanceToPlayer, kNearestDistance);
     student.Alarm += student.Perception * student.Paranoia * (kAlarmThreshold / distance) * Time::Delta();
     NoteCause(student, cause);
-    if (student.StudentID == kRavozaID && zelvire.TimeSkipping) student.Clock->EndTimeSkip();
+    if (student.StudentID == kRavozaID && Facet<ZelvireActions>(zelvire).TimeSkipping) student.Clock->EndTimeSkip();
 }
 
 void WatchZelvire(StudentScript& student) {
     const ZelvireScript& zelvire = *student.Zelvire;
-    const bool watched =
-        student.DistanceToPlayer < student.VisionDistance && !student.Talking && !zelvire.Noticed && !zelvire.Chased;
+    const bool watched = student.DistanceToPlayer < student.VisionDistance && !student.Talking &&
+                         !Facet<ZelvireState>(zelvire).Noticed && !Facet<ZelvireState>(zelvire).Chased;
     const AlarmCause cause = watched ? SuspicionOf(student) : AlarmCause::None;
     if (cause == AlarmCause::None || !SeesZelvire(student)) return DrainAlarm(student);
 
     student.ZelvireVisible = true;
     if (LooksLikeMurder(zelvire)) {
-        if (!zelvire.Egg) student.WitnessMurder();
+        if (!Facet<ZelvireState>(zelvire).Egg) student.WitnessMurder();
     } else if (student.Fleeing) {
         DrainAlarm(student);
     } else if (!student.Alarmed) {
@@ -116,7 +118,7 @@ void StudentScript::UpdateVision() {
     WatchZelvire(*this);
     if (Alarm < kAlarmThreshold && Alarm < PreviousAlarm) ZelvireVisible = false;
 
-    if (Teacher && Zelvire->Egg) {
+    if (Teacher && Facet<ZelvireState>(Zelvire).Egg) {
         Alarm = 0;
     } else if (Alarm > kAlarmThreshold && (!Alarmed || DiscCheck)) {
         BecomeAlarmed(*this);

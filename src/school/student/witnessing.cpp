@@ -14,7 +14,14 @@
 #include "player/camera/shoulder_camera_script.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/reactions.h"
@@ -33,7 +40,7 @@ constexpr int kRavozasReactions = 5;
 constexpr std::pair<int, int> kDevotedPairs[] = {{14, 15}, {17, 18}, {6, 7}};
 
 bool RecognisesHer(const StudentScript& student) {
-    return student.StudentID == kRavozaID && !student.Zelvire->Mask;
+    return student.StudentID == kRavozaID && !Facet<ZelvireHands>(student.Zelvire).Mask;
 }
 
 void BearWitness(StudentScript& student) {
@@ -52,11 +59,11 @@ void BearWitness(StudentScript& student) {
 
 void SeeHerAsSheIs(StudentScript& ravoza) {
     ZelvireScript& zelvire = *ravoza.Zelvire;
-    if (!zelvire.Attacking) ravoza.RavozaNoticed();
+    if (!Facet<ZelvireActions>(zelvire).Attacking) ravoza.RavozaNoticed();
     ravoza.Fleeing = false;
     ravoza.EyeShrink = 0;
-    zelvire.Noticed = true;
-    zelvire.Talking = false;
+    Facet<ZelvireState>(zelvire).Noticed = true;
+    Facet<ZelvireActions>(zelvire).Talking = false;
     ravoza.CameraEffects->MurderWitnessed();
     ravoza.ShoulderCamera->OverShoulder = false;
     ravoza.CharacterAnimation->CrossFade(ravoza.ScaredAnim);
@@ -80,8 +87,11 @@ void FreezeInHorror(StudentScript& student) {
 
 bool IsHarmingLovedOne(const StudentScript& student) {
     const ZelvireScript& zelvire = *student.Zelvire;
-    if (zelvire.TargetStudent && student.LovedOneIsTargeted(zelvire.TargetStudent->StudentID)) return true;
-    const Ref<BodyPartScript> part = zelvire.PickUp ? zelvire.PickUp->BodyPart : nullptr;
+    if (Facet<ZelvireHands>(zelvire).TargetStudent &&
+        student.LovedOneIsTargeted(Facet<ZelvireHands>(zelvire).TargetStudent->StudentID))
+        return true;
+    const Ref<BodyPartScript> part =
+        Facet<ZelvireHands>(zelvire).PickUp ? Facet<ZelvireHands>(zelvire).PickUp->BodyPart : nullptr;
     return part && part->Type == BodyPartType::Torso && student.LovedOneIsTargeted(part->StudentID);
 }
 
@@ -110,7 +120,7 @@ void CryMurder(StudentScript& student) {
 
 void StudentScript::WitnessMurder() {
     StopSmiling(*this);
-    SawMask = static_cast<bool>(Zelvire->Mask);
+    SawMask = static_cast<bool>(Facet<ZelvireHands>(Zelvire).Mask);
     if (!SawMask) Grudge = true;
     if (Persona != OriginalPersona) {
         Persona = OriginalPersona;
@@ -120,14 +130,14 @@ void StudentScript::WitnessMurder() {
 
     RecognisesHer(*this) ? SeeHerAsSheIs(*this) : BearWitness(*this);
     if (VolunteerToReport(*this)) {
-        StudentManager->CorpseLocation->SetPosition(Zelvire->Position() + kUp * 0.5f);
+        StudentManager->CorpseLocation->SetPosition(Facet<ZelvireMethods>(Zelvire).Position() + kUp * 0.5f);
         StudentManager->LowerCorpsePosition();
     }
     FreezeInHorror(*this);
 
     if (!Teacher) {
         SpawnAlarmDisc();
-    } else if (!Zelvire->Chased) {
+    } else if (!Facet<ZelvireState>(Zelvire).Chased) {
         ChaseZelvire();
     }
     if (!PinDownWitness) {
@@ -148,7 +158,7 @@ void StudentScript::UpdateWitnessedMurder() {
     CharacterAnimation->CrossFade(ScaredAnim);
     FaceZelvire(*this);
 
-    if (!Zelvire->Struggling) {
+    if (!Facet<ZelvireActions>(Zelvire).Struggling) {
         AlarmTimer +=
             Time::Delta() * static_cast<float>(MurdersWitnessed) * (Persona == PersonaType::Heroic ? kHerosHaste : 1);
     }
@@ -169,24 +179,26 @@ bool StudentScript::LovedOneIsTargeted(int target_id) const {
 
 void StudentScript::RavozaNoticed() {
     ZelvireScript& zelvire = *Zelvire;
-    if (!zelvire.Attacking) zelvire.EmptyHands();
-    zelvire.Ravoza = GetNode();
-    if (zelvire.Aiming) zelvire.StopAiming();
-    zelvire.DetectionPanel->SetAlpha(0);
-    zelvire.HUD->SetAlpha(0);
-    zelvire.OrbitCamera->MouseSpeed = 0;
-    zelvire.LaughIntensity = zelvire.EyeShrink = 0;
-    zelvire.SetSanity(100);
-    zelvire.HeartCamera->GetNode().SetActive(false);
+    if (!Facet<ZelvireActions>(zelvire).Attacking) Facet<ZelvireMethods>(zelvire).EmptyHands();
+    Facet<ZelvireSchool>(zelvire).Ravoza = GetNode();
+    if (Facet<ZelvireState>(zelvire).Aiming) Facet<ZelvireMethods>(zelvire).StopAiming();
+    Facet<ZelvireScreen>(zelvire).DetectionPanel->SetAlpha(0);
+    Facet<ZelvireScreen>(zelvire).HUD->SetAlpha(0);
+    Facet<ZelvireScreen>(zelvire).OrbitCamera->MouseSpeed = 0;
+    Facet<ZelvireMotion>(zelvire).LaughIntensity = Facet<ZelvireMotion>(zelvire).EyeShrink = 0;
+    Facet<ZelvireMethods>(zelvire).SetSanity(100);
+    Facet<ZelvireScreen>(zelvire).HeartCamera->GetNode().SetActive(false);
     ShoulderCamera->OverShoulder = false;
-    zelvire.Obscurance->SetEnabled(false);
+    Facet<ZelvireScreen>(zelvire).Obscurance->SetEnabled(false);
     Police->Show = false;
-    zelvire.Stance.SetCurrent(StanceType::Standing);
-    zelvire.ZelvireVision = zelvire.Rummaging = zelvire.Laughing = zelvire.CanMove = false;
-    zelvire.Dipping = zelvire.Mopping = zelvire.Talking = false;
-    zelvire.Noticed = true;
+    Facet<ZelvireMotion>(zelvire).Stance.SetCurrent(StanceType::Standing);
+    Facet<ZelvireState>(zelvire).ZelvireVision = Facet<ZelvireActions>(zelvire).Rummaging =
+        Facet<ZelvireActions>(zelvire).Laughing = Facet<ZelvireActions>(zelvire).CanMove = false;
+    Facet<ZelvireActions>(zelvire).Dipping = Facet<ZelvireState>(zelvire).Mopping =
+        Facet<ZelvireActions>(zelvire).Talking = false;
+    Facet<ZelvireState>(zelvire).Noticed = true;
 
-    zelvire.Jukebox->GameOver();
+    Facet<ZelvireSchool>(zelvire).Jukebox->GameOver();
     StudentManager->StopMoving();
     if (Teacher || StudentID == kRavozaID) {
         SetEnabled(true);

@@ -10,7 +10,13 @@
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/camera/camera_effects_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 #include "state/globals/date_globals.h"
 #include "state/globals/game_globals.h"
@@ -129,7 +135,8 @@ void ClockScript::UpdateOpening() {
 
 void ClockScript::EndDayIfDue() {
     if (PresentTime < kClosingHour * kMinutesPerHour || day_ended_) return;
-    if (Police->FadeOut || Zelvire->Attacking || Zelvire->Struggling) return;
+    if (Police->FadeOut || Facet<ZelvireActions>(Zelvire).Attacking || Facet<ZelvireActions>(Zelvire).Struggling)
+        return;
     StudentManager->StopMoving();
     Police->Darkness->SetEnabled(true);
     Police->FadeOut = StopTime = day_ended_ = true;
@@ -173,13 +180,14 @@ void ClockScript::ActivateTrespassZones() {
 }
 
 void ClockScript::DeactivateTrespassZones() {
-    Zelvire->Trespassing = false;
+    Facet<ZelvireState>(Zelvire).Trespassing = false;
     SetTrespassZones(false);
 }
 
 void ClockScript::UpdateLight() {
     Sun->SetLocalRoll((PresentTime - kSunriseMinutes) * 90 / kDaylightMinutes - 45);
-    Approach(ambient_light_dim_, IsInWindowlessRoom(Zelvire->Position()) ? kDimmest : Environment::kDaylight);
+    Approach(ambient_light_dim_,
+             IsInWindowlessRoom(Facet<ZelvireMethods>(Zelvire).Position()) ? kDimmest : Environment::kDaylight);
 
     const float evening = Clamp01((PresentTime - kCleaningHour * kMinutesPerHour) / kEveningMinutes);
     const Color sunlight = Lerp(kWhite, kSunset, evening);
@@ -192,30 +200,32 @@ void ClockScript::UpdateLight() {
 void ClockScript::UpdateTimeSkip() {
     ZelvireScript& zelvire = *Zelvire;
     if (!std::exchange(skip_begun_, true)) {
-        if (zelvire.Armed()) zelvire.Unequip();
-        zelvire.TimeSkipHeight = zelvire.Position().y;
-        zelvire.Phone->SetActive(true);
-        zelvire.TimeSkipping = true;
-        zelvire.CanMove = false;
+        if (Facet<ZelvireMethods>(zelvire).Armed()) Facet<ZelvireMethods>(zelvire).Unequip();
+        Facet<ZelvireMotion>(zelvire).TimeSkipHeight = Facet<ZelvireMethods>(zelvire).Position().y;
+        Facet<ZelvireRig>(zelvire).Phone->SetActive(true);
+        Facet<ZelvireActions>(zelvire).TimeSkipping = true;
+        Facet<ZelvireActions>(zelvire).CanMove = false;
         Blur->SetEnabled(true);
     }
     if (Time::Scale() < kFastestSkip) Time::SetScale(Time::Scale() + 1);
-    (*zelvire.CharacterAnimation)["f02_timeSkip_00"].Speed = 1 / Time::Scale();
+    (*Facet<ZelvireRig>(zelvire).CharacterAnimation)["f02_timeSkip_00"].Speed = 1 / Time::Scale();
     Blur->BlurAmount = Time::Scale() / 100 * 0.92f;
 
-    const CameraEffectsScript& effects = *zelvire.CameraEffects;
+    const CameraEffectsScript& effects = *Facet<ZelvireScreen>(zelvire).CameraEffects;
     const bool startled = effects.Streaks->Alpha() > 0 || effects.MurderStreaks->Alpha() > 0;
-    if (PresentTime > TargetTime || startled || zelvire.NearRavoza || Input::Pressed(Button::Start)) EndTimeSkip();
+    if (PresentTime > TargetTime || startled || Facet<ZelvireState>(zelvire).NearRavoza ||
+        Input::Pressed(Button::Start))
+        EndTimeSkip();
 }
 
 void ClockScript::EndTimeSkip() {
     PromptParent->SetLocalScale(1);
-    Zelvire->Phone->SetActive(false);
-    Zelvire->TimeSkipping = false;
+    Facet<ZelvireRig>(Zelvire).Phone->SetActive(false);
+    Facet<ZelvireActions>(Zelvire).TimeSkipping = false;
     Blur->SetEnabled(false);
     Time::SetScale(1);
     TimeSkip = skip_begun_ = false;
-    if (!Zelvire->Noticed && !Police->FadeOut) Zelvire->CanMove = true;
+    if (!Facet<ZelvireState>(Zelvire).Noticed && !Police->FadeOut) Facet<ZelvireActions>(Zelvire).CanMove = true;
 }
 
 }  // namespace zv

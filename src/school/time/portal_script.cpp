@@ -10,7 +10,13 @@
 #include "player/charms.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/looks/pieces.h"
 #include "school/manager/student_manager_script.h"
 #include "school/staff/delinquent_manager_script.h"
@@ -56,9 +62,10 @@ void PortalScript::Update() {
 
 void PortalScript::ReportLateness() {
     const auto report = [&](float hour, bool& reported) {
-        const bool due = Clock->HourTime > hour && Clock->HourTime < hour + kNoticeHours && !Zelvire->InClass;
+        const bool due =
+            Clock->HourTime > hour && Clock->HourTime < hour + kNoticeHours && !Facet<ZelvireState>(Zelvire).InClass;
         if (due && !std::exchange(reported, true))
-            Zelvire->NotificationManager->DisplayNotification(NotificationType::Late);
+            Facet<ZelvireSchool>(Zelvire).NotificationManager->DisplayNotification(NotificationType::Late);
     };
     report(kMorningLateness[0], late_report1_);
     report(kAfternoonLateness[0], late_report2_);
@@ -80,24 +87,24 @@ void PortalScript::Use() {
         school_is_over || Police->Show) {
         EndDay();
     } else if (Late > 0) {
-        Zelvire->Subtitle->UpdateLabel(SubtitleType::TeacherLateReaction, Late, kScoldingSeconds);
-        Zelvire->OrbitCamera->SetEnabled(false);
-        Zelvire->ShoulderCamera->Scolding = true;
-        Zelvire->ShoulderCamera->Teacher = Teacher;
+        Facet<ZelvireSchool>(Zelvire).Subtitle->UpdateLabel(SubtitleType::TeacherLateReaction, Late, kScoldingSeconds);
+        Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(false);
+        Facet<ZelvireScreen>(Zelvire).ShoulderCamera->Scolding = true;
+        Facet<ZelvireScreen>(Zelvire).ShoulderCamera->Teacher = Teacher;
     } else {
         ClassDarkness->SetEnabled(true);
         Transition = FadeOut = true;
     }
     Clock->StopTime = true;
 
-    Zelvire->CharacterAnimation->CrossFade("f02_idleShort_00");
-    Zelvire->ZelvireVision = Zelvire->CanMove = false;
-    if (!school_is_over) Zelvire->InClass = true;
+    Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade("f02_idleShort_00");
+    Facet<ZelvireState>(Zelvire).ZelvireVision = Facet<ZelvireActions>(Zelvire).CanMove = false;
+    if (!school_is_over) Facet<ZelvireState>(Zelvire).InClass = true;
 }
 
 void PortalScript::EndDay() {
     StudentManager->StopMoving();
-    Zelvire->StopLaughing();
+    Facet<ZelvireMethods>(Zelvire).StopLaughing();
     Clock->StopTime = true;
     Police->Darkness->SetEnabled(true);
     Police->FadeOut = true;
@@ -105,10 +112,10 @@ void PortalScript::EndDay() {
 
 void PortalScript::FadeIntoClass() {
     if (!ClassDarkness->FadeTo(1)) return;
-    if (Zelvire->Armed()) Zelvire->Unequip();
+    if (Facet<ZelvireMethods>(Zelvire).Armed()) Facet<ZelvireMethods>(Zelvire).Unequip();
     Show(HeartbeatCamera, false);
     FadeOut = Proceed = false;
-    Zelvire->OrbitCamera->SetEnabled(false);
+    Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(false);
     PromptBar->Open({.UpDown = "Choose", .LeftRight = "Allocate"});
 
     Class->StudyPoints = (PlayerGlobals::CharmEquipped == kStudyCharm ? kCharmedStudyPoints : kStudyPoints) - Late;
@@ -120,15 +127,15 @@ void PortalScript::FadeIntoClass() {
 
 void PortalScript::SkipLesson() {
     Show(HeartbeatCamera);
-    Zelvire->FixCamera();
-    Zelvire->OrbitCamera->SetEnabled(false);
+    Facet<ZelvireMethods>(Zelvire).FixCamera();
+    Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(false);
 
     const float end = (Clock->HourTime < kLunchHour ? kLunchHour : kCleaningHour) * kMinutesPerHour;
-    Zelvire->Incinerator->Timer -= end - Clock->PresentTime;
+    Facet<ZelvireSchool>(Zelvire).Incinerator->Timer -= end - Clock->PresentTime;
     DelinquentManager->CheckTime();
     Clock->DeactivateTrespassZones();
     Clock->SetTime(end);
-    Zelvire->NotificationManager->PassBells(Clock->HourTime);
+    Facet<ZelvireSchool>(Zelvire).NotificationManager->PassBells(Clock->HourTime);
     Clock->AnnouncePeriod();
     StudentManager->AttendClass();
 }
@@ -137,9 +144,9 @@ void PortalScript::FadeBackIn() {
     if (ClassDarkness->Alpha() >= 1) SkipLesson();
     if (!ClassDarkness->FadeTo(0)) return;
     ClassDarkness->SetEnabled(false);
-    Zelvire->OrbitCamera->SetEnabled(true);
-    Clock->StopTime = Zelvire->InClass = Transition = false;
-    Zelvire->CanMove = true;
+    Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(true);
+    Clock->StopTime = Facet<ZelvireState>(Zelvire).InClass = Transition = false;
+    Facet<ZelvireActions>(Zelvire).CanMove = true;
     StudentManager->ResumeMovement();
     if (!MissionModeGlobals::MissionMode) Headmaster->SetActive(!Headmaster->IsActiveSelf());
 }
@@ -147,9 +154,11 @@ void PortalScript::FadeBackIn() {
 void PortalScript::UpdatePrompt() {
     if (Clock->HourTime <= kCleaningHour) {
         const ZelvireScript& zelvire = *Zelvire;
-        const bool presentable =
-            !zelvire.Armed() && zelvire.Bloodiness() == 0 && zelvire.Sanity() >= kSaneEnoughForClass;
-        const bool busy = zelvire.Attacking || zelvire.Dragging || zelvire.Chased;
+        const bool presentable = !Facet<ZelvireMethods>(zelvire).Armed() &&
+                                 Facet<ZelvireMethods>(zelvire).Bloodiness() == 0 &&
+                                 Facet<ZelvireMethods>(zelvire).Sanity() >= kSaneEnoughForClass;
+        const bool busy = Facet<ZelvireActions>(zelvire).Attacking || Facet<ZelvireState>(zelvire).Dragging ||
+                          Facet<ZelvireState>(zelvire).Chased;
         const bool commotion = InEvent || StudentManager->Reporter || StudentManager->MurderTakingPlace;
         presentable && !busy && !commotion ? Prompt->SetEnabled(true) : Prompt->Withdraw();
     } else if (!std::exchange(moved_home_, true)) {

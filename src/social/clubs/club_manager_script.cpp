@@ -4,14 +4,15 @@
 #include "player/items/glove_script.h"
 #include "player/items/mask_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
 #include "state/globals/club_globals.h"
 
 namespace zv {
 
 void ClubManagerScript::UpdateMasks() {
     for (const Ref<MaskScript>& mask : Masks) {
-        if (mask) mask->Prompt->HideButton[kPromptA] = static_cast<bool>(Zelvire->Mask);
+        if (mask) mask->Prompt->HideButton[kPromptA] = static_cast<bool>(Facet<ZelvireHands>(Zelvire).Mask);
     }
 }
 

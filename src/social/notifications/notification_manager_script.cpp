@@ -3,7 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/time/clock_script.h"
 #include "social/notifications/notification_script.h"
 #include "state/globals/conversation_globals.h"
@@ -54,7 +55,7 @@ void NotificationManagerScript::PassBells(float hour) {
 }
 
 void NotificationManagerScript::DisplayNotification(NotificationType type) {
-    if (Zelvire->Egg) return;
+    if (Facet<ZelvireState>(Zelvire).Egg) return;
     Node& node = Instantiate(*Notification, NotificationParent);
     node.SetLocalPose({0, kArrivalY + kSpacing * static_cast<float>(NotificationsSpawned), 0}, kNoRotation);
     NotificationScript& notice = *node.Get<NotificationScript>();

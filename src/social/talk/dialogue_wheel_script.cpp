@@ -3,16 +3,24 @@
 #include <span>
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "home/phone/pause_screen_script.h"
 #include "home/profiles/student_daro_menu_script.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/items/inventory_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
 #include "player/zelvire/zelvire_interaction_type.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/love/love_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_school.h"
+#include "school/student/student_talk.h"
 #include "school/time/clock_script.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/club_phases.h"
@@ -83,8 +91,8 @@ void Close(DialogueWheelScript& wheel) {
 }
 
 void LetHerSpeak(DialogueWheelScript& wheel, Hers interaction, float seconds) {
-    wheel.Zelvire->Interaction = interaction;
-    wheel.Zelvire->TalkTimer = seconds;
+    Facet<ZelvireMotion>(wheel.Zelvire).Interaction = interaction;
+    Facet<ZelvireMotion>(wheel.Zelvire).TalkTimer = seconds;
     Close(wheel);
 }
 
@@ -97,18 +105,19 @@ void PickThenSpeak(DialogueWheelScript& wheel, bool StudentDaroMenuScript::*mode
 }
 
 StudentScript& LetThemSpeak(DialogueWheelScript& wheel, Theirs interaction, float seconds = kUntimed) {
-    StudentScript& student = *wheel.Zelvire->TargetStudent;
-    student.Interaction = interaction;
-    student.TalkTimer = seconds;
+    StudentScript& student = *Facet<ZelvireHands>(wheel.Zelvire).TargetStudent;
+    Facet<StudentTalk>(student).Interaction = interaction;
+    Facet<StudentTalk>(student).TalkTimer = seconds;
     Close(wheel);
     return student;
 }
 
 void AskAboutTaskOrLove(DialogueWheelScript& wheel) {
-    if (!PlayerGlobals::GetStudentFriend(wheel.Zelvire->TargetStudent->StudentID)) {
+    if (!PlayerGlobals::GetStudentFriend(
+            Facet<StudentIdentity>(Facet<ZelvireHands>(wheel.Zelvire).TargetStudent).StudentID)) {
         wheel.CheckTaskCompletion();
         StudentScript& student = LetThemSpeak(wheel, Theirs::GivingTask);
-        if (student.TaskPhase == 0) student.TaskPhase = 1;
+        if (Facet<StudentTalk>(student).TaskPhase == 0) Facet<StudentTalk>(student).TaskPhase = 1;
     } else if (wheel.LoveManager->SuitorProgress != 0) {
         wheel.Matchmaking = true;
     } else {
@@ -173,15 +182,18 @@ int ActivityPhase(float hour) {
 }
 
 void Take(DialogueWheelScript& wheel, ClubOption option) {
-    const ClubType club = wheel.Zelvire->TargetStudent->Club;
-    if (option == ClubOption::Daro) LetThemSpeak(wheel, Theirs::ClubDaro).ClubPhase = 1;
-    if (option == ClubOption::Join) LetThemSpeak(wheel, Theirs::ClubJoin).ClubPhase = JoinPhase(club);
-    if (option == ClubOption::Quit) LetThemSpeak(wheel, Theirs::ClubQuit).ClubPhase = club_phase::kOffer;
+    const ClubType club = Facet<StudentIdentity>(Facet<ZelvireHands>(wheel.Zelvire).TargetStudent).Club;
+    if (option == ClubOption::Daro) Facet<StudentTalk>(LetThemSpeak(wheel, Theirs::ClubDaro)).ClubPhase = 1;
+    if (option == ClubOption::Join)
+        Facet<StudentTalk>(LetThemSpeak(wheel, Theirs::ClubJoin)).ClubPhase = JoinPhase(club);
+    if (option == ClubOption::Quit)
+        Facet<StudentTalk>(LetThemSpeak(wheel, Theirs::ClubQuit)).ClubPhase = club_phase::kOffer;
     if (option == ClubOption::Activity)
-        LetThemSpeak(wheel, Theirs::ClubActivity).ClubPhase = ActivityPhase(wheel.Clock->HourTime);
+        Facet<StudentTalk>(LetThemSpeak(wheel, Theirs::ClubActivity)).ClubPhase = ActivityPhase(wheel.Clock->HourTime);
     if (option == ClubOption::Goodbye) {
         LetThemSpeak(wheel, Theirs::ClubBye,
-                     wheel.Zelvire->Subtitle->ClipLength(SubtitleType::ClubFarewell, static_cast<int>(club)));
+                     Facet<ZelvireSchool>(wheel.Zelvire)
+                         .Subtitle->ClipLength(SubtitleType::ClubFarewell, static_cast<int>(club)));
     }
 }
 
@@ -229,9 +241,9 @@ void DialogueWheelScript::Aim(const WheelRing& ring) {
     Selected = SegmentAimed(Selected, stick, mouse_delta_, ring.Count() == 4);
     if (Selected != before && Selected != 0) PlaySound("ui_move");
 
-    const StudentScript& student = *Zelvire->TargetStudent;
+    const StudentScript& student = *Facet<ZelvireHands>(Zelvire).TargetStudent;
     const bool about_love = &ring == &Interaction && Selected == static_cast<int>(MainOption::Task) &&
-                            PlayerGlobals::GetStudentFriend(student.StudentID);
+                            PlayerGlobals::GetStudentFriend(Facet<StudentIdentity>(student).StudentID);
     if (ring.Text.HasIndex(Selected)) CenterLabel->Text = about_love ? "Love" : ring.Text[Selected];
 }
 
@@ -248,20 +260,21 @@ void DialogueWheelScript::Choose(const WheelRing& ring) {
 }
 
 void DialogueWheelScript::End() {
-    if (const Ref<StudentScript> student = std::exchange(Zelvire->TargetStudent, nullptr)) {
-        student->Interaction = Theirs::Idle;
-        student->WaitTimer = 1;
-        student->Waiting = true;
-        if (student->IsEnabled()) student->HeadForBlock();
-        student->ShoulderCamera->OverShoulder = false;
+    if (const Ref<StudentScript> student = std::exchange(Facet<ZelvireHands>(Zelvire).TargetStudent, nullptr)) {
+        Facet<StudentTalk>(student).Interaction = Theirs::Idle;
+        Facet<StudentTalk>(student).WaitTimer = 1;
+        Facet<StudentTalk>(student).Waiting = true;
+        if (Facet<Behaviour>(student).IsEnabled()) Facet<StudentMethods>(student).HeadForBlock();
+        Facet<StudentSchool>(student).ShoulderCamera->OverShoulder = false;
     }
-    Zelvire->Subtitle->Label->Text.clear();
+    Facet<ZelvireSchool>(Zelvire).Subtitle->Label->Text.clear();
     AskingFavor = Matchmaking = ClubLeader = Show = false;
 }
 
 void DialogueWheelScript::CheckTaskCompletion() {
-    const int id = Zelvire->TargetStudent->StudentID;
-    if (id == kSmokerID && TaskGlobals::GetTaskStatus(id) == kTaskDone) Zelvire->Inventory->Cigs = false;
+    const int id = Facet<StudentIdentity>(Facet<ZelvireHands>(Zelvire).TargetStudent).StudentID;
+    if (id == kSmokerID && TaskGlobals::GetTaskStatus(id) == kTaskDone)
+        Facet<ZelvireSchool>(Zelvire).Inventory->Cigs = false;
 }
 
 }  // namespace zv

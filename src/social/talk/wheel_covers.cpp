@@ -3,9 +3,19 @@
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/items/inventory_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/love/love_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_talk.h"
+#include "school/student/student_witness.h"
 #include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
 #include "social/subtitles/task_givers.h"
@@ -22,38 +32,44 @@ constexpr float kTooDislikedToGossip = -33.33333f;
 constexpr int kTaskAccepted = 1;
 
 bool CanAskAboutTask(const DialogueWheelScript& wheel, const StudentScript& student, bool unsettling) {
-    const int id = student.StudentID;
-    if (!student.Indoors) return false;
+    const int id = Facet<StudentIdentity>(student).StudentID;
+    if (!Facet<StudentDay>(student).Indoors) return false;
     if (PlayerGlobals::GetStudentFriend(id)) {
         return !unsettling && (id == kVivedaID || id == kSuitorID) &&
-               (student.Male || wheel.LoveManager->SuitorProgress != 0);
+               (Facet<StudentIdentity>(student).Male || wheel.LoveManager->SuitorProgress != 0);
     }
     if (id == kSmokerID) {
-        if (wheel.Clock->Period != SchoolPeriod::Lunch || student.DistanceToDestination > 1) return false;
-        if (TaskGlobals::GetTaskStatus(id) == kTaskAccepted && wheel.Zelvire->Inventory->Cigs) return true;
+        if (wheel.Clock->Period != SchoolPeriod::Lunch || Facet<StudentDay>(student).DistanceToDestination > 1)
+            return false;
+        if (TaskGlobals::GetTaskStatus(id) == kTaskAccepted && Facet<ZelvireSchool>(wheel.Zelvire).Inventory->Cigs)
+            return true;
     }
-    const bool under_way = student.TaskPhase >= 1 && student.TaskPhase <= 4;
+    const bool under_way = Facet<StudentTalk>(student).TaskPhase >= 1 && Facet<StudentTalk>(student).TaskPhase <= 4;
     const TaskGiver* giver = FindTaskGiver(id);
     return !unsettling && !under_way && giver && giver->AskedInWheel;
 }
 
 void CoverMainRing(const DialogueWheelScript& wheel, const StudentScript& student) {
-    const bool unsettling = wheel.Zelvire->Bloodiness() > 0 || wheel.Zelvire->Sanity() < kLowSanity;
-    const bool charmed = PlayerGlobals::Charisma + PlayerGlobals::CharismaBonus > (student.Male ? 3 : 4);
-    const bool obliging = charmed || (!unsettling && PlayerGlobals::GetStudentFriend(student.StudentID));
+    const bool unsettling = Facet<ZelvireMethods>(wheel.Zelvire).Bloodiness() > 0 ||
+                            Facet<ZelvireMethods>(wheel.Zelvire).Sanity() < kLowSanity;
+    const bool charmed =
+        PlayerGlobals::Charisma + PlayerGlobals::CharismaBonus > (Facet<StudentIdentity>(student).Male ? 3 : 4);
+    const bool obliging =
+        charmed || (!unsettling && PlayerGlobals::GetStudentFriend(Facet<StudentIdentity>(student).StudentID));
     const WheelRing& ring = wheel.Interaction;
-    ring.Cover(MainOption::Apologize, !student.Witness || student.Forgave);
-    ring.Cover(MainOption::Compliment, student.Complimented);
-    ring.Cover(MainOption::Gossip,
-               student.Gossiped || unsettling || wheel.Reputation->Reputation < kTooDislikedToGossip);
+    ring.Cover(MainOption::Apologize, !Facet<StudentWitness>(student).Witness || Facet<StudentTalk>(student).Forgave);
+    ring.Cover(MainOption::Compliment, Facet<StudentTalk>(student).Complimented);
+    ring.Cover(MainOption::Gossip, Facet<StudentTalk>(student).Gossiped || unsettling ||
+                                       wheel.Reputation->Reputation < kTooDislikedToGossip);
     ring.Cover(MainOption::Task, !CanAskAboutTask(wheel, student, unsettling));
-    ring.Cover(MainOption::Favors, !student.Indoors || !obliging);
+    ring.Cover(MainOption::Favors, !Facet<StudentDay>(student).Indoors || !obliging);
 }
 
 void CoverClubRing(const WheelRing& ring, const ZelvireScript& zelvire, const StudentScript& leader) {
-    const bool member = ClubGlobals::Club == leader.Club;
-    const bool has_club_things = zelvire.ClubAttire || zelvire.Mask || zelvire.Gloves || zelvire.Container;
-    ring.Cover(ClubOption::Daro, member || !leader.HasClubIntroduction());
+    const bool member = ClubGlobals::Club == Facet<StudentIdentity>(leader).Club;
+    const bool has_club_things = Facet<ZelvireState>(zelvire).ClubAttire || Facet<ZelvireHands>(zelvire).Mask ||
+                                 Facet<ZelvireHands>(zelvire).Gloves || Facet<ZelvireHands>(zelvire).Container;
+    ring.Cover(ClubOption::Daro, member || !Facet<StudentMethods>(leader).HasClubIntroduction());
     ring.Cover(ClubOption::Join, member);
     ring.Cover(ClubOption::Quit, !member || has_club_things);
     ring.Cover(ClubOption::Activity, !member);
@@ -61,11 +77,14 @@ void CoverClubRing(const WheelRing& ring, const ZelvireScript& zelvire, const St
 }
 
 void CoverLoveRing(const DialogueWheelScript& wheel, const StudentScript& student) {
-    const InventoryScript& inventory = *wheel.Zelvire->Inventory;
+    const InventoryScript& inventory = *Facet<ZelvireSchool>(wheel.Zelvire).Inventory;
     const LoveManagerScript& love = *wheel.LoveManager;
-    wheel.Love.Cover(LoveOption::Appearance, !student.Male);
-    wheel.Love.Cover(LoveOption::Court, !inventory.Headset || (student.Male && !love.RivalWaiting) || love.Courted);
-    wheel.Love.Cover(LoveOption::Confess, !student.Male || !inventory.Rose || student.Rose);
+    wheel.Love.Cover(LoveOption::Appearance, !Facet<StudentIdentity>(student).Male);
+    wheel.Love.Cover(LoveOption::Court, !inventory.Headset ||
+                                            (Facet<StudentIdentity>(student).Male && !love.RivalWaiting) ||
+                                            love.Courted);
+    wheel.Love.Cover(LoveOption::Confess,
+                     !Facet<StudentIdentity>(student).Male || !inventory.Rose || Facet<StudentTalk>(student).Rose);
 }
 
 /// Tasks, club membership and matchmaking lead to windows that are not built yet, and courting needs the dating
@@ -92,15 +111,16 @@ void WheelRing::UncoverAll() const {
 }
 
 void DialogueWheelScript::HideShadows() {
-    const StudentScript& student = *Zelvire->TargetStudent;
-    TaskIcon->SetSpriteName(PlayerGlobals::GetStudentFriend(student.StudentID) ? "Heart" : "Task");
+    const StudentScript& student = *Facet<ZelvireHands>(Zelvire).TargetStudent;
+    TaskIcon->SetSpriteName(PlayerGlobals::GetStudentFriend(Facet<StudentIdentity>(student).StudentID) ? "Heart"
+                                                                                                       : "Task");
     Impatience->SetFill(0);
     for (const WheelRing* ring : {&Interaction, &Favors, &Club, &Love}) ring->UncoverAll();
 
     CoverMainRing(*this, student);
     CoverClubRing(Club, *Zelvire, student);
-    Favors.Cover(FavorOption::Follow, Zelvire->Followers > 0);
-    Favors.Cover(FavorOption::GoAway, student.DistanceToDestination > 0.5f);
+    Favors.Cover(FavorOption::Follow, Facet<ZelvireMotion>(Zelvire).Followers > 0);
+    Favors.Cover(FavorOption::GoAway, Facet<StudentDay>(student).DistanceToDestination > 0.5f);
     CoverLoveRing(*this, student);
     CoverUnbuilt(*this);
 }

@@ -1,7 +1,17 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_methods.h"
 #include "support/staged_school_test.h"
 
 namespace zv {
@@ -20,12 +30,12 @@ protected:
     }
 
     std::string Fault() {
-        const Node& eye = Zelvire().MainCamera->GetNode();
-        const Vec3 head = Zelvire().Head->Position() + kUp * 0.1f;
-        const Vec3 chest = Zelvire().Position() + kUp * 1.1f;
+        const Node& eye = Facet<ZelvireScreen>(Zelvire()).MainCamera->GetNode();
+        const Vec3 head = Facet<ZelvireRig>(Zelvire()).Head->Position() + kUp * 0.1f;
+        const Vec3 chest = Facet<ZelvireMethods>(Zelvire()).Position() + kUp * 1.1f;
         if (Distance(eye.Position(), head) < kHeadRoom) return "in her head";
         if (Physics::Of(GetScene()).SweepBall(chest, eye.Position(), kWallRoom)) return "in or behind a wall";
-        if (!InPicture(*Zelvire().MainCamera, head)) return "her head out of the picture";
+        if (!InPicture(*Facet<ZelvireScreen>(Zelvire()).MainCamera, head)) return "her head out of the picture";
         if (eye.Forward().y < -0.97f) return "only the floor";
         return {};
     }
@@ -64,20 +74,22 @@ TEST_F(FramingTest, AKillIsSeenFromTheSideWithTheVictimAndTheKnifeInThePicture) 
     // A stab from behind, and a kill of her sanity's own, facing the victim.
     for (const bool sanity_based : {false, true}) {
         Stage({20});
-        Zelvire().SanityBased = sanity_based;
+        Facet<ZelvireState>(Zelvire()).SanityBased = sanity_based;
         StudentScript& victim = Stand(20, InCorridor(-10, 0.5f), kEast);
         DrawKnife();
-        PlaceHer(victim.GetNode().TransformPoint(kForward * (sanity_based ? 0.8f : -0.7f)),
+        PlaceHer(Facet<Behaviour>(victim).GetNode().TransformPoint(kForward * (sanity_based ? 0.8f : -0.7f)),
                  sanity_based ? kWest : kEast);
-        victim.Prompt->SetFill(kPromptX, 0);
-        ASSERT_TRUE(RunUntil([&] { return Zelvire().Attacking; }, 0.2f)) << sanity_based;
+        Facet<StudentBody>(victim).Prompt->SetFill(kPromptX, 0);
+        ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).Attacking; }, 0.2f)) << sanity_based;
         RunSeconds(0.5f);
 
-        const Camera& camera = *Zelvire().MainCamera;
-        const Vec3 line = Normalized(Flat(victim.Position() - Zelvire().Position()));
+        const Camera& camera = *Facet<ZelvireScreen>(Zelvire()).MainCamera;
+        const Vec3 line =
+            Normalized(Flat(Facet<StudentMethods>(victim).Position() - Facet<ZelvireMethods>(Zelvire()).Position()));
         EXPECT_LT(std::abs(glm::dot(Normalized(Flat(camera.GetNode().Forward())), line)), 0.35f) << sanity_based;
-        EXPECT_TRUE(InPicture(camera, victim.Head->Position())) << sanity_based;
-        EXPECT_TRUE(InPicture(camera, Zelvire().EquippedWeapon()->GetNode().Position())) << sanity_based;
+        EXPECT_TRUE(InPicture(camera, Facet<StudentBody>(victim).Head->Position())) << sanity_based;
+        EXPECT_TRUE(InPicture(camera, Facet<ZelvireMethods>(Zelvire()).EquippedWeapon()->GetNode().Position()))
+            << sanity_based;
         Shot(sanity_based ? "kill_facing" : "kill_from_behind");
     }
 }

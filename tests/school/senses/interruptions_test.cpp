@@ -5,14 +5,32 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/doors/door_script.h"
 #include "school/props/light_switch_script.h"
 #include "school/props/radio_script.h"
 #include "school/student/reactions.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_interruptions.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_talk.h"
+#include "school/student/student_witness.h"
 #include "state/globals/date_globals.h"
 #include "support/staged_school_test.h"
 
@@ -27,34 +45,36 @@ TEST_F(InterruptionTest, ASplashedStudentBathesAndChanges) {
     Stage({kGirl, kBoy});
     StudentScript& girl = Stand(kGirl, {38, 0, 12}, kEast);
     StudentScript& boy = Stand(kBoy, {38, 0, 13}, kEast);
-    girl.Bloody = boy.BatheFast = true;
-    girl.GetWet();
-    boy.GetWet();
+    Facet<StudentMishaps>(girl).Bloody = Facet<StudentMishaps>(boy).BatheFast = true;
+    Facet<StudentMethods>(girl).GetWet();
+    Facet<StudentMethods>(boy).GetWet();
     RunSeconds(2.5f);
     Shot("splashed", girl);
-    ASSERT_TRUE(Await([&] { return boy.CharacterAnimation->State("f02_stoolBathing_00").Time > 3; }, 60));
+    ASSERT_TRUE(
+        Await([&] { return Facet<StudentBody>(boy).CharacterAnimation->State("f02_stoolBathing_00").Time > 3; }, 60));
     Shot("stool", boy, {1.5f, 1.4f, -1.5f});
-    ASSERT_TRUE(Await([&] { return girl.BathePhase == kSoaks; }, 30));
-    EXPECT_EQ(girl.Schoolwear, SchoolwearType::Robe);
+    ASSERT_TRUE(Await([&] { return Facet<StudentMishaps>(girl).BathePhase == kSoaks; }, 30));
+    EXPECT_EQ(Facet<StudentClothes>(girl).Schoolwear, SchoolwearType::Robe);
     Shot("bath", girl, {2, 1.6f, 1.5f});
-    ASSERT_TRUE(Await([&] { return girl.Routine && boy.Routine; }, 60));
+    ASSERT_TRUE(Await([&] { return Facet<StudentDay>(girl).Routine && Facet<StudentDay>(boy).Routine; }, 60));
     Shot("changed", girl, {0.5f, 1.4f, -2.5f});
     for (const StudentScript* student : {&girl, &boy}) {
-        EXPECT_EQ(student->Schoolwear, SchoolwearType::GymWear);
-        EXPECT_FALSE(student->Wet || student->Bloody || student->Distracted);
+        EXPECT_EQ(Facet<StudentClothes>(student).Schoolwear, SchoolwearType::GymWear);
+        EXPECT_FALSE(Facet<StudentMishaps>(student).Wet || Facet<StudentMishaps>(student).Bloody ||
+                     Facet<StudentDay>(student).Distracted);
     }
 }
 
 TEST_F(InterruptionTest, ABloodyWitnessWashesBeforeLeaving) {
     Stage({kGirl});
     StudentScript& girl = Stand(kGirl, {38, 0, 12}, kEast);
-    girl.Bloody = true;
-    girl.GetWet();
-    ASSERT_TRUE(Await([&] { return !girl.Splashed; }, 13));
-    girl.WitnessMurder();
-    ASSERT_TRUE(Await([&] { return girl.Fleeing; }, 60));
-    EXPECT_FALSE(girl.Bloody);
-    EXPECT_EQ(girl.CurrentDestination, Manager().Exit);
+    Facet<StudentMishaps>(girl).Bloody = true;
+    Facet<StudentMethods>(girl).GetWet();
+    ASSERT_TRUE(Await([&] { return !Facet<StudentMishaps>(girl).Splashed; }, 13));
+    Facet<StudentMethods>(girl).WitnessMurder();
+    ASSERT_TRUE(Await([&] { return Facet<StudentWitness>(girl).Fleeing; }, 60));
+    EXPECT_FALSE(Facet<StudentMishaps>(girl).Bloody);
+    EXPECT_EQ(Facet<StudentDay>(girl).CurrentDestination, Manager().Exit);
 }
 
 TEST_F(InterruptionTest, TheRivalLeavesHerNoteThoughAScreamInterruptsHer) {
@@ -62,11 +82,12 @@ TEST_F(InterruptionTest, TheRivalLeavesHerNoteThoughAScreamInterruptsHer) {
     Stage({kVivedaID, kBoy});
     SkipTo(16.1f);
     StudentScript& rival = Student(kVivedaID);
-    rival.ScheduleBlocks[rival.Phase].Time = 0;
-    ASSERT_TRUE(Await([&] { return rival.Note->IsActive(); }, 120));
-    Stand(kBoy, rival.GetNode().TransformPoint(kRight), 0).SpawnAlarmDisc();
-    ASSERT_TRUE(Await([&] { return rival.Alarmed; }, 1));
-    EXPECT_TRUE(Await([&] { return Manager().RivalConfessionSpot->DistanceTo(rival.Position()) < 0.5f; }, 90));
+    Facet<StudentDay>(rival).ScheduleBlocks[Facet<StudentDay>(rival).Phase].Time = 0;
+    ASSERT_TRUE(Await([&] { return Facet<StudentBody>(rival).Note->IsActive(); }, 120));
+    Facet<StudentMethods>(Stand(kBoy, Facet<Behaviour>(rival).GetNode().TransformPoint(kRight), 0)).SpawnAlarmDisc();
+    ASSERT_TRUE(Await([&] { return Facet<StudentSenses>(rival).Alarmed; }, 1));
+    EXPECT_TRUE(Await(
+        [&] { return Manager().RivalConfessionSpot->DistanceTo(Facet<StudentMethods>(rival).Position()) < 0.5f; }, 90));
 }
 
 TEST_F(InterruptionTest, AWetHandOnTheLightSwitchIsSafeOnlyWithItsCoverOn) {
@@ -74,27 +95,29 @@ TEST_F(InterruptionTest, AWetHandOnTheLightSwitchIsSafeOnlyWithItsCoverOn) {
         Stage({kVivedaID});
         auto& light_switch = The<LightSwitchScript>();
         StudentScript& girl = Stand(kVivedaID, light_switch.ElectrocutionSpot->TransformPoint(kForward * -2.0f), 0);
-        girl.Spook();
-        girl.Unspook();
-        EXPECT_TRUE(girl.MyRenderer->IsEnabled() && girl.LeftEye->IsActive() && girl.RightEye->IsActive());
+        Facet<StudentMethods>(girl).Spook();
+        Facet<StudentMethods>(girl).Unspook();
+        EXPECT_TRUE(Facet<StudentBody>(girl).MyRenderer->IsEnabled() && Facet<StudentBody>(girl).LeftEye->IsActive() &&
+                    Facet<StudentBody>(girl).RightEye->IsActive());
         light_switch.SetLight(false);
         if (sabotaged) light_switch.Panel->Release();
-        girl.GetWet();
-        ASSERT_TRUE(Await([&] { return girl.CharacterAnimation->State("f02_electrocution_00").Time > 2; }, 25));
+        Facet<StudentMethods>(girl).GetWet();
+        ASSERT_TRUE(Await(
+            [&] { return Facet<StudentBody>(girl).CharacterAnimation->State("f02_electrocution_00").Time > 2; }, 25));
         RunSeconds(0.5f);
         if (!sabotaged) {
             EXPECT_TRUE(light_switch.BathroomLight->IsActive());
-            EXPECT_EQ(girl.CurrentDestination, Manager().ChangeSpot);
+            EXPECT_EQ(Facet<StudentDay>(girl).CurrentDestination, Manager().ChangeSpot);
             continue;
         }
         for (const char* name : {"shock_1", "shock_2"}) {
             Shot(name, girl, {-1.6f, 1.4f, -1.2f});
             RunFrames(6);
         }
-        ASSERT_TRUE(Await([&] { return !girl.Alive(); }, 8));
-        EXPECT_EQ(girl.DeathType, DeathType::Electrocution);
-        EXPECT_EQ(Police().ElectrocutedStudentName, girl.Name);
-        EXPECT_TRUE(girl.MyRenderer->IsEnabled() && girl.LeftEye->IsActive());
+        ASSERT_TRUE(Await([&] { return !Facet<StudentMethods>(girl).Alive(); }, 8));
+        EXPECT_EQ(Facet<StudentFate>(girl).DeathType, DeathType::Electrocution);
+        EXPECT_EQ(Police().ElectrocutedStudentName, Facet<StudentIdentity>(girl).Name);
+        EXPECT_TRUE(Facet<StudentBody>(girl).MyRenderer->IsEnabled() && Facet<StudentBody>(girl).LeftEye->IsActive());
         RunSeconds(1.5f);
         Shot("shock_3", girl, {-1.6f, 1.6f, -1.6f});
     }
@@ -103,19 +126,23 @@ TEST_F(InterruptionTest, AWetHandOnTheLightSwitchIsSafeOnlyWithItsCoverOn) {
 TEST_F(InterruptionTest, AnEmeticLunchEndsAtTheSinkWithTheDoorUsable) {
     Stage({kRinakaID});
     StudentScript& girl = Stand(kRinakaID, {20, 0, -25}, 180);
-    girl.Actions[girl.Phase] = StudentActionType::SitAndEatBento;
-    girl.Emetic = true;
-    ASSERT_TRUE(Await([&] { return girl.VomitEmitter->IsPlaying(); }, 60));
+    Facet<StudentDay>(girl).Actions[Facet<StudentDay>(girl).Phase] = StudentActionType::SitAndEatBento;
+    Facet<StudentMishaps>(girl).Emetic = true;
+    ASSERT_TRUE(Await([&] { return Facet<StudentBody>(girl).VomitEmitter->IsPlaying(); }, 60));
     const PromptScript& door = *Manager().FemaleVomitDoor->Prompt;
     EXPECT_FALSE(door.IsEnabled());
-    EXPECT_TRUE(girl.Drownable);
+    EXPECT_TRUE(Facet<StudentDay>(girl).Drownable);
     RunSeconds(2);
     Shot("sick", girl, {0.2f, 1.5f, -2.2f});
-    ASSERT_TRUE(Await([&] { return girl.CharacterAnimation->State(girl.WashFaceAnim).Time > 2; }, 30));
+    ASSERT_TRUE(Await(
+        [&] {
+            return Facet<StudentBody>(girl).CharacterAnimation->State(Facet<StudentClips>(girl).WashFaceAnim).Time > 2;
+        },
+        30));
     Shot("sink", girl, {1.6f, 1.5f, -1});
-    ASSERT_TRUE(Await([&] { return girl.Routine; }, 6));
+    ASSERT_TRUE(Await([&] { return Facet<StudentDay>(girl).Routine; }, 6));
     EXPECT_TRUE(door.IsEnabled());
-    EXPECT_FALSE(girl.Drownable || girl.Emetic);
+    EXPECT_FALSE(Facet<StudentDay>(girl).Drownable || Facet<StudentMishaps>(girl).Emetic);
 }
 
 TEST_F(InterruptionTest, ARadioDrawsAStudentOverToTurnItOff) {
@@ -124,30 +151,30 @@ TEST_F(InterruptionTest, ARadioDrawsAStudentOverToTurnItOff) {
     auto& radio = The<RadioScript>();
     radio.GetNode().SetPosition(InCorridor(-9) + kUp * 0.2f);
     radio.Prompt->SetFill(kPromptA, 0);
-    ASSERT_TRUE(RunUntil([&] { return girl.TurnOffRadio; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return Facet<StudentInterruptions>(girl).TurnOffRadio; }, 1));
     ASSERT_TRUE(Await([&] { return !radio.On; }, 12));
-    EXPECT_LT(Length(Flat(radio.GetNode().Position() - girl.Position())), 0.6f);
+    EXPECT_LT(Length(Flat(radio.GetNode().Position() - Facet<StudentMethods>(girl).Position())), 0.6f);
     Shot("radio", girl, {1.6f, 1.3f, 1.4f});
-    EXPECT_TRUE(Await([&] { return girl.Routine; }, 2.5f));
+    EXPECT_TRUE(Await([&] { return Facet<StudentDay>(girl).Routine; }, 2.5f));
 }
 
 TEST_F(InterruptionTest, ABurningStudentIsOneCorpseAndOnlookersBackAway) {
     Stage({kGirl, kBoy});
     StudentScript& victim = Stand(kGirl, InCorridor(-10), kEast);
     const StudentScript& onlooker = Stand(kBoy, InCorridor(-7), kWest);
-    victim.Combust();
+    Facet<StudentMethods>(victim).Combust();
     RunSeconds(2);
     Shot("burning", victim, {1.5f, 1.4f, -2});
-    ASSERT_TRUE(Await([&] { return !victim.Alive(); }, 6));
-    EXPECT_EQ(victim.DeathType, DeathType::Burning);
+    ASSERT_TRUE(Await([&] { return !Facet<StudentMethods>(victim).Alive(); }, 6));
+    EXPECT_EQ(Facet<StudentFate>(victim).DeathType, DeathType::Burning);
     EXPECT_EQ(Police().Corpses, 1);
-    EXPECT_GT(onlooker.Position().x, -5);
+    EXPECT_GT(Facet<StudentMethods>(onlooker).Position().x, -5);
 
     // Only the body's first three materials char, so a fourth, as an outfit may bring, keeps its colour.
-    Array<Material>& materials = victim.Ragdoll->MyRenderer->Materials;
+    Array<Material>& materials = Facet<StudentBody>(victim).Ragdoll->MyRenderer->Materials;
     materials.Add(Material{});
     const Color untouched = materials[3].Tint;
-    ASSERT_TRUE(Await([&] { return victim.Ragdoll->Burned; }, 25));
+    ASSERT_TRUE(Await([&] { return Facet<StudentBody>(victim).Ragdoll->Burned; }, 25));
     for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(materials[slot].Tint, Color(0.1f, 0.1f, 0.1f, 1)) << slot;
     EXPECT_EQ(materials[3].Tint, untouched);
 }
@@ -156,46 +183,47 @@ TEST_F(InterruptionTest, AFollowerKeepsUpUntilItsBlockEnds) {
     Stage({kGirl});
     StudentScript& girl = Stand(kGirl, InCorridor(-14), kEast);
     PlaceHer(InCorridor(-4), kEast);
-    girl.HeadFor(Zelvire().GetNode());
-    girl.Routine = false;
-    girl.Following = true;
-    Zelvire().Followers = 1;
-    ASSERT_TRUE(Await([&] { return girl.DistanceToPlayer <= 1; }, 5));
+    Facet<StudentMethods>(girl).HeadFor(Facet<Behaviour>(Zelvire()).GetNode());
+    Facet<StudentDay>(girl).Routine = false;
+    Facet<StudentTalk>(girl).Following = true;
+    Facet<ZelvireMotion>(Zelvire()).Followers = 1;
+    ASSERT_TRUE(Await([&] { return Facet<StudentSenses>(girl).DistanceToPlayer <= 1; }, 5));
     RunSeconds(1);
     Shot("following", girl, {1, 1.4f, 1.6f});
-    Clock().SetTime(girl.ScheduleBlocks[girl.Phase].Time * kMinutesPerHour + 1);
+    Clock().SetTime(Facet<StudentDay>(girl).ScheduleBlocks[Facet<StudentDay>(girl).Phase].Time * kMinutesPerHour + 1);
     RunSeconds(0.1f);
-    EXPECT_TRUE(girl.Routine);
-    EXPECT_EQ(Zelvire().Followers, 0);
+    EXPECT_TRUE(Facet<StudentDay>(girl).Routine);
+    EXPECT_EQ(Facet<ZelvireMotion>(Zelvire()).Followers, 0);
 }
 
 TEST_F(InterruptionTest, ADistractedStudentSeesNothingUntilReleased) {
     Stage({kGirl, kFriend});
     StudentScript& girl = Stand(kGirl, InCorridor(-14), kEast);
     StudentScript& target = Stand(kFriend, InCorridor(-8), kWest);
-    girl.HeadFor(target.GetNode());
-    girl.StartMover(kHurrySpeed);
-    girl.DistractionTarget = target;
-    girl.DistractTimer = 5;
-    girl.Routine = false;
-    girl.Distracting = true;
-    ASSERT_TRUE(Await([&] { return target.Distracted; }, 4));
+    Facet<StudentMethods>(girl).HeadFor(Facet<Behaviour>(target).GetNode());
+    Facet<StudentMethods>(girl).StartMover(kHurrySpeed);
+    Facet<StudentTalk>(girl).DistractionTarget = target;
+    Facet<StudentTalk>(girl).DistractTimer = 5;
+    Facet<StudentDay>(girl).Routine = false;
+    Facet<StudentTalk>(girl).Distracting = true;
+    ASSERT_TRUE(Await([&] { return Facet<StudentDay>(target).Distracted; }, 4));
     PlaceHer(InCorridor(-11, 1), kEast);
-    Zelvire().SetBloodiness(20);
+    Facet<ZelvireMethods>(Zelvire()).SetBloodiness(20);
     RunSeconds(1);
     Shot("distracting");
-    EXPECT_EQ(target.Alarm, 0);
-    ASSERT_TRUE(Await([&] { return girl.Routine && target.Routine; }, 5));
-    EXPECT_TRUE(RunUntil([&] { return target.Alarm > 0; }, 1));
+    EXPECT_EQ(Facet<StudentSenses>(target).Alarm, 0);
+    ASSERT_TRUE(Await([&] { return Facet<StudentDay>(girl).Routine && Facet<StudentDay>(target).Routine; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return Facet<StudentSenses>(target).Alarm > 0; }, 1));
 }
 
 TEST_F(InterruptionTest, APoseLastsWhileTheCameraIsOnIt) {
     Stage({kVivedaID});
     StudentScript& girl = Stand(kVivedaID, InCorridor(-10), kEast);
     PlaceHer(InCorridor(-8), kWest);
-    girl.CameraReact();
-    EXPECT_FALSE(RunUntil([&] { return girl.CameraPoseTimer = 1, girl.Routine; }, 6));
-    EXPECT_TRUE(Await([&] { return girl.Routine; }, 4));
+    Facet<StudentMethods>(girl).CameraReact();
+    EXPECT_FALSE(RunUntil(
+        [&] { return Facet<StudentInterruptions>(girl).CameraPoseTimer = 1, Facet<StudentDay>(girl).Routine; }, 6));
+    EXPECT_TRUE(Await([&] { return Facet<StudentDay>(girl).Routine; }, 4));
 }
 
 TEST_F(InterruptionTest, TheKatanaCaseOpensWithItsKey) {
@@ -213,7 +241,7 @@ TEST_F(InterruptionTest, TheKatanaCaseOpensWithItsKey) {
     const Vec3 before_case = display.GetNode().TransformPoint({-1.1f, 0, 0.5f});
     use(*display.CasePrompt, before_case);
     EXPECT_FALSE(display.Open);
-    const PromptScript& katana = *Zelvire().WeaponManager->Weapons[kKatanaID]->Prompt;
+    const PromptScript& katana = *Facet<ZelvireSchool>(Zelvire()).WeaponManager->Weapons[kKatanaID]->Prompt;
     EXPECT_FALSE(katana.IsAddressed());
     use(*display.KeyPrompt, Flat(display.Key->Position()) + Vec3(0.9f, 0, 0.4f));
     use(*display.CasePrompt, before_case);

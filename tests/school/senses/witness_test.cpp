@@ -3,9 +3,26 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/label.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_witness.h"
 #include "state/display_names.h"
 #include "state/globals/class_globals.h"
 #include "support/staged_school_test.h"
@@ -25,7 +42,7 @@ protected:
         Stage(others);
         StudentScript& witness = Stand(id, InCorridor(-5, 1), kWest);
         Stab(Stand(kVictim, InCorridor(-10), kEast));
-        EXPECT_TRUE(RunUntil([&] { return witness.WitnessedMurder; }, 1));
+        EXPECT_TRUE(RunUntil([&] { return Facet<StudentWitness>(witness).WitnessedMurder; }, 1));
         return witness;
     }
     StudentScript& FindCorpse(int id, std::vector<int> others = {}) {
@@ -33,11 +50,12 @@ protected:
         Stage(others);
         LayCorpse(kVictim, InCorridor(10));
         StudentScript& finder = Stand(id, InCorridor(5), kEast);
-        EXPECT_TRUE(finder.WitnessedCorpse);
+        EXPECT_TRUE(Facet<StudentWitness>(finder).WitnessedCorpse);
         return finder;
     }
     bool GameEnds(float seconds) {
-        return Await([&] { return Zelvire().ShoulderCamera->HeartbrokenCamera->IsActive(); }, seconds);
+        return Await([&] { return Facet<ZelvireScreen>(Zelvire()).ShoulderCamera->HeartbrokenCamera->IsActive(); },
+                     seconds);
     }
 };
 
@@ -64,7 +82,7 @@ TEST_P(PersonaTest, Reacts) {
     murder ? Shot(fmt::format("{}_1", name)) : Shot(fmt::format("{}_1", name), student, {1, 1.6f, -2});
     // She slips away from those who would otherwise meet her again.
     if (murder && (id == kPet || id == kButterfly)) {
-        ASSERT_TRUE(Await([&] { return Zelvire().CanMove; }, 10));
+        ASSERT_TRUE(Await([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, 10));
         PlaceHer({0, 0, -70}, 0);
     }
 
@@ -73,24 +91,28 @@ TEST_P(PersonaTest, Reacts) {
         case Outcome::LeavesQuietly:
             Pass(5.5f);
             Shot(fmt::format("{}_2", name), student, {0.6f, 1.4f, 2});
-            ASSERT_TRUE(Await([&] { return !student.GetNode().IsActive(); }, 70));
+            ASSERT_TRUE(Await([&] { return !Facet<Behaviour>(student).GetNode().IsActive(); }, 70));
             EXPECT_EQ(Police().Show, outcome == Outcome::LeavesAndTells);
             EXPECT_EQ(Police().Witnesses, murder && id == kCoward ? 1 : 0);
             break;
         case Outcome::TeacherCalls:
         case Outcome::CallsPolice: {
             const StudentScript& caller = outcome == Outcome::TeacherCalls ? Student(kTeacher) : student;
-            ASSERT_TRUE(Await([&] { return caller.Phone->IsActive(); }, 70));
+            ASSERT_TRUE(Await([&] { return Facet<StudentBody>(caller).Phone->IsActive(); }, 70));
             EXPECT_FALSE(Police().Show);
             RunSeconds(2);
             Shot(fmt::format("{}_2", name), caller, {0.8f, 1.5f, 2.8f});
             EXPECT_TRUE(Await([&] { return Police().Show && Police().Called; }, 4));
-            EXPECT_EQ(caller.Guarding, caller.Teacher);
+            EXPECT_EQ(Facet<StudentWitness>(caller).Guarding, Facet<StudentIdentity>(caller).Teacher);
             break;
         }
         case Outcome::GameOver:
             ASSERT_TRUE(Await(
-                [&] { return Zelvire().Struggling || Zelvire().Noticed || !Zelvire().MainCamera->IsEnabled(); }, 70));
+                [&] {
+                    return Facet<ZelvireActions>(Zelvire()).Struggling || Facet<ZelvireState>(Zelvire()).Noticed ||
+                           !Facet<ZelvireScreen>(Zelvire()).MainCamera->IsEnabled();
+                },
+                70));
             RunSeconds(1.5f);
             Shot(fmt::format("{}_2", name));
             EXPECT_TRUE(GameEnds(30));
@@ -98,8 +120,8 @@ TEST_P(PersonaTest, Reacts) {
             Shot(fmt::format("{}_3", name));
             break;
         case Outcome::LeavesWithRavoza:
-            ASSERT_TRUE(Await([&] { return !student.GetNode().IsActive(); }, 90));
-            EXPECT_LT(Student(kRavozaID).Position().z, -90);
+            ASSERT_TRUE(Await([&] { return !Facet<Behaviour>(student).GetNode().IsActive(); }, 90));
+            EXPECT_LT(Facet<StudentMethods>(Student(kRavozaID)).Position().z, -90);
             break;
     }
 }
@@ -125,19 +147,19 @@ INSTANTIATE_TEST_SUITE_P(School, PersonaTest,
 
 TEST_F(WitnessTest, AWitnessIsCountedOnceAndShownForFiveSeconds) {
     StudentScript& witness = WatchMurder(kCoward);
-    witness.WitnessMurder();
-    EXPECT_EQ(witness.MurdersWitnessed, 2);
+    Facet<StudentMethods>(witness).WitnessMurder();
+    EXPECT_EQ(Facet<StudentWitness>(witness).MurdersWitnessed, 2);
     EXPECT_EQ(Police().Witnesses, 1);
     EXPECT_EQ(Manager().Witnesses, 1);
     const Camera& inset = *The<WitnessCameraScript>().MyCamera;
     RunSeconds(1);
     EXPECT_NEAR(inset.Viewport.Width, 0.25f, 0.001f);
     // It looks out of the eyes of the one it names.
-    EXPECT_TRUE(inset.GetNode().IsWithin(*witness.WitnessPOV));
-    EXPECT_EQ(The<WitnessCameraScript>().NameLabel->Text, "Seen by " + witness.Name);
+    EXPECT_TRUE(inset.GetNode().IsWithin(*Facet<StudentBody>(witness).WitnessPOV));
+    EXPECT_EQ(The<WitnessCameraScript>().NameLabel->Text, "Seen by " + Facet<StudentIdentity>(witness).Name);
     RunSeconds(4.5f);
     EXPECT_FALSE(inset.IsEnabled());
-    witness.BecomeRagdoll();
+    Facet<StudentMethods>(witness).BecomeRagdoll();
     EXPECT_EQ(Police().Witnesses, 0);
 
     // One who was never counted is not taken off.
@@ -145,67 +167,70 @@ TEST_F(WitnessTest, AWitnessIsCountedOnceAndShownForFiveSeconds) {
     StudentScript& evil = Stand(kEvil, InCorridor(-5, 1), kWest);
     const StudentScript& coward = Stand(kCoward, InCorridor(-5, -1), kWest);
     Stab(Stand(kVictim, InCorridor(-10), kEast));
-    ASSERT_TRUE(RunUntil([&] { return evil.WitnessedMurder && coward.WitnessedMurder; }, 1));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Facet<StudentWitness>(evil).WitnessedMurder && Facet<StudentWitness>(coward).WitnessedMurder; },
+        1));
     EXPECT_EQ(Police().Witnesses, 1);
-    evil.BecomeRagdoll();
+    Facet<StudentMethods>(evil).BecomeRagdoll();
     EXPECT_EQ(Police().Witnesses, 1);
 }
 
 TEST_F(WitnessTest, OneWhoStandsOnABodyStepsOffIt) {
     Stage({kCoward, kVictim});
     LayCorpse(kVictim, InCorridor(0));
-    const RagdollScript& body = *Student(kVictim).Ragdoll;
+    const RagdollScript& body = *Facet<StudentBody>(Student(kVictim)).Ragdoll;
     const Vec3 hips = body.AllColliders[0]->GetNode().Position();
     StudentScript& finder = Stand(kCoward, WithY(hips, 0) - kRight * 2.0f, kEast);
-    ASSERT_TRUE(finder.WitnessedCorpse);
+    ASSERT_TRUE(Facet<StudentWitness>(finder).WitnessedCorpse);
     // Startled, she has stumbled on to it.
-    finder.GetNode().SetPosition(WithY(hips, 0));
+    Facet<Behaviour>(finder).GetNode().SetPosition(WithY(hips, 0));
     const auto clearance = [&] {
         float nearest = 100;
         for (const Ref<Collider>& part : body.AllColliders)
-            nearest = std::min(nearest, Length(Flat(part->GetNode().Position() - finder.Position())));
+            nearest =
+                std::min(nearest, Length(Flat(part->GetNode().Position() - Facet<StudentMethods>(finder).Position())));
         return nearest;
     };
     RunSeconds(3);
     Shot("StepsOffBody", finder, {1.5f, 1.5f, 1.5f});
     EXPECT_GT(clearance(), 0.5f);
-    EXPECT_LT(Length(Flat(finder.Position() - hips)), 1.5f);
+    EXPECT_LT(Length(Flat(Facet<StudentMethods>(finder).Position() - hips)), 1.5f);
 }
 
 TEST_F(WitnessTest, WithNobodyToTellThePetSitsDownAndTheLovestruckLeaves) {
     StudentScript& pet = FindCorpse(kPet);
-    ASSERT_TRUE(Await([&] { return pet.Fleeing; }, 6));
-    EXPECT_EQ(pet.CurrentDestination, pet.Seat);
+    ASSERT_TRUE(Await([&] { return Facet<StudentWitness>(pet).Fleeing; }, 6));
+    EXPECT_EQ(Facet<StudentDay>(pet).CurrentDestination, Facet<StudentDay>(pet).Seat);
     EXPECT_FALSE(Manager().Reporter);
 
     StudentScript& lovestruck = FindCorpse(kLovestruck);
-    ASSERT_TRUE(Await([&] { return lovestruck.Fleeing; }, 6));
-    EXPECT_EQ(lovestruck.CurrentDestination, Manager().Exit);
+    ASSERT_TRUE(Await([&] { return Facet<StudentWitness>(lovestruck).Fleeing; }, 6));
+    EXPECT_EQ(Facet<StudentDay>(lovestruck).CurrentDestination, Manager().Exit);
 }
 
 TEST_F(WitnessTest, AReportOfABodyThatIsGoneIsTakenForAPrank) {
     StudentScript& pet = FindCorpse(kPet, {kTeacher});
     StudentScript& teacher = Stand(kTeacher, {-20, 0, -10}, 0);
-    Police().RemoveCorpse(Student(kVictim).Ragdoll);
-    Student(kVictim).GetNode().SetActive(false);
-    ASSERT_TRUE(Await([&] { return pet.ReportPhase == 1; }, 30));
+    Police().RemoveCorpse(Facet<StudentBody>(Student(kVictim)).Ragdoll);
+    Facet<Behaviour>(Student(kVictim)).GetNode().SetActive(false);
+    ASSERT_TRUE(Await([&] { return Facet<StudentWitness>(pet).ReportPhase == 1; }, 30));
     RunSeconds(1);
     Shot("report", pet, {1.2f, 1.5f, -1.8f});
-    ASSERT_TRUE(Await([&] { return teacher.ReportPhase == 98; }, 40));
-    EXPECT_LT(Distance(teacher.Position(), InCorridor(10)), 2.5f);
-    EXPECT_TRUE(Await([&] { return teacher.Routine && pet.Routine; }, 40));
+    ASSERT_TRUE(Await([&] { return Facet<StudentWitness>(teacher).ReportPhase == 98; }, 40));
+    EXPECT_LT(Distance(Facet<StudentMethods>(teacher).Position(), InCorridor(10)), 2.5f);
+    EXPECT_TRUE(Await([&] { return Facet<StudentDay>(teacher).Routine && Facet<StudentDay>(pet).Routine; }, 40));
     EXPECT_FALSE(Police().Called || Manager().Reporter);
 }
 
 TEST_F(WitnessTest, ALonerInTheRobeDressesBeforeLeaving) {
     Stage({kLoner, kVictim});
     StudentScript& witness = Stand(kLoner, InCorridor(-5, 1), kWest);
-    witness.Schoolwear = SchoolwearType::Robe;
+    Facet<StudentClothes>(witness).Schoolwear = SchoolwearType::Robe;
     Stab(Stand(kVictim, InCorridor(-10), kEast));
-    ASSERT_TRUE(RunUntil([&] { return witness.WitnessedMurder; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return Facet<StudentWitness>(witness).WitnessedMurder; }, 1));
     PlaceHer({0, 0, -70}, 0);
-    ASSERT_TRUE(Await([&] { return !witness.GetNode().IsActive(); }, 100));
-    EXPECT_NE(witness.Schoolwear, SchoolwearType::Robe);
+    ASSERT_TRUE(Await([&] { return !Facet<Behaviour>(witness).GetNode().IsActive(); }, 100));
+    EXPECT_NE(Facet<StudentClothes>(witness).Schoolwear, SchoolwearType::Robe);
 }
 
 TEST_F(WitnessTest, ATeacherSetsOffLiftedAndWithoutHalting) {
@@ -221,14 +246,15 @@ TEST_F(WitnessTest, ATeacherSetsOffLiftedAndWithoutHalting) {
     for (const auto& sight : cases) {
         Stage({kTeacher});
         StudentScript& teacher = Stand(kTeacher, InCorridor(-5), kWest);
-        teacher.LastKnownCorpse = InCorridor(-10);
-        (sight.Murder ? teacher.WitnessedMurder : teacher.WitnessedCorpse) = true;
-        Zelvire().Pursuer = sight.Pursuer ? Ref<StudentScript>(teacher) : nullptr;
-        const float before = teacher.Position().y;
-        teacher.PersonaReaction();
-        EXPECT_FLOAT_EQ(teacher.Position().y - before, sight.Lift) << sight.Seen;
-        EXPECT_EQ(teacher.Fleeing, sight.Lift > 0) << sight.Seen;
-        EXPECT_FALSE(teacher.Halt) << sight.Seen;
+        Facet<StudentSenses>(teacher).LastKnownCorpse = InCorridor(-10);
+        (sight.Murder ? Facet<StudentWitness>(teacher).WitnessedMurder
+                      : Facet<StudentWitness>(teacher).WitnessedCorpse) = true;
+        Facet<ZelvireHands>(Zelvire()).Pursuer = sight.Pursuer ? Ref<StudentScript>(teacher) : nullptr;
+        const float before = Facet<StudentMethods>(teacher).Position().y;
+        Facet<StudentMethods>(teacher).PersonaReaction();
+        EXPECT_FLOAT_EQ(Facet<StudentMethods>(teacher).Position().y - before, sight.Lift) << sight.Seen;
+        EXPECT_EQ(Facet<StudentWitness>(teacher).Fleeing, sight.Lift > 0) << sight.Seen;
+        EXPECT_FALSE(Facet<StudentWitness>(teacher).Halt) << sight.Seen;
     }
 }
 
@@ -238,11 +264,11 @@ TEST_F(WitnessTest, RavozaEndsTheGame) {
         std::function<void()> Offend;
         GameOverType Cause;
     } cases[] = {
-        {"blood", [&] { Zelvire().SetBloodiness(80); }, GameOverType::Blood},
+        {"blood", [&] { Facet<ZelvireMethods>(Zelvire()).SetBloodiness(80); }, GameOverType::Blood},
         {"weapon", [&] { DrawKnife(); }, GameOverType::Weapon},
         {"murder", [&] { Stab(Stand(kVictim, InCorridor(-9, 0.5f), kEast)); }, GameOverType::Murder},
         // Past five, as the masked sightings of an earlier hour would leave it.
-        {"stalking", [&] { Student(kRavozaID).Concern = 5, PlaceHer(InCorridor(-5.9f), kEast); },
+        {"stalking", [&] { Facet<StudentWitness>(Student(kRavozaID)).Concern = 5, PlaceHer(InCorridor(-5.9f), kEast); },
          GameOverType::Stalking},
     };
     for (const auto& offence : cases) {
@@ -250,8 +276,9 @@ TEST_F(WitnessTest, RavozaEndsTheGame) {
         const StudentScript& ravoza = Stand(kRavozaID, InCorridor(-5), kWest);
         PlaceHer(InCorridor(-8), kEast);
         offence.Offend();
-        ASSERT_TRUE(Await([&] { return ravoza.Stop && Zelvire().Noticed; }, 8)) << offence.Name;
-        EXPECT_EQ(ravoza.GameOverCause, offence.Cause);
+        ASSERT_TRUE(Await([&] { return Facet<StudentDay>(ravoza).Stop && Facet<ZelvireState>(Zelvire()).Noticed; }, 8))
+            << offence.Name;
+        EXPECT_EQ(Facet<StudentWitness>(ravoza).GameOverCause, offence.Cause);
         RunSeconds(2.5f);
         Shot(fmt::format("ravoza_{}", offence.Name));
         EXPECT_TRUE(GameEnds(15)) << offence.Name;
@@ -265,16 +292,17 @@ TEST_F(WitnessTest, FourWitnessesPinHerDown) {
         Stand(crowd[place], InCorridor(-6, 0.9f * static_cast<float>(place) - 1.35f), kWest);
     Stab(Stand(kVictim, InCorridor(-10, 0.1f), kWest));
     ASSERT_TRUE(Await([&] { return Manager().PinningDown; }, 2));
-    ASSERT_TRUE(Await([&] { return Zelvire().ShoulderCamera->LookDown; }, 15));
+    ASSERT_TRUE(Await([&] { return Facet<ZelvireScreen>(Zelvire()).ShoulderCamera->LookDown; }, 15));
     RunSeconds(1);
     Shot("pin_1");
     RunSeconds(2.5f);
     Shot("pin_2");
     // A hold seen from the side: nobody over her, and the camera level with them rather than above.
-    const Vec3 hips = Zelvire().Hips->Position();
+    const Vec3 hips = Facet<ZelvireRig>(Zelvire()).Hips->Position();
     for (int place = 1; place <= 4; ++place)
-        EXPECT_GT(Length(Flat(Manager().WitnessList[place]->Hips->Position() - hips)), 0.45f) << place;
-    EXPECT_GT(Zelvire().MainCamera->GetNode().Forward().y, -0.5f);
+        EXPECT_GT(Length(Flat(Facet<StudentBody>(Manager().WitnessList[place]).Hips->Position() - hips)), 0.45f)
+            << place;
+    EXPECT_GT(Facet<ZelvireScreen>(Zelvire()).MainCamera->GetNode().Forward().y, -0.5f);
     EXPECT_TRUE(GameEnds(15));
 }
 
@@ -284,10 +312,10 @@ TEST_F(WitnessTest, OnlyAStabFromBehindIsSilent) {
         const StudentScript& bystander = Stand(kLoner, InCorridor(-5), kEast);
         StudentScript& victim = Stand(kVictim, InCorridor(-10), kEast);
         DrawKnife();
-        PlaceHer(victim.Position() - Euler(0, kEast + angle, 0) * kForward, kEast + angle);
-        victim.AttackReaction();
+        PlaceHer(Facet<StudentMethods>(victim).Position() - Euler(0, kEast + angle, 0) * kForward, kEast + angle);
+        Facet<StudentMethods>(victim).AttackReaction();
         RunSeconds(0.2f);
-        EXPECT_EQ(bystander.Alarmed, angle > 45);
+        EXPECT_EQ(Facet<StudentSenses>(bystander).Alarmed, angle > 45);
     }
 }
 
@@ -297,12 +325,15 @@ TEST_F(WitnessTest, AStudentAtAMeetingCanBePushedOrDrowned) {
         Stage({kVictim});
         const Ref<Node> spot = Manager().MeetSpots->List[place];
         StudentScript& victim = Stand(kVictim, spot->Position(), spot->EulerAngles().y);
-        victim.MeetSpot = spot;
-        victim.MeetTime = 1;
-        ASSERT_TRUE(RunUntil([&] { return victim.Pushable || victim.Drownable; }, 1));
+        Facet<StudentDay>(victim).MeetSpot = spot;
+        Facet<StudentDay>(victim).MeetTime = 1;
+        ASSERT_TRUE(
+            RunUntil([&] { return Facet<StudentDay>(victim).Pushable || Facet<StudentDay>(victim).Drownable; }, 1));
         PlaceHer(spot->TransformPoint(kForward * -0.8f), spot->EulerAngles().y);
-        victim.Prompt->SetFill(kPromptA, 0);
-        ASSERT_TRUE(Await([&] { return victim.Ragdoll->IsEnabled() && Zelvire().CanMove; }, 25));
+        Facet<StudentBody>(victim).Prompt->SetFill(kPromptA, 0);
+        ASSERT_TRUE(Await(
+            [&] { return Facet<StudentBody>(victim).Ragdoll->IsEnabled() && Facet<ZelvireActions>(Zelvire()).CanMove; },
+            25));
         EXPECT_EQ(Police().SuicideScene, place == kRoofEdge);
         EXPECT_EQ(Police().DrownScene, place == kFountain);
         EXPECT_EQ(Police().Deaths, 1);
@@ -315,9 +346,11 @@ TEST_F(WitnessTest, ATeacherCountersUnlessSheHasTrained) {
         Stage({kTeacher});
         Stab(Stand(kTeacher, InCorridor(-10), kEast));
         RunSeconds(1.6f);
-        EXPECT_EQ(Zelvire().Struggling, grade == 1);
-        EXPECT_EQ(Zelvire().Noticed, grade == 0);
-        EXPECT_EQ(Student(kTeacher).CharacterAnimation->IsPlaying(Student(kTeacher).StruggleAnim), grade == 1);
+        EXPECT_EQ(Facet<ZelvireActions>(Zelvire()).Struggling, grade == 1);
+        EXPECT_EQ(Facet<ZelvireState>(Zelvire()).Noticed, grade == 0);
+        EXPECT_EQ(Facet<StudentBody>(Student(kTeacher))
+                      .CharacterAnimation->IsPlaying(Facet<StudentClips>(Student(kTeacher)).StruggleAnim),
+                  grade == 1);
         Shot(fmt::format("teacher_attacked_{}", grade));
     }
 }

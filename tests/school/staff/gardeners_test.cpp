@@ -6,6 +6,10 @@
 #include "engine/scripting.h"
 #include "player/items/inventory_script.h"
 #include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/doors/cabinet_door_script.h"
 #include "school/doors/door_script.h"
 #include "school/senses/detection_marker_script.h"
@@ -30,7 +34,7 @@ protected:
         PlaceHer(leader_->PickpocketSpot->Position(), leader_->GetNode().EulerAngles().y);
         RunSeconds(0.3f);
         InputState::Current().Scripted.Buttons.Set(Button::A, true);
-        ASSERT_TRUE(RunUntil([&] { return Zelvire().Pickpocketing; }, 2));
+        ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).Pickpocketing; }, 2));
         InputState::Current().Scripted.Buttons.Set(Button::A, false);
     }
     /// Presses the button that the minigame asks for, if any.
@@ -62,11 +66,11 @@ TEST_F(StaffGardenTest, AnUnseenTheftUnlocksWhatTheKeyIsFor) {
         ASSERT_NO_FATAL_FAILURE(BeginTheft(c.Keeper));
         EXPECT_TRUE(c.Locked());
         PlayOut();
-        EXPECT_TRUE((*Zelvire().Inventory).*c.Key);
+        EXPECT_TRUE((*Facet<ZelvireSchool>(Zelvire()).Inventory).*c.Key);
         EXPECT_FALSE(c.Locked());
         EXPECT_FALSE(leader_->Angry);
         EXPECT_FALSE(leader_->Key->IsActiveSelf());
-        EXPECT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 2));
+        EXPECT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, 2));
         Shot(std::string(c.Keeper) + "_robbed");
     }
 }
@@ -96,8 +100,8 @@ TEST_F(StaffGardenTest, AWatcherSeesOnlyWhatLiesInHerView) {
     for (const Case& c : {Case{"behind her", 2, false, 0}, Case{"out of range", 12, true, 40}}) {
         SCOPED_TRACE(c.What);
         watcher_->Alarm = c.Alarm;
-        watcher.SetPosition(Zelvire().Position() + side * c.Distance);
-        watcher.Face(Zelvire().Position() + (c.FacingHer ? kZero : side * (2 * c.Distance)));
+        watcher.SetPosition(Facet<ZelvireMethods>(Zelvire()).Position() + side * c.Distance);
+        watcher.Face(Facet<ZelvireMethods>(Zelvire()).Position() + (c.FacingHer ? kZero : side * (2 * c.Distance)));
         watcher_->Destination = watcher.Position();
         RunSeconds(0.5f);
         EXPECT_FLOAT_EQ(watcher_->Alarm, c.Alarm);
@@ -109,16 +113,18 @@ TEST_F(StaffGardenTest, AWatcherWithoutAMarkerStillCatchesHer) {
     ASSERT_NO_FATAL_FAILURE(BeginTheft());
     watcher_->DetectionMarker->GetNode().Destroy();
     watcher_->DetectionMarker = nullptr;
-    watcher_->GetNode().SetActive(true).SetPosition(Zelvire().Position() + leader_->GetNode().Right() * 2.0f);
-    watcher_->GetNode().Face(Zelvire().Position());
+    watcher_->GetNode().SetActive(true).SetPosition(Facet<ZelvireMethods>(Zelvire()).Position() +
+                                                    leader_->GetNode().Right() * 2.0f);
+    watcher_->GetNode().Face(Facet<ZelvireMethods>(Zelvire()).Position());
     watcher_->Destination = watcher_->GetNode().Position();
     EXPECT_TRUE(RunUntil([&] { return leader_->Angry; }, 3));
 }
 
 TEST_F(StaffGardenTest, AWatcherCatchesHerOnce) {
     ASSERT_NO_FATAL_FAILURE(BeginTheft());
-    watcher_->GetNode().SetActive(true).SetPosition(Zelvire().Position() + leader_->GetNode().Right() * 2.0f);
-    watcher_->GetNode().Face(Zelvire().Position());
+    watcher_->GetNode().SetActive(true).SetPosition(Facet<ZelvireMethods>(Zelvire()).Position() +
+                                                    leader_->GetNode().Right() * 2.0f);
+    watcher_->GetNode().Face(Facet<ZelvireMethods>(Zelvire()).Position());
     watcher_->Destination = watcher_->GetNode().Position();
     RunSeconds(1.1f);
     EXPECT_NEAR(watcher_->Alarm, 55, 12);
@@ -128,9 +134,9 @@ TEST_F(StaffGardenTest, AWatcherCatchesHerOnce) {
     EXPECT_TRUE(leader_->Angry);
     RunSeconds(2);
     Shot("garden_caught");
-    EXPECT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 12));
+    EXPECT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, 12));
     EXPECT_EQ(The<ReputationScript>().PendingRep, -10);
-    EXPECT_FALSE(Zelvire().Inventory->ShedKey);
+    EXPECT_FALSE(Facet<ZelvireSchool>(Zelvire()).Inventory->ShedKey);
 }
 
 }  // namespace

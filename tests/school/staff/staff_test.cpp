@@ -5,11 +5,18 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_state.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/world/mirror_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_motion.h"
 #include "school/love/love_manager_script.h"
 #include "school/love/suitor_boost_script.h"
 #include "school/staff/counselor_script.h"
@@ -17,6 +24,11 @@
 #include "school/staff/delinquent_script.h"
 #include "school/staff/filler_crowd.h"
 #include "school/staff/headmaster_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_interruptions.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_talk.h"
 #include "state/globals/dating_globals.h"
 #include "state/globals/scheme_globals.h"
 #include "state/globals/student_globals.h"
@@ -74,20 +86,20 @@ TEST_F(StaffTest, DelinquentsShoveHerUnarmedAndStrikeHerArmed) {
     Shot("gang");
 
     PlaceHer({-46.55f, 0, 20}, kWest);
-    ASSERT_TRUE(RunUntil([&] { return Zelvire().Shoved; }, 1));
-    ASSERT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 4));
-    EXPECT_LT(Zelvire().Position().x, -47.5f);
-    EXPECT_FALSE(Zelvire().Attacked);
+    ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).Shoved; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, 4));
+    EXPECT_LT(Facet<ZelvireMethods>(Zelvire()).Position().x, -47.5f);
+    EXPECT_FALSE(Facet<ZelvireActions>(Zelvire()).Attacked);
 
     PlaceHer({-50, 0, 20}, kEast);
     DrawKnife();
     RunSeconds(2.5f);
     Shot("gang_threat");
-    EXPECT_FALSE(Zelvire().Attacked);
+    EXPECT_FALSE(Facet<ZelvireActions>(Zelvire()).Attacked);
     PlaceHer({-47.9f, 0, 20}, kEast);
     RunSeconds(0.8f);
     Shot("gang_strike");
-    EXPECT_TRUE(Zelvire().Attacked);
+    EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).Attacked);
     EXPECT_TRUE(AwaitGameOver());
 }
 
@@ -96,7 +108,7 @@ TEST_F(StaffTest, OneDelinquentRunsHerDownBesideABody) {
     auto& gang = SummonGang();
     LayCorpse(2, {-52.5f, 0, 20});
     PlaceHer({-52, 0, 20}, kEast);
-    ASSERT_TRUE(RunUntil([&] { return Zelvire().Attacked; }, 8));
+    ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).Attacked; }, 8));
     int runners = 0;
     for (const DelinquentScript* member : gang.Delinquents->GetAllInChildren<DelinquentScript>())
         runners += member->Run;
@@ -152,7 +164,7 @@ TEST_F(StaffTest, AMirrorStepsThroughItsPosesUpToItsLimit) {
         InputState::Current().Scripted.Buttons.Set(Button::A, false);
         RunFrames(2);
         EXPECT_EQ(mirror.ID, step.To) << step.Limit << " " << step.From;
-        EXPECT_EQ(Zelvire().OriginalIdleAnim, mirror.Idles[step.To]);
+        EXPECT_EQ(Facet<ZelvireAnims>(Zelvire()).OriginalIdleAnim, mirror.Idles[step.To]);
     }
 }
 
@@ -177,14 +189,14 @@ TEST_F(StaffTest, HeadmasterWarnsRelaxesAndShootsWhenHisPatienceEnds) {
     EXPECT_EQ(caption, "Hmm...a wise decision.");
 
     for (int entry = 2; entry <= 10; ++entry) {
-        EXPECT_TRUE(Zelvire().CanMove);
+        EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
         PlaceHer({0, 8, -27}, 180);
         RunFrames(2);
         PlaceHer({1, 8, -28.7f}, 180);
         RunFrames(2);
     }
     EXPECT_EQ(caption, "Enough of this nonsense!");
-    ASSERT_TRUE(RunUntil([&] { return Zelvire().Attacked; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).Attacked; }, 5));
     RunSeconds(0.2f);
     Shot("headmaster_fires");
     EXPECT_TRUE(AwaitGameOver());
@@ -214,7 +226,7 @@ TEST_F(StaffTest, AFifthReportToTheCounselorExpelsTheRival) {
     EXPECT_EQ(counselor.LectureID, 0);
     counselor.Selected = CounselorScript::kFarewell;
     Press(Button::A);
-    ASSERT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, 2));
 
     SchemeGlobals::SetSchemeStage(1, 2);
     counselor.Selected = 1;
@@ -223,7 +235,7 @@ TEST_F(StaffTest, AFifthReportToTheCounselorExpelsTheRival) {
     Press(Button::A);
     EXPECT_EQ(SchemeGlobals::GetSchemeStage(1), 100);
     Press(Button::A);
-    ASSERT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, 3));
     UsePrompt(1.5f);
     EXPECT_FALSE(counselor.ShowWindow);
     EXPECT_TRUE(counselor.Voice.Caption->Text.starts_with("I'm sorry"));
@@ -258,37 +270,38 @@ TEST_F(StaffTest, TheCoupleWalksInHandInHand) {
     EnterSchool();
     RunSeconds(2);
     StudentScript &rival = Student(kVivedaID), &suitor = Student(kSuitorID);
-    EXPECT_TRUE(rival.HoldingHands);
-    EXPECT_NEAR(Distance(rival.Position(), suitor.Position()), 0.5f, 0.01f);
+    EXPECT_TRUE(Facet<StudentTalk>(rival).HoldingHands);
+    EXPECT_NEAR(Distance(Facet<StudentMethods>(rival).Position(), Facet<StudentMethods>(suitor).Position()), 0.5f,
+                0.01f);
     Shot("couple", rival);
-    ASSERT_TRUE(Await([&] { return !rival.HoldingHands; }, 55));
+    ASSERT_TRUE(Await([&] { return !Facet<StudentTalk>(rival).HoldingHands; }, 55));
     Pass(5);
-    EXPECT_GT(rival.Position().z, -48);
-    EXPECT_GT(suitor.Position().z, -48);
+    EXPECT_GT(Facet<StudentMethods>(rival).Position().z, -48);
+    EXPECT_GT(Facet<StudentMethods>(suitor).Position().z, -48);
 }
 
 TEST_F(StaffTest, VivedaBlushesAtHerTypeAndConfessesToHerSuitor) {
     Stage({kRavozaID, kVivedaID, kSuitorID});
     auto& love = The<LoveManagerScript>();
     StudentScript& suitor = Stand(kSuitorID, InCorridor(2), kWest);
-    love.Targets = {suitor.Head};
+    love.Targets = {Facet<StudentBody>(suitor).Head};
     love.Follower = Stand(kVivedaID, InCorridor(0), kEast);
     RunFrames(2);
-    EXPECT_TRUE(love.Follower->Gush);
+    EXPECT_TRUE(Facet<StudentTalk>(love.Follower).Gush);
     Stand(kVivedaID, InCorridor(0), kWest);
     RunFrames(2);
-    EXPECT_FALSE(love.Follower->Gush);
+    EXPECT_FALSE(Facet<StudentTalk>(love.Follower).Gush);
 
     love.LeftNote = true;
-    love.Follower->ConfessPhase = 5;
-    suitor.ConfessPhase = 3;
+    Facet<StudentInterruptions>(love.Follower).ConfessPhase = 5;
+    Facet<StudentInterruptions>(suitor).ConfessPhase = 3;
     love.LateUpdate();
-    EXPECT_TRUE(love.Suitor == suitor);
+    EXPECT_TRUE(love.Suitor == Facet<Behaviour>(suitor));
     EXPECT_TRUE(love.LeftNote);
-    Zelvire().GetNode().SetPosition(love.MythHill->Position() - kForward * 20.0f);
+    Facet<Behaviour>(Zelvire()).GetNode().SetPosition(love.MythHill->Position() - kForward * 20.0f);
     love.LateUpdate();
     EXPECT_FALSE(love.LeftNote);
-    EXPECT_TRUE(Zelvire().CanMove);
+    EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
 }
 
 TEST_F(StaffTest, StudyingWithTheSuitorRaisesHisWisdom) {
@@ -297,15 +310,15 @@ TEST_F(StaffTest, StudyingWithTheSuitorRaisesHisWisdom) {
     PlaceHer(boost.ZelvireSpot->Position(), 0);
     RunFrames(5);
     EXPECT_FALSE(boost.Prompt->IsEnabled());
-    Zelvire().Follower = Stand(kSuitorID, boost.SuitorSpot->Position(), 0);
-    Zelvire().Followers = 1;
+    Facet<ZelvireHands>(Zelvire()).Follower = Stand(kSuitorID, boost.SuitorSpot->Position(), 0);
+    Facet<ZelvireMotion>(Zelvire()).Followers = 1;
     RunSeconds(0.5f);
     EXPECT_TRUE(boost.Prompt->IsEnabled());
     UsePrompt(1);
     RunSeconds(4);
     Shot("study");
     Press(Button::A);
-    ASSERT_TRUE(RunUntil([&] { return Zelvire().CanMove; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return Facet<ZelvireActions>(Zelvire()).CanMove; }, 5));
     EXPECT_EQ(DatingGlobals::GetSuitorTrait(2), 1);
 }
 

@@ -8,10 +8,12 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 #include "home/house/home_zelvire_script.h"
 #include "home/phone/pause_screen_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
 
 namespace zv {
 namespace {
@@ -121,7 +123,7 @@ private:
     Node* HeldStill() const {
         const Scene& scene = runtime_.GetScene();
         if (const Ref<ZelvireScript> zelvire = scene.FindFirst<ZelvireScript>()) {
-            return zelvire->CanMove ? nullptr : &zelvire->GetNode();
+            return Facet<ZelvireActions>(zelvire).CanMove ? nullptr : &Facet<Behaviour>(zelvire).GetNode();
         }
         const Ref<HomeZelvireScript> home = scene.FindFirst<HomeZelvireScript>();
         return home && !home->CanMove ? &home->GetNode() : nullptr;

@@ -6,10 +6,16 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 #include "player/camera/orbit_camera.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 
 namespace zv {
 namespace {
@@ -66,7 +72,7 @@ public:
 private:
     Vec3 Here() const {
         if (!zelvire_) throw Error("the scene ended on the way");
-        return zelvire_->Position();
+        return Facet<ZelvireMethods>(zelvire_).Position();
     }
 
     bool IsWithin(float reach) const {
@@ -91,14 +97,15 @@ private:
     }
 
     void Steer(const Vec3& way) {
-        const float turn = DeltaAngle(YawOf(zelvire_->MainCamera->GetNode().Forward()), YawOf(way));
+        const float turn =
+            DeltaAngle(YawOf(Facet<ZelvireScreen>(zelvire_).MainCamera->GetNode().Forward()), YawOf(way));
         Push(Axis::Horizontal, std::sin(turn * kDegToRad));
         Push(Axis::Vertical, std::cos(turn * kDegToRad));
-        Push(Axis::MouseX, turn * kCameraTurnShare / zelvire_->OrbitCamera->MouseSpeed);
+        Push(Axis::MouseX, turn * kCameraTurnShare / Facet<ZelvireScreen>(zelvire_).OrbitCamera->MouseSpeed);
     }
 
     bool FacesShutDoor() const {
-        const Ref<PromptScript> prompt = zelvire_->NearestPrompt;
+        const Ref<PromptScript> prompt = Facet<ZelvireHands>(zelvire_).NearestPrompt;
         return prompt && prompt->OwnerType == PromptOwnerType::Door && prompt->LabelText(kPromptA).ends_with("Open");
     }
 
@@ -153,8 +160,8 @@ const Keyword<Action> kFace("face", [](Words& words) -> Action {
     const auto point = words.Left() > 1 ? std::optional(words.Vector()) : std::nullopt;
     return [point, name = point ? "" : words.Text()](Driver& driver) {
         ZelvireScript& zelvire = FindProtagonist(driver);
-        zelvire.GetNode().Face(point ? *point : driver.FindObject(name).Position());
-        zelvire.OrbitCamera->SetAngles(zelvire.GetNode().EulerAngles().y, 15);
+        Facet<Behaviour>(zelvire).GetNode().Face(point ? *point : driver.FindObject(name).Position());
+        Facet<ZelvireScreen>(zelvire).OrbitCamera->SetAngles(Facet<Behaviour>(zelvire).GetNode().EulerAngles().y, 15);
         driver.RunFrames(4);
     };
 });
@@ -167,12 +174,13 @@ const Keyword<Action> kAim("aim", [](Words& words) -> Action {
         const Ref<Node> target = driver.FindObject(name).FindDescendant(part);
         for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
             const Ref<Collider> box = target->Get<Collider>();
-            const Node& eye = zelvire.MainCamera->GetNode();
-            const Vec3 way = (box ? box->WorldBounds().Center() : target->Position()) -
-                             (zelvire.Aiming ? eye.Position() : zelvire.Position());
+            const Node& eye = Facet<ZelvireScreen>(zelvire).MainCamera->GetNode();
+            const Vec3 way =
+                (box ? box->WorldBounds().Center() : target->Position()) -
+                (Facet<ZelvireState>(zelvire).Aiming ? eye.Position() : Facet<ZelvireMethods>(zelvire).Position());
             const Vec3 wanted = ToEuler(LookRotation(way)), now = eye.EulerAngles();
             Push(Axis::MouseX, DeltaAngle(now.y, wanted.y) * kAimPerDegree);
-            Push(Axis::MouseY, zelvire.Aiming ? DeltaAngle(wanted.x, now.x) * kAimPerDegree : 0);
+            Push(Axis::MouseY, Facet<ZelvireState>(zelvire).Aiming ? DeltaAngle(wanted.x, now.x) * kAimPerDegree : 0);
             driver.RunFrames(1);
         }
         Push(Axis::MouseX, 0);
@@ -182,35 +190,38 @@ const Keyword<Action> kAim("aim", [](Words& words) -> Action {
 
 /// `armed`
 const Keyword<Condition> kArmed("armed", [](Words&) -> Condition {
-    return [](Driver& driver) { return FindProtagonist(driver).Armed(); };
+    return [](Driver& driver) { return Facet<ZelvireMethods>(FindProtagonist(driver)).Armed(); };
 });
 
 /// `near X Y Z METRES`
 const Keyword<Condition> kNear("near", [](Words& words) -> Condition {
     const Vec3 point = words.Vector();
     return [point, reach = words.Number()](Driver& driver) {
-        return Distance(FindProtagonist(driver).Position(), point) < reach;
+        return Distance(Facet<ZelvireMethods>(FindProtagonist(driver)).Position(), point) < reach;
     };
 });
 
 const Keyword<Printout> kProtagonist("protagonist", [](Words&) -> Printout {
     return [](Driver& driver) -> nlohmann::ordered_json {
         const ZelvireScript& zelvire = FindProtagonist(driver);
-        return {{"position", ToJson(zelvire.Position())},
-                {"sanity", ToJson(zelvire.Sanity())},
-                {"bloodiness", ToJson(zelvire.Bloodiness())},
-                {"armed", zelvire.Armed()},
-                {"can_move", zelvire.CanMove}};
+        return {{"position", ToJson(Facet<ZelvireMethods>(zelvire).Position())},
+                {"sanity", ToJson(Facet<ZelvireMethods>(zelvire).Sanity())},
+                {"bloodiness", ToJson(Facet<ZelvireMethods>(zelvire).Bloodiness())},
+                {"armed", Facet<ZelvireMethods>(zelvire).Armed()},
+                {"can_move", Facet<ZelvireActions>(zelvire).CanMove}};
     };
 });
 
 // Short cuts to a state that would take a murder to reach.
 const Keyword<Action> kSanity("sanity", [](Words& words) -> Action {
-    return [sanity = words.Number()](Driver& driver) { FindProtagonist(driver).SetSanity(sanity); };
+    return
+        [sanity = words.Number()](Driver& driver) { Facet<ZelvireMethods>(FindProtagonist(driver)).SetSanity(sanity); };
 });
 
 const Keyword<Action> kBloodiness("bloodiness", [](Words& words) -> Action {
-    return [blood = words.Number()](Driver& driver) { FindProtagonist(driver).SetBloodiness(blood); };
+    return [blood = words.Number()](Driver& driver) {
+        Facet<ZelvireMethods>(FindProtagonist(driver)).SetBloodiness(blood);
+    };
 });
 
 }  // namespace

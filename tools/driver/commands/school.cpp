@@ -2,7 +2,11 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_senses.h"
 #include "school/time/clock_script.h"
 
 namespace zv {
@@ -45,7 +49,7 @@ const Keyword<Condition> kAlive("alive", [](Words& words) -> Condition {
     return [name = words.Text()](Driver& driver) {
         const Ref<StudentScript> student = driver.FindObject(name).Get<StudentScript>();
         if (!student) throw ScriptError("\"{}\" is not a student", name);
-        return student->Alive();
+        return Facet<StudentMethods>(student).Alive();
     };
 });
 
@@ -54,15 +58,17 @@ const Keyword<Printout> kStudents("students", [](Words&) -> Printout {
         auto students = nlohmann::ordered_json::array();
         driver.GetScene().FindFirst<StudentManagerScript>()->ForEachStudent(1, [&](const StudentScript& student) {
             students.push_back({
-                {"id", student.StudentID},
-                {"name", student.Name},
-                {"staff", student.Teacher},
-                {"alive", student.Alive()},
-                {"position", ToJson(student.Position())},
-                {"block", student.Phase},
-                {"action", kActionNames[student.Started ? static_cast<int>(student.CurrentAction()) : 0]},
-                {"distance", ToJson(student.DistanceToDestination)},
-                {"alarm", ToJson(student.Alarm)},
+                {"id", Facet<StudentIdentity>(student).StudentID},
+                {"name", Facet<StudentIdentity>(student).Name},
+                {"staff", Facet<StudentIdentity>(student).Teacher},
+                {"alive", Facet<StudentMethods>(student).Alive()},
+                {"position", ToJson(Facet<StudentMethods>(student).Position())},
+                {"block", Facet<StudentDay>(student).Phase},
+                {"action", kActionNames[Facet<StudentIdentity>(student).Started
+                                            ? static_cast<int>(Facet<StudentMethods>(student).CurrentAction())
+                                            : 0]},
+                {"distance", ToJson(Facet<StudentDay>(student).DistanceToDestination)},
+                {"alarm", ToJson(Facet<StudentSenses>(student).Alarm)},
             });
         });
         return students;

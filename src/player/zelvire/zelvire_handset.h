@@ -1,0 +1,16 @@
+#pragma once
+
+#include "player/zelvire/zelvire_basics.h"
+
+namespace zv {
+
+/// Her phone.
+struct ZelvireHandset {
+    Ref<ShutterScript> Shutter;
+    Ref<Camera> Smartphone;
+    Ref<Renderer> SmartphoneRenderer;
+    Ref<PhonePromptBarScript> PhonePromptBar;
+    Ref<Node> HandCamera;
+};
+
+}  // namespace zv
