@@ -59,7 +59,7 @@ void BakeSchoolSizedMesh(benchmark::State& state) {
     const TemporaryFolder data;
     Runtime runtime({.DataFolder = data.Path()});
     BuildGrounds(runtime.GetScene());
-    for (auto _ : state) state.counters["bytes"] = double(BakeNavMesh(runtime.GetScene()).size());
+    for ([[maybe_unused]] auto _ : state) state.counters["bytes"] = double(BakeNavMesh(runtime.GetScene()).size());
 }
 BENCHMARK(BakeSchoolSizedMesh)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
@@ -71,12 +71,13 @@ void HundredMoversCrossing(benchmark::State& state) {
     const std::vector<Vec3> seats = BuildGrounds(scene);
     Navigation::Of(scene).Load(BakeNavMesh(scene));
     std::vector<Wanderer*> students;
+    students.reserve(kStudents);
     for (int i = 0; i < kStudents; ++i) students.push_back(&AddStudent(scene, seats, seats[i * 4]));
     Time::SetScale(float(state.range(0)));
     runtime.RunFrame();
 
     const auto first_step = Time::StepCount();
-    for (auto _ : state) runtime.RunFrame();
+    for ([[maybe_unused]] auto _ : state) runtime.RunFrame();
     using benchmark::Counter;
     state.counters["step"] = Counter(double(Time::StepCount() - first_step), Counter::kIsRate | Counter::kInvert);
 
