@@ -28,7 +28,7 @@ void AnimateCrowd(benchmark::State& state) {
             animation.Overlay(overlay, ++layer);
         }
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (Animation* animation : crowd) animation->CrossFade("f02_walk_00");
         runtime.RunFrame();
     }
@@ -38,7 +38,11 @@ BENCHMARK(AnimateCrowd)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void LoadClips(benchmark::State& state) {
     const TemporaryFolder data;
     const Runtime runtime({data.Path()});
-    for (auto _ : state) benchmark::DoNotOptimize(DecodeClips(Assets::Read("clips/clips.bin").value()));
+    for ([[maybe_unused]] auto _ : state) {
+        const std::optional<std::string> bytes = Assets::Read("clips/clips.bin");
+        if (!bytes) return state.SkipWithError("the clips are not baked");
+        benchmark::DoNotOptimize(DecodeClips(*bytes));
+    }
 }
 BENCHMARK(LoadClips)->Unit(benchmark::kMillisecond);
 

@@ -38,7 +38,7 @@ void BusyPicture(benchmark::State& state, Variant variant) {
     Screen::SetAntiAliasing(variant == Variant::Multisampled ? 4 : 0);
 
     runtime.RunFrame(true);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (variant == Variant::TurningSun) sun.GetNode().Rotate({0, 2, 0}, Space::World);
         runtime.Draw();
     }

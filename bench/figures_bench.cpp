@@ -32,7 +32,7 @@ void FillSchool(Runtime& runtime) {
 void BuildHundredFigures(benchmark::State& state) {
     const TemporaryFolder data;
     Runtime runtime({data.Path()});
-    for (auto _ : state) FillSchool(runtime);
+    for ([[maybe_unused]] auto _ : state) FillSchool(runtime);
 }
 BENCHMARK(BuildHundredFigures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -40,7 +40,7 @@ void HundredIdleFigures(benchmark::State& state) {
     const TemporaryFolder data;
     Runtime runtime({data.Path()});
     FillSchool(runtime);
-    for (auto _ : state) runtime.RunFrame();
+    for ([[maybe_unused]] auto _ : state) runtime.RunFrame();
 }
 BENCHMARK(HundredIdleFigures)->Unit(benchmark::kMicrosecond);
 

@@ -22,7 +22,7 @@ void WalkMostlyHiddenInterface(benchmark::State& state) {
     runtime.RunFrame();
 
     const Canvas& canvas = *screen.UICamera.GetNode().GetInChildren<Canvas>();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         int shown = 0;
         canvas.VisitShown([&](const Widget&, const Mat4&, float, const Rect&) { ++shown; });
         benchmark::DoNotOptimize(shown);

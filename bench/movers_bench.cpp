@@ -10,25 +10,15 @@
 #include "engine/runtime.h"
 #include "engine/scripting.h"
 #include "engine/storage/files.h"
-#include "support/yard.h"
+#include "grounds.h"
 
 namespace zv {
 namespace {
 
 constexpr int kStudents = 100;
-constexpr int kRooms = 10;
-constexpr int kLooseBoxes = 2800;
-constexpr int kZones = 300;
 constexpr float kSightRange = 10;
 /// Longer than the longest walk in the building takes.
 constexpr float kWalkSeconds = 90;
-
-class Doorman : public Behaviour {
-public:
-    int Visitors = 0;
-
-    void OnTriggerEnter(Collider&) override { ++Visitors; }
-};
 
 /// Walks from seat to seat, and looks ahead in every step.
 class Wanderer : public Behaviour {
@@ -46,22 +36,6 @@ public:
             Physics::Of(*this).Raycast(Eye->Position(), GetNode().Forward(), kSightRange, kAllLayers, &GetNode()));
     }
 };
-
-/// A school's worth of colliders: some 4,000 boxes and 300 zones. Returns the seats.
-std::vector<Vec3> BuildGrounds(Scene& scene) {
-    yard::Ground(scene);
-    std::vector<Vec3> seats = yard::Schoolhouse(scene, kRooms);
-    for (int i = 0; i < kLooseBoxes; ++i) {
-        const Vec3 corner(Random::Range(-60.0f, 100.0f), 0, Random::Range(15.0f, 100.0f));
-        yard::Block(scene, corner, corner + Vec3(0.6f, 1, 0.6f));
-    }
-    for (int i = 0; i < kZones; ++i) {
-        Node& zone = scene.NewNode("Zone", Vec3(i / 3, 1 + yard::kFloorHeight * (i % 3), i % 2 ? 0 : 5));
-        zone.Add<BoxCollider>(Vec3(1.5f, 2, 2)).AsZone();
-        zone.Add<Doorman>();
-    }
-    return seats;
-}
 
 Wanderer& AddStudent(Scene& scene, const std::vector<Vec3>& seats, Vec3 seat) {
     Node& root = scene.NewNode("Student", seat).SetLayer(9);
@@ -85,7 +59,7 @@ void BakeSchoolSizedMesh(benchmark::State& state) {
     const TemporaryFolder data;
     Runtime runtime({.DataFolder = data.Path()});
     BuildGrounds(runtime.GetScene());
-    for (auto _ : state) state.counters["bytes"] = double(BakeNavMesh(runtime.GetScene()).size());
+    for ([[maybe_unused]] auto _ : state) state.counters["bytes"] = double(BakeNavMesh(runtime.GetScene()).size());
 }
 BENCHMARK(BakeSchoolSizedMesh)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
@@ -97,12 +71,13 @@ void HundredMoversCrossing(benchmark::State& state) {
     const std::vector<Vec3> seats = BuildGrounds(scene);
     Navigation::Of(scene).Load(BakeNavMesh(scene));
     std::vector<Wanderer*> students;
+    students.reserve(kStudents);
     for (int i = 0; i < kStudents; ++i) students.push_back(&AddStudent(scene, seats, seats[i * 4]));
     Time::SetScale(float(state.range(0)));
     runtime.RunFrame();
 
     const auto first_step = Time::StepCount();
-    for (auto _ : state) runtime.RunFrame();
+    for ([[maybe_unused]] auto _ : state) runtime.RunFrame();
     using benchmark::Counter;
     state.counters["step"] = Counter(double(Time::StepCount() - first_step), Counter::kIsRate | Counter::kInvert);
 

@@ -24,7 +24,7 @@ void FrameOf20000NodesAnd2000Behaviours(benchmark::State& state) {
         for (int child = 0; child < 10; ++child) node.AddChild("Idle");
     }
     runtime.RunFrame();
-    for (auto _ : state) runtime.RunFrame();
+    for ([[maybe_unused]] auto _ : state) runtime.RunFrame();
 }
 BENCHMARK(FrameOf20000NodesAnd2000Behaviours)->Unit(benchmark::kMillisecond);
 
@@ -37,7 +37,7 @@ void CopyOf300Nodes(benchmark::State& state) {
         if (i % 10 == 0) nodes.back()->Add<Ticker>().Target = nodes[i / 2];
     }
     runtime.RunFrame();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Instantiate(*nodes.front()).Destroy();
         state.PauseTiming();
         runtime.RunFrame();

@@ -41,18 +41,19 @@ void Play(const std::string& scene, const std::string& data) {
 }  // namespace zv
 
 int main(int argc, char** argv) {
-    CLI::App app("Zelvire: a school week of studying, scheming and stealth.");
-    std::string scene;
-    std::string data;
-    app.add_option("--scene", scene, "Start in this scene")->type_name("NAME");
-    app.add_option("--data", data, "Keep the saved game and custom files in this folder")->type_name("DIR");
-    app.set_version_flag("--version", "Zelvire " ZELVIRE_VERSION);
-    CLI11_PARSE(app, argc, argv);
-
+    // Whatever fails, setting up included, ends the program with its reason rather than an abort.
     try {
+        CLI::App app("Zelvire: a school week of studying, scheming and stealth.");
+        std::string scene;
+        std::string data;
+        app.add_option("--scene", scene, "Start in this scene")->type_name("NAME");
+        app.add_option("--data", data, "Keep the saved game and custom files in this folder")->type_name("DIR");
+        app.set_version_flag("--version", "Zelvire " ZELVIRE_VERSION);
+        CLI11_PARSE(app, argc, argv);
         zv::Play(scene, data);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        std::fputs(error.what(), stderr);
+        std::fputs("\n", stderr);
         return 1;
     }
     return 0;

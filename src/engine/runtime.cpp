@@ -87,18 +87,14 @@ void Runtime::EndIfFatal() {
     if (const auto fatal = Notices::TakeFatal()) throw Error("{}", *fatal);
 }
 
-double Runtime::Painted(void (Painter::*paint)(Scene&)) {
+void Runtime::Draw() {
+    if (!painter_) return;
     const Stopwatch stopwatch;
     Interpolation& interpolation = scene_->GetSystem<Interpolation>();
     interpolation.BeginPicture();
-    (painter_->*paint)(*scene_);
+    painter_->Paint(*scene_);
     interpolation.EndPicture();
-    return stopwatch.Milliseconds();
-}
-
-void Runtime::Draw() {
-    if (!painter_) return;
-    cost_.DrawMs = Painted(&Painter::Paint);
+    cost_.DrawMs = stopwatch.Milliseconds();
     cost_.Drew = true;
 }
 
@@ -115,7 +111,12 @@ void Runtime::RunFrame(bool draw) {
     scene_->GetScheduler().RunFrame();
     // The scene's first frame has placed everything, so its picture needs what all later ones will; the player still
     // sees the loading screen meanwhile.
-    const double rehearsed_ms = std::exchange(rehearsal_due_, false) && painter_ ? Painted(&Painter::Rehearse) : 0;
+    double rehearsed_ms = 0;
+    if (std::exchange(rehearsal_due_, false) && painter_) {
+        const Stopwatch rehearsal;
+        painter_->Rehearse(*scene_);
+        rehearsed_ms = rehearsal.Milliseconds();
+    }
     cost_.LoadMs += rehearsed_ms;
     if (painter_ && (draw || painter_->NeedsPicture(*scene_))) Draw();
     scene_->RunSystems(&System::EndFrame);

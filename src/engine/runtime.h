@@ -72,8 +72,6 @@ private:
     void Request(std::string_view name, int frames_to_wait);
     /// Throws the sentence of a fault that the game can't go on from.
     static void EndIfFatal();
-    /// Its real time.
-    double Painted(void (Painter::*paint)(Scene&));
 
     std::vector<SceneEntry> scene_list_;
     std::unique_ptr<Storage> storage_;

@@ -10,6 +10,7 @@ class InputDeviceScript;
 class InputManagerScript;
 class InventoryScript;
 class MaskScript;
+class MirrorScript;
 class ObstacleDetectorScript;
 class OutlineScript;
 class PhonePromptBarScript;

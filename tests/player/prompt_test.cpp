@@ -54,7 +54,7 @@ TEST_F(PromptTest, OnlyTheFirstHeldButtonDrainsAndItTakesHalfASecond) {
     EXPECT_FALSE(Shows("Leave"));
 }
 
-TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleThatOffersSomethingInReachAndSight) {
+TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleInReachAndSightWhetherOrNotItOffersAnything) {
     PromptScript& aside = Offer({0.6f, 1, 0.8f});
     PromptScript& far = Offer({0, 1, 3});
     EXPECT_TRUE(aside.IsAddressed());
@@ -64,7 +64,8 @@ TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleThatOffersSomethingInReachA
     EXPECT_TRUE(ahead.IsAddressed());
     ahead.HideButton.fill(true);
     RunFrames(3);
-    EXPECT_TRUE(aside.IsAddressed());
+    EXPECT_TRUE(ahead.IsAddressed());
+    EXPECT_FALSE(aside.IsAddressed());
 
     aside.GetNode().Destroy();
     ahead.HideButton.fill(false);
@@ -79,14 +80,40 @@ TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleThatOffersSomethingInReachA
     EXPECT_FALSE(Shows("Take"));
 }
 
-TEST_F(PromptTest, APersonShowsOneMarkerHoweverManyPromptsSheCarriesAndNoneWhileAddressed) {
-    PromptScript& person = Offer({0, 1, 3});
+TEST_F(PromptTest, ThePlaceOnScreenThatChoosesIsThatOfTheLastButton) {
+    // A's button sits off to the left and Y's, the last, straight ahead; the other one lies between.
+    PromptSetup setup{.A = "Take", .Y = "Leave"};
+    PromptScript& spread = AddPrompt(GetScene().NewNode("Spread", kStart + Vec3(0, 1, 1)), setup);
+    spread.OffsetX[kPromptA] = -0.5f;
+    PromptScript& between = Offer({-0.2f, 1, 1});
+    EXPECT_TRUE(spread.IsAddressed());
+    EXPECT_FALSE(between.IsAddressed());
+}
+
+TEST_F(PromptTest, HidingRefillsOnlyTheCirclesThatWereOnShow) {
+    PromptScript& addressed = Offer({0, 1, 1});
+    PromptScript& aside = Offer({0.6f, 1, 0.8f});
+    ASSERT_TRUE(addressed.IsAddressed());
+    for (PromptScript* prompt : {&addressed, &aside}) {
+        prompt->SetFill(kPromptB, 0.5f);
+        prompt->Hide();
+    }
+    EXPECT_EQ(addressed.Fill(kPromptB), 1);
+    EXPECT_EQ(aside.Fill(kPromptB), 0.5f);
+    EXPECT_FALSE(Zelvire().NearestPrompt);
+}
+
+TEST_F(PromptTest, APersonShowsOneMarkerHoweverManyPromptsSheCarriesAndNoneWhileAddressedOrHidden) {
+    PromptScript& person = Offer({0.9f, 1, 3});
     // Like a key ring in her pocket, and a body's prompt on her hips.
     Node& pocket = person.GetNode().AddChild("Pocket", {0.15f, -0.2f, 0});
     AddPrompt(pocket, {.A = "Pickpocket"});
     AddPrompt(person.GetNode().AddChild("Hips").AddChild("Body", {0, -0.5f, 0}), {.A = "Drag"});
-    Offer({1.2f, 1, 3});
+    Offer({-0.9f, 1, 3});
     RunFrames(3);
+    EXPECT_EQ(Markers(), 2);
+    // Seen from behind her, one beyond her is hidden by her figure.
+    Offer({0, 1, 3});
     EXPECT_EQ(Markers(), 2);
 
     person.GetNode().SetPosition(kStart + Vec3(0, 1, 1));

@@ -6,10 +6,10 @@
 
 namespace zv {
 
-/// A test that plays the protagonist, on an empty stretch of the street, facing north.
+/// A test that plays the protagonist, on an empty stretch of the street, facing north, clear of the shop fronts.
 class ProtagonistTest : public SchoolTest {
 protected:
-    static inline const Vec3 kStart{-9, 0, -84};
+    static inline const Vec3 kStart{-4, 0, -84};
 
     void Begin() {
         EnterSchool();

@@ -27,7 +27,8 @@ inline void WallWithDoor(Scene& scene, float left, float right, Vec3 door) {
 
 /// Twenty steps that rise one floor over 6 m along z from `foot`.
 inline void Steps(Scene& scene, Vec3 foot, float width = 2) {
-    for (float step = 0; step < 20; ++step) {
+    for (int n = 0; n < 20; ++n) {
+        const float step = static_cast<float>(n);
         Block(scene, foot + Vec3(-width / 2, step * 0.2f - 0.2f, step * 0.3f),
               foot + Vec3(width / 2, step * 0.2f + 0.2f, step * 0.3f + 0.3f));
     }
@@ -59,11 +60,13 @@ inline std::vector<Vec3> Schoolhouse(Scene& scene, int rooms) {
             Block(scene, {x - 3, y - 0.2f, -11}, {x + 3, y, -9});
             Block(scene, {x + (steps ? -3 : 1.2f), y - 0.2f, -9}, {x + (steps ? -1.2f : 3), y, -3});
         }
-        for (float left = 0; left < width; left += 10) {
+        for (int room = 0; room < rooms; ++room) {
+            const float left = 10.0f * static_cast<float>(room);
             WallWithDoor(scene, left, left + 10, {left + 2.03f, y, 0});
             Block(scene, {left - 0.1f, y, 0}, {left + 0.1f, y + 3.8f, 10});
             for (int desk = 0; desk < 15; ++desk) {
-                const Vec3 seat(left + 1.7f + 1.6f * (desk % 5), y, 3 + 2.0f * (desk / 5));
+                const int row = desk / 5, column = desk % 5;
+                const Vec3 seat(left + 1.7f + 1.6f * column, y, 3 + 2.0f * row);
                 Block(scene, seat + Vec3(-0.2f, 0, -0.2f), seat + Vec3(0.2f, 0.43f, 0.2f));
                 Block(scene, seat + Vec3(-0.35f, 0, 0.24f), seat + Vec3(0.35f, 0.76f, 0.74f));
                 seats.push_back(seat);

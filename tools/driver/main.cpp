@@ -1,6 +1,7 @@
 // Runs the real game from a script, with no window and as fast as it can. See docs/driver.md.
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
@@ -8,6 +9,7 @@
 #include "driver/registry.h"
 #include "engine/core/text.h"
 #include "engine/storage/files.h"
+#include "engine/storage/storage.h"
 
 namespace zv {
 namespace {
@@ -15,6 +17,25 @@ namespace {
 constexpr int kCheckFailed = 1;
 constexpr int kUnreadable = 2;
 constexpr int kLargestSide = 8192;
+constexpr std::string_view kTemporaryPrefix = "zelvire-drive-";
+/// A folder of ours that has no lock yet may belong to a driver that is only starting.
+constexpr auto kUnlockedFolderAge = std::chrono::hours(1);
+
+/// A driver that was killed leaves its temporary folder behind; the next one clears it.
+void RemoveStaleFolders() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path(), error)) {
+        const fs::path& folder = entry.path();
+        if (!folder.filename().string().starts_with(kTemporaryPrefix) || !entry.is_directory() || entry.is_symlink()) {
+            continue;
+        }
+        const bool stale = fs::exists(folder / "lock", error)
+                               ? !Storage::IsInUse(folder)
+                               : fs::file_time_type::clock::now() - entry.last_write_time(error) > kUnlockedFolderAge;
+        if (stale) fs::remove_all(folder, error);
+    }
+}
 
 struct Line {
     int Number;
@@ -98,7 +119,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        const TemporaryFolder temporary;
+        RemoveStaleFolders();
+        const TemporaryFolder temporary(kTemporaryPrefix);
         options.Size = ParseSize(size);
         options.Game.DataFolder = data.empty() ? temporary.Path().string() : data;
         options.Game.SceneList = GameScenes();

@@ -6,6 +6,7 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
+#include "player/world/mirror_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/staff/delinquent_script.h"
@@ -88,6 +89,7 @@ void AddDelinquents(SchoolDay& day) {
     card.Text("Delinquents", {-95, 0}, text::kEntry.Sized(34).Left());
 
     day.Link(gang.Clock, gang.Zelvire);
+    gang.Mirror = day.GetScene().FindFirst<MirrorScript>();
     day.Later([&] { day.The<PortalScript>().DelinquentManager = gang; });
 }
 

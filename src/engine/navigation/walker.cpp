@@ -42,6 +42,9 @@ float FlatDistance(Vec3 a, Vec3 b) {
 
 Walker::Walker(Mover& mover, NavMesh& mesh, Physics& physics) : mover_(mover), mesh_(mesh), physics_(physics) {
     corridor_.init(NavMesh::kLongestRoute + 1);
+    // Room for the structure about a crowded corner, so that walking on allocates nothing.
+    constexpr int kNearbyRoom = 32;
+    floor_nearby_.Proxies.reserve(kNearbyRoom);
 }
 
 bool Walker::WantsToMove() const {

@@ -12,6 +12,15 @@
 namespace zv {
 namespace {
 
+/// Stable, like std::stable_sort, but with no buffer to allocate in every picture: there are only a few layers.
+void SortByDepth(std::vector<ScreenLayer*>& layers) {
+    for (size_t i = 1; i < layers.size(); ++i) {
+        for (size_t j = i; j > 0 && layers[j]->ScreenDepth() < layers[j - 1]->ScreenDepth(); --j) {
+            std::swap(layers[j], layers[j - 1]);
+        }
+    }
+}
+
 constexpr auto kColorAndDepth = RenderTarget::Buffers::ColorAndDepth;
 
 /// What is kept for one camera between pictures.
@@ -59,7 +68,7 @@ public:
         cameras_ = system.All<Camera>();
         std::ranges::sort(cameras_, {}, [](const Camera* c) { return std::tuple(!c->Target, c->Depth, c->Serial()); });
         layers_ = system.All<ScreenLayer>();
-        std::ranges::stable_sort(layers_, {}, &ScreenLayer::ScreenDepth);
+        SortByDepth(layers_);
 
         auto layer = layers_.begin();
         for (const Camera* camera : cameras_) {

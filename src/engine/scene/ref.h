@@ -84,10 +84,13 @@ public:
 };
 
 /// `WIRED(Label, TimeLabel);` in a component: if it is still empty when the scene has been built, that is reported.
+// A type and a name can't be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define WIRED(Type, Name)          \
     ::zv::Wired<::zv::Type> Name { \
 #Name                      \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// A member of a component that a copy of the component starts afresh, such as a library's handle.
 template <class T>

@@ -134,8 +134,8 @@ std::optional<std::string> ConfinedPath(std::string_view path) {
     return clean;
 }
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zelvire-XXXXXX").string();
+TemporaryFolder::TemporaryFolder(std::string_view prefix) {
+    std::string pattern = (fs::temp_directory_path() / fmt::format("{}XXXXXX", prefix)).string();
     if (!mkdtemp(pattern.data())) throw Error("A temporary folder could not be made.");
     path_ = pattern;
 }

@@ -24,10 +24,10 @@ bool IsLink(const std::filesystem::path& path);
 /// A "file:///" address or a bare path as a clean path below some folder, or nothing if it would climb out.
 std::optional<std::string> ConfinedPath(std::string_view path);
 
-/// A new empty folder that is deleted with this object.
+/// A new empty folder that is deleted with this object, named for `prefix` in the system's temporary folder.
 class TemporaryFolder {
 public:
-    TemporaryFolder();
+    explicit TemporaryFolder(std::string_view prefix = "zelvire-");
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;

@@ -12,6 +12,7 @@
 namespace zv {
 namespace {
 
+constexpr const char* kLockName = "lock";
 std::filesystem::path data_folder;
 std::filesystem::path packaged_folder;
 
@@ -72,12 +73,21 @@ const std::filesystem::path& Storage::PackagedFolder() {
     return packaged_folder;
 }
 
+bool Storage::IsInUse(const std::filesystem::path& data) {
+    const int file = open((data / kLockName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool held = flock(file, LOCK_EX | LOCK_NB) != 0;
+    close(file);
+    return held;
+}
+
 // The system drops the lock when the process ends, however it ends.
 void Storage::Lock() {
     std::error_code error;
     std::filesystem::create_directories(OverlayFolder(), error);
     if (!error)
-        lock_file_ = open((data_folder / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        lock_file_ =
+            open((data_folder / kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lock_file_ < 0) throw Error("The data folder {} can't be written.", data_folder.string());
     if (flock(lock_file_, LOCK_EX | LOCK_NB) != 0) {
         throw Error("The game is already running with the data folder {}.", data_folder.string());

@@ -16,6 +16,8 @@ public:
     static const std::filesystem::path& DataFolder();
     static std::filesystem::path OverlayFolder() { return DataFolder() / "assets"; }
     static const std::filesystem::path& PackagedFolder();
+    /// Whether a live process has that data folder, as one that was killed no longer has.
+    static bool IsInUse(const std::filesystem::path& data);
 
 private:
     void Lock();

@@ -15,9 +15,11 @@ constexpr float kBackOffSeconds = 0.25f;
 /// The view glides up steps instead of hopping with her feet, but never lags further than a step or two.
 constexpr float kClimbSeconds = 0.07f;
 constexpr float kMostClimbLag = 0.4f;
-/// Pressed closer than this by a wall, the camera swings round her to where it has room; with room nowhere, it
-/// rises over her head and looks down at her instead of into her back.
+/// Pressed closer than this by a wall, the camera rises over her head and looks down at her instead of into her back.
 constexpr float kCrampedReach = 0.9f;
+/// Closer than this, it swings round her to where it has room. Turning the view turns her controls with it, so it is
+/// kept for a wall right behind her.
+constexpr float kSwingReach = 0.4f;
 /// Room enough to settle in, or to swing back to the way the player asked for.
 constexpr float kRoomyReach = 1.3f;
 constexpr float kSwingStep = 15;
@@ -26,7 +28,7 @@ constexpr float kCrampedLift = 0.8f;
 /// Swung aside, it looks this far ahead of her along the way the player chose, so that what she faces stays near the
 /// middle of the picture, and she in it.
 constexpr float kLookAhead = 0.6f;
-constexpr float kSteepestPitch = 89;
+constexpr float kSteepestPitch = 75;
 /// The side view of two people: a little from above, and there before a stab lands.
 constexpr float kFramingPitch = 10;
 constexpr float kFramingSeconds = 0.15f;
@@ -113,7 +115,7 @@ float OrbitCamera::RoomAlong(Vec3 focus, float pitch, float yaw, float wanted) c
 }
 
 float OrbitCamera::FindSwing(Vec3 focus, float pitch, float wanted) {
-    const float cramped = CrampedReach(wanted);
+    const float cramped = std::min(kSwingReach, wanted * 0.9f);
     const float roomy = std::min(kRoomyReach, wanted);
     const auto room = [&](float swing) { return RoomAlong(focus, pitch, angles_.y + swing, wanted); };
     if (swing_target_ == 0 && room(0) >= cramped) return 0;

@@ -20,6 +20,8 @@ constexpr float kPopInScale = 0.8f;
 constexpr float kPopInRate = 22;
 constexpr Color kSuspiciousText = Color::Hex(0xFF6A55);
 constexpr Color kIdleCircle{0.5f, 0.5f, 0.5f, 1};
+/// Her figure, as the camera sees it: a marker of someone she hides would float on her.
+constexpr float kHerHalfWidth = 0.25f, kHerHeight = 1.65f;
 
 struct Installed : System {
     Ref<PromptParentScript> Parent;
@@ -81,7 +83,7 @@ void PromptParentScript::LateUpdate() {
     const Node* busy = addressed ? &BearerOf(*addressed) : nullptr;
     int squares = 0;
     for (const Marker& marker : markers_) {
-        if (marker.Bearer != busy) DrawSquare(squares++, *marker.Prompt);
+        if (marker.Bearer != busy && !BehindHer(*marker.Prompt)) DrawSquare(squares++, *marker.Prompt);
     }
     for (int unused = squares; unused < squares_.Size(); ++unused) squares_[unused]->SetActive(false);
 
@@ -90,9 +92,23 @@ void PromptParentScript::LateUpdate() {
     if (addressed) DrawButtons(*addressed);
 }
 
-Vec2 PromptParentScript::CanvasPoint(const PromptScript& prompt) const {
-    const Vec2 viewport(Zelvire->MainCamera->WorldToViewport(prompt.ButtonsPoint()));
+Vec2 PromptParentScript::OnCanvas(const Vec3& world) const {
+    const Vec2 viewport(Zelvire->MainCamera->WorldToViewport(world));
     return (viewport - 0.5f) * Vec2(Canvas::Width(), Canvas::kHeight);
+}
+
+Vec2 PromptParentScript::CanvasPoint(const PromptScript& prompt) const {
+    return OnCanvas(prompt.ButtonsPoint());
+}
+
+bool PromptParentScript::BehindHer(const PromptScript& prompt) const {
+    const Node& eye = Zelvire->MainCamera->GetNode();
+    const Vec3 feet = Zelvire->Position(), across = eye.Right() * kHerHalfWidth;
+    const Vec3 point = prompt.ButtonsPoint();
+    if (Distance(eye.Position(), point) <= Distance(eye.Position(), feet + kUp * (kHerHeight / 2))) return false;
+    const Vec2 low = OnCanvas(feet - across), high = OnCanvas(feet + kUp * kHerHeight + across);
+    const Vec2 at = CanvasPoint(prompt);
+    return at.x > std::min(low.x, high.x) && at.x < std::max(low.x, high.x) && at.y > low.y && at.y < high.y;
 }
 
 void PromptParentScript::DrawButtons(const PromptScript& prompt) {

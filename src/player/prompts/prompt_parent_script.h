@@ -59,7 +59,10 @@ private:
     };
 
     void BeginStep();
+    Vec2 OnCanvas(const Vec3& world) const;
     Vec2 CanvasPoint(const PromptScript& prompt) const;
+    /// Its point lies beyond her and within her figure on the screen.
+    bool BehindHer(const PromptScript& prompt) const;
     void DrawButtons(const PromptScript& prompt);
     void DrawSquare(int index, const PromptScript& prompt);
 

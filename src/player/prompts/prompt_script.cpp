@@ -59,17 +59,32 @@ bool PromptScript::IsAddressed() const {
     return !Hidden && Zelvire && Zelvire->NearestPrompt == this;
 }
 
-Vec3 PromptScript::ButtonsPoint() const {
-    int button = kPromptA;
-    while (button < kPromptY && !Offers(button)) ++button;
+Vec3 PromptScript::ButtonPoint(int button) const {
     const Vec3 offset(OffsetX[button], OffsetY[button], OffsetZ[button]);
     return GetNode().Position() + (Local ? GetNode().TransformDirection(offset) : offset);
 }
 
+Vec3 PromptScript::ButtonsPoint() const {
+    int button = kPromptA;
+    while (button < kPromptY && !Offers(button)) ++button;
+    return ButtonPoint(button);
+}
+
+float PromptScript::LastButtonX() const {
+    int button = kPromptY;
+    while (button > kPromptA && !ButtonActive[button]) --button;
+    return Zelvire->MainCamera->WorldToScreen(ButtonPoint(button)).x;
+}
+
 void PromptScript::Hide() {
-    if (std::exchange(Hidden, true)) return;
+    if (std::exchange(Hidden, true) || !Zelvire) return;
+    const bool addressed = Zelvire->NearestPrompt == this;
     Release();
-    fill_.fill(1);
+    // Only the buttons on show had circles that could have been held.
+    if (!addressed) return;
+    for (int button = 0; button < kPromptButtons; ++button) {
+        if (ButtonActive[button]) Refill(button);
+    }
 }
 
 void PromptScript::Withdraw() {
@@ -104,11 +119,10 @@ void PromptScript::Step() {
     if (!Carried && !InSight) return HideBecause("1.");
 
     Hidden = false;
-    RelativePosition = Zelvire->MainCamera->WorldToScreen(buttons).x;
+    RelativePosition = LastButtonX();
     parent->NoteShown(*this);
-    // One with nothing to offer must not take the buttons from one that has.
     const bool in_reach = DistanceSqr < MinimumDistanceSqr();
-    if (in_reach && OffersAny() && TakeAddress()) return DrainHeldButton();
+    if (in_reach && TakeAddress()) return DrainHeldButton();
     Release();
     // One passed over for a moment, as a swinging body's is, keeps what was held of its circles.
     if (!in_reach) fill_.fill(1);

@@ -50,7 +50,7 @@ public:
     Ref<PromptParentScript> PromptParent;
     /// To her feet; endless while she can use no prompt.
     float DistanceSqr = std::numeric_limits<float>::infinity();
-    /// The screen x of its buttons.
+    /// The screen x of its last button, by which the one nearest the middle is chosen.
     float RelativePosition = 0;
     /// 0 for none, else the button + 1.
     int ButtonHeld = 0;
@@ -93,6 +93,8 @@ public:
     void Step() override;
 
 private:
+    Vec3 ButtonPoint(int button) const;
+    float LastButtonX() const;
     void HideBecause(std::string_view reason);
     void Look(const Vec3& buttons);
     void Release();

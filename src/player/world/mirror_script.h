@@ -14,7 +14,10 @@ public:
     WIRED(PromptScript, Prompt);
     Array<std::string> Idles;
     int ID = 0;
+    /// The last pose it steps to; the delinquents' rap raises it.
+    int Limit = 0;
 
+    void Start() override;
     void Update() override;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
+#include "player/world/mirror_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/staff/delinquent_script.h"
 #include "school/time/clock_script.h"
@@ -27,7 +28,7 @@ constexpr const char* kAggroLines[] = {"Is that a body?! You're not going anywhe
 
 void DelinquentManagerScript::EasterEgg() {
     if (!RapBeat->IsPlaying()) RapBeat->Play();
-    Pending("MirrorScript::Limit");
+    if (Mirror) ++Mirror->Limit;
 }
 
 void DelinquentManagerScript::Start() {

@@ -5,6 +5,7 @@
 #include "engine/audio/fwd.h"
 #include "engine/core/array.h"
 #include "engine/scene/behaviour.h"
+#include "player/fwd.h"
 #include "school/fwd.h"
 #include "school/staff/bystander.h"
 
@@ -29,6 +30,8 @@ public:
 
     /// The one who is running at her.
     Ref<DelinquentScript> Attacker;
+    /// The mirror whose poses the rap adds to; a scene may have none.
+    Ref<MirrorScript> Mirror;
     /// Seconds until any of them may start another line.
     float SpeechTimer = 0;
     /// In game minutes.

@@ -64,6 +64,8 @@ struct fmt::formatter<zv::Stored<T>> {
     }
 };
 
+// Types and names can't be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 /// Makes the members of a globals class from its table of keys. The table is a macro of lines `VALUE(type, Name)` and
 /// `EACH(id type, type, Name)`, in the order of the save file; the name is also the key.
 #define ZV_GLOBALS(KEYS)                                      \
@@ -86,3 +88,4 @@ struct fmt::formatter<zv::Stored<T>> {
     }
 #define ZV_GLOBALS_DELETE_VALUE(T, Name) Name.Delete();
 #define ZV_GLOBALS_DELETE_EACH(Id, T, Name) Name.Delete();
+// NOLINTEND(bugprone-macro-parentheses)

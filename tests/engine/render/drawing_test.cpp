@@ -62,9 +62,13 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
     MeshRenderer& hidden = AddSquare({-0.5f, 0.6f, 0}, 0.3f, kRed);
     MeshRenderer& relayered = AddSquare({0.5f, 0.6f, 0}, 0.3f, kRed);
     MeshRenderer& destroyed = AddSquare({0, -0.6f, 0}, 0.3f, kRed);
+    Node& wall = AddSquare({-3, 0, 5}, 3, kBlue).GetNode();
+    wall.Add<Occluder>(Bounds{{-1.5f, -1.5f, 0}, {1.5f, 1.5f, 0.1f}});
+    AddSquare({-6.5f, 0, 12}, 3, kGreen);
     camera_.ShowLayer(5, false);
     RunFrames(2);
     ASSERT_TRUE(Resembles(At(-0.5f, 0.6f), kRed));
+    ASSERT_TRUE(Resembles(At(-0.5f, 0), kBlue));
 
     struct Change {
         const char* Name;
@@ -100,6 +104,12 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
         {"hidden", [&] { hidden.SetEnabled(false); }, {-0.5f, 0.6f}, kBlack},
         {"put on a layer the camera leaves out", [&] { relayered.GetNode().SetLayer(5); }, {0.5f, 0.6f}, kBlack},
         {"destroyed", [&] { destroyed.GetNode().Destroy(); }, {0, -0.6f}, kBlack},
+        {"uncovered by a wall that moves away",
+         [&] {
+             wall.SetPosition({0, 0, -50});
+         },
+         {-0.5f, 0},
+         kGreen},
     };
     for (const Change& change : changes) {
         change.Make();
@@ -129,6 +139,16 @@ TEST_F(DrawingTest, TexturesAreUprightAndTakeOverlaysAndReloads) {
     material.BlendAmount = 0;
     material.MainTexture->Replace(Image(2, 2));
     EXPECT_TRUE(Resembles(At(0, 0.5f), kWhite)) << "a clear texture must not make an opaque surface see-through";
+}
+
+TEST_F(DrawingTest, AFarTextureShowsTheMeanOfItsPixels) {
+    // Sides that halve to odd numbers, as the levels of detail are made.
+    Image checks(60, 36);
+    for (int y = 0; y < checks.Height(); ++y) {
+        for (int x = 0; x < checks.Width(); ++x) checks.At(x, y) = Pixel::From((x + y) % 2 ? kRed : kGreen);
+    }
+    AddSquare({0, 0, 50}, 2, kWhite).GetMaterial().MainTexture = Texture::From(checks);
+    EXPECT_TRUE(Resembles(At(0, 0), {0.5f, 0.5f, 0, 1}, 0.05f));
 }
 
 TEST_F(DrawingTest, GlassBlendsFromBackToFrontAndTearsRunDown) {

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
+#include "player/world/mirror_script.h"
 #include "school/love/love_manager_script.h"
 #include "school/love/suitor_boost_script.h"
 #include "school/staff/counselor_script.h"
@@ -131,7 +132,28 @@ TEST_F(StaffTest, TenPressesOfSpaceBesideTheGangStartTheRap) {
         EXPECT_TRUE(member->CharacterAnimation->IsPlaying("gruntIdle_00"));
     }
     EXPECT_TRUE(gang.RapBeat->IsPlaying());
+    ASSERT_TRUE(gang.Mirror);
+    EXPECT_EQ(gang.Mirror->Limit, gang.Mirror->Idles.Size() - 1 + std::ssize(members));
     Shot("gang_rap");
+}
+
+TEST_F(StaffTest, AMirrorStepsThroughItsPosesUpToItsLimit) {
+    Stage({});
+    MirrorScript& mirror = The<MirrorScript>();
+    const int last = mirror.Idles.Size() - 1;
+    ASSERT_EQ(mirror.Limit, last);
+    PlaceHer(mirror.GetNode().TransformPoint({0, 0, 1}), mirror.GetNode().EulerAngles().y + 180);
+    const struct { int Limit, From, To; } cases[] = {{last, 0, 1}, {last, last, 0}, {1, 1, 0}, {last + 3, last, 0}};
+    for (const auto& step : cases) {
+        mirror.Limit = step.Limit;
+        mirror.ID = step.From;
+        InputState::Current().Scripted.Buttons.Set(Button::A, true);
+        EXPECT_TRUE(RunUntil([&] { return mirror.ID != step.From; }, 1));
+        InputState::Current().Scripted.Buttons.Set(Button::A, false);
+        RunFrames(2);
+        EXPECT_EQ(mirror.ID, step.To) << step.Limit << " " << step.From;
+        EXPECT_EQ(Zelvire().OriginalIdleAnim, mirror.Idles[step.To]);
+    }
 }
 
 TEST_F(StaffTest, HeadmasterWarnsRelaxesAndShootsWhenHisPatienceEnds) {

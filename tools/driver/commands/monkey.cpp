@@ -10,6 +10,7 @@
 #include "engine/input/input_state.h"
 #include "engine/scene/scene.h"
 #include "home/house/home_zelvire_script.h"
+#include "home/phone/pause_screen_script.h"
 #include "player/zelvire/zelvire_script.h"
 
 namespace zv {
@@ -35,9 +36,18 @@ Habit HabitOf(Axis axis) {
     return axis == Axis::LT || axis == Axis::MouseScrollWheel ? kRareHabit : kButtonHabit;
 }
 
+/// What moves about a menu without leaving it.
+bool StaysInMenus(Button button) {
+    return button == Button::A;
+}
+bool StaysInMenus(Axis axis) {
+    return axis == Axis::Horizontal || axis == Axis::Vertical || axis == Axis::DpadX || axis == Axis::DpadY;
+}
+
 class Monkey {
 public:
-    explicit Monkey(uint64_t seed) : random_(seed) {}
+    /// `in_menus` plays only what moves about a menu, so that one that is open stays open.
+    Monkey(uint64_t seed, bool in_menus) : random_(seed), in_menus_(in_menus) {}
     ~Monkey() {
         for (int i = 0; i < kButtonCount; ++i) input_.Buttons.Set(static_cast<Button>(i), false);
         input_.Axes.fill(0);
@@ -46,10 +56,12 @@ public:
     void Play() {
         for (int i = 0; i < kButtonCount; ++i) {
             const auto button = static_cast<Button>(i);
+            if (in_menus_ && !StaysInMenus(button)) continue;
             if (Flips(buttons_[i], HabitOf(button))) input_.Buttons.Set(button, buttons_[i].Held);
         }
         for (int i = 0; i < kAxisCount; ++i) {
             const auto axis = static_cast<Axis>(i);
+            if (in_menus_ && !StaysInMenus(axis)) continue;
             if (Flips(axes_[i], HabitOf(axis))) input_.Axes[i] = axes_[i].Held ? Push(axis) : 0;
         }
     }
@@ -78,10 +90,12 @@ private:
     RandomSource random_;
     std::array<Control, kButtonCount> buttons_;
     std::array<Control, kAxisCount> axes_;
+    bool in_menus_;
 };
 
-/// Counts the frames in which she may not move, afresh with each scene. Nothing the game does to her may outlast
-/// the bound, however the buttons fall.
+/// Counts the frames in which she has no control, afresh with each scene. Nothing the game does to her may outlast
+/// the bound, however the buttons fall. While her phone is up she may not move, but the player is in its menus, which
+/// is control; a phone that has stopped working is not.
 class ControlWatch {
 public:
     explicit ControlWatch(Runtime& runtime) : runtime_(runtime) {}
@@ -92,7 +106,7 @@ public:
             loads_ = runtime_.LoadCount();
             frames_ = 0;
         }
-        const Node* held = HeldStill();
+        const Node* held = InPhone() ? nullptr : HeldStill();
         frames_ = held ? frames_ + 1 : 0;
         longest_ = std::max(longest_, frames_);
         if (frames_ != kLongestWithoutControl) return;
@@ -113,6 +127,11 @@ private:
         return home && !home->CanMove ? &home->GetNode() : nullptr;
     }
 
+    bool InPhone() const {
+        const Ref<PauseScreenScript> phone = runtime_.GetScene().FindFirst<PauseScreenScript>();
+        return phone && phone->Show && phone->IsEnabled();
+    }
+
     Runtime& runtime_;
     int loads_ = -1;
     int frames_ = 0;
@@ -120,8 +139,10 @@ private:
 };
 
 const Keyword<Action> kMonkey("monkey", [](Words& words) -> Action {
-    return [frames = FramesIn(words.Seconds())](Driver& driver) {
-        Monkey monkey(Random::Range(0, std::numeric_limits<int>::max()));
+    const int frames = FramesIn(words.Seconds());
+    const bool in_menus = words.Take("menus");
+    return [frames, in_menus](Driver& driver) {
+        Monkey monkey(Random::Range(0, std::numeric_limits<int>::max()), in_menus);
         Runtime& runtime = driver.GetRuntime();
         ControlWatch watch(runtime);
         // Where the time went, to show what the play reached.

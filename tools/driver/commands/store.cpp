@@ -40,10 +40,16 @@ const Keyword<Condition> kHasPref("pref", [](Words& words) -> Condition {
 const Keyword<Printout> kPrefs("prefs", [](Words&) -> Printout {
     return [](Driver&) {
         auto json = nlohmann::ordered_json::object();
-        for (const std::string& key : Prefs::Keys()) {
+        // The keys are sorted and unique; looking each up as it goes in would search all those before it.
+        auto& members = json.get_ref<nlohmann::ordered_json::object_t&>();
+        const std::vector<std::string> keys = Prefs::Keys();
+        members.reserve(keys.size());
+        for (const std::string& key : keys) {
             const PrefValue& value = *Prefs::Find(key);
-            std::visit([&](const auto& typed) { json[key] = typed; }, value);
-            if (const float* real = std::get_if<float>(&value)) json[key] = ToJson(*real);
+            const float* real = std::get_if<float>(&value);
+            members.emplace_back(
+                key, real ? ToJson(*real)
+                          : std::visit([](const auto& typed) { return nlohmann::ordered_json(typed); }, value));
         }
         return json;
     };

@@ -68,9 +68,13 @@ void DrawList::BeginPicture(Scene& scene) {
 
 void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness) {
     candidates_.clear();
-    kept_.Collect(view, candidates_);
+    kept_.Collect(view, nullptr, candidates_);
     occlusion_.Begin(view);
-    if (occlusion_culling && !candidates_.empty()) DrawOccluders(scene, view);
+    if (occlusion_culling && !candidates_.empty()) {
+        DrawOccluders(scene, view);
+        candidates_.clear();
+        kept_.Collect(view, &occlusion_, candidates_);
+    }
 
     const auto fill = [&] {
         distance_scale_ = std::pow(kCoarsenessStep, static_cast<float>(coarseness));

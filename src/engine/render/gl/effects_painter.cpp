@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <iterator>
+#include <string_view>
+
 #include "engine/core/time.h"
 
 namespace zv {
@@ -17,8 +20,9 @@ constexpr float kGrainScale = 0.045f;
 constexpr float kObscuranceScale = 0.11f;
 constexpr auto kColorOnly = RenderTarget::Buffers::Color;
 
-std::string DefinesOf(const EffectPlan& plan, bool persists) {
-    std::string defines;
+void WriteDefines(const EffectPlan& plan, bool persists, std::string& defines) {
+    defines.clear();
+    const auto out = std::back_inserter(defines);
     for (const auto& [name, wanted] : {std::pair{"SOFT", plan.NeedsSoftCopy()},
                                        {"SHARP", plan.NeedsSharpCopy()},
                                        {"ANTI_ALIASING", plan.AntiAliasing},
@@ -27,15 +31,14 @@ std::string DefinesOf(const EffectPlan& plan, bool persists) {
                                        {"FOCUS", plan.FocalRange > 0},
                                        {"GRAIN", plan.Grain > 0},
                                        {"PERSISTENCE", persists}}) {
-        if (wanted) defines += fmt::format("#define {}\n", name);
+        if (wanted) fmt::format_to(out, "#define {}\n", name);
     }
     defines += "#define GRADES";
     for (size_t i = 0; i < std::min(plan.Grades.size(), kMostGrades); ++i) {
-        defines += fmt::format(" color = {}(color, u_grades[{}], u_grades[{}], u_grades[{}]);",
-                               plan.Grades[i].Kind == EffectPlan::GradeKind::Curves ? "Curves" : "Grayscale", 3 * i,
-                               3 * i + 1, 3 * i + 2);
+        fmt::format_to(out, " color = {}(color, u_grades[{}], u_grades[{}], u_grades[{}]);",
+                       plan.Grades[i].Kind == EffectPlan::GradeKind::Curves ? "Curves" : "Grayscale", 3 * i, 3 * i + 1,
+                       3 * i + 2);
     }
-    return defines;
 }
 
 Vec2 SizeOf(const PixelRect& area) {
@@ -50,10 +53,14 @@ struct EffectsPainter::Job {
     const RenderTarget& Target;
     PixelRect Area;
     Programs& Compiled;
+    std::string& Key;
 
     /// The program, in use and told where the picture and its depth are.
-    Program& Use(const std::string& file, const std::string& defines) const {
-        Program& program = Compiled.try_emplace(file + defines, "screen.vert", file, defines).first->second;
+    Program& Use(std::string_view file, std::string_view defines) const {
+        Key.assign(file).append(defines);
+        auto found = Compiled.find(Key);
+        if (found == Compiled.end()) found = Compiled.try_emplace(Key, "screen.vert", file, defines).first;
+        Program& program = found->second;
         program.Use();
         const Vec2 whole = SizeOf(Target.Whole());
         program.Set("u_area", Vec4(SizeOf(Area) / whole, Vec2(Area.X, Area.Y) / whole));
@@ -66,7 +73,7 @@ struct EffectsPainter::Job {
 
 void EffectsPainter::Apply(const EffectPlan& plan, const View& view, const RenderTarget& target, const PixelRect& area,
                            Programs& programs) {
-    const Job job{plan, view, target, area, programs};
+    const Job job{plan, view, target, area, programs, key_};
     const PixelRect whole = target.Whole();
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
     glBindVertexArray(no_vertices_.Id());
@@ -124,7 +131,8 @@ void EffectsPainter::Compose(const Job& job, bool persists) {
     // The blend's alpha is no coverage, and must not reach a texture that is later drawn with.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, plan.NeedsSharpCopy());
 
-    Program& program = job.Use("effects.frag", DefinesOf(plan, persists));
+    WriteDefines(plan, persists, defines_);
+    Program& program = job.Use("effects.frag", defines_);
     program.SetTexture("u_sharp", 0, sharp_.ColorTexture());
     program.SetTexture("u_soft", 1, soft_.ColorTexture());
     program.SetTexture("u_previous", 2, previous_.ColorTexture());

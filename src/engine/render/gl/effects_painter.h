@@ -15,7 +15,7 @@ namespace zv {
 class EffectsPainter {
 public:
     /// The compiled variants by file and defines, shared between cameras.
-    using Programs = std::map<std::string, Program>;
+    using Programs = std::map<std::string, Program, std::less<>>;
 
     void Apply(const EffectPlan& plan, const View& view, const RenderTarget& target, const PixelRect& area,
                Programs& programs);
@@ -29,6 +29,8 @@ private:
     RenderTarget sharp_, soft_, scratch_, previous_;
     GlObject no_vertices_{GlObject::kVertexArray};
     int64_t previous_frame_ = -1;
+    /// Kept from frame to frame, so that a steady picture allocates nothing.
+    std::string defines_, key_;
 };
 
 }  // namespace zv

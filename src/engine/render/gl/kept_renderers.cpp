@@ -66,12 +66,12 @@ void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
     cell.Members.push_back({&renderer, renderer.GetMesh().get(), cache.WorldBounds});
 }
 
-void KeptRenderers::Collect(const View& view, std::vector<Renderer*>& found) const {
+void KeptRenderers::Collect(const View& view, const OcclusionBuffer* walls, std::vector<Renderer*>& found) const {
     const auto shown = [&](const Renderer* renderer) {
         return renderer->GetMesh() && view.Shows(renderer->GetNode().Layer());
     };
     for (const Cell& cell : cells_) {
-        if (cell.Members.empty() || !view.Volume.Intersects(cell.Box)) continue;
+        if (cell.Members.empty() || !view.Volume.Intersects(cell.Box) || (walls && walls->Hides(cell.Box))) continue;
         for (const Member& member : cell.Members) {
             if (shown(member.Owner)) found.push_back(member.Owner);
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/renderer_cache.h"
+#include "engine/render/occlusion_buffer.h"
 #include "engine/render/view.h"
 
 namespace zv {
@@ -14,8 +15,9 @@ class KeptRenderers {
 public:
     /// Follows renderers that were added, removed, moved or given another mesh since the last picture.
     void Update(const std::vector<Renderer*>& all, uint64_t version, const IndoorSpace& indoors);
-    /// Adds those with meshes that the view may show, leaving out whole cells that lie outside it.
-    void Collect(const View& view, std::vector<Renderer*>& found) const;
+    /// Adds those with meshes that the view may show, leaving out whole cells that lie outside it or, if there are
+    /// walls, behind them.
+    void Collect(const View& view, const OcclusionBuffer* walls, std::vector<Renderer*>& found) const;
 
 private:
     struct Member {

@@ -1,0 +1,19 @@
+#!/bin/bash
+# Random play fails when she has no control for a minute, but not while the player wanders her phone's menus.
+set -euo pipefail
+drive=$1/zelvire-drive
+phone_up='scene HomeScene
+run 2
+press Start
+run 2'
+
+"$drive" - <<<"$phone_up
+monkey 70 menus"
+
+if log=$("$drive" - 2>&1 <<<"$phone_up
+switch off \"PauseScreen\"
+monkey 70 menus"); then
+    echo "a phone that no longer works passed as control"
+    exit 1
+fi
+grep -q "she has had no control for 60 s" <<<"$log"
