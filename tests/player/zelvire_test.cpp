@@ -133,20 +133,20 @@ TEST_F(ZelvireTest, EachLevelOfTheLaughIsHeardOnce) {
     Begin();
     ZelvireScript& z = Zelvire();
     Press(Button::RB);
-    ASSERT_TRUE(z.Laughing);
+    ASSERT_TRUE(Facet<ZelvireActions>(z).Laughing);
     // The taps keep her at the first level for longer than its sound lasts.
-    const float heard = z.Laugh1.Length();
+    const float heard = Facet<ZelvireAnims>(z).Laugh1.Length();
     ASSERT_LT(heard, 1.3f);
     for (int tap = 0; tap < 4; ++tap) {
         RunSeconds(0.4f);
         Press(Button::RB);
     }
-    ASSERT_TRUE(z.Laughing);
-    EXPECT_EQ(z.LaughClip, z.Laugh1);
-    EXPECT_FALSE(z.MyAudio->IsPlaying());
+    ASSERT_TRUE(Facet<ZelvireActions>(z).Laughing);
+    EXPECT_EQ(Facet<ZelvireAnims>(z).LaughClip, Facet<ZelvireAnims>(z).Laugh1);
+    EXPECT_FALSE(Facet<ZelvireRig>(z).MyAudio->IsPlaying());
     Press(Button::RB);
-    EXPECT_EQ(z.LaughClip, z.Laugh2);
-    EXPECT_TRUE(z.MyAudio->IsPlaying());
+    EXPECT_EQ(Facet<ZelvireAnims>(z).LaughClip, Facet<ZelvireAnims>(z).Laugh2);
+    EXPECT_TRUE(Facet<ZelvireRig>(z).MyAudio->IsPlaying());
 }
 
 TEST_F(ZelvireTest, SanityAndBloodShowOnHerAndAreCountedOnce) {
