@@ -44,7 +44,8 @@ namespace {
 constexpr int kSettlingFrames = 600;
 constexpr int kWarmPictures = 30;
 
-/// Drawn frames of the school at its busiest, arriving with high population, after it has settled in.
+/// Frames of the school at its busiest, arriving with high population, after it has settled in: drawn, then only
+/// simulated. The drawn count holds what the graphics driver's shader compiler allocates for a view it has not seen.
 void SteadyDrawnSchoolFrame(benchmark::State& state) {
     const TemporaryFolder data;
     const Window window(Window::Kind::Offscreen, Screen::Size());
@@ -57,7 +58,11 @@ void SteadyDrawnSchoolFrame(benchmark::State& state) {
 
     const long before = allocations;
     for (auto _ : state) runtime.RunFrame(true);
-    state.counters["allocations"] = double(allocations - before) / double(state.iterations());
+    const auto per_frame = [&](long since) { return double(allocations - since) / double(state.iterations()); };
+    state.counters["allocations"] = per_frame(before);
+    const long simulated = allocations;
+    for (int frame = 0; frame < state.iterations(); ++frame) runtime.RunFrame(false);
+    state.counters["simulation_allocations"] = per_frame(simulated);
 }
 BENCHMARK(SteadyDrawnSchoolFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
 

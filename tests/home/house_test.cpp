@@ -45,6 +45,33 @@ TEST_F(HouseTest, TheTimeOfDayDecidesWhatIsOffered) {
     EXPECT_TRUE(Reaches("CalendarScene", 1.1f));
 }
 
+TEST_F(HouseTest, SevenHairstylesComeRoundInTurn) {
+    ComeHome(false);
+    HomeZelvireScript& her = Her();
+    const Node& bangs = *her.PonytailRenderer->GetNode().Parent();
+    const Node& holder = *her.PigtailR->GetNode().Parent()->Parent();
+    struct Look {
+        bool Right, Left, Drills, Pony;
+        float Holder;
+    };
+    constexpr Look kLooks[] = {{false, false, false, true, 0.75f}, {true, false, false, false, 0.75f},
+                               {false, true, false, false, 0.75f}, {true, true, false, false, 0.75f},
+                               {true, true, false, true, 0.75f},   {true, true, false, false, 2},
+                               {false, false, true, false, 0.75f}, {false, false, false, true, 0.75f}};
+    for (int i = 0; i < std::ssize(kLooks); ++i) {
+        const Look& look = kLooks[i];
+        if (i > 0) Tap(Key::H);
+        EXPECT_EQ(her.Hairstyle, i % 7 + 1);
+        EXPECT_EQ(her.PigtailR->GetNode().IsActiveSelf(), look.Right) << i;
+        EXPECT_EQ(her.PigtailL->GetNode().IsActiveSelf(), look.Left) << i;
+        EXPECT_EQ(her.Drills->GetNode().IsActiveSelf(), look.Drills) << i;
+        EXPECT_EQ(her.Ponytail->LocalScale().x > 0.5f, look.Pony) << i;
+        EXPECT_FLOAT_EQ(holder.LocalScale().y, look.Holder) << i;
+        // Squeezed from the first hidden ponytail on.
+        EXPECT_FLOAT_EQ(bangs.LocalScale().z, i == 0 ? 1 : 0.93f) << i;
+    }
+}
+
 TEST_F(HouseTest, TheConsoleOffersToPlayOnlyWhatCanBePlayedAndHasTheScreen) {
     for (const int task : {0, 1}) {
         TaskGlobals::SetTaskStatus(14, task);

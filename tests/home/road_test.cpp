@@ -2,6 +2,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/widgets.h"
 #include "home/road/calendar_script.h"
+#include "home/road/customization_script.h"
 #include "home/road/intro_script.h"
 #include "home/road/scene_loader.h"
 #include "home/road/title_menu_script.h"
@@ -138,6 +139,33 @@ TEST_F(RoadTest, CustomisationWrapsGoesBackAndStoresOnlyAtTheEnd) {
     const StoredUniformScript& dress = The<StoredUniformScript>();
     EXPECT_EQ(dress.MyRenderer->GetMesh(), dress.FemaleUniforms[kLastZelvireUniform]);
     EXPECT_NE(dress.FemaleUniforms[kLastZelvireUniform], dress.FemaleUniforms[1]);
+}
+
+TEST_F(RoadTest, RavozasSlotsFollowTheUniformAndALaterUniformKeepsTheTextures) {
+    Enter("RavozaScene", 0.1f);
+    CustomizationScript& shaping = The<CustomizationScript>();
+    const auto textures = [&] {
+        std::vector<TexturePtr> worn;
+        for (int slot = 0; slot < 3; ++slot) worn.push_back(shaping.RavozaRenderer->Materials[slot].MainTexture);
+        return worn;
+    };
+    const int skin = shaping.Data->SkinColor.Value;
+    const TexturePtr face = shaping.FaceTextures[skin], body = shaping.SkinTextures[skin];
+    for (const auto& [uniform, first] : {std::pair(1, 1), std::pair(3, 0), std::pair(4, 2)}) {
+        shaping.Data->MaleUniform.Value = uniform;
+        shaping.UpdateMaleUniform();
+        const auto worn = textures();
+        EXPECT_EQ(worn[first], shaping.MaleUniformTextures[uniform]) << uniform;
+        EXPECT_EQ(worn[(first + 1) % 3], face) << uniform;
+        EXPECT_EQ(worn[(first + 2) % 3], body) << uniform;
+    }
+
+    const auto before = textures();
+    while (shaping.MaleUniforms.Size() < 8) shaping.MaleUniforms.Add(shaping.MaleUniforms[2]);
+    shaping.Data->MaleUniform.Value = 7;
+    shaping.UpdateMaleUniform();
+    EXPECT_EQ(shaping.RavozaRenderer->GetMesh(), shaping.MaleUniforms[7]);
+    EXPECT_EQ(textures(), before);
 }
 
 TEST_F(RoadTest, TheIntroEndsByItselfOrFadesAwayWhenSkipped) {

@@ -54,7 +54,7 @@ TEST_F(PromptTest, OnlyTheFirstHeldButtonDrainsAndItTakesHalfASecond) {
     EXPECT_FALSE(Shows("Leave"));
 }
 
-TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleInReachAndSightWhetherOrNotItOffersAnything) {
+TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleThatOffersSomethingInReachAndSight) {
     PromptScript& aside = Offer({0.6f, 1, 0.8f});
     PromptScript& far = Offer({0, 1, 3});
     EXPECT_TRUE(aside.IsAddressed());
@@ -64,8 +64,7 @@ TEST_F(PromptTest, SheAddressesTheOneNearestTheMiddleInReachAndSightWhetherOrNot
     EXPECT_TRUE(ahead.IsAddressed());
     ahead.HideButton.fill(true);
     RunFrames(3);
-    EXPECT_TRUE(ahead.IsAddressed());
-    EXPECT_FALSE(aside.IsAddressed());
+    EXPECT_TRUE(aside.IsAddressed());
 
     aside.GetNode().Destroy();
     ahead.HideButton.fill(false);

@@ -114,6 +114,26 @@ TEST_F(ZelvireTest, HoldingTheVisionButtonSlowsTimeAndTappingItLaughsHerSane) {
     EXPECT_GT(z.Sanity(), 69);
 }
 
+TEST_F(ZelvireTest, EachLevelOfTheLaughIsHeardOnce) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    Press(Button::RB);
+    ASSERT_TRUE(z.Laughing);
+    // The taps keep her at the first level for longer than its sound lasts.
+    const float heard = z.Laugh1.Length();
+    ASSERT_LT(heard, 1.3f);
+    for (int tap = 0; tap < 4; ++tap) {
+        RunSeconds(0.4f);
+        Press(Button::RB);
+    }
+    ASSERT_TRUE(z.Laughing);
+    EXPECT_EQ(z.LaughClip, z.Laugh1);
+    EXPECT_FALSE(z.MyAudio->IsPlaying());
+    Press(Button::RB);
+    EXPECT_EQ(z.LaughClip, z.Laugh2);
+    EXPECT_TRUE(z.MyAudio->IsPlaying());
+}
+
 TEST_F(ZelvireTest, SanityAndBloodShowOnHerAndAreCountedOnce) {
     Begin();
     ZelvireScript& z = Zelvire();

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "engine/core/notices.h"
 #include "engine/core/stopwatch.h"
 #include "engine/storage/assets.h"
 #include "state/globals/game_globals.h"
@@ -120,11 +121,11 @@ TEST_F(TablesTest, ALongTableTakesTimeInProportion) {
     EXPECT_LT(stopwatch.Milliseconds(), 3000);
 }
 
-TEST_F(TablesTest, AFifoInPlaceOfATableIsNoFileAndNoHang) {
+TEST_F(TablesTest, AFifoInPlaceOfATableGivesWayToTheGamesOwnWithoutAHang) {
     std::filesystem::create_directories(DataFolder() / "assets/json");
     ASSERT_EQ(mkfifo((DataFolder() / "assets" / StudentJson::FilePath).c_str(), 0600), 0);
-    EXPECT_THROW(StudentJson::LoadFromJson(), Error);
-    EXPECT_FALSE(Assets::Read(StudentJson::FilePath));
+    EXPECT_TRUE(StudentJson::LoadFromJson()[1].Success);
+    EXPECT_EQ(Notices::Take().size(), 1);
 }
 
 TEST_F(TablesTest, DeadStaffAreReplacedOnceAndKeepTheirNewLooks) {

@@ -25,6 +25,14 @@ std::string OneLine(std::string_view text) {
 
 }  // namespace
 
+void Assets::TellOnce(std::string_view path, std::string_view reason) {
+    // Some files are used many times over, but the player needs to hear of each once.
+    static std::set<std::string, std::less<>> told;
+    if (!told.emplace(path).second) return;
+    LogWarning("Your {} can't be used ({}); the game's own takes its place.", path, OneLine(reason));
+    Notices::Post(fmt::format("Your file {} is damaged, so the game uses its own.", path));
+}
+
 AssetRequest::AssetRequest(std::string_view path) : path_(path), frame_(Time::Frame()) {}
 
 bool AssetRequest::IsDone() const {
@@ -48,7 +56,13 @@ std::optional<int64_t> Assets::SizeOf(std::string_view path) {
 
 std::optional<std::string> Assets::Read(std::string_view path) {
     const auto inside = ConfinedPath(path);
-    if (!inside || !SizeOf(*inside)) return std::nullopt;
+    if (!inside) return std::nullopt;
+    if (!SizeOf(*inside)) {
+        // A FIFO or a device of the player's counts as missing, so the game's own file takes its place.
+        if (!IsPlayers(*inside)) return std::nullopt;
+        TellOnce(*inside, "it is not a plain file");
+        return ReadOwn(*inside);
+    }
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(inside->c_str()), PHYSFS_close);
     const PHYSFS_sint64 size = file ? PHYSFS_fileLength(file.get()) : -1;
     if (size < 0 || size > kLargestFile) return std::nullopt;
@@ -89,15 +103,10 @@ bool Assets::Use(std::string_view path, const std::function<void(std::string_vie
             use(*bytes);
             return true;
         } catch (const std::exception& error) {
-            reason = OneLine(error.what());
+            reason = error.what();
         }
     }
-    // Some files are used many times over, but the player needs to hear of each once.
-    static std::set<std::string, std::less<>> told;
-    if (told.emplace(path).second) {
-        LogWarning("Your {} can't be used ({}); the game's own takes its place.", path, reason);
-        Notices::Post(fmt::format("Your file {} is damaged, so the game uses its own.", path));
-    }
+    TellOnce(path, reason);
     return own();
 }
 

@@ -42,6 +42,8 @@ public:
     static std::optional<std::string> ReadOwn(std::string_view path);
     /// Whether the player's folder supplies the file.
     static bool IsPlayers(std::string_view path);
+    /// Logs once, and tells the player once, that the player's file can't be used and the game's own stands in.
+    static void TellOnce(std::string_view path, std::string_view reason);
     /// The names of the files and folders in a folder, sorted.
     static std::vector<std::string> List(std::string_view folder);
 

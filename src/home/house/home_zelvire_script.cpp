@@ -105,6 +105,8 @@ void HomeZelvireScript::UpdateHair() {
 
 void HomeZelvireScript::LateUpdate() {
     if (!HidePony) return;
+    // Pulls the bangs in under the pigtails' holders; it is not undone when the ponytail comes back.
+    PonytailRenderer->GetNode().Parent()->SetLocalScale({1, 1, 0.93f});
     for (Node* bone : {&*Ponytail, &*HairR, &*HairL}) bone->SetLocalScale(0.0001f);
 }
 

@@ -20,6 +20,7 @@ constexpr ColorPair kColorPairs[] = {
     {{1, 0.5f, 0}, "Orange"}, {{0.5f, 0.25f, 0}, "Brown"},   {{1, 1, 1}, "White"},
 };
 constexpr int kLastColor = std::size(kColorPairs) - 1;
+constexpr int kLastDressedUniform = 6;
 
 void ShowOnly(const Array<Ref<Node>>& pieces, int shown) {
     for (int i = 1; i < pieces.Size(); ++i) pieces[i]->SetActive(i == shown);
@@ -84,12 +85,14 @@ void CustomizationScript::UpdateFacialHair() {
 void CustomizationScript::UpdateMaleUniform() {
     const int uniform = Data->MaleUniform.Value;
     RavozaRenderer->SetMesh(MaleUniforms[uniform]);
+    Caption(*MaleUniformLabel, "Male Uniform", Data->MaleUniform);
+    // Only the first six uniforms have a known layout of slots; any later one keeps the textures worn.
+    if (uniform < 1 || uniform > kLastDressedUniform) return;
     // The three textures keep their order, and the uniform decides in which slot it starts.
     const int first_slot = uniform == 1 ? 1 : uniform <= 3 ? 0 : 2;
     const int skin = Data->SkinColor.Value;
     const TexturePtr textures[] = {MaleUniformTextures[uniform], FaceTextures[skin], SkinTextures[skin]};
     for (int i = 0; i < 3; ++i) RavozaRenderer->Materials[(first_slot + i) % 3].MainTexture = textures[i];
-    Caption(*MaleUniformLabel, "Male Uniform", Data->MaleUniform);
 }
 
 void CustomizationScript::UpdateFemaleUniform() {

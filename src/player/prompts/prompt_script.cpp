@@ -121,8 +121,9 @@ void PromptScript::Step() {
     Hidden = false;
     RelativePosition = LastButtonX();
     parent->NoteShown(*this);
+    // One with nothing to offer, as a student walking past may be, must not take the buttons from one that has.
     const bool in_reach = DistanceSqr < MinimumDistanceSqr();
-    if (in_reach && TakeAddress()) return DrainHeldButton();
+    if (in_reach && OffersAny() && TakeAddress()) return DrainHeldButton();
     Release();
     // One passed over for a moment, as a swinging body's is, keeps what was held of its circles.
     if (!in_reach) fill_.fill(1);

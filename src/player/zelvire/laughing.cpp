@@ -50,7 +50,7 @@ void ZelvireScript::UpdateLaugh() {
         LaughAnim = "storepower_20";
         LaughClip = ChargeUp;
     }
-    if (MyAudio->Clip != LaughClip || !MyAudio->IsPlaying()) MyAudio->Play(LaughClip);
+    if (MyAudio->Clip != LaughClip) MyAudio->Play(LaughClip);
     CharacterAnimation->CrossFade(LaughAnim);
     if (Input::Pressed(Button::RB)) {
         Escalate(*this);

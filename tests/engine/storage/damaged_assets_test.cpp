@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/notices.h"
 #include "engine/navigation/navigation.h"
@@ -42,7 +43,14 @@ TEST_F(DamagedAssetsTest, APlayersShaderThatDoesNotCompileGivesWayToTheGamesOwn)
     ASSERT_TRUE(Assets::Write("shaders/mesh.frag",
                               "in vec3 nowhere; out vec4 color; void main() { color = vec4(nowhere, 1); }"));
     EXPECT_NO_THROW(Program("mesh.vert", "mesh.frag", "")) << "each compiles, but the two do not fit";
-    EXPECT_THAT(Notices::Take(), ElementsAre(HasSubstr("don't fit")));
+    EXPECT_THAT(Notices::Take(), ElementsAre(HasSubstr("shaders/mesh.vert with shaders/mesh.frag")));
+}
+
+TEST_F(DamagedAssetsTest, AFifoOfThePlayersCountsAsMissing) {
+    std::filesystem::create_directories(DataFolder() / "assets/sounds");
+    ASSERT_EQ(mkfifo((DataFolder() / "assets/sounds/thud.wav").c_str(), 0600), 0);
+    EXPECT_EQ(Assets::Read("sounds/thud.wav"), Assets::ReadOwn("sounds/thud.wav"));
+    EXPECT_THAT(Notices::Take(), ElementsAre(HasSubstr("sounds/thud.wav")));
 }
 
 TEST_F(DamagedAssetsTest, AGoodFileOfThePlayersIsUsedInSilence) {

@@ -1,7 +1,6 @@
 #include "engine/render/gl/program.h"
 
 #include "engine/core/diagnostics.h"
-#include "engine/core/log.h"
 #include "engine/core/notices.h"
 #include "engine/storage/assets.h"
 
@@ -67,9 +66,7 @@ Program::Program(std::string_view vertex_file, std::string_view fragment_file, s
     const bool players = Assets::IsPlayers(PathOf(vertex_file)) || Assets::IsPlayers(PathOf(fragment_file));
     // Each of the player's shaders may be sound alone and still not fit the other.
     if (players) {
-        LogWarning("Your shaders can't be used ({}); the game's own take their place.", failure);
-        Notices::Post(
-            fmt::format("Your shaders {} and {} don't fit, so the game uses its own.", vertex_file, fragment_file));
+        Assets::TellOnce(fmt::format("{} with {}", PathOf(vertex_file), PathOf(fragment_file)), failure);
         program_ = GlObject(GlObject::kProgram);
         if (Link(program_.Id(), vertex_file, fragment_file, defines, true)) return;
     }
