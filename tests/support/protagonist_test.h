@@ -9,10 +9,10 @@
 
 namespace zv {
 
-/// A test that plays the protagonist, on an empty stretch of the street, facing north, clear of the shop fronts.
+/// A test that plays the protagonist, on an empty stretch of the street, facing north, two metres clear of the shops.
 class ProtagonistTest : public SchoolTest {
 protected:
-    static inline const Vec3 kStart{-4, 0, -84};
+    static inline const Vec3 kStart{-9, 0, -83};
 
     void Begin() {
         EnterSchool();
