@@ -120,8 +120,10 @@ void AddGameOverScreen(SchoolDay& day) {
     const Ui word = page.Group("Word", {0, 385});
     word->SetLocalScale(0.6f);
     const TextStyle letter = text::kBanner.Sized(260).Colored(palette::kVermilion).Outlined(9, palette::kPaper);
+    // The count is odd, so the middle letter stands at the centre.
+    constexpr int kMiddle = kLetterCount / 2;
     for (int i = 0; i < kLetterCount; ++i)
-        screen.Letters.Add(word.Text("", {kLetterStep * static_cast<float>(i - kLetterCount / 2), 0}, letter));
+        screen.Letters.Add(word.Text("", {kLetterStep * static_cast<float>(i - kMiddle), 0}, letter));
     screen.Subtitle = page.Text("", kSpokenLineAt, text::kSubtitle);
     AddMenu(day, screen, page);
 
