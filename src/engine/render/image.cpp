@@ -34,6 +34,15 @@ Image::Image(int width, int height, Pixel fill) : width_(width), height_(height)
 
 std::optional<Image> Image::Load(std::string_view asset_path, std::string* error) {
     const auto bytes = Assets::Read(asset_path);
+    if (bytes && Assets::IsPlayers(asset_path)) {
+        const auto own = Assets::ReadOwn(asset_path);
+        const auto own_pixels = own ? PixelsOf(*own) : std::nullopt;
+        const auto pixels = PixelsOf(*bytes);
+        if (own_pixels && pixels && *pixels > *own_pixels * kMostPlayersPixelsPerOwn) {
+            if (error) *error = fmt::format("The picture is far larger than the one it replaces ({} pixels)", *pixels);
+            return std::nullopt;
+        }
+    }
     if (bytes) return Decode(*bytes, error);
     if (error) *error = "The file cannot be read";
     return std::nullopt;

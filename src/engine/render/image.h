@@ -31,8 +31,14 @@ public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
+    /// A player's picture may have this many times the pixels of the game's own one that it stands in for, so that
+    /// replacing every picture can't take memory without bound.
+    static constexpr int64_t kMostPlayersPixelsPerOwn = 4;
+
     /// Reads a PNG or JPEG. Damaged, truncated or enormous data gives nothing, and the reason in `error`.
     static std::optional<Image> Decode(std::string_view bytes, std::string* error = nullptr);
+    /// Width times height, read from a PNG's or JPEG's header without decoding it.
+    static std::optional<int64_t> PixelsOf(std::string_view bytes);
     /// Decodes a file of the asset folder.
     static std::optional<Image> Load(std::string_view asset_path, std::string* error = nullptr);
     std::string EncodePng() const;

@@ -67,6 +67,14 @@ SDL_RWops* WriterTo(std::string& bytes) {
 
 }  // namespace
 
+std::optional<int64_t> Image::PixelsOf(std::string_view bytes) {
+    const auto header = bytes.starts_with(kPngSignature)    ? PngHeader(bytes)
+                        : bytes.starts_with(kJpegSignature) ? JpegHeader(bytes)
+                                                            : std::nullopt;
+    if (!header) return std::nullopt;
+    return int64_t(header->Width) * header->Height;
+}
+
 std::optional<Image> Image::Decode(std::string_view bytes, std::string* error) {
     const auto fail = [&](std::string reason) {
         if (error) *error = std::move(reason);

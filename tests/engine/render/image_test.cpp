@@ -81,6 +81,21 @@ TEST_F(ImageTest, PicturesLargerThanTheGameCanUseAreRefusedBeforeDecoding) {
     EXPECT_EQ(TakeProblems(Problem::Missing).size(), 2u);
 }
 
+TEST_F(ImageTest, APlayersPictureMayHaveAtMostFourTimesThePixelsOfTheOneItReplaces) {
+    // The game's own drop is 32 by 32.
+    ASSERT_EQ(Image::PixelsOf(Assets::ReadOwn("art/effects/Drop.png").value()), 32 * 32);
+    ASSERT_TRUE(Assets::Write("art/effects/Drop.png", Image(64, 64).EncodePng()));
+    EXPECT_EQ(Texture::Load("art/effects/Drop.png")->Width(), 64);
+
+    ASSERT_TRUE(Assets::Write("art/effects/Drop.png", Image(65, 64).EncodePng()));
+    std::string error;
+    EXPECT_FALSE(Texture::Load("art/effects/Drop.png", &error));
+    EXPECT_NE(error.find("far larger than the one it replaces"), error.npos) << error;
+    // A picture of the player's own, with none of the game's to measure by, has only the general limit.
+    ASSERT_TRUE(Assets::Write("art/effects/Mine.png", Image(256, 256).EncodePng()));
+    EXPECT_TRUE(Texture::Load("art/effects/Mine.png"));
+}
+
 TEST_F(ImageTest, TexturesReloadInPlaceAndMissingOnesAreCounted) {
     ASSERT_TRUE(Assets::Write("Custom.png", Noise().EncodePng()));
     ASSERT_TRUE(Assets::Write("Broken.png", "no picture"));
