@@ -131,11 +131,11 @@ void AddRivalPhone(SchoolDay& day) {
     Node& changing = day.World.Place("CommunalLocker");
     auto& phone = *day.The<StudentManagerScript>().CommunalLocker->RivalPhone;
     phone.MyRenderer = phone.GetNode().GetInChildren<Renderer>(Search::All);
-    phone.Prompt = AddPrompt(phone.GetNode(), {.A = "Take Phone", .Offset = {0.1f, 0, 0}, .Reach = 1.4f});
+    phone.Prompt = AddPrompt(phone.GetNode(), {.A = "Take Phone", .Offset = {0.1f, 0, 0}, .Reach = 2});
 
-    // On the bench beside the locker, where she might have dropped it.
-    Node& spot = day.GetScene().NewNode("StolenPhoneSpot", changing.TransformPoint({0.75f, 0.46f, 0.35f}),
-                                        changing.EulerAngles() + Vec3(-90, 0, 0));
+    // At the locker's foot, as if it had slipped off the shelf.
+    Node& spot = day.GetScene().NewNode("StolenPhoneSpot", changing.TransformPoint({0.35f, 0.012f, 0.45f}),
+                                        changing.EulerAngles() + Vec3(0, 25, 90));
     auto& back = spot.Add<StolenPhoneSpotScript>();
     back.Prompt = AddPrompt(spot, {.A = "Return Phone", .Offset = {0, 0.2f, 0}, .Reach = 1.4f});
     back.Prompt->DisableAtStart = true;
