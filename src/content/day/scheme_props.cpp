@@ -36,6 +36,7 @@ using namespace paint;
 
 constexpr float kSheetThickness = 0.002f;
 constexpr Vec2 kSheet{0.21f, 0.297f};
+constexpr float kGapAside = 0.3f;
 
 MeshPtr SheetMesh(uint32_t stamp, std::string name) {
     MeshBuilder b;
@@ -174,10 +175,12 @@ void AddExamProps(SchoolDay& day, SchemesScript& shop) {
     const Node& doorway = *archive.Root;
     // Its +z leads under the door into the room.
     const Vec3 inward = Flat(day.World.Room("Archive", 1).Root->Position() - doorway.Position());
+    // Towards the leaf's latch side, so that its buttons stand apart from the door's own.
     Node& gap = day.GetScene().NewNode("DoorGap", doorway.Position(), {0, YawOf(inward), 0});
+    gap.Translate({kGapAside, 0, 0});
     gap.Add<AudioSource>("door_gap_slide").At(1, 12);
     auto& slot = gap.Add<DoorGapScript>();
-    slot.Prompt = AddPrompt(gap, {.A = "Slide Answer Sheet", .Offset = {0, 0.5f, -0.3f}, .Reach = 1.5f});
+    slot.Prompt = AddPrompt(gap, {.A = "Slide Answer Sheet", .Offset = {0, 0.35f, -0.3f}, .Reach = 1.5f});
     slot.Prompt->DisableAtStart = true;
     const Vec3 flat(0, 0.001f, 0);
     Node& slid_in = gap.AddChild("SheetSlidIn", flat + Vec3(0, 0, -0.2f));
