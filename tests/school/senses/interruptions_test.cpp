@@ -10,6 +10,7 @@
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_motion.h"
@@ -30,6 +31,7 @@
 #include "school/student/student_mishaps.h"
 #include "school/student/student_senses.h"
 #include "school/student/student_talk.h"
+#include "school/student/student_wardrobe.h"
 #include "school/student/student_witness.h"
 #include "state/globals/date_globals.h"
 #include "support/staged_school_test.h"
@@ -63,6 +65,28 @@ TEST_F(InterruptionTest, ASplashedStudentBathesAndChanges) {
         EXPECT_FALSE(Facet<StudentMishaps>(student).Wet || Facet<StudentMishaps>(student).Bloody ||
                      Facet<StudentDay>(student).Distracted);
     }
+}
+
+TEST_F(InterruptionTest, HerSplashedSlaveGetsWetButSeesNoAccident) {
+    Stage({kGirl});
+    StudentScript& girl = Stand(kGirl, {38, 0, 12}, kEast);
+    Facet<StudentIdentity>(girl).Slave = true;
+    Facet<ZelvireActions>(Zelvire()).Tripping = true;
+    Facet<StudentMethods>(girl).GetWet();
+    EXPECT_TRUE(Facet<StudentMishaps>(girl).Wet && Facet<StudentMishaps>(girl).Splashed);
+    EXPECT_FALSE(Facet<StudentDay>(girl).Routine);
+    EXPECT_NE(Facet<StudentWitness>(girl).Witnessed, StudentWitnessType::Accident);
+}
+
+TEST_F(InterruptionTest, AGiantWearsTheSuitUntilSheChangesIntoThePlainRobe) {
+    Stage({kGirl});
+    StudentScript& girl = Stand(kGirl, {38, 0, 12}, kEast);
+    const StudentWardrobe& wardrobe = *Facet<StudentBody>(girl).Wardrobe;
+    Facet<StudentMethods>(girl).AttackOnTitan();
+    EXPECT_EQ(Facet<StudentBody>(girl).MyRenderer->GetMesh(), wardrobe.Costume.Mesh);
+    Facet<StudentMethods>(girl).Robe();
+    EXPECT_EQ(Facet<StudentBody>(girl).MyRenderer->GetMesh(), wardrobe.Robe.Mesh);
+    for (const Ref<Node>& steam : Facet<StudentBody>(girl).WashSteam) EXPECT_FALSE(steam->IsActiveSelf());
 }
 
 TEST_F(InterruptionTest, ABloodyWitnessWashesBeforeLeaving) {
