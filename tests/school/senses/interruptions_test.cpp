@@ -2,8 +2,10 @@
 #include "crime/witness/katana_case_script.h"
 #include "engine/animation/animation.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
@@ -16,6 +18,7 @@
 #include "player/zelvire/zelvire_motion.h"
 #include "player/zelvire/zelvire_school.h"
 #include "school/doors/door_script.h"
+#include "school/layers.h"
 #include "school/props/light_switch_script.h"
 #include "school/props/radio_script.h"
 #include "school/student/reactions.h"
@@ -87,6 +90,15 @@ TEST_F(InterruptionTest, AGiantWearsTheSuitUntilSheChangesIntoThePlainRobe) {
     Facet<StudentMethods>(girl).Robe();
     EXPECT_EQ(Facet<StudentBody>(girl).MyRenderer->GetMesh(), wardrobe.Robe.Mesh);
     for (const Ref<Node>& steam : Facet<StudentBody>(girl).WashSteam) EXPECT_FALSE(steam->IsActiveSelf());
+}
+
+TEST_F(InterruptionTest, ADeadGirlsStainKeepsToTheBodysLayer) {
+    for (const int id : {kGirl, kBoy}) {
+        Stage({id});
+        LayCorpse(id, {38, 0, 12});
+        const bool girl = !Facet<StudentIdentity>(Student(id)).Male;
+        EXPECT_EQ(Facet<StudentBody>(Student(id)).LiquidProjector->IgnoreLayers, girl ? ~MaskOf(kBodyLayer) : 0u) << id;
+    }
 }
 
 TEST_F(InterruptionTest, ABloodyWitnessWashesBeforeLeaving) {
