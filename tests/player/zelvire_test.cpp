@@ -156,6 +156,7 @@ TEST_F(ZelvireTest, SanityAndBloodShowOnHerAndAreCountedOnce) {
     EXPECT_EQ(Facet<ZelvireScreen>(z).HeartRate->TraceColor(), Facet<ZelvireScreen>(z).HeartRate->MediumColor);
     Facet<ZelvireMethods>(z).SetSanity(kLowSanity);
     EXPECT_TRUE(Facet<ZelvireState>(z).SanityWarning);
+    EXPECT_EQ(Facet<ZelvireRig>(z).Hairstyles[2]->Get<Renderer>()->GetBlendShapeWeight(0), kLowSanity);
     Facet<ZelvireMethods>(z).SetSanity(-5);
     EXPECT_EQ(Facet<ZelvireScreen>(z).HeartRate->BeatsPerMinute, 240);
     RunSeconds(5);
