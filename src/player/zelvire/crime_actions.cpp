@@ -87,6 +87,11 @@ void DropFromRoof(ZelvireScript& zelvire) {
     RagdollScript& body = *zelvire.CurrentRagdoll;
     if (!StepUp(zelvire, zelvire.DropSpot->Position(), zelvire.DropSpot->TransformPoint(kForward))) return;
 
+    if (zelvire.Ragdoll && body.PelvisRoot) {
+        Node& root = *body.PelvisRoot;
+        root.SetLocalEulerAngles(WithY(root.LocalEulerAngles(), 0));
+        root.SetLocalZ(0);
+    }
     WatchHips(zelvire);
     const ClipState& clip = zelvire.CharacterAnimation->CrossFade(kDisposeClip);
     if (clip.Time >= kDropReleaseTime) {
