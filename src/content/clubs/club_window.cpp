@@ -22,11 +22,11 @@ constexpr std::string_view kLowAtmosphere =
     "The club prints posters of the missing students, and hands them out at the gate until it is dark.";
 
 void AddActivityPanel(ClubWindowScript& window, const Ui& layer) {
-    const Ui panel = layer.Group("ActivityWindow", {0, -255});
-    panel.Card({}, {1120, 250});
-    panel.Ribbon("Club Activities", {0, 121});
+    const Ui panel = layer.Group("ActivityWindow", {0, -300});
+    panel.Card({}, {1120, 200});
+    panel.Ribbon("Club Activities", {0, 96});
     window.ActivityWindow = panel.GetNode();
-    window.ActivityLabel = panel.Text("", {0, -8}, text::kBody.Wrapped(1000, 190));
+    window.ActivityLabel = panel.Text("", {0, -10}, text::kBody.Wrapped(1020, 150));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void WireActivities(SchoolDay& day, ClubManagerScript& clubs) {
     for (const char* quote : kQuotes) clubs.MotivationalQuotes.Add(Speech(Speaker::Boy, quote));
     clubs.OccultAmbience = "ritual_chant";
     clubs.MyAudio = clubs.GetNode().Add<AudioSource>();
-    clubs.Ritual = AddRitual(day);
+    AddRitual(day, clubs);
 
     Node& camera = Facet<ZelvireScreen>(zelvire).MainCamera->GetNode();
     clubs.MainCamera = Facet<ZelvireScreen>(zelvire).OrbitCamera;

@@ -15,8 +15,8 @@ struct ClubTexts {
 ClubTexts MakeClubTexts();
 
 ClubWindowScript& AddClubWindow(SchoolDay& day, ClubManagerScript& clubs);
-/// The occult club's ritual, hidden until its activity.
-Node& AddRitual(SchoolDay& day);
+/// The occult club's ritual, hidden until its activity, and the camera's place for it.
+void AddRitual(SchoolDay& day, ClubManagerScript& clubs);
 ComputerGamesScript& AddComputerGames(SchoolDay& day);
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
+#include "social/clubs/club_manager_script.h"
 
 namespace zv {
 namespace {
@@ -13,7 +14,10 @@ using namespace paint;
 
 constexpr int kRobed = 6;
 constexpr float kCircleRadius = 1.55f;
-constexpr float kFlameHeight = 1.25f;
+constexpr float kFlameHeight = 1.55f;
+/// The activity's camera, behind the members on the door's side and looking down into the circle.
+constexpr Vec3 kVantageAt{0, 3.3f, -4.1f};
+constexpr float kVantagePitch = 36;
 constexpr uint32_t kRobe = 0x3A2D52, kHoodShade = 0x17141F, kTrim = 0x8C2F39, kViolet = 0xB58CFF;
 
 /// A member kneeling in a hooded robe that reaches the floor, her hands in her sleeves about a candle.
@@ -33,14 +37,18 @@ MeshPtr RobedMesh() {
 
 MeshPtr FlameMesh() {
     MeshBuilder b;
-    b.Glow().Paint(kViolet).Ellipsoid(kZero, {0.16f, 0.3f, 0.16f}, 12);
-    b.Glow().Paint(0xF2E6FF).Ellipsoid({0, -0.04f, 0}, {0.07f, 0.15f, 0.07f}, 8);
+    const std::vector<Vec2> teardrop{{0, 0},     {0.08f, 0.03f}, {0.13f, 0.1f}, {0.15f, 0.2f},
+                                     {0.12f, 0.32f}, {0.07f, 0.44f}, {0, 0.58f}};
+    b.Glow().Paint(kViolet).Lathe({0, -0.2f, 0}, teardrop, 14);
+    std::vector<Vec2> core = teardrop;
+    for (Vec2& point : core) point *= 0.55f;
+    b.Glow().Paint(0xF2E6FF).Lathe({0, -0.17f, 0.03f}, core, 10);
     return b.Build("Ritual Flame");
 }
 
 }  // namespace
 
-Node& AddRitual(SchoolDay& day) {
+void AddRitual(SchoolDay& day, ClubManagerScript& clubs) {
     Node& ritual = day.GetScene().NewNode("Ritual");
     ritual.PlaceAt(day.World.Place("RitualCircle"));
     const MeshPtr robed = RobedMesh();
@@ -55,10 +63,11 @@ Node& AddRitual(SchoolDay& day) {
     glow.Tint = Color::Hex(kViolet);
     glow.Intensity = 2.2f;
     glow.Range = 6;
+    clubs.ClubVantages[ClubType::Occult] = ritual.AddChild("OccultVantage", kVantageAt, {kVantagePitch, 0, 0});
     auto& chant = ritual.Add<Animation>();
     chant.Play("ritualChant");
     ritual.SetActive(false);
-    return ritual;
+    clubs.Ritual = ritual;
 }
 
 }  // namespace zv
