@@ -10,6 +10,7 @@ class DialogueWheelScript;
 class NotificationManagerScript;
 class RivalPhoneScript;
 class RummageSpotScript;
+class SchemesScript;
 class SubtitleScript;
 class TalkingScript;
 
