@@ -48,6 +48,8 @@ void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);
+/// After everything that a club grants, and the day's end.
+void AddClubs(SchoolDay& day);
 
 // Traps and hiding places.
 void AddKidnapping(SchoolDay& day);

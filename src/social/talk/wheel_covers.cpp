@@ -87,13 +87,11 @@ void CoverLoveRing(const DialogueWheelScript& wheel, const StudentScript& studen
                      !Facet<StudentIdentity>(student).Male || !inventory.Rose || Facet<StudentTalk>(student).Rose);
 }
 
-/// Tasks, club membership and matchmaking lead to windows that are not built yet, and courting needs the dating
-/// minigame.
+/// Tasks and matchmaking lead to windows that are not built yet, and courting needs the dating minigame.
 void CoverUnbuilt(const DialogueWheelScript& wheel) {
     Pending("DialogueWheelScript::TasksClubsAndLove");
     wheel.Interaction.Cover(MainOption::Task);
     for (const LoveOption option : {LoveOption::Appearance, LoveOption::Court}) wheel.Love.Cover(option);
-    for (const ClubOption option : {ClubOption::Join, ClubOption::Quit, ClubOption::Activity}) wheel.Club.Cover(option);
 }
 
 }  // namespace
