@@ -9,5 +9,8 @@ class RivalPhoneScript;
 class RummageSpotScript;
 class SubtitleScript;
 class TalkingScript;
+class TaskListScript;
+class TaskManagerScript;
+class TaskWindowScript;
 
 }  // namespace zv

@@ -47,6 +47,7 @@ void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);
+void AddTasks(SchoolDay& day);
 
 // Traps and hiding places.
 void AddKidnapping(SchoolDay& day);
