@@ -56,8 +56,8 @@ struct TaskThing {
 };
 
 const TaskThing kThings[] = {
-    {6, "RecipeBook", RecipeBook, "GardenSeat", {0, 0, 1.2f}},
-    {15, "LuckyBandana", Bandana, "SportsRack", {1.2f, 0, -1.2f}},
+    {6, "RecipeBook", RecipeBook, "BenchCorner", {0, 0, 0.9f}},
+    {15, "LuckyBandana", Bandana, "ForecourtSeat", {0, 0, 1.1f}},
     {33, "CatCharm", CatCharm, "RoofSeat", {1.1f, 0, 0}},
 };
 

@@ -33,8 +33,8 @@ void AddDescription(TaskListScript& tasks, const Ui& page) {
     card.Tile({-150, 190}, {330, 330}, palette::kSky);
     tasks.StudentIcon = card.Picture("", {-150, 190}, {320, 320});
     card.Tile({200, 190}, {190, 190}, palette::kPaper);
-    tasks.TaskIcon = card.Sprite("QuestionMark", {200, 190}, Vec2(150), palette::kInk);
-    tasks.TaskDesc = card.Text("", {0, -200}, text::kBody.Wrapped(640, 330));
+    tasks.TaskIcon = card.Sprite("QuestionMark", {200, 190}, Vec2(150));
+    tasks.TaskDesc = card.Text("", {0, -10}, text::kBody.Top().Wrapped(640, 330));
 }
 
 }  // namespace
