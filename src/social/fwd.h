@@ -13,5 +13,8 @@ class RummageSpotScript;
 class SchemesScript;
 class SubtitleScript;
 class TalkingScript;
+class TaskListScript;
+class TaskManagerScript;
+class TaskWindowScript;
 
 }  // namespace zv

@@ -50,6 +50,7 @@ void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);
 /// After everything that a club grants, and the day's end.
 void AddClubs(SchoolDay& day);
+void AddTasks(SchoolDay& day);
 
 // Traps and hiding places.
 void AddKidnapping(SchoolDay& day);

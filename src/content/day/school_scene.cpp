@@ -54,6 +54,7 @@ void BuildSchoolScene(Scene& scene) {
     AddRomance(day);
     AddFillerCrowd(day);
     AddClubStandIns(day);
+    AddTasks(day);
 
     // Traps and hiding places.
     AddKidnapping(day);
