@@ -45,6 +45,7 @@ void AddHeadmaster(SchoolDay& day);
 void AddCounselor(SchoolDay& day);
 void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
+void AddBroker(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);
 
