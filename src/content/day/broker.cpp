@@ -28,7 +28,8 @@ namespace {
 
 using namespace paint;
 
-// The window fills the lower half of the middle window of her room, on the outside of the east wall.
+// The window fills the lower half of the middle window of her room, on the outside of the east wall, above the
+// place where what she drops appears.
 constexpr Vec3 kWindowAt{30.1f, 9.05f, 0};
 constexpr Vec2 kOpening{1, 0.8f};
 constexpr float kFrameBar = 0.08f;
@@ -95,14 +96,14 @@ void AddDropTemplates(SchoolDay& day, VuvoZoviWindowScript& window) {
 }
 
 VuvoZoviWindowScript& AddWindow(SchoolDay& day) {
-    const Node& below = day.World.Place("BrokerDrop");
+    Node& below = day.World.Place("BrokerDrop");
     Node& root = day.GetScene().NewNode("BrokerWindow", {kWindowAt.x, kWindowAt.y, below.Position().z});
     root.SetLocalYaw(90);
     root.Add<MeshRenderer>(WindowFrameMesh());
     Node& leaf = root.AddChild("Leaf", {-kOpening.x / 2, 0, 0.02f});
     leaf.Add<MeshRenderer>(WindowLeafMesh());
     auto& window = leaf.Add<VuvoZoviWindowScript>();
-    window.DropPoint = root.AddChild("DropPoint", {0, kOpening.y / 2, 0.45f});
+    window.DropPoint = below;
     AddDropTemplates(day, window);
     return window;
 }
@@ -134,7 +135,8 @@ void AddBugs(SchoolDay& day) {
     const MeshPtr mesh = BugMesh();
     for (const BugPlace& place : kBugPlaces) {
         const Node& near = day.World.Place(place.Near);
-        Node& spot = day.GetScene().NewNode("BugSpot", near.Position() + near.Rotation() * place.Offset);
+        Node& spot = day.GetScene().NewNode(fmt::format("BugSpot ({})", place.Near),
+                                            near.Position() + near.Rotation() * place.Offset);
         auto& bug = spot.Add<BugScript>();
         bug.Prompt = AddPrompt(spot, {.A = "Plant Bug", .Offset = {0, 0.15f, 0}, .Reach = 1.6f});
         bug.MyRenderer = spot.Add<MeshRenderer>(mesh);

@@ -37,8 +37,11 @@ const ShopEntry kDrops[] = {
 };
 
 constexpr float kRowsScale = 3;
+constexpr float kShopsScale = 1.6f;
 constexpr Vec2 kRowsAt{-300, -260};
-constexpr float kRowWidth = 660;
+constexpr float kRowWidth = 640;
+/// The middle of the card that describes the chosen entry.
+constexpr float kDetailX = 380;
 
 /// Rows and their highlight, where the shop's logic puts them.
 struct ShopPage {
@@ -56,25 +59,25 @@ float RowY(int id) {
 
 ShopPage AddShopPage(PauseScreenScript& phone, std::string_view name, std::span<const ShopEntry> entries) {
     const Ui page = AddSidewaysPage(phone, name);
-    page.Ribbon(std::string(name), {-300, 410}, 420);
-    page.Sprite("ShotDiary", {300, 410}, Vec2(72));
-    Label& shots = page.Text("0", {350, 410}, text::kDigits.Left());
-    page.Text("diary shots", {440, 406}, text::kSmall.Left());
-
-    page.Card({-300, 40}, {kRowWidth + 60, 640});
+    page.Ribbon(std::string(name), {-300, 405}, 460, palette::kVermilion);
+    page.Card({-300, 140}, {kRowWidth + 30, 400});
+    page.Patch({-300, -190}, {kRowWidth + 30, 100}, palette::kPaper);
+    page.Sprite("ShotDiary", {-590, -190}, Vec2(64));
+    page.Text("Diary shots", {-540, -190}, text::kEntry.Left());
+    Label& shots = page.Text("0", {-20, -190}, text::kDigits.Sized(52).Colored(palette::kVermilion).Right());
     const Ui rows = page.Group("Rows", kRowsAt);
     rows->SetLocalScale(kRowsScale);
     Node& highlight = rows.Group("Highlight", {0, ShopRowY(1)}).GetNode();
     Ui(highlight).Cursor({}, {kRowWidth, 62}).SetLocalScale(1 / kRowsScale);
 
-    page.Card({350, 40}, {620, 720});
-    ShopPage shop{page, highlight, shots, page.Picture("", {350, 210}, Vec2(230)),
-                  page.Text("", {350, -70}, text::kBody.Wrapped(540))};
+    page.Card({kDetailX, 30}, {560, 720});
+    ShopPage shop{page, highlight, shots, page.Picture("", {kDetailX, 230}, Vec2(230)),
+                  page.Text("", {kDetailX, -70}, text::kBody.Wrapped(480))};
     for (int id = 1; id <= std::ssize(entries); ++id) {
         const float y = RowY(id);
-        shop.Names.Add(page.Text("", {-600, y}, text::kEntry.Left()));
-        shop.Costs.Add(page.Text("", {-70, y}, text::kEntry.Right().Colored(palette::kTeal)));
-        page.Sprite("ShotDiary", {-30, y}, Vec2(44));
+        shop.Names.Add(page.Text("", {-590, y}, text::kEntry.Left()));
+        shop.Costs.Add(page.Text("", {-80, y}, text::kEntry.Right().Colored(palette::kTeal)));
+        page.Sprite("ShotDiary", {-40, y}, Vec2(44));
     }
     page->Add<AudioSource>();
     return shop;
@@ -97,7 +100,7 @@ ServicesScript& AddServices(PauseScreenScript& phone) {
     Describe(shop, page);
     shop.ServiceIcon = page.Icon;
     shop.ServiceDesc = page.Description;
-    shop.ServiceLimit = page.Page.Text("", {350, -290}, text::kEntry.Colored(palette::kVermilion));
+    shop.ServiceLimit = page.Page.Text("", {kDetailX, -280}, text::kEntry.Colored(palette::kVermilion));
     shop.ServiceIcons = {nullptr};
     shop.ServiceCosts = {0};
     shop.ServiceActive = {false};
@@ -120,8 +123,8 @@ DropsScript& AddDrops(PauseScreenScript& phone) {
     Describe(shop, page);
     shop.DropIcon = page.Icon;
     shop.DropDesc = page.Description;
-    page.Page.Text("It falls from my window, behind the east wing.", {350, -290},
-                   text::kSmall.Wrapped(540).Colored(palette::kVermilion));
+    page.Page.Text("It falls from my window, on the east side of the north-east wing.", {kDetailX, -280},
+                   text::kSmall.Wrapped(480).Colored(palette::kVermilion));
     shop.DropIcons = {nullptr};
     shop.DropCosts = {0};
     shop.DropDescs = shop.DropNames = {""};
@@ -137,21 +140,24 @@ DropsScript& AddDrops(PauseScreenScript& phone) {
 
 FavorMenuScript& AddMenu(PauseScreenScript& phone) {
     const Ui page = AddSidewaysPage(phone, "Favors");
-    page.Picture("phone/portrait-broker", {-560, 390}, Vec2(110));
-    page.Text("Vuvo-zovi", {-480, 410}, text::kHeading.Left());
-    page.Text("Favours for diary shots. No questions asked.", {-480, 355}, text::kSmall.Left());
+    page.Picture("phone/portrait-broker", {-560, 380}, Vec2(120));
+    page.Text("Vuvo-zovi", {-475, 405}, text::kHeading.Left());
+    page.Text("Favours for diary shots. No questions asked.", {-475, 350}, text::kBody.Left());
 
     auto& menu = page->Add<FavorMenuScript>();
+    // The logic spaces the shops 250 apart.
+    const Ui shops = page.Group("Shops", {0, -40});
+    shops->SetLocalScale(kShopsScale);
     constexpr std::pair<const char*, const char*> kShops[] = {
         {"Schemes", "favors/schemes"}, {"Services", "favors/services"}, {"Drops", "favors/drops"}};
     float x = -2 * FavorMenuScript::kShopSpacing;
     for (const auto& [name, icon] : kShops) {
         x += FavorMenuScript::kShopSpacing;
-        page.Card({x, -20}, {260, 400});
-        page.Picture(icon, {x, 40}, Vec2(190));
-        page.Text(name, {x, -140}, text::kEntry);
+        shops.Card({x, 0}, {224, 300});
+        shops.Picture(icon, {x, 35}, Vec2(150));
+        shops.Text(name, {x, -95}, text::kEntry.Sized(30));
     }
-    menu.Highlight = page.Cursor({-FavorMenuScript::kShopSpacing, -20}, {300, 440});
+    menu.Highlight = shops.Cursor({-FavorMenuScript::kShopSpacing, 0}, {244, 320});
     page->Add<AudioSource>("favor_open");
     return menu;
 }
