@@ -165,6 +165,7 @@ void AddBroker(SchoolDay& day) {
     AddServiceEffects(day, pages.Services);
     AddBugs(day);
     day.Link(pages.Menu.SchemesMenu, pages.Services.Schemes, pages.Drops.Schemes);
+    day.Later([&day, &menu = pages.Menu] { day.The<SchemesScript>().FavorMenu = menu.GetNode(); });
 }
 
 }  // namespace zv

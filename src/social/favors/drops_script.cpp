@@ -9,6 +9,7 @@
 #include "social/favors/favor_menu_script.h"
 #include "social/favors/shop_rows.h"
 #include "social/favors/vuvo_zovi_window_script.h"
+#include "social/schemes/scheme_stage.h"
 #include "social/schemes/schemes_script.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/scheme_globals.h"
@@ -48,8 +49,7 @@ void DropsScript::Buy() {
     UpdateDesc();
     voice.PlayOneShot(DaroPurchase);
     if (Selected == kSchemeSupply) {
-        SetSchemeStageUnlessOver(kSuppliedScheme, kSuppliedStage);
-        RedrawSchemeStep(Schemes);
+        AdvanceSchemeStage(*Schemes, kSuppliedScheme, kSuppliedStage);
     }
 }
 

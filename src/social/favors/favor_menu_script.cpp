@@ -40,7 +40,6 @@ void FavorMenuScript::Open() {
     Node* shop = nullptr;
     switch (ID) {
         case Schemes:
-            if (!SchemesMenu) return Pending("SchemesScript::UpdateSchemeList");
             SchemesMenu->UpdateShotCount();
             SchemesMenu->UpdateSchemeList();
             SchemesMenu->UpdateSchemeDaro();

@@ -17,8 +17,7 @@ public:
     WIRED(InputManagerScript, InputManager);
     WIRED(PauseScreenScript, PauseScreen);
     WIRED(ServicesScript, ServicesMenu);
-    /// Null until the school has its schemes shop.
-    Ref<SchemesScript> SchemesMenu;
+    WIRED(SchemesScript, SchemesMenu);
     WIRED(DropsScript, DropsMenu);
     WIRED(PromptBarScript, PromptBar);
     WIRED(Node, Highlight);

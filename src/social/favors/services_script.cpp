@@ -9,6 +9,7 @@
 #include "social/favors/favor_menu_script.h"
 #include "social/favors/shop_rows.h"
 #include "social/favors/text_message_manager_script.h"
+#include "social/schemes/scheme_stage.h"
 #include "social/schemes/schemes_script.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/scheme_globals.h"
@@ -55,8 +56,7 @@ void ServicesScript::Buy() {
     voice.PlayOneShot(DaroPurchase);
     if (ServiceEffects.HasIndex(Selected) && ServiceEffects[Selected]) ServiceEffects[Selected]->SetEnabled(true);
     if (Selected == kDarkSecret) {
-        SetSchemeStageUnlessOver(kSecretScheme, kSecretStage);
-        RedrawSchemeStep(Schemes);
+        AdvanceSchemeStage(*Schemes, kSecretScheme, kSecretStage);
         SchemeGlobals::DarkSecret = true;
         TextMessageManager->SpawnMessage();
     }

@@ -22,8 +22,7 @@ public:
     WIRED(TextMessageManagerScript, TextMessageManager);
     WIRED(InputManagerScript, InputManager);
     WIRED(PromptBarScript, PromptBar);
-    /// Null until the school has its schemes shop.
-    Ref<SchemesScript> Schemes;
+    WIRED(SchemesScript, Schemes);
     WIRED(Node, FavorMenu);
 
     WIRED(Node, Highlight);

@@ -1,10 +1,8 @@
 #include "social/favors/shop_rows.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/diagnostics.h"
 #include "engine/ui/label.h"
 #include "player/prompts/prompt_bar_script.h"
-#include "social/schemes/schemes_script.h"
 #include "state/globals/player_globals.h"
 
 namespace zv {
@@ -26,10 +24,6 @@ void OfferPurchase(PromptBarScript& bar, bool can_buy) {
 
 void ShowShotCount(Label& label) {
     label.Text = fmt::format("{}", PlayerGlobals::DiaryShots.Get());
-}
-
-void RedrawSchemeStep(const Ref<SchemesScript>& schemes) {
-    schemes ? schemes->UpdateInstructions() : Pending("SchemesScript::UpdateInstructions");
 }
 
 bool RefusePurchase(AudioSource& voice, bool bought, const PromptBarScript& bar, int cost, const AudioClip& unavailable,

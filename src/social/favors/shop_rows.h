@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/audio/fwd.h"
-#include "engine/scene/ref.h"
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
-#include "social/fwd.h"
 
 namespace zv {
 
@@ -16,8 +14,6 @@ float ShopRowY(int selected);
 void OfferPurchase(PromptBarScript& bar, bool can_buy);
 /// Writes her diary shots there.
 void ShowShotCount(Label& label);
-/// Redraws the tracked scheme's step after a stage has changed.
-void RedrawSchemeStep(const Ref<SchemesScript>& schemes);
 /// Plays the refusal that A meets on something bought already, or on something not offered; false if it is offered.
 bool RefusePurchase(AudioSource& voice, bool bought, const PromptBarScript& bar, int cost, const AudioClip& unavailable,
                     const AudioClip& afford);

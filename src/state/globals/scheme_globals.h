@@ -20,9 +20,4 @@ struct SchemeGlobals {
 
 inline constexpr int kSchemeOver = 100;
 
-/// Sets a scheme's stage, except that one which is over stays over.
-inline void SetSchemeStageUnlessOver(int scheme, int stage) {
-    if (SchemeGlobals::GetSchemeStage(scheme) < kSchemeOver) SchemeGlobals::SetSchemeStage(scheme, stage);
-}
-
 }  // namespace zv
