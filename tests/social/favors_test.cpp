@@ -1,12 +1,18 @@
 #include "engine/ui/widgets.h"
 #include "home/phone/pause_screen_script.h"
 #include "home/scene_test.h"
+#include "player/prompts/prompt_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/props/peek_script.h"
+#include "school/time/reputation_script.h"
 #include "social/favors/drops_script.h"
 #include "social/favors/favor_menu_script.h"
+#include "social/favors/service_effects.h"
 #include "social/favors/services_script.h"
 #include "social/favors/vuvo_zovi_window_script.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/scheme_globals.h"
+#include "state/globals/student_globals.h"
 
 namespace zv {
 namespace {
@@ -151,6 +157,39 @@ TEST_F(FavorsTest, WhatIsBoughtOrNotOfferedIsRefusedAndCostsNothing) {
     EXPECT_EQ(PlayerGlobals::DiaryShots, 30);
     EXPECT_EQ(services.NameLabels[2]->Alpha(), kDimmed);
     EXPECT_EQ(services.NameLabels[1]->Alpha(), 1);
+}
+
+TEST_F(FavorsTest, NobodyPeeksIntoHerRoomWhileSheIsAtTheWindow) {
+    auto& peek = The<PeekScript>();
+    for (const bool delivering : {true, false}) {
+        if (delivering) Window().DropObject();
+        ASSERT_EQ(Window().Drop, delivering);
+        peek.Prompt->SetFill(kPromptA, 0);
+        RunFrames();
+        EXPECT_EQ(peek.PeekCamera->IsActiveSelf(), !delivering) << delivering;
+        RunSeconds(4);
+    }
+}
+
+TEST_F(FavorsTest, TheGoodWordAndTheProfilesDoWhatTheySay) {
+    PlayerGlobals::DiaryShots = 15;
+    const float pending = The<ReputationScript>().PendingRep;
+    OpenFavors(2);
+    Press(Button::A);
+    Tap(Key::Down);
+    Press(Button::A);
+    RunFrames();
+    EXPECT_EQ(PlayerGlobals::DiaryShots, 0);
+    EXPECT_EQ(The<ReputationScript>().PendingRep, pending + GoodWordScript::kReputation);
+    const auto& students = The<StudentManagerScript>().Students;
+    int profiles = 0;
+    for (int id = 2; id < students.Size(); ++id) {
+        if (students[id]) {
+            EXPECT_TRUE(StudentGlobals::GetStudentPhotographed(id)) << id;
+            ++profiles;
+        }
+    }
+    EXPECT_GT(profiles, 10);
 }
 
 }  // namespace
