@@ -46,6 +46,7 @@ void AddHeadmaster(SchoolDay& day);
 void AddCounselor(SchoolDay& day);
 void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
+void AddBroker(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);
 /// After everything that a club grants, and the day's end.

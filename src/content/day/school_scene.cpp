@@ -52,6 +52,7 @@ void BuildSchoolScene(Scene& scene) {
     AddCounselor(day);
     AddGardeners(day);
     AddRomance(day);
+    AddBroker(day);
     AddFillerCrowd(day);
     AddClubStandIns(day);
     AddTasks(day);
