@@ -29,6 +29,7 @@ void AddSights(SchoolDay& day);
 // Her things.
 void AddPhone(SchoolDay& day);
 void AddSchemes(SchoolDay& day);
+void AddSchemeProps(SchoolDay& day);
 void AddWeapons(SchoolDay& day);
 void AddWeaponMenu(SchoolDay& day);
 void AddBelongings(SchoolDay& day);

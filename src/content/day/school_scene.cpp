@@ -38,6 +38,7 @@ void BuildSchoolScene(Scene& scene) {
     AddWeapons(day);
     AddWeaponMenu(day);
     AddBelongings(day);
+    AddSchemeProps(day);
     AddPhoneCamera(day);
 
     // Being seen.
