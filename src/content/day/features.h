@@ -48,6 +48,11 @@ void AddRomance(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);
 
+// Learning what they think and say.
+void AddInterests(SchoolDay& day);
+void AddSpying(SchoolDay& day);
+void AddNotes(SchoolDay& day);
+
 // Traps and hiding places.
 void AddKidnapping(SchoolDay& day);
 void AddHidingPlaces(SchoolDay& day);

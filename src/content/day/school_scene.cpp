@@ -54,6 +54,11 @@ void BuildSchoolScene(Scene& scene) {
     AddFillerCrowd(day);
     AddClubStandIns(day);
 
+    // Learning what they think and say.
+    AddInterests(day);
+    AddSpying(day);
+    AddNotes(day);
+
     // Traps and hiding places.
     AddKidnapping(day);
     AddHidingPlaces(day);

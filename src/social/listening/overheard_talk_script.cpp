@@ -1,0 +1,68 @@
+#include "social/listening/overheard_talk_script.h"
+
+#include "engine/audio/babble.h"
+#include "engine/scripting.h"
+#include "engine/ui/label.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_state.h"
+#include "school/audio/audio_clip_player.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/student_day.h"
+#include "school/student/student_methods.h"
+#include "school/time/clock_script.h"
+#include "social/listening/spy_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kArrived = 1;
+/// Between one line and the answer.
+constexpr float kPause = 0.6f;
+
+}  // namespace
+
+bool OverheardTalkScript::TogetherThere() const {
+    if (Clock->HourTime < From || Clock->HourTime >= Until) return false;
+    for (const int id : Speakers) {
+        const Ref<StudentScript> student = StudentManager->Students[id];
+        if (!student || !Facet<StudentMethods>(student).Alive()) return false;
+        const StudentDay& day = Facet<StudentDay>(student);
+        if (!day.Routine || day.InEvent || day.DistanceToDestination >= kArrived) return false;
+    }
+    return true;
+}
+
+void OverheardTalkScript::Update() {
+    const bool talk_left = Line < Lines.Size() || Timer > 0;
+    if (!talk_left || !TogetherThere()) {
+        if (Talking) Stop();
+        return;
+    }
+    if (!std::exchange(Talking, true)) Spy->Prompt->SetEnabled(true);
+    const bool listening = Spy->Phase == SpyScript::kListening;
+    Facet<ZelvireState>(Zelvire).Eavesdropping = listening;
+    if (!listening) EventSubtitle->Text.clear();
+    if (Timer > 0 && !Approach(Timer, 0)) return;
+    if (Line < Lines.Size()) Speak();
+}
+
+void OverheardTalkScript::Speak() {
+    const TalkLine& line = Lines[Line++];
+    const bool heard = Spy->Phase == SpyScript::kListening;
+    EventSubtitle->Text = heard ? line.Text : "";
+    const Vec3 mouth = Facet<StudentMethods>(StudentManager->Students[Speakers[line.Speaker]]).Position() + kUp;
+    const AudioClip voice = Speech(Voices[line.Speaker], line.Text);
+    // They keep their voices down: only at the spot does she hear them.
+    if (heard) AudioClipPlayer::Play2D(voice, mouth);
+    Timer = ReadingTime(line.Text) + kPause;
+}
+
+void OverheardTalkScript::Stop() {
+    Talking = false;
+    Spy->Prompt->Withdraw();
+    Facet<ZelvireState>(Zelvire).Eavesdropping = false;
+    if (Spy->Phase > SpyScript::kIdle) Spy->End();
+    EventSubtitle->Text.clear();
+}
+
+}  // namespace zv
