@@ -62,7 +62,7 @@ constexpr int kTalkerA = 17, kTalkerB = 18;
 constexpr float kTalkFrom = 7, kTalkUntil = 8.05f;
 // The spy spot, from the middle of the two: behind the hedge, out of their eyes.
 const Vec3 kSpyOffset{-3.4f, 0, -1.2f};
-const Vec3 kSpyLens{0.35f, 1.45f, -0.55f};
+const Vec3 kSpyLens{0.5f, 1.3f, 0.3f};
 
 const OverheardTalkScript::TalkLine kTalk[] = {
     {0, "Did you see the notice board? The club fair moved to Thursday."},

@@ -18,6 +18,8 @@ namespace {
 constexpr float kArrived = 1;
 /// Between one line and the answer.
 constexpr float kPause = 0.6f;
+/// From their meeting to the first word.
+constexpr float kGreeting = 4;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ bool OverheardTalkScript::TogetherThere() const {
     for (const int id : Speakers) {
         const Ref<StudentScript> student = StudentManager->Students[id];
         if (!student || !Facet<StudentMethods>(student).Alive()) return false;
+        if (Facet<StudentMethods>(student).CurrentAction() != StudentActionType::Socializing) return false;
         const StudentDay& day = Facet<StudentDay>(student);
         if (!day.Routine || day.InEvent || day.DistanceToDestination >= kArrived) return false;
     }
@@ -38,9 +41,14 @@ void OverheardTalkScript::Update() {
         if (Talking) Stop();
         return;
     }
-    if (!std::exchange(Talking, true)) Spy->Prompt->SetEnabled(true);
+    if (!std::exchange(Talking, true)) {
+        Spy->Prompt->SetEnabled(true);
+        Timer = kGreeting;
+    }
     const bool listening = Spy->Phase == SpyScript::kListening;
     Facet<ZelvireState>(Zelvire).Eavesdropping = listening;
+    // Heard in full at the spot, and not at all elsewhere.
+    EventSubtitle->GetNode().SetLocalScale(listening ? 1.0f : 0.0f);
     if (!listening) EventSubtitle->Text.clear();
     if (Timer > 0 && !Approach(Timer, 0)) return;
     if (Line < Lines.Size()) Speak();
@@ -63,6 +71,7 @@ void OverheardTalkScript::Stop() {
     Facet<ZelvireState>(Zelvire).Eavesdropping = false;
     if (Spy->Phase > SpyScript::kIdle) Spy->End();
     EventSubtitle->Text.clear();
+    EventSubtitle->GetNode().SetLocalScale(0);
 }
 
 }  // namespace zv
