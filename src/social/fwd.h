@@ -7,6 +7,7 @@ class DialogueWheelScript;
 class NotificationManagerScript;
 class RivalPhoneScript;
 class RummageSpotScript;
+class SchemesScript;
 class SubtitleScript;
 class TalkingScript;
 

@@ -28,6 +28,7 @@ void AddSights(SchoolDay& day);
 
 // Her things.
 void AddPhone(SchoolDay& day);
+void AddSchemes(SchoolDay& day);
 void AddWeapons(SchoolDay& day);
 void AddWeaponMenu(SchoolDay& day);
 void AddBelongings(SchoolDay& day);

@@ -34,6 +34,7 @@ void BuildSchoolScene(Scene& scene) {
 
     // Her things.
     AddPhone(day);
+    AddSchemes(day);
     AddWeapons(day);
     AddWeaponMenu(day);
     AddBelongings(day);
