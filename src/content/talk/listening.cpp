@@ -4,7 +4,9 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/player/prompt.h"
+#include "content/props/outdoors.h"
 #include "content/props/paints.h"
+#include "content/props/set_piece.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -60,9 +62,10 @@ MeshPtr BallMesh() {
 constexpr int kTalkerA = 17, kTalkerB = 18;
 // They stand together at their hangout before the first bell.
 constexpr float kTalkFrom = 7, kTalkUntil = 8.05f;
-// The spy spot, from the middle of the two: behind the hedge, out of their eyes.
+// The spy spot, from the middle of the two: behind a bush, out of their eyes.
 const Vec3 kSpyOffset{-3.4f, 0, -1.2f};
 const Vec3 kSpyLens{0.5f, 1.3f, 0.3f};
+constexpr float kCoverAhead = 0.9f;
 
 const OverheardTalkScript::TalkLine kTalk[] = {
     {0, "Did you see the notice board? The club fair moved to Thursday."},
@@ -96,6 +99,8 @@ void AddSpySpot(SchoolDay& day, ZelvireScript& zelvire) {
     Node& target = day.GetScene().NewNode("SpyTarget").SetPosition((a + b) / 2.0f + kUp);
     Node& spot = day.GetScene().NewNode("SpySpot").SetPosition((a + b) / 2.0f + kSpyOffset);
     spot.Face(target.Position());
+    // Her cover: a flowering bush between her and them, low enough for the listening view to clear.
+    PlaceProp(spot, props::Bush(kBlossom), kForward * kCoverAhead, 0);
 
     auto& spy = spot.Add<SpyScript>();
     spy.Zelvire = zelvire;

@@ -15,7 +15,8 @@
 namespace zv {
 namespace {
 
-constexpr float kArrived = 1;
+/// Near enough to their hangout to be talking, even when the crowd keeps them from its very spot.
+constexpr float kArrived = 3.5f;
 /// Between one line and the answer.
 constexpr float kPause = 0.6f;
 /// From their meeting to the first word.
