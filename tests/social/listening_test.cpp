@@ -201,11 +201,12 @@ protected:
 };
 
 TEST_F(SpyTest, OneHoldSettlesHerInOnceAndStopOnlyWorksAfterASecond) {
-    // Just beyond the reach of its button, where nothing refills the circle.
-    Facet<Behaviour>(Zelvire()).GetNode().SetPosition(Spy().SpySpot->Position() + Vec3(6, 0, 0));
+    // Behind the spot, just beyond the reach of its button, where nothing refills the circle.
+    Facet<Behaviour>(Zelvire()).GetNode().SetPosition(Spy().SpySpot->Position() - Spy().SpySpot->Forward() * 6.0f);
     Listen();
     EXPECT_EQ(Spy().Phase, SpyScript::kSettling);
     EXPECT_EQ(Spy().Prompt->Fill(kPromptA), 1) << "the hold circle is refilled";
+    Facet<Behaviour>(Zelvire()).GetNode().SetPosition(Spy().SpySpot->Position() - Spy().SpySpot->Forward());
     EXPECT_FALSE(Facet<ZelvireActions>(Zelvire()).CanMove);
     RunSeconds(0.5f);
     Press(Button::B);

@@ -47,32 +47,35 @@ void OverheardTalkScript::Update() {
         Timer = kGreeting;
     }
     const bool listening = Spy->Phase == SpyScript::kListening;
-    Facet<ZelvireState>(Zelvire).Eavesdropping = listening;
-    // Heard in full at the spot, and not at all elsewhere.
-    EventSubtitle->GetNode().SetLocalScale(listening ? 1.0f : 0.0f);
-    if (!listening) EventSubtitle->Text.clear();
+    if (listening != Heard) Overhear(listening);
     if (Timer > 0 && !Approach(Timer, 0)) return;
     if (Line < Lines.Size()) Speak();
 }
 
 void OverheardTalkScript::Speak() {
     const TalkLine& line = Lines[Line++];
-    const bool heard = Spy->Phase == SpyScript::kListening;
-    EventSubtitle->Text = heard ? line.Text : "";
-    const Vec3 mouth = Facet<StudentMethods>(StudentManager->Students[Speakers[line.Speaker]]).Position() + kUp;
-    const AudioClip voice = Speech(Voices[line.Speaker], line.Text);
-    // They keep their voices down: only at the spot does she hear them.
-    if (heard) AudioClipPlayer::Play2D(voice, mouth);
     Timer = ReadingTime(line.Text) + kPause;
+    // They keep their voices down: only at the spot does she hear them.
+    if (!Heard) return;
+    EventSubtitle->Text = line.Text;
+    const Vec3 mouth = Facet<StudentMethods>(StudentManager->Students[Speakers[line.Speaker]]).Position() + kUp;
+    AudioClipPlayer::Play2D(Speech(Voices[line.Speaker], line.Text), mouth);
+}
+
+// The subtitle and her eavesdropping are shared with the school's other talks, so they change only when she starts
+// or stops hearing this one.
+void OverheardTalkScript::Overhear(bool heard) {
+    Heard = heard;
+    Facet<ZelvireState>(Zelvire).Eavesdropping = heard;
+    EventSubtitle->Text.clear();
+    EventSubtitle->GetNode().SetLocalScale(heard ? 1.0f : 0.0f);
 }
 
 void OverheardTalkScript::Stop() {
     Talking = false;
     Spy->Prompt->Withdraw();
-    Facet<ZelvireState>(Zelvire).Eavesdropping = false;
     if (Spy->Phase > SpyScript::kIdle) Spy->End();
-    EventSubtitle->Text.clear();
-    EventSubtitle->GetNode().SetLocalScale(0);
+    if (Heard) Overhear(false);
 }
 
 }  // namespace zv

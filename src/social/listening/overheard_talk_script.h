@@ -38,12 +38,15 @@ public:
     int Line = 0;
     float Timer = 0;
     bool Talking = false;
+    /// She is listening at the spot, and so the subtitle is ours.
+    bool Heard = false;
 
     void Update() override;
 
 private:
     bool TogetherThere() const;
     void Speak();
+    void Overhear(bool heard);
     void Stop();
 };
 
