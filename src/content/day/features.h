@@ -54,6 +54,11 @@ void AddClubStandIns(SchoolDay& day);
 void AddClubs(SchoolDay& day);
 void AddTasks(SchoolDay& day);
 
+// Learning what they think and say.
+void AddInterests(SchoolDay& day);
+void AddSpying(SchoolDay& day);
+void AddNotes(SchoolDay& day);
+
 // Traps and hiding places.
 void AddKidnapping(SchoolDay& day);
 void AddHidingPlaces(SchoolDay& day);

@@ -58,6 +58,11 @@ void BuildSchoolScene(Scene& scene) {
     AddClubStandIns(day);
     AddTasks(day);
 
+    // Learning what they think and say.
+    AddInterests(day);
+    AddSpying(day);
+    AddNotes(day);
+
     // Traps and hiding places.
     AddKidnapping(day);
     AddHidingPlaces(day);
