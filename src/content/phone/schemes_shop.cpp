@@ -137,15 +137,6 @@ SchemesScript& AddShop(PauseScreenScript& phone) {
     shop.InputManager = phone.InputManager;
     shop.PromptBar = phone.PromptBar;
 
-    // Until the favour menu stands between them, the phone's icon opens the shop itself.
-    shop.FavorMenu = phone.MainMenu;
-    OfferPage(phone, PhonePage::Favors, [&phone, &shop] {
-        phone.OpenPage(shop.GetNode(), true);
-        shop.PromptBar->Write({.A = "Accept", .B = "Exit", .UpDown = "Choose"});
-        shop.UpdateShotCount();
-        shop.UpdateSchemeList();
-        shop.UpdateSchemeDaro();
-    });
     return shop;
 }
 
