@@ -3,6 +3,7 @@
 
 #include "content/crime/supplies.h"
 #include "content/day/features.h"
+#include "content/day/scheme_props.h"
 #include "content/day/school_day.h"
 #include "content/items/carried.h"
 #include "content/phone/favor_pages.h"
@@ -81,13 +82,8 @@ void AddDropTemplates(SchoolDay& day, VuvoZoviWindowScript& window) {
     MakeBleach(bleach, true);
     window.Drops.Add(bleach);
 
-    MeshBuilder b;
-    b.Paint(kPaper).BevelBox({0, 0.045f, 0}, {0.06f, 0.09f, 0.025f}, 0.004f);
-    b.Paint(kVermilion).Box({0, 0.045f, 0}, {0.062f, 0.03f, 0.027f});
-    b.Paint(kGold).Box({0, 0.078f, 0}, {0.062f, 0.004f, 0.027f});
-    Node& cigarettes = scene.NewTemplate("Cigarettes");
-    AddCarried(cigarettes, {.Label = "Cigarettes", .Model = b.Build("Cigarettes"), .Falls = true}).Suspicious = true;
-    window.Drops.Add(cigarettes);
+    // Picked up into her pockets, for the smoking scheme.
+    window.Drops.Add(NewCigarettes(scene));
 
     Node& can = scene.NewTemplate("JerryCan");
     MakeJerryCan(can, true);

@@ -3,12 +3,14 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/day/senses.h"
+#include "content/items/carried.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
 #include "content/props/set_piece.h"
 #include "content/ui/interface.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "player/prompts/prompt_script.h"
@@ -233,9 +235,11 @@ void AddAudioSoftware(SchoolDay& day) {
 
 Node& NewCigarettes(Scene& scene) {
     Node& pack = scene.NewTemplate("Cigarettes");
-    pack.Add<MeshRenderer>(CigarettesMesh()).CullDistance = 20;
-    pack.Add<CigsScript>().Prompt =
-        AddPrompt(pack, {.A = "Pick Up Cigarettes", .Offset = {0, 0.15f, 0}, .Reach = 1.4f});
+    pack.Add<MeshRenderer>(CigarettesMesh()).CastShadows = false;
+    const LooseParts parts = AddLooseParts(pack, ModelBounds(pack), {.A = "Pick Up Cigarettes"}, "drop_soft");
+    // Its copies fall from the broker's window.
+    parts.Body.SetKinematic(false);
+    pack.Add<CigsScript>().Prompt = parts.Prompt;
     return pack;
 }
 
