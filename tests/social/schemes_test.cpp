@@ -33,9 +33,7 @@ protected:
         while (Shop().ID != scheme) Tap(Key::Down);
     }
     /// The line of a scheme's steps for that stage.
-    std::string Line(int scheme, int stage) {
-        return Split(Shop().SchemeSteps[scheme], '\n').at(stage - 1);
-    }
+    std::string Line(int scheme, int stage) { return Split(Shop().SchemeSteps[scheme], '\n').at(stage - 1); }
 };
 
 TEST_F(SchemesTest, TheCursorWrapsBothWaysAndCarriesTheHighlight) {
@@ -156,9 +154,8 @@ TEST_F(SchemesTest, TheGameScreenShowsTheTrackedStepOrNothing) {
     };
     // Stage 4 of the ring scheme and stage 0 have no line of their own; a stored number may name no scheme at all.
     const Case kCases[] = {
-        {0, 1, false, false, 0},  {-1, 1, false, false, -1},        {99, 1, false, false, 99},
-        {2, 1, true, true, 2},    {2, 4, false, true, 2},           {2, 0, false, true, 2},
-        {2, kSchemeOver, false, false, 0},
+        {0, 1, false, false, 0}, {-1, 1, false, false, -1}, {99, 1, false, false, 99},         {2, 1, true, true, 2},
+        {2, 4, false, true, 2},  {2, 0, false, true, 2},    {2, kSchemeOver, false, false, 0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(fmt::format("scheme {} at stage {}", c.Tracked, c.Stage));
