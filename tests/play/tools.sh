@@ -19,6 +19,10 @@ drive() { printf '%s\n' "$@" | "$build/zelvire-drive" -; }
 
 refuses 0 '{"Day":2,"Mood":0.1}' drive 'pref Mood float 0.1' 'pref Day int 2' 'expect pref Mood 0.1005' 'print prefs'
 refuses 1 'line 2' drive 'pref Day int 2' 'expect not pref Day 2'
+refuses 0 '{"current":2,"stages":[0,1,0,0,0,0],"unlocked":[false,true,false,false,false,false],"step":"Take Vovov' \
+    drive 'pref SchemeStage_2 int 1' 'pref SchemeUnlocked_2 int 1' 'pref CurrentScheme int 2' 'scene SchoolScene' 'print schemes'
+refuses 1 'there is no object "Student_17 (Vovov Nelira)/Tiara"' \
+    drive 'scene SchoolScene' 'run 0.5' 'print object "Student_17 (Vovov Nelira)/Ring"' 'print object "Student_17 (Vovov Nelira)/Tiara"'
 refuses 1 'no scene named' drive 'scene Nowhere'
 refuses 2 'line 3' drive '# a comment' 'expect pref Absent' 'run soon'
 refuses 2 'line 1' drive 'press A twice'

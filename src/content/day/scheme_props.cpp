@@ -94,6 +94,22 @@ MeshPtr PaperStackMesh() {
     return b.Build("Copies");
 }
 
+/// The filing cabinet's second drawer, left a hand's width open with its folders showing.
+MeshPtr AjarDrawerMesh() {
+    constexpr float kY = 0.82f, kFront = 0.293f, kOut = 0.12f;
+    MeshBuilder b;
+    b.Paint(0xB4C4C6).Box({0, kY, kFront + kOut / 2}, {0.42f, 0.26f, kOut});
+    b.Paint(0xA3B4B7).Panel({0, kY, kFront + kOut + 0.001f}, {0.44f, 0.28f}, kForward);
+    b.Paint(kSlate).Panel({0, kY - 0.03f, kFront + kOut + 0.003f}, {0.16f, 0.03f}, kForward);
+    for (int folder = 0; folder < 3; ++folder) {
+        b.Paint(folder == 1 ? kGold : kPaper)
+            .Push({0, kY + 0.13f, kFront + 0.03f + folder * 0.035f}, {-6.0f + folder * 5, 0, 0})
+            .Box({}, {0.36f, 0.05f, 0.006f})
+            .Pop();
+    }
+    return b.Build("AjarDrawer");
+}
+
 Node& NewProp(SchoolDay& day, std::string_view name, const Vec3& at, const Vec3& euler, MeshPtr mesh) {
     Node& node = day.GetScene().NewNode(name, at, euler);
     node.Add<MeshRenderer>(std::move(mesh)).CullDistance = 20;
@@ -196,6 +212,7 @@ void AddExamProps(SchoolDay& day, SchemesScript& shop) {
     RummageSpotScript& drawers =
         AddRummageSpot(day, RummageSpotScript::kAnswerSheetSpot, day.World.Place("FacultyCabinet"));
     drawers.Phase = 1;
+    day.World.Place("FacultyCabinet").AddChild("AjarDrawer").Add<MeshRenderer>(AjarDrawerMesh()).CullDistance = 20;
     drawers.DoorGap = slot;
     drawers.Schemes = shop;
     slot.RummageSpot = drawers;
