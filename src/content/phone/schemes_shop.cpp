@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/texture.h"
 #include "player/items/inventory_script.h"
-#include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_school.h"
 #include "school/time/class_script.h"
@@ -136,7 +135,6 @@ SchemesScript& AddShop(PauseScreenScript& phone) {
     FillData(shop);
     shop.InputManager = phone.InputManager;
     shop.PromptBar = phone.PromptBar;
-
     return shop;
 }
 
