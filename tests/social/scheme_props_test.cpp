@@ -1,15 +1,19 @@
 #include "engine/physics/character_controller.h"
 #include "player/items/inventory_script.h"
 #include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_school.h"
 #include "school/lockers/tall_locker_script.h"
 #include "school/manager/student_manager_script.h"
+#include "school/senses/alarm_disc_script.h"
+#include "school/time/clock_script.h"
 #include "social/schemes/exam_props.h"
 #include "social/schemes/rival_phone_script.h"
 #include "social/schemes/rummage_spot_script.h"
 #include "social/schemes/scheme_stage.h"
 #include "social/schemes/schemes_script.h"
+#include "state/globals/date_globals.h"
 #include "state/globals/scheme_globals.h"
 #include "support/props_test.h"
 
@@ -100,6 +104,35 @@ TEST_F(SchemePropsTest, AnEndedSchemeStaysEndedWhenItsPhoneIsTaken) {
     Hold(Button::A);
     ASSERT_TRUE(Pockets().RivalPhone);
     EXPECT_EQ(SchemeGlobals::GetSchemeStage(kSnoopScheme), kSchemeOver);
+}
+
+TEST_F(SchemePropsTest, OnAFridayAfterHalfPastOneTheSheetAndItsSpotAreGone) {
+    Stage({});
+    auto& sheet = The<AnswerSheetScript>();
+    RummageSpotScript& drawers = *sheet.DoorGap->RummageSpot;
+    DateGlobals::Weekday = DayOfWeek::Thursday;
+    sheet.Clock->HourTime = 14;
+    sheet.Start();
+    drawers.Start();
+    EXPECT_TRUE(sheet.GetNode().IsActiveSelf());
+    EXPECT_TRUE(drawers.GetNode().IsActiveSelf());
+    DateGlobals::Weekday = DayOfWeek::Friday;
+    sheet.Start();
+    drawers.Start();
+    EXPECT_FALSE(sheet.GetNode().IsActiveSelf());
+    EXPECT_FALSE(drawers.GetNode().IsActiveSelf());
+}
+
+TEST_F(SchemePropsTest, EveryFrameOfASearchRaisesASilentAlarmAtEverySpot) {
+    Stage({});
+    const int spots = static_cast<int>(GetScene().FindAll<RummageSpotScript>().size());
+    ASSERT_GE(spots, 3);
+    Facet<ZelvireActions>(Zelvire()).Rummaging = true;
+    RunFrames();
+    const auto discs = GetScene().FindAll<AlarmDiscScript>();
+    EXPECT_EQ(static_cast<int>(discs.size()), spots);
+    for (const AlarmDiscScript* disc : discs) EXPECT_TRUE(disc->NoScream);
+    Facet<ZelvireActions>(Zelvire()).Rummaging = false;
 }
 
 }  // namespace
