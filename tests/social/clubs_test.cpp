@@ -252,5 +252,24 @@ TEST_F(Clubs, EachClubRoomIsHeardNearItsMiddleAndDipsTheMusicWhileSheStays) {
     }
 }
 
+TEST_F(Clubs, HerClubsBenefitIsOnWhenTheDayBegins) {
+    struct Case {
+        ClubType Club;
+        std::function<bool()> On;
+    };
+    const Case cases[] = {
+        {ClubType::Occult, [&] { return Facet<ZelvireMotion>(Zelvire()).Numbness == 0.5f; }},
+        {ClubType::Sports, [&] { return Facet<ZelvireMotion>(Zelvire()).RunSpeed == 6; }},
+        {ClubType::Gardening, [&] { return !Manager().ShedDoor->Locked; }},
+        {ClubType::Gaming, [&] { return Manager().ComputerGames->ComputerGames[3]->IsEnabled(); }},
+    };
+    for (const Case& club : cases) {
+        SCOPED_TRACE(EnumName(club.Club));
+        ClubGlobals::Club = club.Club;
+        Stage({});
+        EXPECT_TRUE(club.On());
+    }
+}
+
 }  // namespace
 }  // namespace zv
