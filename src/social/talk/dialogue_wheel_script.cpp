@@ -1,4 +1,5 @@
 #include "social/talk/dialogue_wheel_script.h"
+#include "social/tasks/task_rules.h"
 
 #include <span>
 
@@ -43,7 +44,6 @@ constexpr float kPointerLimit = 11;
 constexpr float kUntimed = 100;
 constexpr float kActivityFromHour = 17;
 constexpr float kActivityUntilHour = 17.5f;
-constexpr int kTaskDone = 2;
 
 /// One way of aiming at a segment, for a stick or the pointer, each with its own threshold.
 struct AimRule {

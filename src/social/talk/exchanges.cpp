@@ -35,11 +35,15 @@
 #include "social/talk/club_phases.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "social/talk/talking_script.h"
+#include "social/tasks/task_manager_script.h"
+#include "social/tasks/task_rules.h"
+#include "social/tasks/task_window_script.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/dating_globals.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/scheme_globals.h"
 #include "state/globals/student_globals.h"
+#include "state/globals/task_globals.h"
 
 namespace zv {
 namespace {
@@ -73,12 +77,6 @@ void Speak(StudentScript& student, Line line, int variant) {
 
 void End(TalkingScript& talk) {
     Facet<StudentSchool>(talk.S).DialogueWheel->End();
-}
-
-/// The conversation would go on in a window that is not built yet.
-void EndForWantOf(TalkingScript& talk, std::string_view window) {
-    Pending(window);
-    End(talk);
 }
 
 bool Wears(int charm) {
@@ -274,11 +272,28 @@ void SayTaskLine(TalkingScript& talk) {
 }
 
 void NextTaskLine(TalkingScript& talk) {
-    const int phase = Facet<StudentTalk>(talk.S).TaskPhase;
-    if (phase == 0 || phase == 4) return EndForWantOf(talk, "TaskManagerScript::UpdateTaskStatus");
-    if (phase == 3 || phase == 5) return EndForWantOf(talk, "TaskWindowScript::UpdateWindow");
-    ++Facet<StudentTalk>(talk.S).TaskPhase;
-    talk.GoOn();
+    StudentScript& giver = *talk.S;
+    DialogueWheelScript& wheel = *Facet<StudentSchool>(giver).DialogueWheel;
+    const int id = Facet<StudentIdentity>(giver).StudentID;
+    switch (const int phase = Facet<StudentTalk>(giver).TaskPhase) {
+        case kPhaseNone:
+        case kPhaseAccepted:
+            wheel.TaskManager->UpdateTaskStatus();
+            return End(talk);
+        case kPhaseOffer:
+            wheel.TaskWindow->UpdateWindow(id);
+            Facet<StudentTalk>(giver).Interaction = StudentInteractionType::Idle;
+            return;
+        case kPhaseDone:
+            wheel.TaskWindow->TaskComplete = true;
+            TaskGlobals::SetTaskStatus(id, kTaskReported);
+            PlayerGlobals::SetStudentFriend(id, true);
+            Facet<StudentTalk>(giver).Interaction = StudentInteractionType::Idle;
+            return;
+        default:
+            Facet<StudentTalk>(giver).TaskPhase = phase + 1;
+            talk.GoOn();
+    }
 }
 
 // Clubs.
