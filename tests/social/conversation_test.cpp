@@ -19,9 +19,11 @@
 #include "school/student/student_talk.h"
 #include "school/student/student_witness.h"
 #include "school/time/reputation_script.h"
+#include "social/clubs/club_window_script.h"
 #include "social/subtitles/subtitle_lines.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/dialogue_wheel_script.h"
+#include "social/tasks/task_window_script.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/student_globals.h"
@@ -288,11 +290,12 @@ TEST_F(ConversationTest, EveryExchangeEndsTheConversation) {
         Facet<StudentTalk>(student).TaskPhase = Facet<StudentTalk>(student).ClubPhase = 1;
         Facet<StudentIdentity>(student).Club = ClubType::Occult;
         HandOver(kSuitorID, interaction, 3);
-        using enum StudentInteractionType;
-        if (interaction == ClubJoin || interaction == ClubQuit || interaction == ClubActivity) {
-            // These wait for her answer in the club's window.
-            const Node& window = *GetScene().Find("ClubWindow")->Find("Window");
-            ASSERT_TRUE(RunUntil([&] { return window.IsActive(); }, 40));
+        // A task or a club waits for her answer in its window, which she declines.
+        const Node& club_window = *The<ClubWindowScript>().Window;
+        const Node& task_window = *The<TaskWindowScript>().Window;
+        const auto asking = [&] { return club_window.IsActive() || task_window.IsActive(); };
+        ASSERT_TRUE(RunUntil([&] { return asking() || !Facet<StudentTalk>(student).Talking; }, 40));
+        if (asking()) {
             RunSeconds(0.6f);
             Press(Button::B);
         }
