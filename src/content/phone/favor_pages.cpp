@@ -38,7 +38,7 @@ const ShopEntry kDrops[] = {
 
 constexpr float kRowsScale = 3;
 constexpr float kShopsScale = 1.6f;
-constexpr Vec2 kRowsAt{-300, -260};
+constexpr Vec2 kRowsAt{-300, -280};
 constexpr float kRowWidth = 640;
 /// The middle of the card that describes the chosen entry.
 constexpr float kDetailX = 380;
@@ -57,10 +57,11 @@ float RowY(int id) {
     return kRowsAt.y + kRowsScale * ShopRowY(id);
 }
 
-ShopPage AddShopPage(PauseScreenScript& phone, std::string_view name, std::span<const ShopEntry> entries) {
+ShopPage AddShopPage(PauseScreenScript& phone, std::string_view name, const char* column,
+                     std::span<const ShopEntry> entries) {
     const Ui page = AddSidewaysPage(phone, name);
     page.Ribbon(std::string(name), {-300, 405}, 460, palette::kVermilion);
-    page.Card({-300, 140}, {kRowWidth + 30, 400});
+    page.Card({-300, 150}, {kRowWidth + 30, 400});
     page.Patch({-300, -190}, {kRowWidth + 30, 100}, palette::kPaper);
     page.Sprite("ShotDiary", {-590, -190}, Vec2(64));
     page.Text("Diary shots", {-540, -190}, text::kEntry.Left());
@@ -73,11 +74,13 @@ ShopPage AddShopPage(PauseScreenScript& phone, std::string_view name, std::span<
     page.Card({kDetailX, 30}, {560, 720});
     ShopPage shop{page, highlight, shots, page.Picture("", {kDetailX, 230}, Vec2(230)),
                   page.Text("", {kDetailX, -70}, text::kBody.Wrapped(480))};
+    const TextStyle heading = text::kSmall.Sized(24).In(Font::Bold).Colored(palette::kTeal);
+    page.Text(column, {-590, RowY(0) - 10}, heading.Left());
+    page.Text("COST", {-40, RowY(0) - 10}, heading.Right());
     for (int id = 1; id <= std::ssize(entries); ++id) {
         const float y = RowY(id);
         shop.Names.Add(page.Text("", {-590, y}, text::kEntry.Left()));
-        shop.Costs.Add(page.Text("", {-80, y}, text::kEntry.Right().Colored(palette::kTeal)));
-        page.Sprite("ShotDiary", {-40, y}, Vec2(44));
+        shop.Costs.Add(page.Text("", {-40, y}, text::kEntry.Right().Colored(palette::kTeal)));
     }
     page->Add<AudioSource>();
     return shop;
@@ -95,7 +98,7 @@ void Describe(Shop& shop, const ShopPage& page) {
 }
 
 ServicesScript& AddServices(PauseScreenScript& phone) {
-    ShopPage page = AddShopPage(phone, "Services", kServices);
+    ShopPage page = AddShopPage(phone, "Services", "SERVICE", kServices);
     auto& shop = page.Page->Add<ServicesScript>();
     Describe(shop, page);
     shop.ServiceIcon = page.Icon;
@@ -118,7 +121,7 @@ ServicesScript& AddServices(PauseScreenScript& phone) {
 }
 
 DropsScript& AddDrops(PauseScreenScript& phone) {
-    ShopPage page = AddShopPage(phone, "Drops", kDrops);
+    ShopPage page = AddShopPage(phone, "Drops", "DROP", kDrops);
     auto& shop = page.Page->Add<DropsScript>();
     Describe(shop, page);
     shop.DropIcon = page.Icon;
