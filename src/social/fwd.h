@@ -3,7 +3,10 @@
 namespace zv {
 
 class BugScript;
+class ClubAmbienceScript;
 class ClubManagerScript;
+class ClubWindowScript;
+class ComputerGamesScript;
 class DialogueWheelScript;
 class DropsScript;
 class FavorMenuScript;
@@ -14,6 +17,9 @@ class SchemesScript;
 class ServicesScript;
 class SubtitleScript;
 class TalkingScript;
+class TaskListScript;
+class TaskManagerScript;
+class TaskWindowScript;
 class TextMessageManagerScript;
 class TextMessageScript;
 class VuvoZoviWindowScript;
