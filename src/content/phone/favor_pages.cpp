@@ -11,29 +11,42 @@ namespace {
 
 struct ShopEntry {
     const char* Name;
-    int Cost;
     const char* Description;
     /// For a service: how often, or why not.
     const char* Limit = "";
+    int Cost;
     bool Active = true;
 };
 
 const ShopEntry kServices[] = {
-    {"Good Word", 5,
-     "I'll have a few friends say nice things about you today. Your reputation rises by 10 when it next settles.",
-     "Once a day"},
-    {"Student Profiles", 10,
-     "Everything I know about everyone at school today. Their pages open in your phone's student list.", "Once a day"},
-    {"Staff Timetable", 15, "Where every teacher will be, hour by hour. I'm still putting this one together.",
-     "Not available yet", false},
-    {"Dark Secret", 20, "Something about Viveda that the counselor would love to hear. I'll text you the details.",
-     "Once a day"},
+    {.Name = "Good Word",
+     .Description =
+         "I'll have a few friends say nice things about you today. Your reputation rises by 10 when it next settles.",
+     .Limit = "Once a day",
+     .Cost = 5},
+    {.Name = "Student Profiles",
+     .Description = "Everything I know about everyone at school today. Their pages open in your phone's student list.",
+     .Limit = "Once a day",
+     .Cost = 10},
+    {.Name = "Staff Timetable",
+     .Description = "Where every teacher will be, hour by hour. I'm still putting this one together.",
+     .Limit = "Not available yet",
+     .Cost = 15,
+     .Active = false},
+    {.Name = "Dark Secret",
+     .Description = "Something about Viveda that the counselor would love to hear. I'll text you the details.",
+     .Limit = "Once a day",
+     .Cost = 20},
 };
 
 const ShopEntry kDrops[] = {
-    {"Bleach", 5, "A bottle of bleach. Pour it into a bucket of water and the mop cleans anything."},
-    {"Cigarettes", 10, "A pack of cigarettes. Found in the wrong bag, they get somebody into real trouble."},
-    {"Jerry Can", 15, "A can of petrol. Mind where you pour it."},
+    {.Name = "Bleach",
+     .Description = "A bottle of bleach. Pour it into a bucket of water and the mop cleans anything.",
+     .Cost = 5},
+    {.Name = "Cigarettes",
+     .Description = "A pack of cigarettes. Found in the wrong bag, they get somebody into real trouble.",
+     .Cost = 10},
+    {.Name = "Jerry Can", .Description = "A can of petrol. Mind where you pour it.", .Cost = 15},
 };
 
 constexpr float kRowsScale = 3;
