@@ -11,6 +11,7 @@
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
+#include "social/tasks/task_manager_script.h"
 #include "state/tables/json_script.h"
 
 namespace zv {
@@ -109,6 +110,7 @@ void StudentManagerScript::SpawnStudent(int id) {
     Facet<StudentFace>(student).BadTime = Sans;
     Facet<StudentIdentity>(student).Rival = id == RivalID;
     OccupySeat();
+    if (TaskManager) TaskManager->UpdateTaskStatus();
 }
 
 void StudentManagerScript::SpawnSlave() {

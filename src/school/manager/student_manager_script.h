@@ -11,6 +11,7 @@
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
+#include "social/fwd.h"
 #include "school/manager/list_script.h"
 #include "school/student/student_ids.h"
 #include "state/tables/student_json.h"
@@ -47,6 +48,7 @@ public:
     Ref<GateScript> Gate;
     Ref<CleaningManagerScript> CleaningManager;
     Ref<LoveManagerScript> LoveManager;
+    Ref<TaskManagerScript> TaskManager;
     Ref<QualityManagerScript> QualityManager;
     Ref<WitnessCameraScript> WitnessCamera;
     Ref<TranqDetectorScript> TranqDetector;
