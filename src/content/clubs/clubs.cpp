@@ -35,11 +35,11 @@ struct RoomSound {
 };
 
 constexpr RoomSound kRoomSounds[] = {
-    {ClubType::Cooking, "club_cooking", 0.35f},         {ClubType::Drama, "club_drama", 0.35f},
-    {ClubType::Occult, "club_occult", 0.6f},            {ClubType::Art, "club_art", 0.3f},
-    {ClubType::LightMusic, "club_light_music", 0.6f},   {ClubType::MartialArts, "club_martial_arts", 0.4f},
-    {ClubType::Photography, "club_photography", 0.3f},  {ClubType::Science, "club_science", 0.35f},
-    {ClubType::Sports, "club_sports", 0.3f},            {ClubType::Gardening, "club_gardening", 0.3f},
+    {ClubType::Cooking, "club_cooking", 0.35f},        {ClubType::Drama, "club_drama", 0.35f},
+    {ClubType::Occult, "club_occult", 0.6f},           {ClubType::Art, "club_art", 0.3f},
+    {ClubType::LightMusic, "club_light_music", 0.6f},  {ClubType::MartialArts, "club_martial_arts", 0.4f},
+    {ClubType::Photography, "club_photography", 0.3f}, {ClubType::Science, "club_science", 0.35f},
+    {ClubType::Sports, "club_sports", 0.3f},           {ClubType::Gardening, "club_gardening", 0.3f},
     {ClubType::Gaming, "club_gaming", 0.35f},
 };
 constexpr float kRoomVolume = 0.8f;
