@@ -134,6 +134,17 @@ TEST_F(NoteTest, TimesThatHaveComeAreGreyedAndRefused) {
     EXPECT_EQ(Note().TimeID, 7.75f);
 }
 
+TEST_F(NoteTest, AnEmptyPlaceCannotBeTaken) {
+    Note().Locations[3] = "";
+    OpenWindow();
+    Pick(Window::kPlace, 3);
+    EXPECT_FALSE(Note().SlotsFilled[Window::kPlace]);
+    Note().SubSlot = 4;
+    Press(Button::A);
+    EXPECT_TRUE(Note().SlotsFilled[Window::kPlace]);
+    EXPECT_EQ(Note().MeetID, 4);
+}
+
 TEST_F(NoteTest, TheOwnerTossesAnyOtherSubject) {
     WriteNote(4);
     StudentScript& owner = Student(kVivedaID);
@@ -279,9 +290,18 @@ TEST_F(InterestTest, TheFollowingRivalShowsHerOpinionOnceAndNobodyElseDoes) {
     EXPECT_EQ(Notices(), before + 3) << "only the opinion of a known topic";
     EXPECT_TRUE(ConversationGlobals::GetTopicLearnedByStudent(20, kVivedaID));
 
-    // At seven nobody is at a club post.
+    WalkPast(kVivedaID, *interests.VideoGames);
+    EXPECT_TRUE(ConversationGlobals::GetTopicLearnedByStudent(16, kVivedaID));
+
+    // At seven nobody is at a club post yet.
     WalkPast(kVivedaID, *interests.MartialArts);
     EXPECT_FALSE(ConversationGlobals::GetTopicLearnedByStudent(14, kVivedaID));
+}
+
+TEST_F(InterestTest, TheMartialArtsRoomTeachesWhileItsMembersPractise) {
+    SkipTo(7.5f);
+    WalkPast(kVivedaID, *The<InterestManagerScript>().MartialArts);
+    EXPECT_TRUE(ConversationGlobals::GetTopicLearnedByStudent(14, kVivedaID));
 }
 
 }  // namespace
