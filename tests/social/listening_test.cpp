@@ -3,6 +3,7 @@
 #include "player/items/inventory_script.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
+#include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_hands.h"
@@ -173,12 +174,21 @@ TEST_F(NoteTest, AKeptNotePastItsTimeSendsTheOwnerAtOnce) {
     EXPECT_EQ(Facet<StudentDay>(owner).CurrentDestination, Spot().MeetSpots[2]);
 }
 
-TEST_F(NoteTest, ThePromptStaysOffWithoutAnOwnerAndWhileTheOwnerIsAtTheLocker) {
+TEST_F(NoteTest, ThePromptStaysOffWithoutAnOwnerWhileTheOwnerIsAtTheLockerAndWhileSheIsArmed) {
     Node& owner = Facet<Behaviour>(Student(kVivedaID)).GetNode();
     owner.SetPosition(Spot().Locker->Position());
     RunFrames(1);
     EXPECT_FALSE(Spot().Prompt->IsEnabled());
     owner.SetPosition(Spot().Locker->Position() + Vec3(3, 0, 0));
+    RunFrames(1);
+    EXPECT_TRUE(Spot().Prompt->IsEnabled());
+
+    ZelvireHands& hands = Facet<ZelvireHands>(Zelvire());
+    hands.Weapon[1] = The<WeaponScript>();
+    hands.Equipped = 1;
+    RunFrames(1);
+    EXPECT_FALSE(Spot().Prompt->IsEnabled()) << "armed";
+    hands.Equipped = 0;
     RunFrames(1);
     EXPECT_TRUE(Spot().Prompt->IsEnabled());
 
