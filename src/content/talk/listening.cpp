@@ -189,7 +189,7 @@ NoteWindowScript& AddNoteWindow(SchoolDay& day) {
     const Ui sheet = root.Group("Sheet", {kSheetX, 0});
     sheet.Card({}, {740, 600});
     sheet.Ribbon("A Note", {0, 290}, 320, palette::kVermilion);
-    sheet.Text("Leave it in the locker. Whoever reads it may come.", {0, -255}, text::kSmall.Wrapped(640));
+    sheet.Text("Whoever reads it may come.", {0, -255}, text::kSmall.Wrapped(640));
     window.SlotHighlights = {nullptr};
     window.SlotLabels = {nullptr};
     window.OriginalText = {""};
