@@ -93,7 +93,6 @@ void AddMicrophone(SchoolDay& day, ZelvireScript& zelvire) {
     auto& mic = lying.Add<DirectionalMicScript>();
     // On its side, so its own x is the room's up.
     mic.Prompt = AddPrompt(lying, {.A = "Pick Up", .Offset = {0.25f, 0, 0}, .Reach = 1.5f});
-    mic.Zelvire = zelvire;
 }
 
 void AddSpySpot(SchoolDay& day, ZelvireScript& zelvire) {
