@@ -38,6 +38,7 @@ void BuildSchoolScene(Scene& scene) {
     AddWeapons(day);
     AddWeaponMenu(day);
     AddBelongings(day);
+    AddSchemeProps(day);
     AddPhoneCamera(day);
 
     // Being seen.
@@ -52,8 +53,10 @@ void BuildSchoolScene(Scene& scene) {
     AddCounselor(day);
     AddGardeners(day);
     AddRomance(day);
+    AddBroker(day);
     AddFillerCrowd(day);
     AddClubStandIns(day);
+    AddTasks(day);
 
     // Learning what they think and say.
     AddInterests(day);
@@ -80,6 +83,9 @@ void BuildSchoolScene(Scene& scene) {
     AddIncinerator(day);
     AddWoodChipper(day);
     AddGraves(day);
+
+    // Clubs, which grant things of every kind.
+    AddClubs(day);
 
     day.Finish();
 }

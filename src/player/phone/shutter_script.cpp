@@ -28,6 +28,7 @@
 #include "social/schemes/rival_phone_script.h"
 #include "social/schemes/scheme_stage.h"
 #include "social/schemes/schemes_script.h"
+#include "social/tasks/task_manager_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/option_globals.h"
 #include "state/globals/player_globals.h"
@@ -41,7 +42,7 @@ namespace {
 constexpr int kOpenFrame = 1, kShutFrame = 8;
 constexpr float kFramesPerSecond = 40;
 constexpr float kBarGoneY = -627;
-constexpr int kSnoopScheme = 4, kSnoopedStage = 3;
+constexpr int kSnoopedStage = 3;
 
 }  // namespace
 
@@ -160,7 +161,7 @@ void ShutterScript::FinishSaving() {
         if (!RavozaX->IsActiveSelf()) PlayerGlobals::SetRavozaPhoto(Slot, true);
         if (KittenShot) {
             TaskGlobals::SetKittenPhoto(Slot, true);
-            Pending("TaskManagerScript::UpdateTaskStatus");
+            TaskManager->UpdateTaskStatus();
         }
     }
     PlaySound(saved ? "ui_accept" : "ui_refuse");
