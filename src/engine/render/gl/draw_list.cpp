@@ -62,8 +62,31 @@ bool BatchTogether(const Material& a, const Material& b) {
 void DrawList::BeginPicture(Scene& scene) {
     indoors_.Refresh(scene);
     const RenderSystem& system = scene.GetSystem<RenderSystem>();
+    if (std::exchange(prepared_version_, system.RendererChanges()) != system.RendererChanges())
+        Prepare(system.All<Renderer>());
     kept_.Update(system.All<Renderer>(), system.RendererChanges(), indoors_);
     pool_.BeginPicture();
+}
+
+void DrawList::Prepare(const std::vector<Renderer*>& all) {
+    size_t slots = 0;
+    for (Renderer* renderer : all) {
+        const MeshPtr& mesh = renderer->GetMesh();
+        if (!mesh) continue;
+        RendererCache& cache = CacheOf(*renderer);
+        size_t shapes = 1;
+        GpuMesh::Of(*mesh);
+        for (const MeshLod& lod : mesh->Lods) {
+            if (!lod.Simpler) continue;
+            GpuMesh::Of(*lod.Simpler);
+            ++shapes;
+        }
+        cache.PooledSlots.reserve(shapes * mesh->Submeshes.size());
+        if (renderer->IsSkinned()) cache.BoneMatrices.reserve(Mesh::kMaxBones);
+        slots += mesh->Submeshes.size();
+    }
+    candidates_.reserve(all.size());
+    for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->reserve(slots);
 }
 
 void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness) {

@@ -48,6 +48,9 @@ private:
     /// The distance to it, if the view shows it.
     std::optional<float> Admit(Renderer& renderer, RendererCache& cache, const View& view, bool mind_walls);
     void DrawOccluders(Scene& scene, const View& view);
+    /// Lays out every renderer's meshes and levels of detail and makes room in every list, so that what comes into
+    /// view later allocates nothing.
+    void Prepare(const std::vector<Renderer*>& all);
     /// Gives the number of triangles.
     size_t Fill(const View& view);
     void Batch(std::span<DrawItem> items);
@@ -59,6 +62,7 @@ private:
     std::vector<Renderer*> candidates_;
     DrawItems found_;
     float distance_scale_ = 1;
+    uint64_t prepared_version_ = ~0ull;
 };
 
 }  // namespace zv
