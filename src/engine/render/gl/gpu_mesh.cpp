@@ -25,6 +25,18 @@ std::vector<Vec3> HullDirections(const std::vector<Vertex>& vertices) {
     return directions;
 }
 
+void AddFacing(GpuMesh::Slot& slot, Vec3 normal) {
+    constexpr float kSameWay = 1e-4f;
+    const auto facings = std::span(slot.Facings).first(slot.FacingCount);
+    if (slot.FacesEveryWay || std::ranges::any_of(facings, [&](Vec3 f) { return Distance(f, normal) < kSameWay; }))
+        return;
+    if (slot.FacingCount == GpuMesh::kMostFacings) {
+        slot.FacesEveryWay = true;
+        return;
+    }
+    slot.Facings[slot.FacingCount++] = normal;
+}
+
 PackedVertex Pack(const Vertex& vertex, Vec3 hull) {
     const auto& weights = vertex.Skin.Weights;
     PackedVertex packed{vertex.Position,     PackSigned(vertex.Normal, vertex.Glow),
@@ -94,8 +106,11 @@ GpuMesh& GpuMesh::Of(const Mesh& mesh) {
             }
             gpu.Indices.push_back(renumbered[index]);
         }
-        gpu.Slots.push_back({first_vertex, static_cast<uint32_t>(gpu.Vertices.size()) - first_vertex, first_index,
-                             static_cast<uint32_t>(submesh.Indices.size())});
+        GpuMesh::Slot& slot = gpu.Slots.emplace_back();
+        slot = {first_vertex, static_cast<uint32_t>(gpu.Vertices.size()) - first_vertex, first_index,
+                static_cast<uint32_t>(submesh.Indices.size())};
+        for (uint32_t i = first_vertex; i < first_vertex + slot.VertexCount; ++i)
+            AddFacing(slot, Direction(mesh.Vertices[gpu.sources_[i]].Normal));
     }
 
     std::bitset<Mesh::kMaxBones> used;
