@@ -34,9 +34,11 @@ void BuildSchoolScene(Scene& scene) {
 
     // Her things.
     AddPhone(day);
+    AddSchemes(day);
     AddWeapons(day);
     AddWeaponMenu(day);
     AddBelongings(day);
+    AddSchemeProps(day);
     AddPhoneCamera(day);
 
     // Being seen.
@@ -51,8 +53,15 @@ void BuildSchoolScene(Scene& scene) {
     AddCounselor(day);
     AddGardeners(day);
     AddRomance(day);
+    AddBroker(day);
     AddFillerCrowd(day);
     AddClubStandIns(day);
+    AddTasks(day);
+
+    // Learning what they think and say.
+    AddInterests(day);
+    AddSpying(day);
+    AddNotes(day);
 
     // Traps and hiding places.
     AddKidnapping(day);
@@ -74,6 +83,9 @@ void BuildSchoolScene(Scene& scene) {
     AddIncinerator(day);
     AddWoodChipper(day);
     AddGraves(day);
+
+    // Clubs, which grant things of every kind.
+    AddClubs(day);
 
     day.Finish();
 }

@@ -11,6 +11,7 @@
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
+#include "social/tasks/task_manager_script.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/task_globals.h"
 
@@ -67,8 +68,8 @@ void PhotoGalleryScript::Forget(int slot) {
     ShowTrimmed(*Photographs[slot], NoPhoto);
     PlayerGlobals::SetPhoto(slot, false);
     PlayerGlobals::SetRavozaPhoto(slot, false);
-    if (TaskGlobals::GetKittenPhoto(slot)) Pending("TaskManagerScript::UpdateTaskStatus");
     TaskGlobals::SetKittenPhoto(slot, false);
+    if (TaskManager) TaskManager->UpdateTaskStatus();
 }
 
 void PhotoGalleryScript::ShowHearts(bool shown) {

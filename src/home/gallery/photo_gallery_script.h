@@ -9,6 +9,7 @@
 #include "engine/ui/fwd.h"
 #include "home/fwd.h"
 #include "player/fwd.h"
+#include "social/fwd.h"
 
 namespace zv {
 
@@ -34,6 +35,7 @@ public:
     // On the phone only; she is there only at school.
     Ref<PauseScreenScript> PauseScreen;
     Ref<ZelvireScript> Zelvire;
+    Ref<TaskManagerScript> TaskManager;
 
     // On the corkboard only.
     bool Corkboard = false;

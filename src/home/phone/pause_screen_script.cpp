@@ -5,6 +5,7 @@
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_motion.h"
 #include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
 #include "player/zelvire/zelvire_screen.h"
 #include "player/zelvire/zelvire_state.h"
 #include "state/globals/mission_mode_globals.h"
@@ -17,8 +18,10 @@
 #include "home/house/home_camera_script.h"
 #include "home/house/home_zelvire_script.h"
 #include "player/camera/orbit_camera.h"
+#include "player/items/inventory_script.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "school/time/clock_script.h"
+#include "social/schemes/schemes_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/student_globals.h"
 
@@ -46,7 +49,7 @@ void PauseScreenScript::Start() {
         Icon(PhonePage::Favors).SetAlpha(0.5f);
         Icon(PhonePage::Settings).SetAlpha(0.5f);
     } else {
-        Pending("SchemesScript::UpdateInstructions");
+        Facet<ZelvireSchool>(Zelvire).Inventory->Schemes->UpdateInstructions();
     }
     if (MissionModeGlobals::MissionMode) Icon(PhonePage::Music).SetAlpha(1);
     UpdateSelection();

@@ -11,11 +11,13 @@
 #include "home/phone/pause_screen_script.h"
 #include "home/profiles/student_daro_script.h"
 #include "player/camera/camera_effects_script.h"
+#include "player/items/inventory_script.h"
 #include "player/phone/photographs.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_handset.h"
+#include "player/zelvire/zelvire_school.h"
 #include "player/zelvire/zelvire_screen.h"
 #include "player/zelvire/zelvire_state.h"
 #include "school/lockers/tall_locker_script.h"
@@ -24,6 +26,9 @@
 #include "school/student/student_identity.h"
 #include "school/student/student_methods.h"
 #include "social/schemes/rival_phone_script.h"
+#include "social/schemes/scheme_stage.h"
+#include "social/schemes/schemes_script.h"
+#include "social/tasks/task_manager_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/option_globals.h"
 #include "state/globals/player_globals.h"
@@ -37,7 +42,7 @@ namespace {
 constexpr int kOpenFrame = 1, kShutFrame = 8;
 constexpr float kFramesPerSecond = 40;
 constexpr float kBarGoneY = -627;
-constexpr int kSnoopScheme = 4, kSnoopedStage = 3;
+constexpr int kSnoopedStage = 3;
 
 }  // namespace
 
@@ -131,8 +136,7 @@ void ShutterScript::Save() {
     if (Facet<ZelvireState>(Zelvire).RivalPhone) {
         if (DiaryX->IsActiveSelf()) return;
         StudentManager->CommunalLocker->RivalPhone->SnoopPhotos = true;
-        SchemeGlobals::SetSchemeStage(kSnoopScheme, kSnoopedStage);
-        Pending("SchemesScript::UpdateInstructions");
+        SetSchemeStage(*Facet<ZelvireSchool>(Zelvire).Inventory->Schemes, kSnoopScheme, kSnoopedStage);
         return ResumeGameplay();
     }
 
@@ -157,7 +161,7 @@ void ShutterScript::FinishSaving() {
         if (!RavozaX->IsActiveSelf()) PlayerGlobals::SetRavozaPhoto(Slot, true);
         if (KittenShot) {
             TaskGlobals::SetKittenPhoto(Slot, true);
-            Pending("TaskManagerScript::UpdateTaskStatus");
+            TaskManager->UpdateTaskStatus();
         }
     }
     PlaySound(saved ? "ui_accept" : "ui_refuse");

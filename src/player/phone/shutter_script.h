@@ -9,6 +9,7 @@
 #include "player/fwd.h"
 #include "school/fwd.h"
 #include "school/layers.h"
+#include "social/fwd.h"
 
 namespace zv {
 
@@ -49,6 +50,8 @@ public:
     WIRED(Node, DaroX);
 
     Ref<Node> NewMessage;
+    /// Hears of each photograph of the kitten.
+    WIRED(TaskManagerScript, TaskManager);
     /// Who is in the last photograph, and whose face is under the aim.
     Ref<StudentScript> Student, FaceStudent;
     /// The id of the latter, or 0.

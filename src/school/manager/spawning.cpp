@@ -8,6 +8,7 @@
 #include "school/student/student_face.h"
 #include "school/student/student_identity.h"
 #include "school/student/student_school.h"
+#include "social/tasks/task_manager_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
@@ -109,6 +110,7 @@ void StudentManagerScript::SpawnStudent(int id) {
     Facet<StudentFace>(student).BadTime = Sans;
     Facet<StudentIdentity>(student).Rival = id == RivalID;
     OccupySeat();
+    if (TaskManager) TaskManager->UpdateTaskStatus();
 }
 
 void StudentManagerScript::SpawnSlave() {

@@ -13,6 +13,7 @@
 #include "school/fwd.h"
 #include "school/manager/list_script.h"
 #include "school/student/student_ids.h"
+#include "social/fwd.h"
 #include "state/tables/student_json.h"
 
 namespace zv {
@@ -47,6 +48,7 @@ public:
     Ref<GateScript> Gate;
     Ref<CleaningManagerScript> CleaningManager;
     Ref<LoveManagerScript> LoveManager;
+    Ref<TaskManagerScript> TaskManager;
     Ref<QualityManagerScript> QualityManager;
     Ref<WitnessCameraScript> WitnessCamera;
     Ref<TranqDetectorScript> TranqDetector;

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/input/input_manager_script.h"
+#include "player/items/inventory_script.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_menu_script.h"
@@ -16,9 +17,12 @@
 #include "player/zelvire/zelvire_hands.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
 #include "player/zelvire/zelvire_screen.h"
 #include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
+#include "social/schemes/scheme_stage.h"
+#include "social/schemes/schemes_script.h"
 #include "state/globals/scheme_globals.h"
 
 namespace zv {
@@ -135,8 +139,7 @@ void CounselorScript::UpdateMenu() {
 
 void CounselorScript::Report() {
     const Misdeed& misdeed = kReports[Selected - 1];
-    SchemeGlobals::SetSchemeStage(Selected, misdeed.ReportedStage);
-    Pending("SchemesScript::UpdateInstructions");
+    SetSchemeStage(*Facet<ZelvireSchool>(Zelvire).Inventory->Schemes, Selected, misdeed.ReportedStage);
     Voice.Say(misdeed.Answer);
     LectureID = Selected;
     Angry = Busy = true;

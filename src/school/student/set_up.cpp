@@ -210,7 +210,12 @@ void StudentScript::Start() {
 
     if (!Male && IsStaff(Club)) BecomeTeacher();
     SetUpOverlays(*this);
-    DisableEffects();
+    // A boy's template carries its effects hidden already, but not the mind that a slave is left with.
+    if (!Male) {
+        DisableEffects();
+    } else if (!Slave && Broken) {
+        Broken->DestroyComponent();
+    }
     ApplySpecialRules(*this);
     if (!Teacher && Name != "Random") TakeCleaningDuty(*this);
     GetDestinations();
@@ -245,6 +250,7 @@ void StudentScript::BecomeTeacher() {
     if (Class == kNurseClass) {
         PatrolAnim = "f02_idle_00";
         GetNode().SetName("Nurse");
+        // Her own figure never blinks; nothing else of hers needs a class of its own.
         CharacterAnimation->Overlay("f02_noBlink_00", 1, 1);
     } else {
         GradingPaper = StudentManager->FacultyDesks[Class];

@@ -6,6 +6,8 @@
 #include "player/input/input_manager_script.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "school/time/portal_script.h"
+#include "social/schemes/scheme_stage.h"
+#include "social/schemes/schemes_script.h"
 #include "state/globals/class_globals.h"
 #include "state/globals/scheme_globals.h"
 
@@ -14,7 +16,6 @@ namespace {
 
 constexpr int kPointsPerRank = 20;
 constexpr int kMostPoints = 100;
-constexpr int kExamScheme = 5;
 constexpr int kExamSchemeReported = 7;
 
 struct Subject {
@@ -124,10 +125,9 @@ void ClassScript::MoveOn() {
     if (Poison && ClassGlobals::ChemistryGrade > 0) Poison->SetActive(true);
     if (SchemeGlobals::GetSchemeStage(kExamScheme) == kExamSchemeReported) {
         // The counselor's scene lets her go on.
-        SchemeGlobals::SetSchemeStage(kExamScheme, kSchemeOver);
+        SetSchemeStage(*Schemes, kExamScheme, kSchemeOver);
         PromptBar->Open({.A = "Continue"});
         Pending("CutsceneManagerScript::Start");
-        Pending("SchemesScript::UpdateInstructions");
     } else if (!Portal->FadeOut) {
         PromptBar->Show = false;
         Portal->Proceed = true;

@@ -7,6 +7,7 @@
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
+#include "social/fwd.h"
 
 namespace zv {
 
@@ -19,6 +20,7 @@ public:
     WIRED(InputManagerScript, InputManager);
     WIRED(PromptBarScript, PromptBar);
     WIRED(PortalScript, Portal);
+    WIRED(SchemesScript, Schemes);
     WIRED(Label, StudyPointsLabel);
     WIRED(Label, DescLabel);
     WIRED(Label, GradeUpName);

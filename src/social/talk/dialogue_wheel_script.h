@@ -8,6 +8,7 @@
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
+#include "social/fwd.h"
 
 namespace zv {
 
@@ -46,6 +47,8 @@ public:
     WIRED(PauseScreenScript, PauseScreen);
     WIRED(ReputationScript, Reputation);
     WIRED(ClockScript, Clock);
+    WIRED(TaskManagerScript, TaskManager);
+    WIRED(TaskWindowScript, TaskWindow);
     WIRED(Panel, Panel);
     WIRED(Sprite, TaskIcon);
     /// The student fills it while she dithers.

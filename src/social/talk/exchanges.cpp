@@ -28,16 +28,22 @@
 #include "school/student/student_witness.h"
 #include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
+#include "social/clubs/club_manager_script.h"
+#include "social/clubs/club_window_script.h"
 #include "social/notifications/notification_manager_script.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/club_phases.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "social/talk/talking_script.h"
+#include "social/tasks/task_manager_script.h"
+#include "social/tasks/task_rules.h"
+#include "social/tasks/task_window_script.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/dating_globals.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/scheme_globals.h"
 #include "state/globals/student_globals.h"
+#include "state/globals/task_globals.h"
 
 namespace zv {
 namespace {
@@ -71,12 +77,6 @@ void Speak(StudentScript& student, Line line, int variant) {
 
 void End(TalkingScript& talk) {
     Facet<StudentSchool>(talk.S).DialogueWheel->End();
-}
-
-/// The conversation would go on in a window that is not built yet.
-void EndForWantOf(TalkingScript& talk, std::string_view window) {
-    Pending(window);
-    End(talk);
 }
 
 bool Wears(int charm) {
@@ -272,11 +272,28 @@ void SayTaskLine(TalkingScript& talk) {
 }
 
 void NextTaskLine(TalkingScript& talk) {
-    const int phase = Facet<StudentTalk>(talk.S).TaskPhase;
-    if (phase == 0 || phase == 4) return EndForWantOf(talk, "TaskManagerScript::UpdateTaskStatus");
-    if (phase == 3 || phase == 5) return EndForWantOf(talk, "TaskWindowScript::UpdateWindow");
-    ++Facet<StudentTalk>(talk.S).TaskPhase;
-    talk.GoOn();
+    StudentScript& giver = *talk.S;
+    DialogueWheelScript& wheel = *Facet<StudentSchool>(giver).DialogueWheel;
+    const int id = Facet<StudentIdentity>(giver).StudentID;
+    switch (const int phase = Facet<StudentTalk>(giver).TaskPhase) {
+        case kPhaseNone:
+        case kPhaseAccepted:
+            wheel.TaskManager->UpdateTaskStatus();
+            return End(talk);
+        case kPhaseOffer:
+            wheel.TaskWindow->UpdateWindow(id);
+            Facet<StudentTalk>(giver).Interaction = StudentInteractionType::Idle;
+            return;
+        case kPhaseDone:
+            wheel.TaskWindow->TaskComplete = true;
+            TaskGlobals::SetTaskStatus(id, kTaskReported);
+            PlayerGlobals::SetStudentFriend(id, true);
+            Facet<StudentTalk>(giver).Interaction = StudentInteractionType::Idle;
+            return;
+        default:
+            Facet<StudentTalk>(giver).TaskPhase = phase + 1;
+            talk.GoOn();
+    }
 }
 
 // Clubs.
@@ -307,20 +324,38 @@ void SayClubLine(TalkingScript& talk) {
         Speak(*talk.S, kByPhase[phase - 1], static_cast<int>(Facet<StudentIdentity>(talk.S).Club));
 }
 
+/// The leader waits while she answers in the club's window, which sets the next exchange.
+void OpenClubWindow(TalkingScript& talk, bool ClubWindowScript::*mode) {
+    StudentScript& leader = *talk.S;
+    ClubWindowScript& window = *Facet<StudentSchool>(leader).ClubManager->ClubWindow;
+    window.Club = Facet<StudentIdentity>(leader).Club;
+    if (mode) window.*mode = true;
+    window.UpdateWindow();
+    Facet<StudentSchool>(leader).Subtitle->Skip();
+    Facet<StudentTalk>(leader).Interaction = StudentInteractionType::Idle;
+}
+
 void SettleMembership(TalkingScript& talk) {
-    if (Facet<StudentTalk>(talk.S).ClubPhase == club_phase::kOffer)
-        return EndForWantOf(talk, "ClubWindowScript::UpdateWindow");
+    if (Facet<StudentTalk>(talk.S).ClubPhase == club_phase::kOffer) {
+        const bool quitting = Facet<StudentTalk>(talk.S).Interaction == StudentInteractionType::ClubQuit;
+        return OpenClubWindow(talk, quitting ? &ClubWindowScript::Quitting : nullptr);
+    }
     End(talk);
     if (Facet<StudentIdentity>(talk.S).Club == ClubType::MartialArts)
         Facet<StudentSchool>(talk.S).ChangingBooth->CheckZelvireClub();
 }
 
 void SettleActivity(TalkingScript& talk) {
-    if (Facet<StudentTalk>(talk.S).ClubPhase == club_phase::kOffer)
-        return EndForWantOf(talk, "ClubWindowScript::UpdateWindow");
-    if (Facet<StudentTalk>(talk.S).ClubPhase == club_phase::kTakingPart)
-        return EndForWantOf(talk, "ClubManagerScript::ClubActivity");
-    End(talk);
+    StudentScript& leader = *talk.S;
+    if (Facet<StudentTalk>(leader).ClubPhase == club_phase::kOffer)
+        return OpenClubWindow(talk, &ClubWindowScript::Activity);
+    if (Facet<StudentTalk>(leader).ClubPhase != club_phase::kTakingPart) return End(talk);
+    // The day ends into the activity.
+    PoliceScript& police = *Facet<StudentSchool>(leader).Police;
+    police.Darkness->SetEnabled(true);
+    police.ClubActivity = police.FadeOut = true;
+    Facet<StudentSchool>(leader).Subtitle->Skip();
+    Facet<StudentTalk>(leader).Interaction = StudentInteractionType::Idle;
 }
 
 void ThrowHerOut(TalkingScript& talk) {

@@ -20,6 +20,7 @@
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "social/talk/exchanges.h"
+#include "social/tasks/task_manager_script.h"
 
 namespace zv {
 namespace {
@@ -76,7 +77,7 @@ void TalkingScript::PlayExchange() {
 }
 
 void TalkingScript::Release() {
-    Pending("TaskManagerScript::UpdateTaskStatus");
+    Facet<StudentSchool>(S).DialogueWheel->TaskManager->UpdateTaskStatus();
     Facet<StudentTalk>(S).Talking = Facet<StudentTalk>(S).Waiting = false;
     if (!Fake) {
         Facet<StudentMethods>(S).StartMover();

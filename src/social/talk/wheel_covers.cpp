@@ -20,6 +20,7 @@
 #include "school/time/reputation_script.h"
 #include "social/subtitles/task_givers.h"
 #include "social/talk/dialogue_wheel_script.h"
+#include "social/tasks/task_rules.h"
 #include "state/globals/club_globals.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/task_globals.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr float kCoveredAlpha = 0.75f;
 constexpr float kTooDislikedToGossip = -33.33333f;
-constexpr int kTaskAccepted = 1;
 
 bool CanAskAboutTask(const DialogueWheelScript& wheel, const StudentScript& student, bool unsettling) {
     const int id = Facet<StudentIdentity>(student).StudentID;
@@ -87,13 +87,10 @@ void CoverLoveRing(const DialogueWheelScript& wheel, const StudentScript& studen
                      !Facet<StudentIdentity>(student).Male || !inventory.Rose || Facet<StudentTalk>(student).Rose);
 }
 
-/// Tasks, club membership and matchmaking lead to windows that are not built yet, and courting needs the dating
-/// minigame.
+/// Matchmaking leads to windows that are not built yet, and courting needs the dating minigame.
 void CoverUnbuilt(const DialogueWheelScript& wheel) {
     Pending("DialogueWheelScript::TasksClubsAndLove");
-    wheel.Interaction.Cover(MainOption::Task);
     for (const LoveOption option : {LoveOption::Appearance, LoveOption::Court}) wheel.Love.Cover(option);
-    for (const ClubOption option : {ClubOption::Join, ClubOption::Quit, ClubOption::Activity}) wheel.Club.Cover(option);
 }
 
 }  // namespace
