@@ -2,6 +2,7 @@
 
 namespace zv {
 
+class BloodCleanerScript;
 class BrokenScript;
 class BucketScript;
 class ContainerScript;
@@ -13,6 +14,7 @@ class HeartbrokenScript;
 class IncineratorScript;
 class MopScript;
 class PickpocketMinigameScript;
+class PoisonScript;
 class PoliceScript;
 class RagdollScript;
 class SplashCameraScript;

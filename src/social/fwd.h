@@ -2,7 +2,10 @@
 
 namespace zv {
 
+class ClubAmbienceScript;
 class ClubManagerScript;
+class ClubWindowScript;
+class ComputerGamesScript;
 class DialogueWheelScript;
 class NotificationManagerScript;
 class RivalPhoneScript;

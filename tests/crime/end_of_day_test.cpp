@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "crime/bodies/broken_script.h"
 #include "crime/bodies/ragdoll_script.h"
 #include "crime/police/end_of_day_script.h"
@@ -23,6 +25,8 @@
 #include "school/student/student_body.h"
 #include "school/student/student_identity.h"
 #include "school/student/student_methods.h"
+#include "school/student/student_witness.h"
+#include "state/globals/club_globals.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/home_globals.h"
 #include "state/globals/player_globals.h"
@@ -229,6 +233,61 @@ TEST_F(EndOfDay, TheSpecialDeathsAreExplainedAndTheirBodiesStillNamed) {
         for (const std::string& words : told) ExpectTold(account, words);
         EXPECT_EQ(GameGlobals::MasksBanned, day.Name == std::string_view("mask"));
         GameGlobals::MasksBanned = false;
+    }
+}
+
+TEST_F(EndOfDay, AClubWithoutItsLeaderOrEnoughMembersDisbandsAndOneThatFearsHerThrowsHerOut) {
+    constexpr int kOccultLeader = 26, kMartialArtsLeader = 21;
+    struct Case {
+        std::function<void()> Arrange;
+        std::vector<std::string_view> Told;
+        std::vector<ClubType> Closed;
+        ClubType Kicked;
+    };
+    const Case cases[] = {
+        {[&] {
+             ClubGlobals::Club = ClubType::Occult;
+             Facet<StudentWitness>(Student(kOccultLeader)).Grudge = true;
+             StudentGlobals::SetStudentDead(kMartialArtsLeader, true);
+         },
+         {"Zelvire-chan receives a text message from the president of the Occult Club. Zelvire-chan is no longer a "
+          "member of the Occult Club, and is not welcome in the Occult Club room.",
+          "The leader of the Martial Arts Club is dead. The remaining members of the club decide to disband the club."},
+         {ClubType::MartialArts},
+         ClubType::Occult},
+        {[&] {
+             ClubGlobals::Club = ClubType::MartialArts;
+             StudentGlobals::SetStudentMissing(kOccultLeader, true);
+             for (const int id : {22, 23}) StudentGlobals::SetStudentDead(id, true);
+         },
+         {"The leader of the Occult Club has gone missing. The Occult Club cannot operate without its leader. The club "
+          "disbands.",
+          "The Martial Arts Club no longer has enough members to remain operational. The school forces the club to "
+          "disband."},
+         {ClubType::Occult, ClubType::MartialArts},
+         ClubType::None},
+        {[&] {
+             ClubGlobals::Club = ClubType::MartialArts;
+             Facet<StudentWitness>(Student(24)).Grudge = true;
+         },
+         {"There is someone in the Martial Arts Club who hates and fears Zelvire-chan."},
+         {},
+         ClubType::MartialArts},
+    };
+    for (const Case& day : cases) {
+        SCOPED_TRACE(day.Told.back());
+        GameGlobals::DeleteAll();
+        ClubGlobals::DeleteAll();
+        StudentGlobals::DeleteAll();
+        Stage({});
+        day.Arrange();
+        const std::string account = HearAccount();
+        for (const std::string_view told : day.Told) ExpectTold(account, told);
+        EXPECT_EQ(ClubGlobals::Club, ClubType::None);
+        for (const ClubType club : {ClubType::Occult, ClubType::MartialArts}) {
+            EXPECT_EQ(ClubGlobals::GetClubClosed(club), std::ranges::count(day.Closed, club) == 1) << EnumName(club);
+            EXPECT_EQ(ClubGlobals::GetClubKicked(club), club == day.Kicked) << EnumName(club);
+        }
     }
 }
 

@@ -30,6 +30,7 @@
 #include "school/student/student_identity.h"
 #include "school/student/student_methods.h"
 #include "school/student/student_talk.h"
+#include "state/globals/club_globals.h"
 #include "state/globals/school_globals.h"
 
 namespace zv {
@@ -160,6 +161,7 @@ TEST_F(Hiding, TheTrashCanKeepsAWeaponAndGivesItBack) {
 }
 
 TEST_F(Hiding, TheCelloCaseCarriesALargeWeaponButNotAKnife) {
+    ClubGlobals::Club = ClubType::LightMusic;
     Stage({});
     auto& box = The<ContainerScript>();
     StandAt(box.GetNode(), kForward * -1.1f);
@@ -184,6 +186,7 @@ TEST_F(Hiding, TheCelloCaseCarriesALargeWeaponButNotAKnife) {
 }
 
 TEST_F(Hiding, TheCelloCaseTakesOneOfEachPartAndGivesThemBackInOrder) {
+    ClubGlobals::Club = ClubType::LightMusic;
     Stage({2, 3});
     auto& box = The<ContainerScript>();
     for (const int id : {2, 3}) {

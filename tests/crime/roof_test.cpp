@@ -89,7 +89,14 @@ TEST_F(Roof, ABodyIsThrownOverTheEdgeUntilTheFenceIsUp) {
     Facet<StudentBody>(Student(2)).Ragdoll->Prompt->SetFill(kPromptB, 0);
     RunSeconds(0.3f);
     ASSERT_TRUE(Hold(Button::A, [&] { return Facet<ZelvireActions>(Zelvire()).Dropping; }));
-    Pass(4.5f);
+    // Whatever turned or shifted the body's root, it is carried straight over the edge.
+    Node& root = *Facet<StudentBody>(Student(2)).Ragdoll->PelvisRoot;
+    root.SetLocalEulerAngles({0, 40, 0});
+    root.SetLocalZ(0.3f);
+    Pass(1.5f);
+    EXPECT_EQ(root.LocalPosition().z, 0);
+    EXPECT_NEAR(root.LocalEulerAngles().y, 0, 0.001f);
+    Pass(3);
     Shot("roof_drop");
     EXPECT_TRUE(AwaitControl(8));
     Pass(2);

@@ -168,6 +168,17 @@ TEST_F(Pickpocketing, AWrongButtonGetsHerCaught) {
     EXPECT_FALSE(Facet<ZelvireActions>(Zelvire()).CanMove);
 }
 
+TEST_F(Pickpocketing, ACarrierWhoDiesMidGameEndsItWithNothingWonOrLost) {
+    Begin();
+    AwaitButton();
+    Facet<StudentFate>(Student(kNurseID)).DeathType = DeathType::Weapon;
+    Facet<StudentMethods>(Student(kNurseID)).BecomeRagdoll();
+    RunFrames(2);
+    EXPECT_FALSE(Game().Show || Game().Success || Game().Failure);
+    EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
+    EXPECT_FALSE(Facet<ZelvireActions>(Zelvire()).Pickpocketing || Facet<ZelvireState>(Zelvire()).Noticed);
+}
+
 TEST_F(Pickpocketing, TheKeyOfTheDeadFallsToTheFloor) {
     Stage({kNurseID});
     Node& key = *Facet<Behaviour>(Student(kNurseID)).GetNode().Find("KeyRing");

@@ -1,6 +1,7 @@
 #include "content/figures/wardrobe.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input_state.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/heart_rate_monitor.h"
 #include "player/camera/camera_effects_script.h"
+#include "player/input/input_device_script.h"
 #include "player/items/glove_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
@@ -156,6 +158,7 @@ TEST_F(ZelvireTest, SanityAndBloodShowOnHerAndAreCountedOnce) {
     EXPECT_EQ(Facet<ZelvireScreen>(z).HeartRate->TraceColor(), Facet<ZelvireScreen>(z).HeartRate->MediumColor);
     Facet<ZelvireMethods>(z).SetSanity(kLowSanity);
     EXPECT_TRUE(Facet<ZelvireState>(z).SanityWarning);
+    EXPECT_EQ(Facet<ZelvireRig>(z).Hairstyles[2]->Get<Renderer>()->GetBlendShapeWeight(0), kLowSanity);
     Facet<ZelvireMethods>(z).SetSanity(-5);
     EXPECT_EQ(Facet<ZelvireScreen>(z).HeartRate->BeatsPerMinute, 240);
     RunSeconds(5);
@@ -273,6 +276,27 @@ TEST_F(ZelvireTest, GlovesComeOffOnlyIfTheButtonIsHeldToTheEnd) {
     Set(Axis::DpadY, -1);
     EXPECT_TRUE(RunUntil([&] { return !Facet<ZelvireState>(z).Gloved; }, 10));
     EXPECT_TRUE(Facet<ZelvireActions>(z).CanMove && gloves.GetNode().IsActive() && !gloves.GetNode().Parent());
+}
+
+TEST_F(ZelvireTest, OnTheKeyboardOnlyLettingGoOfTheKeyStopsTheGlovesComingOff) {
+    ClubGlobals::Club = ClubType::Drama;
+    Begin();
+    ZelvireScript& z = Zelvire();
+    GloveScript& gloves = The<GloveScript>();
+    gloves.Prompt->SetFill(kPromptA, 0);
+    gloves.Update();
+    ASSERT_TRUE(Facet<ZelvireState>(z).Gloved);
+    Facet<ZelvireSchool>(z).InputDevice->Type = InputDeviceType::MouseAndKeyboard;
+    Facet<ZelvireActions>(z).Degloving = true;
+    Facet<ZelvireActions>(z).CanMove = false;
+    RunFrames(3);
+    EXPECT_TRUE(Facet<ZelvireActions>(z).Degloving) << "a key that was never held has not been let go";
+    InputState::Current().SetKey(Key::Digit1, true);
+    RunFrames(1);
+    InputState::Current().SetKey(Key::Digit1, false);
+    RunFrames(1);
+    EXPECT_FALSE(Facet<ZelvireActions>(z).Degloving);
+    EXPECT_TRUE(Facet<ZelvireActions>(z).CanMove && Facet<ZelvireState>(z).Gloved);
 }
 
 TEST_F(ZelvireTest, RunningWildInAStairwellNeverPutsAWallBetweenHerAndTheCamera) {

@@ -1,9 +1,12 @@
+#include "content/figures/figure.h"
 #include "content/figures/portrait_figure.h"
 #include "content/figures/student_figure.h"
+#include "content/figures/wardrobe.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/assets.h"
 #include "school/looks/cosmetic_script.h"
+#include "school/looks/figure_parts.h"
 #include "school/looks/portrait_chan_script.h"
 #include "school/looks/rigged_accessory_attacher.h"
 #include "state/globals/game_globals.h"
@@ -152,6 +155,34 @@ TEST_F(LooksTest, ARiggedAccessoryMovesOntoTheWearersBones) {
     EXPECT_FALSE(GetScene().Find("OccultBlazer"));
     EXPECT_TRUE(figure.Character->Find("OccultBlazerBody")->Get<SkinnedMeshRenderer>()->Bones ==
                 figure.MyRenderer->Bones);
+}
+
+TEST_F(LooksTest, AUniformSwapperDressesByNumberAndOutsideOneToSixOnTheScenesSlots) {
+    const struct {
+        int Uniform, Face, Worn;
+    } cases[] = {
+        {4, 0, 2},
+        {1, 2, 1},
+        // The scene's slots: face 1, uniform and skin 0.
+        {0, 1, 0},
+    };
+    for (const auto& dress : cases) {
+        StudentGlobals::MaleUniform = dress.Uniform;
+        const Figure boy = BuildFigure(GetScene().NewNode("Boy"), {.Wearer = Wearer::Boy});
+        auto& swapper = boy.Root->Add<UniformSwapperScript>();
+        swapper.MyRenderer = *boy.MyRenderer;
+        swapper.Head = boy[Bone::Head];
+        swapper.UniformMeshes = UniformMeshes(Wearer::Boy);
+        swapper.UniformTextures = UniformTextures(Wearer::Boy, Footwear::Indoor);
+        swapper.FaceTexture = SkinTexture(0);
+        swapper.FaceID = 1;
+        RunFrames(1);
+        EXPECT_EQ(boy.MyRenderer->GetMesh(), swapper.UniformMeshes[dress.Uniform]) << dress.Uniform;
+        EXPECT_EQ(boy.MyRenderer->GetMaterial(dress.Face).MainTexture, swapper.FaceTexture) << dress.Uniform;
+        EXPECT_EQ(boy.MyRenderer->GetMaterial(dress.Worn).MainTexture, swapper.UniformTextures[dress.Uniform])
+            << dress.Uniform;
+        boy.Root->Destroy();
+    }
 }
 
 TEST_F(LooksTest, APosedPrisonerTakesNamedHairAndHerSanity) {

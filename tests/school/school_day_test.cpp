@@ -124,6 +124,11 @@ TEST_F(SchoolDayTest, EarlierDaysRewriteSchedules) {
     EXPECT_NE(Facet<StudentClips>(Student(94)).IdleAnim, Facet<StudentClips>(Student(94)).ParanoidAnim);
 }
 
+TEST_F(SchoolDayTest, WhoeverWearsHairstyleTwentyStandsWithArmsFolded) {
+    EnterSchool();
+    for (const int id : {33, 75}) EXPECT_EQ(Facet<StudentClips>(Student(id)).IdleAnim, "f02_tsunIdle_00") << id;
+}
+
 TEST_F(SchoolDayTest, MissingTeachersAndPartnersLeaveTheRestInPeace) {
     DatingGlobals::SuitorProgress = 2;
     StudentGlobals::SetStudentDead(kSuitorID, true);

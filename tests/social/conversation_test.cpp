@@ -264,6 +264,14 @@ TEST_F(ConversationTest, EveryExchangeEndsTheConversation) {
         Facet<StudentTalk>(student).TaskPhase = Facet<StudentTalk>(student).ClubPhase = 1;
         Facet<StudentIdentity>(student).Club = ClubType::Occult;
         HandOver(kSuitorID, interaction, 3);
+        using enum StudentInteractionType;
+        if (interaction == ClubJoin || interaction == ClubQuit || interaction == ClubActivity) {
+            // These wait for her answer in the club's window.
+            const Node& window = *GetScene().Find("ClubWindow")->Find("Window");
+            ASSERT_TRUE(RunUntil([&] { return window.IsActive(); }, 40));
+            RunSeconds(0.6f);
+            Press(Button::B);
+        }
         EXPECT_TRUE(RunUntil([&] { return !Facet<StudentTalk>(student).Talking; }, 40));
     }
 }

@@ -122,6 +122,7 @@ void AddBodyTo(StudentScript& student, const StudentFigure& figure) {
     body.Limb = figure.Ragdoll.Limbs;
     body.LimbAnchor = figure.Ragdoll.LimbAnchors;
     body.Head = figure[Bone::Head];
+    body.PelvisRoot = figure[Bone::PelvisRoot];
     body.RightEye = figure[Bone::RightEye];
     body.LeftEye = figure[Bone::LeftEye];
     for (const Bone joint : kCutAt) body.SpawnPoints.Add(figure[joint]);

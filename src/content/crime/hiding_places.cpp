@@ -113,6 +113,9 @@ ContainerScript& AddCelloCase(SchoolDay& day) {
     box.Prompt =
         AddPrompt(root, {.A = "Open", .B = "Insert", .Y = "Wear", .Offset = {0, 0.6f, 0}, .Sight = box.MyCollider});
     box.SpriteName = "SlotCase";
+    // It is the light music club's, and comes out for its members.
+    box.SetEnabled(false);
+    box.Prompt->SetEnabled(false);
     return box;
 }
 

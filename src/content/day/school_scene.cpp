@@ -77,6 +77,9 @@ void BuildSchoolScene(Scene& scene) {
     AddWoodChipper(day);
     AddGraves(day);
 
+    // Clubs, which grant things of every kind.
+    AddClubs(day);
+
     day.Finish();
 }
 

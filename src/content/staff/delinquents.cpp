@@ -50,7 +50,8 @@ void AddDelinquent(SchoolDay& day, DelinquentManagerScript& gang, const Member& 
     delinquent.DefaultHair = figure.HairRenderer->GetNode();
     SkinnedMeshRenderer& easter_hair = AddHair(figure, BoysHairdos()[kEasterHairdo], kBlond);
     delinquent.EasterHair = easter_hair.GetNode().SetActive(false);
-    delinquent.HairRenderer = easter_hair;
+    // The bleached keep the cut's own blond, and take it on early.
+    if (member.Hair != kBleached) delinquent.HairRenderer = easter_hair;
     delinquent.HairColor = member.Hair;
     delinquent.Bandana = AddAccessory(figure, BoysAccessories()[kBandana])->SetActive(false);
 

@@ -21,7 +21,9 @@ MeshPtr RecipeBook() {
     MeshBuilder b;
     b.Use(kInked).Paint(kVermilion).BevelBox({0, 0.02f, 0}, {0.16f, 0.04f, 0.22f}, 0.006f);
     b.Use({}).Paint(kPaper).Box({0.006f, 0.02f, 0}, {0.15f, 0.03f, 0.212f});
-    b.Paint(kGold).Panel({-0.01f, 0.0405f, 0.03f}, {0.09f, 0.05f}, kUp).Panel({-0.01f, 0.0405f, -0.05f}, {0.1f, 0.012f}, kUp);
+    b.Paint(kGold)
+        .Panel({-0.01f, 0.0405f, 0.03f}, {0.09f, 0.05f}, kUp)
+        .Panel({-0.01f, 0.0405f, -0.05f}, {0.1f, 0.012f}, kUp);
     return b.FloorShadow({}, {0.22f, 0.28f}).Build("Recipe Book");
 }
 

@@ -43,6 +43,8 @@ public:
     /// By `BodyPartType`.
     Array<Ref<Node>> SpawnPoints, BodyParts;
     Ref<Node> RightEye, LeftEye, Head, Character, Zs;
+    /// The bone that holds the hips, which no clip moves.
+    Ref<Node> PelvisRoot;
     std::string DumpedAnim, LiftAnim, IdleAnim, WalkAnim, RunAnim;
 
     // Handed over by the student.

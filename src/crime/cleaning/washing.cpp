@@ -50,7 +50,7 @@ void SinkScript::Update() {
 void ShowerStoolScript::Update() {
     ZelvireScript& z = *Zelvire;
     OfferIf(*Prompt, Facet<ZelvireMotion>(z).Schoolwear == SchoolwearType::Robe && !Facet<ZelvireHands>(z).PickUp &&
-                         !Facet<ZelvireState>(z).Dragging);
+                         !Facet<ZelvireState>(z).Carrying && !Facet<ZelvireState>(z).Dragging);
     if (Prompt->Fired()) {
         Facet<ZelvireMethods>(z).EmptyHands();
         Facet<ZelvireHands>(z).Stool = StoolSpot;

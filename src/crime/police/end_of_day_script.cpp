@@ -10,6 +10,8 @@
 #include "school/staff/counselor_script.h"
 #include "school/student/student_ids.h"
 #include "school/time/reputation_script.h"
+#include "social/clubs/club_manager_script.h"
+#include "state/globals/club_globals.h"
 #include "state/globals/home_globals.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/scheme_globals.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int kRingScheme = 2, kRingPlanted = 3;
 constexpr int kAnswerSheetScheme = 5, kSheetTaken = 2, kSheetNotYetPlanted = 4;
+/// A club of no more stands down.
+constexpr int kFewestMembers = 4;
 
 bool RivalIsGone() {
     return StudentGlobals::GetStudentDying(kVivedaID) || StudentGlobals::GetStudentDead(kVivedaID) ||
@@ -114,8 +118,7 @@ bool EndOfDayScript::RunPhase() {
         case kSchemes:
             return EndSchemes();
         case kClubs:
-            Pending("ClubManagerScript::CheckClub");
-            return SkipTo(kKidnapping);
+            return CheckClubs();
         case kKidnapping:
             return FetchVictim();
         case kFence:
@@ -160,6 +163,55 @@ bool EndOfDayScript::EndSchemes() {
                 "A faculty member discovers that an answer sheet for an upcoming test is missing. She changes all of "
                 "the questions for the test and keeps the new answer sheet with her at all times.",
                 kSchemes);
+}
+
+bool EndOfDayScript::CheckClubs() {
+    ClubClosed = ClubKicked = false;
+    for (; ClubID < ClubArray.Size(); ++ClubID) {
+        if (CheckClub()) return Tell("Club", std::move(club_paragraph_), kClubs);
+    }
+    return SkipTo(kKidnapping);
+}
+
+bool EndOfDayScript::CheckClub() {
+    const ClubType club = ClubArray[ClubID];
+    const std::string& name = ClubNames[ClubID];
+    const auto close = [&](std::string paragraph) {
+        ClubGlobals::SetClubClosed(club, true);
+        club_paragraph_ = std::move(paragraph);
+        ClubClosed = true;
+        if (ClubGlobals::Club == club) ClubGlobals::Club = ClubType::None;
+    };
+    if (!ClubGlobals::GetClubClosed(club)) {
+        ClubManager->CheckClub(club);
+        if (ClubManager->ClubMembers <= kFewestMembers)
+            close("The " + name +
+                  " no longer has enough members to remain operational. The school forces the club to disband.");
+        if (ClubManager->LeaderMissing) {
+            close("The leader of the " + name + " has gone missing. The " + name +
+                  " cannot operate without its leader. The club disbands.");
+        } else if (ClubManager->LeaderDead) {
+            close("The leader of the " + name +
+                  " is dead. The remaining members of the club decide to disband the club.");
+        }
+    }
+    if (!ClubGlobals::GetClubClosed(club) && !ClubGlobals::GetClubKicked(club) && ClubGlobals::Club == club) {
+        ClubManager->CheckGrudge(club);
+        const std::string text = "Zelvire-chan receives a text message from the president of the " + name + ". ";
+        const std::string out =
+            "Zelvire-chan is no longer a member of the " + name + ", and is not welcome in the " + name + " room.";
+        if (ClubManager->LeaderGrudge) {
+            club_paragraph_ = text + out;
+        } else if (ClubManager->ClubGrudge) {
+            club_paragraph_ = text + "There is someone in the " + name + " who hates and fears Zelvire-chan. " + out;
+        }
+        if (ClubManager->LeaderGrudge || ClubManager->ClubGrudge) {
+            ClubGlobals::SetClubKicked(club, true);
+            ClubGlobals::Club = ClubType::None;
+            ClubKicked = true;
+        }
+    }
+    return ClubClosed || ClubKicked;
 }
 
 bool EndOfDayScript::FetchVictim() {

@@ -9,6 +9,8 @@
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
+#include "social/fwd.h"
+#include "state/enums.h"
 
 namespace zv {
 
@@ -59,13 +61,19 @@ public:
     WIRED(WeaponManagerScript, WeaponManager);
     WIRED(CounselorScript, Counselor);
     WIRED(TranqCaseScript, TranqCase);
+    WIRED(ClubManagerScript, ClubManager);
 
     Ref<WeaponScript> MurderWeapon;
     /// The ids of the corpses named.
     Array<int> VictimArray;
+    /// The clubs that may close or throw her out at the day's end, in order, and their names.
+    Array<ClubType> ClubArray;
+    Array<std::string> ClubNames;
     int Phase = kPoliceArrive;
-    int DeadPerps = 0, Arrests = 0, Weapons = 0, ArrestID = 0;
+    int DeadPerps = 0, Arrests = 0, Weapons = 0, ArrestID = 0, ClubID = 0;
     bool PoliceArrived = true, PreviouslyActivated = false, ErectFence = false, GameOver = false, Darken = false;
+    /// The club paragraph showing closed the club, or threw her out.
+    bool ClubClosed = false, ClubKicked = false;
 
     void Start() override;
     void Update() override;
@@ -96,11 +104,15 @@ private:
     // end_of_day_script.cpp
     bool HearLecture();
     bool EndSchemes();
+    bool CheckClubs();
+    /// Examines the club at `ClubID`, and tells whether it gave a paragraph.
+    bool CheckClub();
     bool FetchVictim();
     bool BuildFence();
     bool CaseIsOccupied() const;
 
     bool finished_ = false;
+    std::string club_paragraph_;
 };
 
 }  // namespace zv

@@ -18,6 +18,8 @@
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/time/clock_script.h"
+#include "social/clubs/club_manager_script.h"
+#include "state/globals/club_globals.h"
 #include "state/globals/school_globals.h"
 
 namespace zv {
@@ -110,9 +112,10 @@ void PoliceScript::UpdateDarkness() {
         if (camera) camera->SetActive(false);
     }
     if (ClubActivity) {
-        // With no activity to play, the day simply ends.
-        Pending("ClubManagerScript::ClubActivity");
-        ClubActivity = false;
+        // The screen stays dark for the activity, which fades it out again when it ends.
+        ClubManager->Club = ClubGlobals::Club;
+        ClubManager->ClubActivity();
+        FadeOut = false;
         return;
     }
     Facet<Behaviour>(Zelvire).SetEnabled(false);

@@ -24,6 +24,7 @@ public:
     WIRED(ZelvireScript, Zelvire);
     WIRED(ClockScript, Clock);
     WIRED(JukeboxScript, Jukebox);
+    WIRED(ClubManagerScript, ClubManager);
     Ref<PauseScreenScript> PauseScreen;
     Ref<Node> HeartbeatCamera, DetectionCamera;
     /// Every pool and footprint is a child of it.

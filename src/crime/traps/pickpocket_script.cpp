@@ -59,7 +59,10 @@ void PickpocketScript::Update() {
         if (Prompt->Fired()) Succeed();
         return;
     }
-    if (!Facet<StudentMethods>(Student).Alive()) return DropKey();
+    if (!Facet<StudentMethods>(Student).Alive()) {
+        if (IsBeingPicked()) Abandon();
+        return DropKey();
+    }
 
     WatchCarrier();
     if (Prompt->Fired()) Begin();
@@ -113,6 +116,14 @@ void PickpocketScript::DropKey() {
     MyRigidbody->Release();
     Prompt->SetLabel(kPromptA, "     Take Key");
     Prompt->SetEnabled(true);
+}
+
+void PickpocketScript::Abandon() {
+    PickpocketMinigameScript& game = *PickpocketMinigame;
+    game.Success = game.Failure = false;
+    game.End();
+    game.ID = 0;
+    Facet<ZelvireActions>(Facet<StudentSchool>(Student).Zelvire).CanMove = true;
 }
 
 void PickpocketScript::Succeed() {

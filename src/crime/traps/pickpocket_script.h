@@ -34,6 +34,8 @@ private:
     void Withdraw();
     void Begin();
     void DropKey();
+    /// Ends a game under way on a carrier who has died: nothing is won, and nobody is left to catch her.
+    void Abandon();
     void Succeed();
     void Punish();
 

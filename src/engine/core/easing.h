@@ -44,6 +44,11 @@ inline bool TimerPassed(float& timer, float seconds) {
     timer += Time::Delta();
     return timer > seconds;
 }
+/// The same, but true once `timer` is at `seconds` or above.
+inline bool TimerReached(float& timer, float seconds) {
+    timer += Time::Delta();
+    return timer >= seconds;
+}
 
 /// A menu cursor that has left first..last comes in again at the other end.
 inline int WrapCursor(int cursor, int first, int last) {

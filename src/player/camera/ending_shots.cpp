@@ -120,17 +120,15 @@ void ShoulderCameraScript::FilmCounter() {
         StruggleFocus->EasePosition(
             Facet<Behaviour>(Facet<ZelvireHands>(Zelvire).TargetStudent).GetNode().Position() + kUp * 1.4f, 1);
         GlideLocal(*StrugglePOV, {0.5f, 1.4f, 0.3f});
-    } else if (Timer < 10) {
+    } else if (Timer < kCounterGameOver) {
         Timer < 6.5f ? Approach(PullBackTimer, 1.5f) : Approach(PullBackTimer, 0, 0.42857143f);
         GetNode().Translate(kForward * (-10 * PullBackTimer * Time::Delta()));
         KeepInSightOf(Facet<Behaviour>(Zelvire).GetNode());
         GlideLocal(*StruggleFocus, {0, 0.11466666f, -0.84f});
         GlideLocal(*StrugglePOV, {0.6f, 0.11466666f, -0.84f});
-    } else if (Timer < kCounterGameOver) {
-        GlideLocal(*StruggleFocus, {0, 0.3f, -0.4f});
-        GlideLocal(*StrugglePOV, {1.05f, 0.3f, -0.4f});
     } else {
-        // The game-over stage shows her through this camera: all of her, from above, not her face at the floor.
+        // The game-over stage shows her through this camera: all of her, from above. Level with her on the floor,
+        // it would look through her head.
         GlideLocal(*StruggleFocus, {0, 0.15f, -0.4f});
         GlideLocal(*StrugglePOV, {1.9f, 1.7f, -0.4f});
     }

@@ -7,6 +7,8 @@
 #include "player/input/input_device_script.h"
 #include "player/items/glove_script.h"
 #include "player/prompts/prompt_bar_script.h"
+#include "player/zelvire/busy_blocks.h"
+#include "player/zelvire/digging.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/lockers/tall_locker_script.h"
@@ -16,11 +18,14 @@ namespace zv {
 namespace {
 
 constexpr float kPushed = 0.5f;
+/// A skip nudges her up by this much a frame, so that her controller keeps being moved.
+constexpr float kSkipNudge = 0.0001f;
 
 void SkipTime(ZelvireScript& z) {
     constexpr float kSanityPerSecond = 0.17f;
     z.CharacterAnimation->CrossFade("f02_timeSkip_00");
     z.GetNode().SetY(z.TimeSkipHeight);
+    z.MyController->Move(kUp * kSkipNudge);
     z.SetSanity(z.Sanity() + kSanityPerSecond * Time::Delta());
 }
 
@@ -47,7 +52,7 @@ void TakeGlovesOff(ZelvireScript& z) {
         z.Gloves = nullptr;
         z.SetUniform();
     } else if (z.InputDevice->Type == InputDeviceType::Gamepad ? Input::Value(Axis::DpadY) <= -kPushed
-                                                               : Input::Held(Key::Digit1)) {
+                                                               : !Input::Released(Key::Digit1)) {
         return;
     }
     z.GloveTimer = 0;
@@ -100,18 +105,34 @@ void Trip(ZelvireScript& z) {
 
 }  // namespace
 
+// Every action whose flag is set runs, in this order, whatever the others do.
 void ZelvireScript::UpdateBusyActions() {
     StopArmedAnim();
-    UpdateCrimeActions();
-    UpdateChores();
+    if (Dumping) busy::FeedIncinerator(*this);
+    if (Chipping) busy::FeedChipper(*this);
+    if (TranquilHiding) busy::FillCase(*this);
+    if (Dipping) busy::Dip(*this);
+    if (Pouring) busy::Pour(*this);
     if (Laughing) UpdateLaugh();
     if (TimeSkipping) SkipTime(*this);
+    if (DumpsterGrabbing) busy::MoveDumpster(*this);
     if (ChangingClothes) ChangeClothes(*this);
     if (Bathing) Bathe(*this);
     if (Degloving) TakeGlovesOff(*this);
+    if (Struggling) busy::Struggle(*this);
     if (ClubActivity) PractiseKicks(*this);
+    if (Lifting) busy::Lift(*this);
+    if (Dropping) busy::DropFromRoof(*this);
+    if (Dismembering) busy::Dismember(*this);
+    if (Shoved) busy::Stagger(*this);
+    if (Attacked) busy::LieStruckDown(*this);
     if (Hiding) Hide(*this);
     if (Tripping) Trip(*this);
+    if (BucketDropping) busy::DropBucket(*this);
+    if (Flicking) busy::FlickMatch(*this);
+    if (Rummaging) busy::Rummage(*this);
+    if (Digging || Burying) UpdateDigging(*this);
+    if (Pickpocketing && Caught) busy::SquirmWhenCaught(*this);
 }
 
 }  // namespace zv

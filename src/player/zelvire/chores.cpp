@@ -10,6 +10,7 @@
 #include "engine/scripting.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
+#include "player/zelvire/busy_blocks.h"
 #include "player/zelvire/zelvire_script.h"
 #include "social/schemes/rummage_spot_script.h"
 
@@ -33,16 +34,6 @@ void RinseMop(MopScript& mop, Ref<BucketScript> bucket) {
     mop.UpdateBlood();
 }
 
-void Dip(ZelvireScript& z) {
-    if (z.Bucket) z.GetNode().EaseToFace(z.Bucket->GetNode().Position());
-    ClipState& dip = z.CharacterAnimation->CrossFade("f02_dipping_00");
-    if (dip.Time >= dip.Length() / 2) RinseMop(*z.Mop, z.Bucket);
-    if (!dip.Finished()) return;
-    dip.Time = 0;
-    z.Mop->Prompt->SetEnabled(true);
-    z.EndAction(z.Dipping);
-}
-
 void Spill(BucketScript& bucket, const Vec3& offset) {
     const auto [color, liquid] = bucket.Gasoline ? std::pair(Color{1, 1, 0, 0.5f}, bucket.GasCollider)
                                  : bucket.Bloodiness < kBloodyWater
@@ -53,6 +44,20 @@ void Spill(BucketScript& bucket, const Vec3& offset) {
     bucket.PourEffect->Play();
     bucket.Poured = true;
     bucket.Empty();
+}
+
+}  // namespace
+
+namespace busy {
+
+void Dip(ZelvireScript& z) {
+    if (z.Bucket) z.GetNode().EaseToFace(z.Bucket->GetNode().Position());
+    ClipState& dip = z.CharacterAnimation->CrossFade("f02_dipping_00");
+    if (dip.Time >= dip.Length() / 2) RinseMop(*z.Mop, z.Bucket);
+    if (!dip.Finished()) return;
+    dip.Time = 0;
+    z.Mop->Prompt->SetEnabled(true);
+    z.EndAction(z.Dipping);
 }
 
 void Pour(ZelvireScript& z) {
@@ -120,15 +125,6 @@ void Rummage(ZelvireScript& z) {
     z.EndAction(z.Rummaging);
 }
 
-}  // namespace
-
-void ZelvireScript::UpdateChores() {
-    if (Dipping) Dip(*this);
-    if (Pouring) Pour(*this);
-    if (DumpsterGrabbing) MoveDumpster(*this);
-    if (BucketDropping) DropBucket(*this);
-    if (Flicking) FlickMatch(*this);
-    if (Rummaging) Rummage(*this);
-}
+}  // namespace busy
 
 }  // namespace zv

@@ -14,6 +14,8 @@ namespace zv {
 namespace {
 
 constexpr int kFaceSlot = 2;
+/// The hairstyle whose first blend shape follows her sanity.
+constexpr int kSanityHairstyle = 2;
 constexpr float kBloodPerStain = 20;
 
 }  // namespace
@@ -29,6 +31,8 @@ void ZelvireScript::SetSanity(float sanity) {
     HeartRate->SetTraceColor(high ? HeartRate->NormalColor : low ? HeartRate->BadColor : HeartRate->MediumColor);
     ShowMadness();
     PreviousSanity = sanity_;
+    if (Hairstyles.Size() > kSanityHairstyle && Hairstyles[kSanityHairstyle])
+        Hairstyles[kSanityHairstyle]->Get<Renderer>()->SetBlendShapeWeight(0, sanity_);
 }
 
 void ZelvireScript::ShowMadness() {

@@ -12,8 +12,8 @@
 #include "player/camera/shoulder_camera_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/busy_blocks.h"
 #include "player/zelvire/crime_clips.h"
-#include "player/zelvire/digging.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
@@ -59,6 +59,43 @@ bool Dispose(ZelvireScript& zelvire, bool& action, RagdollDumpType type, const V
     return true;
 }
 
+void WinStruggle(ZelvireScript& zelvire, StudentScript& loser) {
+    const ClipState& clip = zelvire.CharacterAnimation->CrossFade(
+        Facet<StudentIdentity>(loser).Teacher ? "f02_teacherStruggleWinA_00" : "f02_struggleWinA_00");
+    Node& weapon = zelvire.EquippedWeapon()->GetNode();
+    if (Facet<StudentIdentity>(loser).Teacher || clip.Time > clip.Length() - 1)
+        weapon.SetLocalRotation(Slerp(weapon.LocalRotation(), kNoRotation,
+                                      Clamp01(Time::Delta() * (Facet<StudentIdentity>(loser).Teacher ? 1 : 3.33333f))));
+
+    constexpr float kTeacherBlows[] = {0.8f, 1.3f, 2.1f}, kStudentBlows[] = {1.3f};
+    const auto blows = Facet<StudentIdentity>(loser).Teacher ? std::span<const float>(kTeacherBlows) : kStudentBlows;
+    if (zelvire.StrugglePhase < std::ssize(blows) && clip.Time > blows[zelvire.StrugglePhase]) {
+        Instantiate(*Facet<StudentBody>(loser).StabBloodEffect, Facet<StudentIdentity>(loser).Teacher
+                                                                    ? weapon.Position()
+                                                                    : Facet<StudentBody>(loser).Head->Position());
+        if (zelvire.StrugglePhase++ == 0) {
+            GetBloody(zelvire);
+            LoseSanity(zelvire);
+        }
+    }
+    if (clip.Time <= clip.Length()) return;
+
+    zelvire.MyController->SetRadius(kHerRadius);
+    zelvire.CharacterAnimation->CrossFade(zelvire.IdleAnim);
+    zelvire.ShoulderCamera->Struggle = zelvire.Struggling = false;
+    zelvire.StrugglePhase = 0;
+    if (zelvire.Pursuer == Facet<Behaviour>(loser)) {
+        zelvire.Pursuer = nullptr;
+        zelvire.Chased = false;
+    }
+    Facet<StudentMethods>(loser).BecomeRagdoll();
+    Facet<StudentFate>(loser).DeathType = DeathType::Weapon;
+}
+
+}  // namespace
+
+namespace busy {
+
 void FeedIncinerator(ZelvireScript& zelvire) {
     IncineratorScript& incinerator = *zelvire.Incinerator;
     const Vec3 spot = incinerator.GetNode().Position() - kRight * 2.0f;
@@ -87,6 +124,11 @@ void DropFromRoof(ZelvireScript& zelvire) {
     RagdollScript& body = *zelvire.CurrentRagdoll;
     if (!StepUp(zelvire, zelvire.DropSpot->Position(), zelvire.DropSpot->TransformPoint(kForward))) return;
 
+    if (zelvire.Ragdoll && body.PelvisRoot) {
+        Node& root = *body.PelvisRoot;
+        root.SetLocalEulerAngles(WithY(root.LocalEulerAngles(), 0));
+        root.SetLocalZ(0);
+    }
     WatchHips(zelvire);
     const ClipState& clip = zelvire.CharacterAnimation->CrossFade(kDisposeClip);
     if (clip.Time >= kDropReleaseTime) {
@@ -120,39 +162,6 @@ void Dismember(ZelvireScript& zelvire) {
     zelvire.TargetStudent = nullptr;
     zelvire.Ragdoll = nullptr;
     zelvire.EndAction(zelvire.Dismembering);
-}
-
-void WinStruggle(ZelvireScript& zelvire, StudentScript& loser) {
-    const ClipState& clip = zelvire.CharacterAnimation->CrossFade(
-        Facet<StudentIdentity>(loser).Teacher ? "f02_teacherStruggleWinA_00" : "f02_struggleWinA_00");
-    Node& weapon = zelvire.EquippedWeapon()->GetNode();
-    if (Facet<StudentIdentity>(loser).Teacher || clip.Time > clip.Length() - 1)
-        weapon.SetLocalRotation(Slerp(weapon.LocalRotation(), kNoRotation,
-                                      Clamp01(Time::Delta() * (Facet<StudentIdentity>(loser).Teacher ? 1 : 3.33333f))));
-
-    constexpr float kTeacherBlows[] = {0.8f, 1.3f, 2.1f}, kStudentBlows[] = {1.3f};
-    const auto blows = Facet<StudentIdentity>(loser).Teacher ? std::span<const float>(kTeacherBlows) : kStudentBlows;
-    if (zelvire.StrugglePhase < std::ssize(blows) && clip.Time > blows[zelvire.StrugglePhase]) {
-        Instantiate(*Facet<StudentBody>(loser).StabBloodEffect, Facet<StudentIdentity>(loser).Teacher
-                                                                    ? weapon.Position()
-                                                                    : Facet<StudentBody>(loser).Head->Position());
-        if (zelvire.StrugglePhase++ == 0) {
-            GetBloody(zelvire);
-            LoseSanity(zelvire);
-        }
-    }
-    if (clip.Time <= clip.Length()) return;
-
-    zelvire.MyController->SetRadius(kHerRadius);
-    zelvire.CharacterAnimation->CrossFade(zelvire.IdleAnim);
-    zelvire.ShoulderCamera->Struggle = zelvire.Struggling = false;
-    zelvire.StrugglePhase = 0;
-    if (zelvire.Pursuer == Facet<Behaviour>(loser)) {
-        zelvire.Pursuer = nullptr;
-        zelvire.Chased = false;
-    }
-    Facet<StudentMethods>(loser).BecomeRagdoll();
-    Facet<StudentFate>(loser).DeathType = DeathType::Weapon;
 }
 
 void Struggle(ZelvireScript& zelvire) {
@@ -190,21 +199,7 @@ void SquirmWhenCaught(ZelvireScript& zelvire) {
     zelvire.EndAction(zelvire.Pickpocketing);
 }
 
-}  // namespace
-
-void ZelvireScript::UpdateCrimeActions() {
-    if (Dumping) FeedIncinerator(*this);
-    if (Chipping) FeedChipper(*this);
-    if (TranquilHiding) FillCase(*this);
-    if (Struggling) Struggle(*this);
-    if (Lifting) Lift(*this);
-    if (Dropping) DropFromRoof(*this);
-    if (Dismembering) Dismember(*this);
-    if (Shoved) Stagger(*this);
-    if (Attacked) LieStruckDown(*this);
-    if (Digging || Burying) UpdateDigging(*this);
-    if (Pickpocketing && Caught) SquirmWhenCaught(*this);
-}
+}  // namespace busy
 
 void ZelvireScript::DumpRagdoll(RagdollDumpType type) {
     RagdollScript& body = BodyOf(*this);

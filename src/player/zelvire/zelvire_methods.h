@@ -59,8 +59,6 @@ public:
     virtual void ChangeClubwear() = 0;
     virtual void Robe() = 0;
 
-    /// Her actions with bodies and crime, while she can't move.
-    virtual void UpdateCrimeActions() = 0;
     /// These two run in each frame of `Poisoning` and of `Attacking`.
     virtual void UpdatePoisoning() = 0;
     virtual void UpdateAttacking() = 0;

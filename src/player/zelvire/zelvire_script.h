@@ -86,7 +86,6 @@ public:
     void ChangeClubwear() override;
     void Robe() override;
 
-    void UpdateCrimeActions() override;
     void UpdatePoisoning() override;
     void UpdateAttacking() override;
 
@@ -96,7 +95,6 @@ private:
     void UpdatePhoneButton();
     void UpdateAiming();
     void UpdateBusyActions();
-    void UpdateChores();
     void StartLaughing();
     void UpdateLaugh();
     void UpdateEffects();

@@ -1,10 +1,14 @@
 #include "school/audio/jukebox_script.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
+#include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/time/clock_script.h"
 #include "school/time/school_atmosphere.h"
 
@@ -34,10 +38,36 @@ int AtmosphereIndex() {
     }
 }
 
-bool IsInMenu(const ZelvireScript& zelvire) {
-    return Facet<ZelvireMethods>(zelvire).IsPaused() ||
-           (Facet<ZelvireScreen>(zelvire).EasterEggMenu && Facet<ZelvireScreen>(zelvire).EasterEggMenu->IsActive());
+bool EggMenuOpen(const ZelvireScript& zelvire) {
+    return Facet<ZelvireScreen>(zelvire).EasterEggMenu && Facet<ZelvireScreen>(zelvire).EasterEggMenu->IsActive();
 }
+
+bool IsInMenu(const ZelvireScript& zelvire) {
+    return Facet<ZelvireMethods>(zelvire).IsPaused() || EggMenuOpen(zelvire);
+}
+
+/// The keys of the easter-egg menu that each choose a track of their own.
+struct KeyTrack {
+    Key First, Second;
+    std::string_view Source;
+};
+constexpr KeyTrack kKeyTracks[] = {
+    {Key::T, Key::Digit4, "AttackOnTitan"},
+    {Key::P, Key::P, "Nuclear"},
+    {Key::H, Key::H, "Hatred"},
+    {Key::B, Key::B, "Sukeban"},
+    {Key::X, Key::Z, "Slender"},
+    {Key::G, Key::G, "Galo"},
+    {Key::L, Key::L, "Hitman"},
+    {Key::S, Key::S, "Skeletons"},
+    {Key::K, Key::K, "DK"},
+    {Key::C, Key::C, "Touhou"},
+    {Key::F, Key::F, "Falcon"},
+    {Key::O, Key::O, "Punch"},
+    {Key::U, Key::U, "Megalovania"},
+    {Key::Q, Key::Q, "Metroid"},
+    {Key::Y, Key::Y, "Ninja"},
+};
 
 }  // namespace
 
@@ -71,6 +101,19 @@ void JukeboxScript::Update() {
     } else if (!Clock->SchoolBell->IsPlaying()) {
         FadeLayers();
     }
+    OfferKeyTracks();
+}
+
+void JukeboxScript::OfferKeyTracks() {
+    const ZelvireScript& zelvire = *Zelvire;
+    if (Facet<ZelvireMethods>(zelvire).IsPaused() || Facet<ZelvireState>(zelvire).Noticed ||
+        !Facet<ZelvireActions>(zelvire).CanMove || !EggMenuOpen(zelvire))
+        return;
+    if (std::ranges::any_of(SpecialTracks, [](const Ref<AudioSource>& track) { return track->IsPlaying(); })) return;
+    const bool chosen = std::ranges::any_of(
+        kKeyTracks, [](const KeyTrack& row) { return Input::Pressed(row.First) || Input::Pressed(row.Second); });
+    // The tracks come with the transformations that they accompany.
+    if (chosen) Pending("JukeboxScript::PlaySpecialTrack");
 }
 
 void JukeboxScript::FadeLayers() {

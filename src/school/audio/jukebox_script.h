@@ -62,6 +62,7 @@ public:
 
 private:
     void FadeLayers();
+    void OfferKeyTracks();
 };
 
 }  // namespace zv

@@ -55,12 +55,16 @@ void AccessoryScript::Update() {
 
 void UniformSwapperScript::Start() {
     const int number = StudentGlobals::MaleUniform;
-    const std::optional<MaleUniformSlots> slots = SlotsOfMaleUniform(number);
-    if (!slots) return;
+    // A stored number that no list holds leaves the figure as the scene dressed it.
+    if (number < 0 || number >= std::min(UniformMeshes.Size(), UniformTextures.Size())) return;
+    const MaleUniformSlots slots = SlotsOfMaleUniform(number).value_or(MaleUniformSlots{UniformID, FaceID, SkinID});
+    UniformID = slots.UniformID;
+    FaceID = slots.FaceID;
+    SkinID = slots.SkinID;
     MyRenderer->SetMesh(UniformMeshes[number]);
-    MyRenderer->GetMaterial(slots->FaceID).MainTexture = FaceTexture;
-    MyRenderer->GetMaterial(slots->SkinID).MainTexture = UniformTextures[number];
-    MyRenderer->GetMaterial(slots->UniformID).MainTexture = UniformTextures[number];
+    MyRenderer->GetMaterial(FaceID).MainTexture = FaceTexture;
+    MyRenderer->GetMaterial(SkinID).MainTexture = UniformTextures[number];
+    MyRenderer->GetMaterial(UniformID).MainTexture = UniformTextures[number];
 }
 
 void UniformSwapperScript::LateUpdate() {

@@ -70,6 +70,8 @@ public:
     Array<TexturePtr> UniformTextures;
     Array<MeshPtr> UniformMeshes;
     TexturePtr FaceTexture;
+    /// Material slots; a uniform number outside 1 to 6 keeps the scene's.
+    int UniformID = 0, FaceID = 0, SkinID = 0;
 
     void Start() override;
     void LateUpdate() override;

@@ -98,6 +98,8 @@ void PortraitChanScript::UpdateHair() {
     if (is("NewLong", "VeryLong")) VeryLongHair = is("VeryLong");
     if (is("TwinTails")) {
         for (const Ref<Renderer>& tail : {PigtailR, PigtailL}) tail->GetNode().Parent()->Parent()->SetLocalScale(2);
+    } else if (is("TriTails")) {
+        for (const Ref<Renderer>& tail : {PigtailR, PigtailL}) tail->GetNode().SetLocalScale(1);
     }
     HidePony |= is("RightTail", "LeftTail", "PigTails", "TwinTails", "Drills");
     if (!HidePony) return;

@@ -108,6 +108,10 @@ void LoveManagerScript::AwaitConfession() {
 }
 
 void LoveManagerScript::WalkHandInHand() {
+    if (!Rival) Rival = StudentManager->Students[kVivedaID];
+    if (!Suitor) Suitor = StudentManager->Students[kSuitorID];
+    // Neither may be gone, or the walk would fail every frame.
+    if (!Rival || !Suitor) return;
     Facet<StudentBody>(Rival).MyController->Move(GetNode().Forward() * Time::Delta());
     Facet<Behaviour>(Suitor).GetNode().SetPosition(Facet<StudentMethods>(Rival).Position() - kRight * kHandSpan);
     if (Facet<StudentMethods>(Rival).Position().z <= kWalkEndZ) return;

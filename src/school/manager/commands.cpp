@@ -95,6 +95,7 @@ void Freeze(StudentScript& student) {
     }
     Halt(student);
     Facet<StudentDay>(student).Stop = true;
+    if (Facet<StudentDay>(student).InEvent) Pending("EventManagerScript::EndEvent");
 }
 
 void LetSlaveDie(StudentScript& student) {
@@ -131,6 +132,8 @@ void StudentManagerScript::SkipTo8() {
 }
 
 void StudentManagerScript::AttendClass() {
+    // Whether the ring's event runs is the event's own to know.
+    Pending("RingEventScript::ReturnRing");
     SpawnUntilEveryoneTried();
     ForEachStudent(1, [&](StudentScript& student) {
         if (!ReadyForClass(student)) return;

@@ -35,16 +35,27 @@ constexpr int kGatheringCourage = 1;
 constexpr int kClosingIn = 2;
 constexpr float kPinningSpeed = 5;
 
+/// Whether a witness can no longer help to hold her.
 template <class Predicate>
-void DropWitnesses(StudentManagerScript& manager, Predicate is_away) {
-    for (int place = manager.Witnesses; place >= 1; --place) {
+bool Unable(const Ref<StudentScript>& witness, Predicate is_away) {
+    return !witness || !Facet<StudentMethods>(witness).Alive() || Facet<StudentFate>(witness).Attacked ||
+           is_away(*witness);
+}
+
+/// Takes unable witnesses off the list. With `every` false, the entry that moves up into a removed one's place waits
+/// for the next frame, so two unable neighbours leave over two frames.
+template <class Predicate>
+void DropWitnesses(StudentManagerScript& manager, bool every, Predicate is_away) {
+    for (int place = 1; place <= manager.Witnesses;) {
         const Ref<StudentScript> witness = manager.WitnessList[place];
-        if (witness && Facet<StudentMethods>(witness).Alive() && !Facet<StudentFate>(witness).Attacked &&
-            !is_away(*witness))
+        if (!Unable(witness, is_away)) {
+            ++place;
             continue;
+        }
         if (witness) Facet<StudentWitness>(witness).PinDownWitness = false;
         manager.WitnessList.RemoveAt(place);
         --manager.Witnesses;
+        if (!every) ++place;
     }
 }
 
@@ -122,14 +133,14 @@ void StudentManagerScript::AddWitness(StudentScript& witness) {
 
 void StudentManagerScript::PinDownCheck() {
     if (PinningDown || Witnesses < kPinners) return;
-    DropWitnesses(*this, [](const StudentScript& witness) { return Facet<StudentWitness>(witness).Fleeing; });
+    DropWitnesses(*this, true, [](const StudentScript& witness) { return Facet<StudentWitness>(witness).Fleeing; });
     if (Witnesses < kPinners) return;
     PinningDown = true;
     PinPhase = kGatheringCourage;
 }
 
 void StudentManagerScript::UpdateWitnesses() {
-    DropWitnesses(*this, [](const StudentScript& witness) {
+    DropWitnesses(*this, false, [](const StudentScript& witness) {
         return Facet<StudentWitness>(witness).Fleeing && !Facet<StudentWitness>(witness).PinningDown;
     });
     if (PinningDown && Witnesses < kPinners) CallOff(*this);

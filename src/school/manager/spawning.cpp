@@ -8,10 +8,10 @@
 #include "school/student/student_face.h"
 #include "school/student/student_identity.h"
 #include "school/student/student_school.h"
+#include "social/tasks/task_manager_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
-#include "social/tasks/task_manager_script.h"
 #include "state/tables/json_script.h"
 
 namespace zv {

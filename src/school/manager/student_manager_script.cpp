@@ -107,6 +107,7 @@ void StudentManagerScript::SetAtmosphere() {
 void StudentManagerScript::UpdatePortraitStudio() {
     const auto capture = [&] { Screen::Capture(fmt::format("/Portraits/Student_{}.png", NPCsSpawned)); };
     if (Frame == 0 && NPCsSpawned >= NPCsTotal) {
+        capture();
         GetNode().SetActive(false);
     } else if (Frame++ > 0) {
         capture();

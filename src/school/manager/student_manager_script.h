@@ -11,9 +11,9 @@
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
-#include "social/fwd.h"
 #include "school/manager/list_script.h"
 #include "school/student/student_ids.h"
+#include "social/fwd.h"
 #include "state/tables/student_json.h"
 
 namespace zv {

@@ -64,13 +64,16 @@ void DelinquentScript::CountSpaces() {
         return;
     ++Spaces;
     if (Spaces == kBleachPress) {
-        DefaultHair->SetActive(false);
-        EasterHair->SetActive(true);
+        // One without a hair of his own colour to take bleaches early; his easter hair is made blond.
+        if (!HairRenderer) {
+            DefaultHair->SetActive(false);
+            EasterHair->SetActive(true);
+        }
     } else if (Spaces == kRapPress) {
         Rapping = true;
         for (const Ref<Node>& worn : {MyWeapon, DefaultHair, Mask}) worn->SetActive(false);
         for (const Ref<Node>& costume : {EasterHair, Bandana}) costume->SetActive(true);
-        HairRenderer->GetMaterial().Tint = HairColor;
+        if (HairRenderer) HairRenderer->GetMaterial().Tint = HairColor;
         IdleAnim = "gruntIdle_00";
         ClipState& idle = CharacterAnimation->CrossFade(IdleAnim, 1);
         idle.Time = Random::Range(0.0f, idle.Length());

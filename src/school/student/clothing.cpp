@@ -95,7 +95,7 @@ void StudentScript::ChangeClubwear() {
 
 void StudentScript::Robe() {
     WearSatchel(*this, false);
-    Wear(*this, AoT ? Wardrobe->Costume : Wardrobe->Robe);
+    Wear(*this, Wardrobe->Robe);
     if (!AoT) ShowAll(WashSteam, true);
 }
 
@@ -121,8 +121,9 @@ void StudentScript::AttachRiggedAccessory() {
 
 void StudentScript::GetWet() {
     ShowLiquid(*this);
-    if (Slave) return;
-    if (Facet<ZelvireActions>(Zelvire).Tripping && !Facet<ZelvireHands>(Zelvire).Mask) BlameHerForAccident(*this);
+    // A slave is hers already, so sees no accident; it gets wet all the same.
+    if (!Slave && Facet<ZelvireActions>(Zelvire).Tripping && !Facet<ZelvireHands>(Zelvire).Mask)
+        BlameHerForAccident(*this);
 
     CharacterAnimation->CrossFade(SplashedAnim).Speed = 1;
     Say(SplashSubtitleType(), 0, 1);

@@ -5,8 +5,10 @@
 #include "engine/animation/animation.h"
 #include "engine/navigation/obstacles.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/ragdoll_rig.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/attacks/attack_manager_script.h"
@@ -95,6 +97,8 @@ void EnterInLedger(StudentScript& student) {
 }
 
 void GoLimp(StudentScript& student) {
+    // Her stain keeps to the body's layer. Our figures have no hand colliders to switch off.
+    if (!student.Male) student.LiquidProjector->IgnoreLayers = ~MaskOf(kBodyLayer);
     for (const Ref<Collider>& part :
          {student.DiaryCollider, student.SatchelCollider, student.FaceCollider, student.NotFaceCollider}) {
         part->SetEnabled(false);

@@ -10,6 +10,7 @@
 #include "school/looks/pieces.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
+#include "school/student/student_wardrobe.h"
 
 namespace zv {
 namespace {
@@ -43,6 +44,8 @@ void StudentScript::AttackOnTitan() {
     MyController->SetRadius(0.015f);
     MyController->SetHeight(0.15f);
     Robe();
+    // A full-cover suit in place of the robe, which gets the giant's textures.
+    MyRenderer->SetMesh(Wardrobe->Costume.Mesh);
     Pending("StudentScript::WearTitanTextures");
 }
 

@@ -19,7 +19,6 @@ using Line = SubtitleType;
 
 constexpr float kGrabbingDistance = 0.5f;
 constexpr float kTellingDistance = 2;
-constexpr float kTeacherLift = 0.1f;
 
 void Exclaim(StudentScript& student, Line on_murder, Line on_corpse) {
     student.Say(student.WitnessedMurder ? on_murder : on_corpse, 1, 3);
@@ -130,7 +129,7 @@ void SetOutAsTeacher(StudentScript& teacher) {
     } else {
         return;
     }
-    teacher.GetNode().SetY(teacher.Position().y + kTeacherLift);
+    LiftOff(teacher);
 }
 
 }  // namespace

@@ -142,6 +142,10 @@ void FleeTo(StudentScript& student, Ref<Node> place) {
     Facet<StudentWitness>(student).Fleeing = true;
 }
 
+void LiftOff(StudentScript& student) {
+    Facet<Behaviour>(student).GetNode().Translate(kUp * kSetOffLift, Space::World);
+}
+
 StudentScript* ClassTeacherOf(const StudentScript& student) {
     return IfAtSchool(Facet<StudentSchool>(student).StudentManager->Teachers[Facet<StudentIdentity>(student).Class]);
 }

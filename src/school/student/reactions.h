@@ -17,6 +17,8 @@ inline constexpr float kShockedHesitation = 0.5f;
 /// How near a student in its routine comes to a spot before it settles there.
 inline constexpr float kUsualTargetDistance = 1;
 inline constexpr Color kAlarmedOutline{1, 1, 0, 1};
+/// How far a student is raised as it sets off on a report.
+inline constexpr float kSetOffLift = 0.1f;
 
 /// The steps of a teacher's `ReportPhase`.
 enum TeacherReportPhase {
@@ -76,6 +78,8 @@ void AbandonEverything(StudentScript& student);
 /// Sends it walking to the spot of its block.
 void ReturnToDay(StudentScript& student);
 void FleeTo(StudentScript& student, Ref<Node> place);
+/// Raises it a little as it sets off, so that it leaves the floor it was standing in.
+void LiftOff(StudentScript& student);
 
 /// Null if there is none left to report to.
 StudentScript* ClassTeacherOf(const StudentScript& student);

@@ -26,9 +26,13 @@ using Line = SubtitleType;
 
 enum PetReportPhase { kBlurtsOut, kExplains, kAwaitsVerdict };
 
-/// Waits in this phase for that long, then goes on to `next` and says so.
-bool MovesOnAfter(StudentScript& student, float seconds, int next) {
-    if (!TimerPassed(Facet<StudentWitness>(student).ReportTimer, seconds)) return false;
+enum class Timing { Reached, Passed };
+
+/// Waits in this phase until that long has been reached (or, with `Timing::Passed`, passed), then goes on to `next`
+/// and says so.
+bool MovesOnAfter(StudentScript& student, float seconds, int next, Timing wait = Timing::Reached) {
+    float& timer = Facet<StudentWitness>(student).ReportTimer;
+    if (!(wait == Timing::Passed ? TimerPassed(timer, seconds) : TimerReached(timer, seconds))) return false;
     Facet<StudentWitness>(student).ReportTimer = 0;
     Facet<StudentWitness>(student).ReportPhase = next;
     return true;
@@ -47,6 +51,7 @@ void BlurtOut(StudentScript& pet, StudentScript& teacher) {
 void Explain(StudentScript& pet, StudentScript& teacher) {
     Facet<StudentMethods>(teacher).TurnTo(Facet<StudentMethods>(pet).Position());
     if (!MovesOnAfter(pet, 3, kAwaitsVerdict)) return;
+    LiftOff(pet);
     Facet<StudentWitness>(teacher).MyReporter = Facet<Behaviour>(pet).GetNode();
     // She answers where she stands, wherever she was going.
     FleeTo(teacher, Facet<Behaviour>(teacher).GetNode());
@@ -56,7 +61,6 @@ void GetOverIt(StudentScript& pet) {
     StudentManagerScript& manager = *Facet<StudentSchool>(pet).StudentManager;
     if (manager.Reporter == Facet<Behaviour>(pet)) {
         manager.Reporter = nullptr;
-        manager.CorpseLocation->SetPosition(kZero);
         manager.StopFleeing();
         manager.UpdateStudents();
     }
@@ -70,6 +74,7 @@ void GetOverIt(StudentScript& pet) {
 }
 
 void SetOutForScene(StudentScript& teacher) {
+    LiftOff(teacher);
     const Ref<Node> scene = Facet<StudentSchool>(teacher).StudentManager->CorpseLocation;
     if (Facet<StudentWitness>(teacher).MyReporter) {
         StudentScript& reporter = *Facet<StudentWitness>(teacher).MyReporter->Get<StudentScript>();
@@ -90,7 +95,7 @@ void LookAround(StudentScript& teacher) {
         return;
     }
     Facet<StudentBody>(teacher).CharacterAnimation->CrossFade(Facet<StudentClips>(teacher).IdleAnim);
-    if (MovesOnAfter(teacher, 5, kGlaresAtReporter))
+    if (MovesOnAfter(teacher, 5, kGlaresAtReporter, Timing::Passed))
         Facet<StudentMethods>(teacher).Say(Line::TeacherPrankReaction, 1, 7);
 }
 
@@ -130,7 +135,8 @@ void ReportToTeacher(StudentScript& pet) {
                                                   Facet<StudentWitness>(pet).ReportPhase < kFalseAlarm);
     Facet<StudentBody>(pet).CharacterAnimation->CrossFade(waits ? Facet<StudentClips>(pet).ParanoidAnim
                                                                 : Facet<StudentClips>(pet).ScaredAnim);
-    if (waits) return;
+    // Without a teacher it has been sent to its seat above, so it waits.
+    if (waits || !teacher) return;
     if (Facet<StudentWitness>(pet).ReportPhase == kBlurtsOut) {
         BlurtOut(pet, *teacher);
     } else if (Facet<StudentWitness>(pet).ReportPhase == kExplains) {
@@ -169,7 +175,7 @@ void LookIntoReport(StudentScript& teacher) {
         case kGlaresAtReporter:
             if (Facet<StudentWitness>(teacher).MyReporter)
                 Facet<StudentMethods>(teacher).TurnTo(Facet<StudentWitness>(teacher).MyReporter->Position());
-            MovesOnAfter(teacher, 7, kScoldsReporter);
+            MovesOnAfter(teacher, 7, kScoldsReporter, Timing::Passed);
             break;
         case kScoldsReporter:
             Dismiss(teacher);

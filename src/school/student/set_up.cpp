@@ -210,7 +210,8 @@ void StudentScript::Start() {
 
     if (!Male && IsStaff(Club)) BecomeTeacher();
     SetUpOverlays(*this);
-    DisableEffects();
+    // A boy's template carries its effects hidden already.
+    if (!Male) DisableEffects();
     ApplySpecialRules(*this);
     if (!Teacher && Name != "Random") TakeCleaningDuty(*this);
     GetDestinations();
@@ -245,6 +246,7 @@ void StudentScript::BecomeTeacher() {
     if (Class == kNurseClass) {
         PatrolAnim = "f02_idle_00";
         GetNode().SetName("Nurse");
+        // Her own figure never blinks; nothing else of hers needs a class of its own.
         CharacterAnimation->Overlay("f02_noBlink_00", 1, 1);
     } else {
         GradingPaper = StudentManager->FacultyDesks[Class];

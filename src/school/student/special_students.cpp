@@ -129,7 +129,7 @@ void ApplySpecialRules(StudentScript& student) {
         TakeManner(student, kClublessGirls);
         if (Facet<StudentIdentity>(student).StudentID == kRinakaID) BecomeRinaka(student);
     }
-    if (!Facet<StudentIdentity>(student).Male && Facet<StudentBody>(student).Cosmetic->Hairstyle == kRinakasHairstyle)
+    if (Facet<StudentBody>(student).Cosmetic->Hairstyle == kRinakasHairstyle)
         Facet<StudentClips>(student).IdleAnim = "f02_tsunIdle_00";
     if (Facet<StudentIdentity>(student).Club != ClubType::None && IsAmong(kArmbandWearers, student))
         Facet<StudentBody>(student).Armband->SetActive(true);

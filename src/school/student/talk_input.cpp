@@ -28,6 +28,7 @@
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
 #include "school/time/clock_script.h"
+#include "social/clubs/club_manager_script.h"
 #include "social/subtitles/subtitle_type.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "state/globals/club_globals.h"
@@ -134,9 +135,11 @@ bool RecoilsFromBlood(StudentScript& student) {
 std::optional<StudentInteractionType> RebukeFor(const StudentScript& student) {
     using enum StudentInteractionType;
     if (!IsLeadingClub(student)) return student.Grudge ? std::optional(PersonalGrudge) : std::nullopt;
-    if (student.Grudge || ClubGlobals::GetClubKicked(student.Club)) return ClubUnwelcome;
+    if (student.Grudge) return ClubUnwelcome;
+    student.ClubManager->CheckGrudge(student.Club);
+    if (ClubGlobals::GetClubKicked(student.Club)) return ClubUnwelcome;
     // A club that holds a grudge throws her out.
-    if (ClubGlobals::Club == student.Club) Pending("ClubManagerScript::CheckGrudge");
+    if (ClubGlobals::Club == student.Club && student.ClubManager->ClubGrudge) return ClubKick;
     return std::nullopt;
 }
 

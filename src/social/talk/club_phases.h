@@ -6,7 +6,7 @@ namespace zv::club_phase {
 /// The leader asks, and the club's window takes her answer.
 inline constexpr int kOffer = 1;
 // Joining.
-inline constexpr int kOnceQuit = 4, kInAnotherClub = 5;
+inline constexpr int kOnceQuit = 4, kInAnotherClub = 5, kGrudge = 6;
 // The day's activity.
 inline constexpr int kTakingPart = 2, kTooEarly = 4, kTooLate = 5;
 /// The last line of the leader's introduction.

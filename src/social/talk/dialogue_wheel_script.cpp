@@ -23,6 +23,7 @@
 #include "school/student/student_school.h"
 #include "school/student/student_talk.h"
 #include "school/time/clock_script.h"
+#include "social/clubs/club_manager_script.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/club_phases.h"
 #include "state/globals/club_globals.h"
@@ -168,11 +169,11 @@ void Take(DialogueWheelScript& wheel, LoveOption option) {
     }
 }
 
-int JoinPhase(ClubType club) {
+int JoinPhase(ClubManagerScript& clubs, ClubType club) {
+    clubs.CheckGrudge(club);
     if (ClubGlobals::GetQuitClub(club)) return club_phase::kOnceQuit;
     if (ClubGlobals::Club != ClubType::None) return club_phase::kInAnotherClub;
-    Pending("ClubManagerScript::CheckGrudge");
-    return club_phase::kOffer;
+    return clubs.ClubGrudge ? club_phase::kGrudge : club_phase::kOffer;
 }
 
 int ActivityPhase(float hour) {
@@ -182,10 +183,12 @@ int ActivityPhase(float hour) {
 }
 
 void Take(DialogueWheelScript& wheel, ClubOption option) {
-    const ClubType club = Facet<StudentIdentity>(Facet<ZelvireHands>(wheel.Zelvire).TargetStudent).Club;
+    const StudentScript& leader = *Facet<ZelvireHands>(wheel.Zelvire).TargetStudent;
+    const ClubType club = Facet<StudentIdentity>(leader).Club;
     if (option == ClubOption::Daro) Facet<StudentTalk>(LetThemSpeak(wheel, Theirs::ClubDaro)).ClubPhase = 1;
     if (option == ClubOption::Join)
-        Facet<StudentTalk>(LetThemSpeak(wheel, Theirs::ClubJoin)).ClubPhase = JoinPhase(club);
+        Facet<StudentTalk>(LetThemSpeak(wheel, Theirs::ClubJoin)).ClubPhase =
+            JoinPhase(*Facet<StudentSchool>(leader).ClubManager, club);
     if (option == ClubOption::Quit)
         Facet<StudentTalk>(LetThemSpeak(wheel, Theirs::ClubQuit)).ClubPhase = club_phase::kOffer;
     if (option == ClubOption::Activity)

@@ -28,6 +28,8 @@
 #include "school/student/student_witness.h"
 #include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
+#include "social/clubs/club_manager_script.h"
+#include "social/clubs/club_window_script.h"
 #include "social/notifications/notification_manager_script.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/club_phases.h"
@@ -328,20 +330,38 @@ void SayClubLine(TalkingScript& talk) {
         Speak(*talk.S, kByPhase[phase - 1], static_cast<int>(Facet<StudentIdentity>(talk.S).Club));
 }
 
+/// The leader waits while she answers in the club's window, which sets the next exchange.
+void OpenClubWindow(TalkingScript& talk, bool ClubWindowScript::*mode) {
+    StudentScript& leader = *talk.S;
+    ClubWindowScript& window = *Facet<StudentSchool>(leader).ClubManager->ClubWindow;
+    window.Club = Facet<StudentIdentity>(leader).Club;
+    if (mode) window.*mode = true;
+    window.UpdateWindow();
+    Facet<StudentSchool>(leader).Subtitle->Skip();
+    Facet<StudentTalk>(leader).Interaction = StudentInteractionType::Idle;
+}
+
 void SettleMembership(TalkingScript& talk) {
-    if (Facet<StudentTalk>(talk.S).ClubPhase == club_phase::kOffer)
-        return EndForWantOf(talk, "ClubWindowScript::UpdateWindow");
+    if (Facet<StudentTalk>(talk.S).ClubPhase == club_phase::kOffer) {
+        const bool quitting = Facet<StudentTalk>(talk.S).Interaction == StudentInteractionType::ClubQuit;
+        return OpenClubWindow(talk, quitting ? &ClubWindowScript::Quitting : nullptr);
+    }
     End(talk);
     if (Facet<StudentIdentity>(talk.S).Club == ClubType::MartialArts)
         Facet<StudentSchool>(talk.S).ChangingBooth->CheckZelvireClub();
 }
 
 void SettleActivity(TalkingScript& talk) {
-    if (Facet<StudentTalk>(talk.S).ClubPhase == club_phase::kOffer)
-        return EndForWantOf(talk, "ClubWindowScript::UpdateWindow");
-    if (Facet<StudentTalk>(talk.S).ClubPhase == club_phase::kTakingPart)
-        return EndForWantOf(talk, "ClubManagerScript::ClubActivity");
-    End(talk);
+    StudentScript& leader = *talk.S;
+    if (Facet<StudentTalk>(leader).ClubPhase == club_phase::kOffer)
+        return OpenClubWindow(talk, &ClubWindowScript::Activity);
+    if (Facet<StudentTalk>(leader).ClubPhase != club_phase::kTakingPart) return End(talk);
+    // The day ends into the activity.
+    PoliceScript& police = *Facet<StudentSchool>(leader).Police;
+    police.Darkness->SetEnabled(true);
+    police.ClubActivity = police.FadeOut = true;
+    Facet<StudentSchool>(leader).Subtitle->Skip();
+    Facet<StudentTalk>(leader).Interaction = StudentInteractionType::Idle;
 }
 
 void ThrowHerOut(TalkingScript& talk) {

@@ -8,7 +8,8 @@
 namespace zv {
 
 PortraitRequest::PortraitRequest(int student_id)
-    : student_id_(student_id), request_(Assets::ReadInBackground(fmt::format("Portraits/Student_{}.png", student_id))) {}
+    : student_id_(student_id),
+      request_(Assets::ReadInBackground(fmt::format("Portraits/Student_{}.png", student_id))) {}
 
 std::shared_ptr<Texture> PortraitRequest::Picture() const {
     const std::optional<std::string> bytes = request_.Bytes();

@@ -2,19 +2,23 @@
 #include "crime/witness/katana_case_script.h"
 #include "engine/animation/animation.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_motion.h"
 #include "player/zelvire/zelvire_school.h"
 #include "school/doors/door_script.h"
+#include "school/layers.h"
 #include "school/props/light_switch_script.h"
 #include "school/props/radio_script.h"
 #include "school/student/reactions.h"
@@ -30,6 +34,7 @@
 #include "school/student/student_mishaps.h"
 #include "school/student/student_senses.h"
 #include "school/student/student_talk.h"
+#include "school/student/student_wardrobe.h"
 #include "school/student/student_witness.h"
 #include "state/globals/date_globals.h"
 #include "support/staged_school_test.h"
@@ -62,6 +67,37 @@ TEST_F(InterruptionTest, ASplashedStudentBathesAndChanges) {
         EXPECT_EQ(Facet<StudentClothes>(student).Schoolwear, SchoolwearType::GymWear);
         EXPECT_FALSE(Facet<StudentMishaps>(student).Wet || Facet<StudentMishaps>(student).Bloody ||
                      Facet<StudentDay>(student).Distracted);
+    }
+}
+
+TEST_F(InterruptionTest, HerSplashedSlaveGetsWetButSeesNoAccident) {
+    Stage({kGirl});
+    StudentScript& girl = Stand(kGirl, {38, 0, 12}, kEast);
+    Facet<StudentIdentity>(girl).Slave = true;
+    Facet<ZelvireActions>(Zelvire()).Tripping = true;
+    Facet<StudentMethods>(girl).GetWet();
+    EXPECT_TRUE(Facet<StudentMishaps>(girl).Wet && Facet<StudentMishaps>(girl).Splashed);
+    EXPECT_FALSE(Facet<StudentDay>(girl).Routine);
+    EXPECT_NE(Facet<StudentWitness>(girl).Witnessed, StudentWitnessType::Accident);
+}
+
+TEST_F(InterruptionTest, AGiantWearsTheSuitUntilSheChangesIntoThePlainRobe) {
+    Stage({kGirl});
+    StudentScript& girl = Stand(kGirl, {38, 0, 12}, kEast);
+    const StudentWardrobe& wardrobe = *Facet<StudentBody>(girl).Wardrobe;
+    Facet<StudentMethods>(girl).AttackOnTitan();
+    EXPECT_EQ(Facet<StudentBody>(girl).MyRenderer->GetMesh(), wardrobe.Costume.Mesh);
+    Facet<StudentMethods>(girl).Robe();
+    EXPECT_EQ(Facet<StudentBody>(girl).MyRenderer->GetMesh(), wardrobe.Robe.Mesh);
+    for (const Ref<Node>& steam : Facet<StudentBody>(girl).WashSteam) EXPECT_FALSE(steam->IsActiveSelf());
+}
+
+TEST_F(InterruptionTest, ADeadGirlsStainKeepsToTheBodysLayer) {
+    for (const int id : {kGirl, kBoy}) {
+        Stage({id});
+        LayCorpse(id, {38, 0, 12});
+        const bool girl = !Facet<StudentIdentity>(Student(id)).Male;
+        EXPECT_EQ(Facet<StudentBody>(Student(id)).LiquidProjector->IgnoreLayers, girl ? ~MaskOf(kBodyLayer) : 0u) << id;
     }
 }
 

@@ -14,11 +14,14 @@
 #include "player/zelvire/zelvire_rig.h"
 #include "player/zelvire/zelvire_screen.h"
 #include "player/zelvire/zelvire_state.h"
+#include "school/student/fleeing.h"
+#include "school/student/reactions.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_clips.h"
 #include "school/student/student_clothes.h"
 #include "school/student/student_day.h"
+#include "school/student/student_fate.h"
 #include "school/student/student_identity.h"
 #include "school/student/student_methods.h"
 #include "school/student/student_senses.h"
@@ -222,6 +225,43 @@ TEST_F(WitnessTest, AReportOfABodyThatIsGoneIsTakenForAPrank) {
     EXPECT_FALSE(Police().Called || Manager().Reporter);
 }
 
+TEST_F(WitnessTest, ReportTimersMoveOnAtTheirLimitOrJustPastItAndLiftWhoSetsOff) {
+    enum Waiter { kReporter, kItsTeacher };
+    const struct {
+        Waiter Who;
+        int Phase;
+        float Seconds;
+        int Next;
+        float Lift;
+    } cases[] = {
+        {kReporter, 1, 3, 2, kSetOffLift},
+        {kReporter, kFalseAlarm, 5, 0, 0},
+        {kItsTeacher, kConsidersReport, 3, kReachesScene, kSetOffLift},
+        {kItsTeacher, kInspectsCorpse, 6, kTakesOutPhone, 0},
+        {kItsTeacher, kCallsPolice, 5, kStandsGuard, 0},
+        // A prank is only called once the wait is over.
+        {kItsTeacher, kReachesScene, 5, kReachesScene, 0},
+        {kItsTeacher, kGlaresAtReporter, 7, kGlaresAtReporter, 0},
+    };
+    for (const auto& wait : cases) {
+        Stage({kPet, kTeacher});
+        StudentScript& pet = Stand(kPet, InCorridor(-5), kWest);
+        StudentScript& teacher = Stand(kTeacher, InCorridor(-4), kEast);
+        StudentScript& waiting = wait.Who == kReporter ? pet : teacher;
+        Facet<StudentWitness>(pet).Reporting = true;
+        Facet<StudentWitness>(waiting).ReportPhase = wait.Phase;
+        // One more frame's time brings the timer exactly to its limit.
+        float& timer = Facet<StudentWitness>(waiting).ReportTimer;
+        timer = wait.Seconds - Time::Delta();
+        ASSERT_EQ(timer + Time::Delta(), wait.Seconds);
+        const float before = Facet<StudentMethods>(waiting).Position().y;
+        wait.Who == kReporter ? ReportToTeacher(pet) : LookIntoReport(teacher);
+        EXPECT_EQ(Facet<StudentWitness>(waiting).ReportPhase, wait.Next) << wait.Who << " " << wait.Phase;
+        EXPECT_FLOAT_EQ(Facet<StudentMethods>(waiting).Position().y - before, wait.Lift)
+            << wait.Who << " " << wait.Phase;
+    }
+}
+
 TEST_F(WitnessTest, ALonerInTheRobeDressesBeforeLeaving) {
     Stage({kLoner, kVictim});
     StudentScript& witness = Stand(kLoner, InCorridor(-5, 1), kWest);
@@ -304,6 +344,24 @@ TEST_F(WitnessTest, FourWitnessesPinHerDown) {
             << place;
     EXPECT_GT(Facet<ZelvireScreen>(Zelvire()).MainCamera->GetNode().Forward().y, -0.5f);
     EXPECT_TRUE(GameEnds(15));
+}
+
+TEST_F(WitnessTest, UnableWitnessesLeaveTheListOneNeighbourAFrame) {
+    const std::vector<int> crowd = {kLoner, kPet, kButterfly, kLovestruck, kHero};
+    Stage(crowd);
+    for (const int id : crowd) Manager().AddWitness(Student(id));
+    // Two neighbours go down at once: the second moves into the first one's place and waits for the next frame.
+    Facet<StudentFate>(Student(kPet)).Attacked = Facet<StudentFate>(Student(kButterfly)).Attacked = true;
+    const auto listed = [&] {
+        std::vector<int> ids;
+        for (int place = 1; place <= Manager().Witnesses; ++place)
+            ids.push_back(Facet<StudentIdentity>(Manager().WitnessList[place]).StudentID);
+        return ids;
+    };
+    RunFrames(1);
+    EXPECT_EQ(listed(), (std::vector<int>{kLoner, kButterfly, kLovestruck, kHero}));
+    RunFrames(1);
+    EXPECT_EQ(listed(), (std::vector<int>{kLoner, kLovestruck, kHero}));
 }
 
 TEST_F(WitnessTest, OnlyAStabFromBehindIsSilent) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "crime/police/end_of_day_script.h"
 #include "crime/police/heartbroken_script.h"
@@ -131,15 +132,22 @@ TEST_F(StaffTest, TenPressesOfSpaceBesideTheGangStartTheRap) {
 
     PlaceHer({-51, 0, 20}, kEast);
     for (int press = 1; press <= 9; ++press) pressSpace();
+    // The ninth bleaches only those whose hair keeps the cut's own colour.
+    std::set<bool> bleached;
     for (const DelinquentScript* member : members) {
-        EXPECT_FALSE(member->DefaultHair->IsActiveSelf() || member->Rapping);
-        EXPECT_TRUE(member->EasterHair->IsActiveSelf());
+        const bool early = !member->HairRenderer;
+        bleached.insert(early);
+        EXPECT_FALSE(member->Rapping);
+        EXPECT_EQ(member->DefaultHair->IsActiveSelf(), !early);
+        EXPECT_EQ(member->EasterHair->IsActiveSelf(), early);
     }
+    EXPECT_EQ(bleached.size(), 2u);
     EXPECT_FALSE(gang.RapBeat->IsPlaying());
     pressSpace();
     RunSeconds(1);
     for (const DelinquentScript* member : members) {
-        EXPECT_TRUE(member->Rapping && member->Bandana->IsActiveSelf());
+        EXPECT_TRUE(member->Rapping && member->Bandana->IsActiveSelf() && member->EasterHair->IsActiveSelf());
+        EXPECT_FALSE(member->DefaultHair->IsActiveSelf());
         EXPECT_FALSE(member->MyWeapon->IsActiveSelf() || member->Mask->IsActiveSelf());
         EXPECT_TRUE(member->CharacterAnimation->IsPlaying("gruntIdle_00"));
     }
@@ -274,6 +282,13 @@ TEST_F(StaffTest, TheCoupleWalksInHandInHand) {
     EXPECT_NEAR(Distance(Facet<StudentMethods>(rival).Position(), Facet<StudentMethods>(suitor).Position()), 0.5f,
                 0.01f);
     Shot("couple", rival);
+    // Whoever forgot the pair, the walk goes on with the couple.
+    auto& love = The<LoveManagerScript>();
+    love.Rival = love.Suitor = nullptr;
+    const float z = Facet<StudentMethods>(rival).Position().z;
+    RunFrames(3);
+    EXPECT_GT(Facet<StudentMethods>(rival).Position().z, z);
+    EXPECT_EQ(love.Suitor, Ref<StudentScript>(suitor));
     ASSERT_TRUE(Await([&] { return !Facet<StudentTalk>(rival).HoldingHands; }, 55));
     Pass(5);
     EXPECT_GT(Facet<StudentMethods>(rival).Position().z, -48);
