@@ -48,12 +48,9 @@ void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);
-<<<<<<< HEAD
 void AddTasks(SchoolDay& day);
-=======
 /// After everything that a club grants, and the day's end.
 void AddClubs(SchoolDay& day);
->>>>>>> main
 
 // Traps and hiding places.
 void AddKidnapping(SchoolDay& day);

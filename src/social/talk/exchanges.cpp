@@ -79,12 +79,6 @@ void End(TalkingScript& talk) {
     Facet<StudentSchool>(talk.S).DialogueWheel->End();
 }
 
-/// The conversation would go on in a window that is not built yet.
-void EndForWantOf(TalkingScript& talk, std::string_view window) {
-    Pending(window);
-    End(talk);
-}
-
 bool Wears(int charm) {
     return PlayerGlobals::CharmEquipped == charm;
 }
