@@ -1,4 +1,5 @@
 #include "content/crime/puddles.h"
+#include "content/crime/supplies.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/effects/particles.h"
@@ -108,20 +109,30 @@ BucketScript& AddBucket(SchoolDay& day, float aside) {
     return bucket;
 }
 
-void AddJerryCan(SchoolDay& day) {
+}  // namespace
+
+PickUpScript& MakeJerryCan(Node& node, bool falls) {
     MeshBuilder b;
     b.Paint(kVermilion).BevelBox({0, 0.17f, 0}, {0.13f, 0.34f, 0.28f}, 0.025f);
     b.Tube({{0, 0.33f, -0.1f}, {0, 0.39f, -0.08f}, {0, 0.39f, 0.03f}, {0, 0.33f, 0.05f}}, 0.012f);
     b.Paint(kInk).Cylinder({0, 0.32f, 0.09f}, {0, 0.39f, 0.13f}, 0.025f, 8);
     b.Paint(kGold).MirrorX([&] { b.Disc({0.067f, 0.17f, 0}, 0.07f, kRight, 4); });
-    Node& node = day.GetScene().NewNode("JerryCan");
     PickUpScript& can = AddCarried(node, {.Label = "Jerry Can",
                                           .Model = b.Build("Jerry Can"),
                                           .Pose = CarryPose::Can,
                                           .Grip = Vec3(0, 0.39f, 0),
                                           .Upright = true,
+                                          .Falls = falls,
                                           .Clatter = "drop_metal"});
     can.JerryCan = can.Suspicious = true;
+    return can;
+}
+
+namespace {
+
+void AddJerryCan(SchoolDay& day) {
+    Node& node = day.GetScene().NewNode("JerryCan");
+    MakeJerryCan(node);
     LayAt(node, day.World.Place("ShedBench"), {0.5f, 0, 0}, {0, 80, 0});
 }
 

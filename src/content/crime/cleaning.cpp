@@ -1,4 +1,5 @@
 #include "content/crime/puddles.h"
+#include "content/crime/supplies.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/effects/particles.h"
@@ -62,19 +63,29 @@ void AddMop(SchoolDay& day, const Node& place) {
     LayAt(node, place, {-1.1f, 0, -0.1f}, {-90, 0, 0});
 }
 
-void AddBleach(SchoolDay& day, const Node& place) {
+}  // namespace
+
+PickUpScript& MakeBleach(Node& node, bool falls) {
     MeshBuilder b;
     b.Paint(kChalk).Lathe(kZero, {{0, 0}, {0.075f, 0}, {0.075f, 0.19f}, {0.025f, 0.27f}, {0.025f, 0.29f}}, 10);
     b.Tube({{0, 0.27f, -0.02f}, {0, 0.26f, -0.085f}, {0, 0.18f, -0.075f}}, 0.012f);
     b.Paint(kNavy).Cylinder({0, 0.28f, 0}, {0, 0.315f, 0}, 0.03f, 8).Cylinder({0, 0.05f, 0}, {0, 0.15f, 0}, 0.077f);
     b.Paint(kGold).Disc({0, 0.1f, 0.079f}, 0.035f, kForward, 4);
-    Node& node = day.GetScene().NewNode("Bleach");
     PickUpScript& bleach = AddCarried(node, {.Label = "Bleach",
                                              .Model = b.Build("Bleach"),
                                              .Pose = CarryPose::Can,
                                              .Grip = Vec3(0, 0.26f, -0.06f),
-                                             .Upright = true});
+                                             .Upright = true,
+                                             .Falls = falls});
     bleach.Bleach = bleach.CleaningProduct = true;
+    return bleach;
+}
+
+namespace {
+
+void AddBleach(SchoolDay& day, const Node& place) {
+    Node& node = day.GetScene().NewNode("Bleach");
+    MakeBleach(node);
     LayAt(node, place, {-2.4f, 0, 0.1f});
 }
 

@@ -29,6 +29,7 @@ void AddSights(SchoolDay& day);
 // Her things.
 void AddPhone(SchoolDay& day);
 void AddSchemes(SchoolDay& day);
+void AddSchemeProps(SchoolDay& day);
 void AddWeapons(SchoolDay& day);
 void AddWeaponMenu(SchoolDay& day);
 void AddBelongings(SchoolDay& day);
@@ -46,11 +47,17 @@ void AddHeadmaster(SchoolDay& day);
 void AddCounselor(SchoolDay& day);
 void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
+void AddBroker(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);
-void AddTasks(SchoolDay& day);
 /// After everything that a club grants, and the day's end.
 void AddClubs(SchoolDay& day);
+void AddTasks(SchoolDay& day);
+
+// Learning what they think and say.
+void AddInterests(SchoolDay& day);
+void AddSpying(SchoolDay& day);
+void AddNotes(SchoolDay& day);
 
 // Traps and hiding places.
 void AddKidnapping(SchoolDay& day);

@@ -38,6 +38,7 @@ void BuildSchoolScene(Scene& scene) {
     AddWeapons(day);
     AddWeaponMenu(day);
     AddBelongings(day);
+    AddSchemeProps(day);
     AddPhoneCamera(day);
 
     // Being seen.
@@ -52,9 +53,15 @@ void BuildSchoolScene(Scene& scene) {
     AddCounselor(day);
     AddGardeners(day);
     AddRomance(day);
+    AddBroker(day);
     AddFillerCrowd(day);
     AddClubStandIns(day);
     AddTasks(day);
+
+    // Learning what they think and say.
+    AddInterests(day);
+    AddSpying(day);
+    AddNotes(day);
 
     // Traps and hiding places.
     AddKidnapping(day);

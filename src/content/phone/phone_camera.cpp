@@ -131,16 +131,11 @@ void AddReviewScreen(const Interface& screen, ShutterScript& shutter) {
 }
 
 void AddBrokerChat(PauseScreenScript& phone, ShutterScript& shutter) {
-    const Ui chat = AddUprightPage(phone, "TextMessages");
+    const Ui chat = AddBrokerChatPage(phone, "TextMessages");
     shutter.TextMessages = chat.GetNode();
-    chat.Picture("phone/portrait-broker", {-185, 365}, Vec2(84));
-    chat.Text("Vuvo-zovi", {-125, 365}, text::kHeading.Left());
-    chat.Rule({0, 305}, 480);
     chat.Tile({70, 150}, {320, 200}, palette::kBlossom);
     chat.Sprite("AppPhotos", {70, 172}, Vec2(104));
     chat.Text("Photo sent", {70, 88}, text::kSmall);
-    chat.Tile({0, -360}, {470, 72});
-    chat.Text("Message", {-205, -360}, text::kSmall.Left().Colored(palette::kInk.WithAlpha(0.4f)));
 
     const Ui message = phone.GetScene().NewTemplate("Message");
     auto& bubble = message->Add<Sprite>("Tile");

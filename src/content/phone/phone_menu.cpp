@@ -121,6 +121,16 @@ Ui AddSidewaysPage(PauseScreenScript& phone, std::string_view name) {
     return AddPage(phone, name, PauseScreenScript::kSidewaysScale, 90);
 }
 
+Ui AddBrokerChatPage(PauseScreenScript& phone, std::string_view name) {
+    const Ui chat = AddUprightPage(phone, name);
+    chat.Picture("phone/portrait-broker", {-185, 365}, Vec2(84));
+    chat.Text("Vuvo-zovi", {-125, 365}, text::kHeading.Left());
+    chat.Rule({0, 305}, 480);
+    chat.Tile({0, -360}, {470, 72});
+    chat.Text("Message", {-205, -360}, text::kSmall.Left().Colored(palette::kInk.WithAlpha(0.4f)));
+    return chat;
+}
+
 void OfferPage(PauseScreenScript& phone, PhonePage page, std::function<void()> open) {
     phone.Icon(page).SetAlpha(1);
     phone.Openers[page] = std::move(open);

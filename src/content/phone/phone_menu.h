@@ -14,6 +14,9 @@ Ui AddUprightPage(PauseScreenScript& phone, std::string_view name);
 /// Keep within x ±700 and y -440 to 480.
 Ui AddSidewaysPage(PauseScreenScript& phone, std::string_view name);
 
+/// An upright page of messages from the broker, with her name at the top and the reply box at the bottom.
+Ui AddBrokerChatPage(PauseScreenScript& phone, std::string_view name);
+
 /// Lights an icon, and says what choosing it does; that usually starts with `phone.OpenPage`.
 void OfferPage(PauseScreenScript& phone, PhonePage page, std::function<void()> open);
 

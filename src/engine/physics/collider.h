@@ -129,6 +129,7 @@ public:
     explicit CylinderCollider(float radius = 0.5f, float height = 1, Vec3 center = Vec3(0))
         : Collider(center), radius_(radius), height_(height) {}
 
+    float Radius() const { return radius_; }
     Shape WorldShape() const override;
 
 private:

@@ -42,7 +42,7 @@ namespace {
 constexpr int kOpenFrame = 1, kShutFrame = 8;
 constexpr float kFramesPerSecond = 40;
 constexpr float kBarGoneY = -627;
-constexpr int kSnoopScheme = 4, kSnoopedStage = 3;
+constexpr int kSnoopedStage = 3;
 
 }  // namespace
 

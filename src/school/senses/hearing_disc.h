@@ -16,9 +16,10 @@ public:
     void OnCreate() override;
     void Update() override;
 
-protected:
     /// Makes it that wide, and up to twice as wide in a gloomy school.
     void Spread(float scale);
+
+protected:
     /// The student whose own collider that is, or null.
     static StudentScript* Hearer(const Collider& collider);
     /// Whether the student would leave what it is doing to look into a noise.

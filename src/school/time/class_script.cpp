@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kPointsPerRank = 20;
 constexpr int kMostPoints = 100;
-constexpr int kExamScheme = 5;
 constexpr int kExamSchemeReported = 7;
 
 struct Subject {

@@ -1,5 +1,9 @@
 #include "social/schemes/scheme_stage.h"
 
+#include "player/items/inventory_script.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
 #include "social/schemes/schemes_script.h"
 #include "state/globals/scheme_globals.h"
 
@@ -13,6 +17,14 @@ void SetSchemeStage(SchemesScript& schemes, int scheme, int stage) {
 void AdvanceSchemeStage(SchemesScript& schemes, int scheme, int stage) {
     if (SchemeGlobals::GetSchemeStage(scheme) == kSchemeOver) return;
     SetSchemeStage(schemes, scheme, stage);
+}
+
+InventoryScript& InventoryOf(const PromptScript& prompt) {
+    return *Facet<ZelvireSchool>(prompt.Zelvire).Inventory;
+}
+
+SchemesScript& SchemesOf(const PromptScript& prompt) {
+    return *InventoryOf(prompt).Schemes;
 }
 
 }  // namespace zv

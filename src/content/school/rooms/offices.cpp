@@ -47,7 +47,8 @@ void Faculty(RoomSite& room) {
     }
     room.Against(Right, Blackboard("chalk_lesson", 3.4f), 1.4f, 1.8f);
     room.Against(Right, WallClock(), 1.4f, 2.95f);
-    room.Against(Door, FilingCabinet(), {0, 0.55f, 1.1f, 1.65f});
+    room.Against(Door, FilingCabinet(), {0, 0.55f, 1.1f});
+    room.Name("FacultyCabinet", room.Against(Door, FilingCabinet(), 1.65f));
     room.Against(Door, Bookcase(), 3.2f);
     room.Against(Door, Cabinet(), 5);
     room.Against(Door, Picture("timetable", {1, 1}, kWood), 0.8f, 2.2f);
@@ -205,7 +206,8 @@ void Broadcasting(RoomSite& room) {
     room.Against(Left, SheetPicture("charts", 5, {1.3f, 0.9f}, kInk), 0.2f, 2.3f);
     Site console = Workplace(room, Table(2.6f, 0.8f, kSlate), OfficeChair(kVermilion), {-0.4, 0.8}, 90);
     console.Put(MixingDesk(), {0, kTableHeight, 0.55}, 180);
-    console.Put(Computer(3), {-0.95, kTableHeight, 0.6}, 160);
+    room.Name("AudioComputer", console.Put(Computer(3), {-0.95, kTableHeight, 0.6}, 160));
+    room.Name("AudioChair", *console.Root().Find("Chair"));
     console.PutRow(Loudspeaker(), {-1.8, 0.7}, {3.6, 0}, 2, 180);
     room.Put(Rug(3.4f, 4.4f, 0xA8453A, kInk), {4.3, 0.8});
     room.Put(RoundTable(0.6f), {4.3, 0.8});

@@ -34,7 +34,8 @@ void Storage(RoomSite& room) {
     const bool is_archive = room.Plan.Floor > 0;
     room.Against(Door, is_archive ? Bookcase() : Shelves(60), {-3.6f, 3.6f});
     room.Against(Right, Shelves(61 + room.Plan.Floor), {-1, 0.7f, 2.4f});
-    room.Against(Left, Cartons(), -1.8f);
+    Node& cartons = room.Against(Left, Cartons(), -1.8f);
+    if (!is_archive) room.Name("StorageCartons", cartons);
     if (is_archive) {
         room.Against(Left, FilingCabinet(), {0.4f, 0.95f, 1.5f, 2.05f, 2.6f});
         room.PutRow(Bookcase(), {-1.4, 1.6}, {2.8, 0}, 2, 90);
@@ -57,7 +58,8 @@ void Storage(RoomSite& room) {
 void Caretaker(RoomSite& room) {
     room.Name("Sink", room.Against(Left, Sink(2), -1.4f));
     room.Against(Left, Brooms(), {0.4f, 1.4f});
-    room.Against(Right, Shelves(70), {-1.6f, 0.1f});
+    room.Against(Right, Shelves(70), -1.6f);
+    room.Name("CaretakerShelves", room.Against(Right, Shelves(70), 0.1f));
     room.Against(Right, Cabinet(kLeaf), 2);
     Workplace(room, OfficeDesk(kWood), Chair(), {1, 2.8}, 0).Put(TeaSet(), {0.3, kTableHeight, 0.6});
     room.Against(Door, SheetPicture("charts", 3, {2, 1.1f}, kWood), 2.8f, 1.8f);

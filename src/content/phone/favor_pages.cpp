@@ -1,0 +1,192 @@
+#include "content/phone/favor_pages.h"
+
+#include "content/phone/phone_menu.h"
+#include "content/ui/interface.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/texture.h"
+#include "social/favors/shop_rows.h"
+
+namespace zv {
+namespace {
+
+struct ShopEntry {
+    const char* Name;
+    int Cost;
+    const char* Description;
+    /// For a service: how often, or why not.
+    const char* Limit = "";
+    bool Active = true;
+};
+
+const ShopEntry kServices[] = {
+    {"Good Word", 5,
+     "I'll have a few friends say nice things about you today. Your reputation rises by 10 when it next settles.",
+     "Once a day"},
+    {"Student Profiles", 10,
+     "Everything I know about everyone at school today. Their pages open in your phone's student list.", "Once a day"},
+    {"Staff Timetable", 15, "Where every teacher will be, hour by hour. I'm still putting this one together.",
+     "Not available yet", false},
+    {"Dark Secret", 20, "Something about Viveda that the counselor would love to hear. I'll text you the details.",
+     "Once a day"},
+};
+
+const ShopEntry kDrops[] = {
+    {"Bleach", 5, "A bottle of bleach. Pour it into a bucket of water and the mop cleans anything."},
+    {"Cigarettes", 10, "A pack of cigarettes. Found in the wrong bag, they get somebody into real trouble."},
+    {"Jerry Can", 15, "A can of petrol. Mind where you pour it."},
+};
+
+constexpr float kRowsScale = 3;
+constexpr float kShopsScale = 1.6f;
+constexpr Vec2 kRowsAt{-300, -260};
+constexpr float kRowWidth = 640;
+/// The middle of the card that describes the chosen entry.
+constexpr float kDetailX = 380;
+
+/// Rows and their highlight, where the shop's logic puts them.
+struct ShopPage {
+    Ui Page;
+    Node& Highlight;
+    Label& ShotCount;
+    Picture& Icon;
+    Label& Description;
+    Array<Ref<Label>> Names{nullptr}, Costs{nullptr};
+};
+
+float RowY(int id) {
+    return kRowsAt.y + kRowsScale * ShopRowY(id);
+}
+
+ShopPage AddShopPage(PauseScreenScript& phone, std::string_view name, std::span<const ShopEntry> entries) {
+    const Ui page = AddSidewaysPage(phone, name);
+    page.Ribbon(std::string(name), {-300, 405}, 460, palette::kVermilion);
+    page.Card({-300, 140}, {kRowWidth + 30, 400});
+    page.Patch({-300, -190}, {kRowWidth + 30, 100}, palette::kPaper);
+    page.Sprite("ShotDiary", {-590, -190}, Vec2(64));
+    page.Text("Diary shots", {-540, -190}, text::kEntry.Left());
+    Label& shots = page.Text("0", {-20, -190}, text::kDigits.Sized(52).Colored(palette::kVermilion).Right());
+    const Ui rows = page.Group("Rows", kRowsAt);
+    rows->SetLocalScale(kRowsScale);
+    Node& highlight = rows.Group("Highlight", {0, ShopRowY(1)}).GetNode();
+    Ui(highlight).Cursor({}, {kRowWidth, 62}).SetLocalScale(1 / kRowsScale);
+
+    page.Card({kDetailX, 30}, {560, 720});
+    ShopPage shop{page, highlight, shots, page.Picture("", {kDetailX, 230}, Vec2(230)),
+                  page.Text("", {kDetailX, -70}, text::kBody.Wrapped(480))};
+    for (int id = 1; id <= std::ssize(entries); ++id) {
+        const float y = RowY(id);
+        shop.Names.Add(page.Text("", {-590, y}, text::kEntry.Left()));
+        shop.Costs.Add(page.Text("", {-80, y}, text::kEntry.Right().Colored(palette::kTeal)));
+        page.Sprite("ShotDiary", {-40, y}, Vec2(44));
+    }
+    page->Add<AudioSource>();
+    return shop;
+}
+
+template <class Shop>
+void Describe(Shop& shop, const ShopPage& page) {
+    shop.Highlight = page.Highlight;
+    shop.ShotCount = page.ShotCount;
+    shop.NameLabels = page.Names;
+    shop.CostLabels = page.Costs;
+    shop.DaroUnavailable = "broker_unavailable";
+    shop.DaroPurchase = "broker_purchase";
+    shop.DaroAfford = "broker_afford";
+}
+
+ServicesScript& AddServices(PauseScreenScript& phone) {
+    ShopPage page = AddShopPage(phone, "Services", kServices);
+    auto& shop = page.Page->Add<ServicesScript>();
+    Describe(shop, page);
+    shop.ServiceIcon = page.Icon;
+    shop.ServiceDesc = page.Description;
+    shop.ServiceLimit = page.Page.Text("", {kDetailX, -280}, text::kEntry.Colored(palette::kVermilion));
+    shop.ServiceIcons = {nullptr};
+    shop.ServiceCosts = {0};
+    shop.ServiceActive = {false};
+    shop.ServiceLimits = shop.ServiceDescs = shop.ServiceNames = {""};
+    int id = 0;
+    for (const ShopEntry& entry : kServices) {
+        shop.ServiceIcons.Add(Texture::Named(fmt::format("favors/service-{}", ++id)));
+        shop.ServiceCosts.Add(entry.Cost);
+        shop.ServiceActive.Add(entry.Active);
+        shop.ServiceLimits.Add(entry.Limit);
+        shop.ServiceDescs.Add(entry.Description);
+        shop.ServiceNames.Add(entry.Name);
+    }
+    return shop;
+}
+
+DropsScript& AddDrops(PauseScreenScript& phone) {
+    ShopPage page = AddShopPage(phone, "Drops", kDrops);
+    auto& shop = page.Page->Add<DropsScript>();
+    Describe(shop, page);
+    shop.DropIcon = page.Icon;
+    shop.DropDesc = page.Description;
+    page.Page.Text("It falls from my window, on the east side of the north-east wing.", {kDetailX, -280},
+                   text::kSmall.Wrapped(480).Colored(palette::kVermilion));
+    shop.DropIcons = {nullptr};
+    shop.DropCosts = {0};
+    shop.DropDescs = shop.DropNames = {""};
+    int id = 0;
+    for (const ShopEntry& entry : kDrops) {
+        shop.DropIcons.Add(Texture::Named(fmt::format("favors/drop-{}", ++id)));
+        shop.DropCosts.Add(entry.Cost);
+        shop.DropDescs.Add(entry.Description);
+        shop.DropNames.Add(entry.Name);
+    }
+    return shop;
+}
+
+FavorMenuScript& AddMenu(PauseScreenScript& phone) {
+    const Ui page = AddSidewaysPage(phone, "Favors");
+    page.Picture("phone/portrait-broker", {-560, 380}, Vec2(120));
+    page.Text("Vuvo-zovi", {-475, 405}, text::kHeading.Left());
+    page.Text("Favours for diary shots. No questions asked.", {-475, 350}, text::kBody.Left());
+
+    auto& menu = page->Add<FavorMenuScript>();
+    // The logic spaces the shops 250 apart.
+    const Ui shops = page.Group("Shops", {0, -40});
+    shops->SetLocalScale(kShopsScale);
+    constexpr std::pair<const char*, const char*> kShops[] = {
+        {"Schemes", "favors/schemes"}, {"Services", "favors/services"}, {"Drops", "favors/drops"}};
+    float x = -2 * FavorMenuScript::kShopSpacing;
+    for (const auto& [name, icon] : kShops) {
+        x += FavorMenuScript::kShopSpacing;
+        shops.Card({x, 0}, {224, 300});
+        shops.Picture(icon, {x, 35}, Vec2(150));
+        shops.Text(name, {x, -95}, text::kEntry.Sized(30));
+    }
+    menu.Highlight = shops.Cursor({-FavorMenuScript::kShopSpacing, 0}, {244, 320});
+    page->Add<AudioSource>("favor_open");
+    return menu;
+}
+
+}  // namespace
+
+FavorPages AddFavorPages(PauseScreenScript& phone, Node& bubble) {
+    FavorMenuScript& menu = AddMenu(phone);
+    ServicesScript& services = AddServices(phone);
+    DropsScript& drops = AddDrops(phone);
+    auto& messages = AddBrokerChatPage(phone, "BrokerMessage")->Add<TextMessageManagerScript>();
+    messages.Message = bubble;
+
+    const Interface& screen = InterfaceOf(phone.GetScene());
+    menu.InputManager = services.InputManager = drops.InputManager = screen.InputManager;
+    menu.PromptBar = services.PromptBar = drops.PromptBar = messages.PromptBar = screen.PromptBar;
+    menu.PauseScreen = messages.PauseScreen = phone;
+    menu.ServicesMenu = services;
+    menu.DropsMenu = drops;
+    services.FavorMenu = drops.FavorMenu = menu.GetNode();
+    services.TextMessageManager = messages;
+    messages.ServicesMenu = services.GetNode();
+
+    OfferPage(phone, PhonePage::Favors, [&phone, &menu] {
+        phone.PromptBar->Open({.A = "Accept", .B = "Exit"});
+        phone.OpenPage(menu.GetNode(), true);
+        menu.GetNode().Get<AudioSource>()->Play();
+    });
+    return {menu, services, drops, messages};
+}
+
+}  // namespace zv
