@@ -21,6 +21,7 @@
 #include "social/subtitles/subtitle_lines.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/dialogue_wheel_script.h"
+#include "social/tasks/task_window_script.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/student_globals.h"
 #include "support/school_test.h"
@@ -265,9 +266,11 @@ TEST_F(ConversationTest, EveryExchangeEndsTheConversation) {
         Facet<StudentIdentity>(student).Club = ClubType::Occult;
         HandOver(kSuitorID, interaction, 3);
         using enum StudentInteractionType;
-        if (interaction == ClubJoin || interaction == ClubQuit || interaction == ClubActivity) {
-            // These wait for her answer in the club's window.
-            const Node& window = *GetScene().Find("ClubWindow")->Find("Window");
+        const bool club = interaction == ClubJoin || interaction == ClubQuit || interaction == ClubActivity;
+        if (club || interaction == GivingTask) {
+            // These wait for her answer in the club's window or the task's offer.
+            const Node& window = club ? *GetScene().Find("ClubWindow")->Find("Window")
+                                      : *GetScene().FindFirst<TaskWindowScript>(Search::All)->Window;
             ASSERT_TRUE(RunUntil([&] { return window.IsActive(); }, 40));
             RunSeconds(0.6f);
             Press(Button::B);

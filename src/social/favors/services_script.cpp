@@ -17,7 +17,6 @@
 namespace zv {
 namespace {
 
-constexpr int kSecretScheme = 1;
 constexpr int kSecretStage = 2;
 
 }  // namespace
