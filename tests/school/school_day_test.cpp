@@ -17,6 +17,7 @@
 #include "school/student/student_clips.h"
 #include "school/student/student_clothes.h"
 #include "school/student/student_day.h"
+#include "school/student/student_identity.h"
 #include "school/student/student_ids.h"
 #include "school/student/student_methods.h"
 #include "school/student/student_senses.h"
@@ -127,6 +128,18 @@ TEST_F(SchoolDayTest, EarlierDaysRewriteSchedules) {
 TEST_F(SchoolDayTest, WhoeverWearsHairstyleTwentyStandsWithArmsFolded) {
     EnterSchool();
     for (const int id : {33, 75}) EXPECT_EQ(Facet<StudentClips>(Student(id)).IdleAnim, "f02_tsunIdle_00") << id;
+}
+
+TEST_F(SchoolDayTest, NobodyButASlaveKeepsABrokenMindToMutterWithOrToTakeTheSceneSubtitle) {
+    EnterSchool();
+    RunFrames(2);
+    int boys = 0;
+    Manager().ForEachStudent(1, [&](StudentScript& student) {
+        SCOPED_TRACE(Facet<StudentIdentity>(student).StudentID);
+        boys += Facet<StudentIdentity>(student).Male;
+        EXPECT_FALSE(Facet<StudentBody>(student).Broken);
+    });
+    EXPECT_GT(boys, 10);
 }
 
 TEST_F(SchoolDayTest, MissingTeachersAndPartnersLeaveTheRestInPeace) {

@@ -3,6 +3,7 @@
 #include "crime/cleaning/blood_cleaner_script.h"
 #include "crime/hiding/container_script.h"
 #include "crime/hiding/tranq_case_script.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/widgets.h"
 #include "player/items/glove_script.h"
@@ -13,12 +14,15 @@
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_motion.h"
 #include "player/zelvire/zelvire_school.h"
+#include "school/audio/jukebox_script.h"
 #include "school/doors/door_script.h"
 #include "school/lockers/changing_booth_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_witness.h"
+#include "social/clubs/club_ambience_script.h"
 #include "social/clubs/club_manager_script.h"
 #include "social/clubs/computer_games_script.h"
 #include "state/globals/class_globals.h"
@@ -216,6 +220,54 @@ TEST_F(Clubs, EachComputerGrantsItsOwnBonusAndTheSubjectCursorWraps) {
         games.UpdateHighlight();
         EXPECT_EQ(games.Subject, to);
         EXPECT_EQ(games.Highlight->LocalPosition().y, height);
+    }
+}
+
+TEST_F(Clubs, EachClubRoomIsHeardNearItsMiddleAndDipsTheMusicWhileSheStays) {
+    Stage({});
+    const std::vector<ClubAmbienceScript*> rooms = GetScene().FindAll<ClubAmbienceScript>();
+    ASSERT_EQ(rooms.size(), 11u);
+    for (ClubAmbienceScript* room : rooms) {
+        SCOPED_TRACE(room->GetNode().Name());
+        const Vec3 middle = room->GetNode().Position();
+        PlaceHer(middle + Vec3(1.5f, 0, 0), kEast);
+        RunSeconds(3);
+        EXPECT_TRUE(room->MyAudio->IsPlaying());
+        EXPECT_GT(room->MyAudio->Volume, 0.25f);
+        EXPECT_GT(room->Jukebox->ClubDip, 0.25f);
+        // Out of earshot, and still on its floor: not through a wall or off the building.
+        const auto outside = [&] {
+            const Vec3 her = Facet<ZelvireMethods>(Zelvire()).Position();
+            return std::abs(her.y - middle.y) < 0.05f && Distance(her, middle) > 4.2f;
+        };
+        for (const Vec3& away : {Vec3(4.6f, 0, 0), Vec3(-4.6f, 0, 0), Vec3(0, 0, 4.6f), Vec3(0, 0, -4.6f)}) {
+            PlaceHer(middle + away, kEast);
+            RunSeconds(0.3f);
+            if (outside()) break;
+        }
+        ASSERT_TRUE(outside());
+        EXPECT_TRUE(RunUntil([&] { return !room->EffectJukebox; }, 12));
+        EXPECT_EQ(room->MyAudio->Volume, 0);
+        EXPECT_EQ(room->Jukebox->ClubDip, 0);
+    }
+}
+
+TEST_F(Clubs, HerClubsBenefitIsOnWhenTheDayBegins) {
+    struct Case {
+        ClubType Club;
+        std::function<bool()> On;
+    };
+    const Case cases[] = {
+        {ClubType::Occult, [&] { return Facet<ZelvireMotion>(Zelvire()).Numbness == 0.5f; }},
+        {ClubType::Sports, [&] { return Facet<ZelvireMotion>(Zelvire()).RunSpeed == 6; }},
+        {ClubType::Gardening, [&] { return !Manager().ShedDoor->Locked; }},
+        {ClubType::Gaming, [&] { return Manager().ComputerGames->ComputerGames[3]->IsEnabled(); }},
+    };
+    for (const Case& club : cases) {
+        SCOPED_TRACE(EnumName(club.Club));
+        ClubGlobals::Club = club.Club;
+        Stage({});
+        EXPECT_TRUE(club.On());
     }
 }
 

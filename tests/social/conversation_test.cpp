@@ -17,11 +17,14 @@
 #include "school/student/student_methods.h"
 #include "school/student/student_senses.h"
 #include "school/student/student_talk.h"
+#include "school/student/student_witness.h"
 #include "school/time/reputation_script.h"
+#include "social/clubs/club_window_script.h"
 #include "social/subtitles/subtitle_lines.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "social/tasks/task_window_script.h"
+#include "state/globals/club_globals.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/student_globals.h"
 #include "support/school_test.h"
@@ -221,6 +224,28 @@ TEST_F(ConversationTest, ALeadersIntroductionLeadsBackToTheClubsRing) {
     ExpectItEnds(kOccultLeaderID);
 }
 
+TEST_F(ConversationTest, AClubInWhichSomeoneFearsHerWillNotHaveHerAndThrowsHerOut) {
+    constexpr int kMember = 28;
+    SkipTo(16.5f);
+    Facet<StudentWitness>(Student(kMember)).Grudge = true;
+    TalkTo(kOccultLeaderID);
+    ASSERT_TRUE(Wheel().ClubLeader);
+    Choose(1, 1);
+    EXPECT_EQ(Facet<StudentTalk>(Student(kOccultLeaderID)).ClubPhase, 6);
+    EXPECT_EQ(Facet<ZelvireSchool>(Zelvire()).Subtitle->Label->Text,
+              "One of us has seen something in you. Something worse than what we summon.");
+    ExpectItEnds(kOccultLeaderID, 12);
+    EXPECT_EQ(ClubGlobals::Club, ClubType::None);
+
+    // Had she been a member already, the leader would show her the door.
+    ClubGlobals::Club = ClubType::Occult;
+    RunSeconds(1.5f);
+    TalkTo(kOccultLeaderID);
+    EXPECT_EQ(Facet<StudentTalk>(Student(kOccultLeaderID)).Interaction, StudentInteractionType::ClubKick);
+    ExpectItEnds(kOccultLeaderID, 12);
+    EXPECT_EQ(ClubGlobals::Club, ClubType::None);
+}
+
 TEST_F(ConversationTest, AStandInLeaderGreetsHerForTheClubAndStaysPut) {
     for (const auto& [name, greeting] : {std::pair{"SportsClubLeader", "Hey! You look like a runner!"},
                                          {"PhotographyClubLeader", "Hold still. No, the light's gone. Hello."}}) {
@@ -265,13 +290,12 @@ TEST_F(ConversationTest, EveryExchangeEndsTheConversation) {
         Facet<StudentTalk>(student).TaskPhase = Facet<StudentTalk>(student).ClubPhase = 1;
         Facet<StudentIdentity>(student).Club = ClubType::Occult;
         HandOver(kSuitorID, interaction, 3);
-        using enum StudentInteractionType;
-        const bool club = interaction == ClubJoin || interaction == ClubQuit || interaction == ClubActivity;
-        if (club || interaction == GivingTask) {
-            // These wait for her answer in the club's window or the task's offer.
-            const Node& window = club ? *GetScene().Find("ClubWindow")->Find("Window")
-                                      : *GetScene().FindFirst<TaskWindowScript>(Search::All)->Window;
-            ASSERT_TRUE(RunUntil([&] { return window.IsActive(); }, 40));
+        // A task or a club waits for her answer in its window, which she declines.
+        const Node& club_window = *The<ClubWindowScript>().Window;
+        const Node& task_window = *The<TaskWindowScript>().Window;
+        const auto asking = [&] { return club_window.IsActive() || task_window.IsActive(); };
+        ASSERT_TRUE(RunUntil([&] { return asking() || !Facet<StudentTalk>(student).Talking; }, 40));
+        if (asking()) {
             RunSeconds(0.6f);
             Press(Button::B);
         }

@@ -29,7 +29,8 @@ Driver::~Driver() = default;
 Node& Driver::FindObject(const std::string& name) {
     // "OWNER/PART" is the owner's descendant of that name, such as one girl's ring among all the girls' rings.
     if (const size_t slash = name.find('/'); slash != std::string::npos) {
-        if (const Ref<Node> part = FindObject(name.substr(0, slash)).FindDescendant(name.substr(slash + 1))) return *part;
+        if (const Ref<Node> part = FindObject(name.substr(0, slash)).FindDescendant(name.substr(slash + 1)))
+            return *part;
         throw Error("there is no object \"{}\"", name);
     }
     if (const Ref<Node> active = GetScene().Find(name)) return *active;

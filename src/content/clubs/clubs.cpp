@@ -30,19 +30,24 @@ namespace {
 struct RoomSound {
     ClubType Club;
     const char* Sound;
-    /// How far the music dips while she is in the room.
-    float Dip;
+    /// The room's full volume, and how far the music dips while she is in it. They are one, so that both have faded
+    /// together when she leaves, and the room is not left sounding through the school.
+    float Level;
 };
 
 constexpr RoomSound kRoomSounds[] = {
-    {ClubType::Cooking, "club_cooking", 0.35f},         {ClubType::Drama, "club_drama", 0.35f},
-    {ClubType::Occult, "club_occult", 0.6f},            {ClubType::Art, "club_art", 0.3f},
-    {ClubType::LightMusic, "club_light_music", 0.6f},   {ClubType::MartialArts, "club_martial_arts", 0.4f},
-    {ClubType::Photography, "club_photography", 0.3f},  {ClubType::Science, "club_science", 0.35f},
-    {ClubType::Sports, "club_sports", 0.3f},            {ClubType::Gardening, "club_gardening", 0.3f},
-    {ClubType::Gaming, "club_gaming", 0.35f},
+    {ClubType::Cooking, "club_cooking", 0.6f},
+    {ClubType::Drama, "club_drama", 0.6f},
+    {ClubType::Occult, "club_occult", 0.7f},
+    {ClubType::Art, "club_art", 0.55f},
+    {ClubType::LightMusic, "club_light_music", 0.7f},
+    {ClubType::MartialArts, "club_martial_arts", 0.6f},
+    {ClubType::Photography, "club_photography", 0.55f},
+    {ClubType::Science, "club_science", 0.6f},
+    {ClubType::Sports, "club_sports", 0.55f},
+    {ClubType::Gardening, "club_gardening", 0.55f},
+    {ClubType::Gaming, "club_gaming", 0.6f},
 };
-constexpr float kRoomVolume = 0.8f;
 
 /// What the martial-arts leader tells his students while they spar.
 constexpr const char* kQuotes[] = {
@@ -72,8 +77,7 @@ void AddRoomSounds(SchoolDay& day) {
         Node& place = day.World.Place(EnumName(room.Club) + "Ambience");
         auto& ambience = place.Add<ClubAmbienceScript>();
         ambience.MyAudio = place.Add<AudioSource>(room.Sound).Looping().WithVolume(0);
-        ambience.ClubDip = room.Dip;
-        ambience.MaxVolume = kRoomVolume;
+        ambience.ClubDip = ambience.MaxVolume = room.Level;
         ambience.Zelvire = Facet<Behaviour>(day.The<ZelvireScript>()).GetNode();
         day.Link(ambience.Jukebox);
     }

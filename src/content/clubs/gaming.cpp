@@ -5,10 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets.h"
-#include "school/manager/student_manager_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_screen.h"
+#include "school/manager/student_manager_script.h"
 #include "social/clubs/computer_games_script.h"
 
 namespace zv {

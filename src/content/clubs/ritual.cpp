@@ -37,7 +37,7 @@ MeshPtr RobedMesh() {
 
 MeshPtr FlameMesh() {
     MeshBuilder b;
-    const std::vector<Vec2> teardrop{{0, 0},     {0.08f, 0.03f}, {0.13f, 0.1f}, {0.15f, 0.2f},
+    const std::vector<Vec2> teardrop{{0, 0},         {0.08f, 0.03f}, {0.13f, 0.1f}, {0.15f, 0.2f},
                                      {0.12f, 0.32f}, {0.07f, 0.44f}, {0, 0.58f}};
     b.Glow().Paint(kViolet).Lathe({0, -0.2f, 0}, teardrop, 14);
     std::vector<Vec2> core = teardrop;

@@ -210,8 +210,12 @@ void StudentScript::Start() {
 
     if (!Male && IsStaff(Club)) BecomeTeacher();
     SetUpOverlays(*this);
-    // A boy's template carries its effects hidden already.
-    if (!Male) DisableEffects();
+    // A boy's template carries its effects hidden already, but not the mind that a slave is left with.
+    if (!Male) {
+        DisableEffects();
+    } else if (!Slave && Broken) {
+        Broken->DestroyComponent();
+    }
     ApplySpecialRules(*this);
     if (!Teacher && Name != "Random") TakeCleaningDuty(*this);
     GetDestinations();

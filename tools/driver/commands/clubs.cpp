@@ -53,6 +53,7 @@ nlohmann::ordered_json Clubs(Driver& driver) {
         {"window", WindowMode(*manager->ClubWindow)},
         {"activity", EnumName(manager->Club)},
         {"phase", manager->Phase},
+        {"sparring", manager->ClubPhase},
         {"run_speed", ToJson(Facet<ZelvireMotion>(manager->Zelvire).RunSpeed)},
         {"computers", computers},
         {"gaming", games.Gaming},
@@ -61,6 +62,17 @@ nlohmann::ordered_json Clubs(Driver& driver) {
 }
 
 const Keyword<Printout> kClub("club", [](Words&) -> Printout { return Clubs; });
+
+/// `club FIELD VALUE`: a field of the printout reads VALUE, as a word or a number.
+const Keyword<Condition> kClubField("club", [](Words& words) -> Condition {
+    const std::string field = words.Text();
+    return [field, wanted = words.Text()](Driver& driver) {
+        const nlohmann::ordered_json clubs = Clubs(driver);
+        if (!clubs.contains(field)) throw ScriptError("the clubs have no \"{}\"", field);
+        const nlohmann::ordered_json& value = clubs[field];
+        return value.is_string() ? value.get<std::string>() == wanted : value.dump() == wanted;
+    };
+});
 
 }  // namespace
 }  // namespace zv
