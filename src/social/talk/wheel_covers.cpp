@@ -87,7 +87,7 @@ void CoverLoveRing(const DialogueWheelScript& wheel, const StudentScript& studen
                      !Facet<StudentIdentity>(student).Male || !inventory.Rose || Facet<StudentTalk>(student).Rose);
 }
 
-/// Matchmaking leads to a window that is not built yet, and courting needs the dating minigame.
+/// Matchmaking leads to windows that are not built yet, and courting needs the dating minigame.
 void CoverUnbuilt(const DialogueWheelScript& wheel) {
     Pending("DialogueWheelScript::TasksClubsAndLove");
     for (const LoveOption option : {LoveOption::Appearance, LoveOption::Court}) wheel.Love.Cover(option);
