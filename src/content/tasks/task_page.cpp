@@ -1,5 +1,5 @@
-#include "content/phone/phone_menu.h"
 #include "content/tasks/task_page.h"
+#include "content/phone/phone_menu.h"
 #include "content/tasks/task_rows.h"
 #include "engine/render/texture.h"
 #include "player/prompts/prompt_bar_script.h"
