@@ -50,7 +50,15 @@ TEST_F(EndScreens, TheGameOverMenuLeavesHerWholeFigureClearWhicheverWaySheFaces)
         EXPECT_LT(crown, CanvasY(lowest, {0, -lowest.Extent().y / 2, 0}));
         EXPECT_GT(soles, -Canvas::kHeight / 2);
         EXPECT_LT(std::abs(lens.WorldToViewport(Facet<ZelvireRig>(Zelvire()).Head->Position()).x - 0.5f), 0.2f);
+        Shot(fmt::format("game_over_menu_{}", yaw));
     }
+    // The cursor steps 50 down an entry, and the entries not chosen shrink to half.
+    HeartbrokenScript& screen = *GetScene().FindFirst<HeartbrokenScript>(Search::All);
+    screen.Cursor->Selected = 3;
+    RunSeconds(1);
+    EXPECT_NEAR(screen.Cursor->GetNode().LocalPosition().y, 105, 0.5f);
+    EXPECT_NEAR(screen.Options[0]->GetNode().LocalScale().x, 0.5f, 0.01f);
+    EXPECT_NEAR(screen.Options[2]->GetNode().LocalScale().x, 1, 0.01f);
 }
 
 TEST_F(EndScreens, TheAccountsCardHugsItsParagraphUnderTheSkyOfTheHour) {

@@ -3,6 +3,7 @@
 #include "player/items/inventory_script.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
+#include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_hands.h"
@@ -134,6 +135,17 @@ TEST_F(NoteTest, TimesThatHaveComeAreGreyedAndRefused) {
     EXPECT_EQ(Note().TimeID, 7.75f);
 }
 
+TEST_F(NoteTest, AnEmptyPlaceCannotBeTaken) {
+    Note().Locations[3] = "";
+    OpenWindow();
+    Pick(Window::kPlace, 3);
+    EXPECT_FALSE(Note().SlotsFilled[Window::kPlace]);
+    Note().SubSlot = 4;
+    Press(Button::A);
+    EXPECT_TRUE(Note().SlotsFilled[Window::kPlace]);
+    EXPECT_EQ(Note().MeetID, 4);
+}
+
 TEST_F(NoteTest, TheOwnerTossesAnyOtherSubject) {
     WriteNote(4);
     StudentScript& owner = Student(kVivedaID);
@@ -162,12 +174,21 @@ TEST_F(NoteTest, AKeptNotePastItsTimeSendsTheOwnerAtOnce) {
     EXPECT_EQ(Facet<StudentDay>(owner).CurrentDestination, Spot().MeetSpots[2]);
 }
 
-TEST_F(NoteTest, ThePromptStaysOffWithoutAnOwnerAndWhileTheOwnerIsAtTheLocker) {
+TEST_F(NoteTest, ThePromptStaysOffWithoutAnOwnerWhileTheOwnerIsAtTheLockerAndWhileSheIsArmed) {
     Node& owner = Facet<Behaviour>(Student(kVivedaID)).GetNode();
     owner.SetPosition(Spot().Locker->Position());
     RunFrames(1);
     EXPECT_FALSE(Spot().Prompt->IsEnabled());
     owner.SetPosition(Spot().Locker->Position() + Vec3(3, 0, 0));
+    RunFrames(1);
+    EXPECT_TRUE(Spot().Prompt->IsEnabled());
+
+    ZelvireHands& hands = Facet<ZelvireHands>(Zelvire());
+    hands.Weapon[1] = The<WeaponScript>();
+    hands.Equipped = 1;
+    RunFrames(1);
+    EXPECT_FALSE(Spot().Prompt->IsEnabled()) << "armed";
+    hands.Equipped = 0;
     RunFrames(1);
     EXPECT_TRUE(Spot().Prompt->IsEnabled());
 
@@ -279,9 +300,18 @@ TEST_F(InterestTest, TheFollowingRivalShowsHerOpinionOnceAndNobodyElseDoes) {
     EXPECT_EQ(Notices(), before + 3) << "only the opinion of a known topic";
     EXPECT_TRUE(ConversationGlobals::GetTopicLearnedByStudent(20, kVivedaID));
 
-    // At seven nobody is at a club post.
+    WalkPast(kVivedaID, *interests.VideoGames);
+    EXPECT_TRUE(ConversationGlobals::GetTopicLearnedByStudent(16, kVivedaID));
+
+    // At seven nobody is at a club post yet.
     WalkPast(kVivedaID, *interests.MartialArts);
     EXPECT_FALSE(ConversationGlobals::GetTopicLearnedByStudent(14, kVivedaID));
+}
+
+TEST_F(InterestTest, TheMartialArtsRoomTeachesWhileItsMembersPractise) {
+    SkipTo(7.5f);
+    WalkPast(kVivedaID, *The<InterestManagerScript>().MartialArts);
+    EXPECT_TRUE(ConversationGlobals::GetTopicLearnedByStudent(14, kVivedaID));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "content/crime/supplies.h"
 #include "content/day/features.h"
+#include "content/day/scheme_props.h"
 #include "content/day/school_day.h"
 #include "content/items/carried.h"
 #include "content/phone/favor_pages.h"
@@ -10,8 +11,11 @@
 #include "content/props/furniture.h"
 #include "content/props/paints.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "player/items/clatter_script.h"
 #include "player/phone/shutter_script.h"
 #include "player/prompts/prompt_script.h"
 #include "school/manager/student_manager_script.h"
@@ -81,12 +85,12 @@ void AddDropTemplates(SchoolDay& day, VuvoZoviWindowScript& window) {
     MakeBleach(bleach, true);
     window.Drops.Add(bleach);
 
-    MeshBuilder b;
-    b.Paint(kPaper).BevelBox({0, 0.045f, 0}, {0.06f, 0.09f, 0.025f}, 0.004f);
-    b.Paint(kVermilion).Box({0, 0.045f, 0}, {0.062f, 0.03f, 0.027f});
-    b.Paint(kGold).Box({0, 0.078f, 0}, {0.062f, 0.004f, 0.027f});
-    Node& cigarettes = scene.NewTemplate("Cigarettes");
-    AddCarried(cigarettes, {.Label = "Cigarettes", .Model = b.Build("Cigarettes"), .Falls = true}).Suspicious = true;
+    Node& cigarettes = NewCigarettes(scene);
+    // It falls from the window to where she can reach it.
+    const Bounds box = ModelBounds(cigarettes);
+    cigarettes.Add<BoxCollider>(box.Size(), box.Center()).AsPassable();
+    cigarettes.Add<Rigidbody>().AngularDrag = 0.6f;
+    cigarettes.Add<ClatterScript>(AudioClip::Named("drop_soft"));
     window.Drops.Add(cigarettes);
 
     Node& can = scene.NewTemplate("JerryCan");

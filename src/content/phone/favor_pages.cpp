@@ -11,34 +11,47 @@ namespace {
 
 struct ShopEntry {
     const char* Name;
-    int Cost;
     const char* Description;
     /// For a service: how often, or why not.
     const char* Limit = "";
+    int Cost;
     bool Active = true;
 };
 
 const ShopEntry kServices[] = {
-    {"Good Word", 5,
-     "I'll have a few friends say nice things about you today. Your reputation rises by 10 when it next settles.",
-     "Once a day"},
-    {"Student Profiles", 10,
-     "Everything I know about everyone at school today. Their pages open in your phone's student list.", "Once a day"},
-    {"Staff Timetable", 15, "Where every teacher will be, hour by hour. I'm still putting this one together.",
-     "Not available yet", false},
-    {"Dark Secret", 20, "Something about Viveda that the counselor would love to hear. I'll text you the details.",
-     "Once a day"},
+    {.Name = "Good Word",
+     .Description =
+         "I'll have a few friends say nice things about you today. Your reputation rises by 10 when it next settles.",
+     .Limit = "Once a day",
+     .Cost = 5},
+    {.Name = "Student Profiles",
+     .Description = "Everything I know about everyone at school today. Their pages open in your phone's student list.",
+     .Limit = "Once a day",
+     .Cost = 10},
+    {.Name = "Staff Timetable",
+     .Description = "Where every teacher will be, hour by hour. I'm still putting this one together.",
+     .Limit = "Not available yet",
+     .Cost = 15,
+     .Active = false},
+    {.Name = "Dark Secret",
+     .Description = "Something about Viveda that the counselor would love to hear. I'll text you the details.",
+     .Limit = "Once a day",
+     .Cost = 20},
 };
 
 const ShopEntry kDrops[] = {
-    {"Bleach", 5, "A bottle of bleach. Pour it into a bucket of water and the mop cleans anything."},
-    {"Cigarettes", 10, "A pack of cigarettes. Found in the wrong bag, they get somebody into real trouble."},
-    {"Jerry Can", 15, "A can of petrol. Mind where you pour it."},
+    {.Name = "Bleach",
+     .Description = "A bottle of bleach. Pour it into a bucket of water and the mop cleans anything.",
+     .Cost = 5},
+    {.Name = "Cigarettes",
+     .Description = "A pack of cigarettes. Found in the wrong bag, they get somebody into real trouble.",
+     .Cost = 10},
+    {.Name = "Jerry Can", .Description = "A can of petrol. Mind where you pour it.", .Cost = 15},
 };
 
 constexpr float kRowsScale = 3;
 constexpr float kShopsScale = 1.6f;
-constexpr Vec2 kRowsAt{-300, -260};
+constexpr Vec2 kRowsAt{-300, -280};
 constexpr float kRowWidth = 640;
 /// The middle of the card that describes the chosen entry.
 constexpr float kDetailX = 380;
@@ -57,10 +70,11 @@ float RowY(int id) {
     return kRowsAt.y + kRowsScale * ShopRowY(id);
 }
 
-ShopPage AddShopPage(PauseScreenScript& phone, std::string_view name, std::span<const ShopEntry> entries) {
+ShopPage AddShopPage(PauseScreenScript& phone, std::string_view name, const char* column,
+                     std::span<const ShopEntry> entries) {
     const Ui page = AddSidewaysPage(phone, name);
     page.Ribbon(std::string(name), {-300, 405}, 460, palette::kVermilion);
-    page.Card({-300, 140}, {kRowWidth + 30, 400});
+    page.Card({-300, 150}, {kRowWidth + 30, 400});
     page.Patch({-300, -190}, {kRowWidth + 30, 100}, palette::kPaper);
     page.Sprite("ShotDiary", {-590, -190}, Vec2(64));
     page.Text("Diary shots", {-540, -190}, text::kEntry.Left());
@@ -73,11 +87,13 @@ ShopPage AddShopPage(PauseScreenScript& phone, std::string_view name, std::span<
     page.Card({kDetailX, 30}, {560, 720});
     ShopPage shop{page, highlight, shots, page.Picture("", {kDetailX, 230}, Vec2(230)),
                   page.Text("", {kDetailX, -70}, text::kBody.Wrapped(480))};
+    const TextStyle heading = text::kSmall.Sized(24).In(Font::Bold).Colored(palette::kTeal);
+    page.Text(column, {-590, RowY(0) - 10}, heading.Left());
+    page.Text("COST", {-40, RowY(0) - 10}, heading.Right());
     for (int id = 1; id <= std::ssize(entries); ++id) {
         const float y = RowY(id);
         shop.Names.Add(page.Text("", {-590, y}, text::kEntry.Left()));
-        shop.Costs.Add(page.Text("", {-80, y}, text::kEntry.Right().Colored(palette::kTeal)));
-        page.Sprite("ShotDiary", {-40, y}, Vec2(44));
+        shop.Costs.Add(page.Text("", {-40, y}, text::kEntry.Right().Colored(palette::kTeal)));
     }
     page->Add<AudioSource>();
     return shop;
@@ -95,7 +111,7 @@ void Describe(Shop& shop, const ShopPage& page) {
 }
 
 ServicesScript& AddServices(PauseScreenScript& phone) {
-    ShopPage page = AddShopPage(phone, "Services", kServices);
+    ShopPage page = AddShopPage(phone, "Services", "SERVICE", kServices);
     auto& shop = page.Page->Add<ServicesScript>();
     Describe(shop, page);
     shop.ServiceIcon = page.Icon;
@@ -118,7 +134,7 @@ ServicesScript& AddServices(PauseScreenScript& phone) {
 }
 
 DropsScript& AddDrops(PauseScreenScript& phone) {
-    ShopPage page = AddShopPage(phone, "Drops", kDrops);
+    ShopPage page = AddShopPage(phone, "Drops", "DROP", kDrops);
     auto& shop = page.Page->Add<DropsScript>();
     Describe(shop, page);
     shop.DropIcon = page.Icon;

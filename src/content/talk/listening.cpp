@@ -40,8 +40,9 @@ MeshPtr MicrophoneMesh() {
     MeshBuilder b;
     b.Use(kInked).Paint(kSlate).Cylinder({0, 0, -0.02f}, {0, 0, 0.3f}, 0.018f, 10);
     b.Paint(kInk).Cylinder({0, 0, 0.3f}, {0, 0, 0.36f}, 0.024f, 10);
-    b.Paint(kInk).Box({0, -0.05f, 0.02f}, {0.025f, 0.1f, 0.03f});
-    b.Paint(kVermilion).Sphere({0, 0.02f, 0.05f}, 0.007f, 6);
+    // In her grip the handle hangs below the barrel.
+    b.Paint(kInk).Box({0, 0.05f, 0.02f}, {0.025f, 0.1f, 0.03f});
+    b.Paint(kVermilion).Sphere({0, -0.02f, 0.05f}, 0.007f, 6);
     return b.Build("Directional Mic");
 }
 
@@ -86,12 +87,12 @@ void AddMicrophone(SchoolDay& day, ZelvireScript& zelvire) {
     // Left on a desk of the computer lab, beside the first gaming computer.
     const Node& computer = day.World.Place("GamingComputer", 0);
     Node& lying = day.GetScene().NewNode("DirectionalMic");
-    lying.SetPosition(computer.Position() + computer.Right() * 0.4f + kUp * 0.03f);
-    lying.SetRotation(computer.Rotation() * Euler(0, 0, 90));
+    lying.SetPosition(computer.Position() - computer.Right() * 0.4f + computer.Forward() * 0.12f + kUp * 0.03f);
+    lying.SetRotation(computer.Rotation() * Euler(0, 90, 0) * Euler(0, 0, 90));
     lying.Add<MeshRenderer>(MicrophoneMesh());
     auto& mic = lying.Add<DirectionalMicScript>();
-    mic.Prompt = AddPrompt(lying, {.A = "Pick Up", .Offset = {0, 0.25f, 0}, .Reach = 1.5f});
-    mic.Zelvire = zelvire;
+    // On its side, so its own x is the room's up.
+    mic.Prompt = AddPrompt(lying, {.A = "Pick Up", .Offset = {0.25f, 0, 0}, .Reach = 1.5f});
 }
 
 void AddSpySpot(SchoolDay& day, ZelvireScript& zelvire) {
@@ -187,7 +188,7 @@ NoteWindowScript& AddNoteWindow(SchoolDay& day) {
     const Ui sheet = root.Group("Sheet", {kSheetX, 0});
     sheet.Card({}, {740, 600});
     sheet.Ribbon("A Note", {0, 290}, 320, palette::kVermilion);
-    sheet.Text("Leave it in the locker. Whoever reads it may come.", {0, -255}, text::kSmall.Wrapped(640));
+    sheet.Text("Whoever reads it may come.", {0, -255}, text::kSmall.Wrapped(640));
     window.SlotHighlights = {nullptr};
     window.SlotLabels = {nullptr};
     window.OriginalText = {""};

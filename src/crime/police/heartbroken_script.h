@@ -77,7 +77,7 @@ class HeartbrokenCursorScript : public Behaviour {
 public:
     enum Entry { kRetry = 1, kStartOver, kTitle, kSnap };
     /// Where the entries stand in the menu's group, and how large those not chosen are.
-    static constexpr float kFirstY = 205, kStep = 62, kUnchosenScale = 0.78f;
+    static constexpr float kFirstY = 205, kStep = 50, kUnchosenScale = 0.5f;
     static constexpr float EntryY(int entry) { return kFirstY - kStep * static_cast<float>(entry - kRetry); }
 
     WIRED(StudentManagerScript, StudentManager);

@@ -21,6 +21,8 @@ struct ClassLink {
     static T* FromObject(Object* object) { return static_cast<T*>(object); }
     static const Object* ToObject(const T* target) { return target; }
     static T* FromComponent(Component* component) { return dynamic_cast<T*>(component); }
+    /// For a component known to be a `T`: throws if it is not, and so never gives null.
+    static T& Cast(Component& component) { return dynamic_cast<T&>(component); }
 };
 
 /// Points to a node or component, and reads as empty once that is destroyed. Using an empty one throws.

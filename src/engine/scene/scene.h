@@ -37,7 +37,7 @@ public:
     template <class T>
     std::vector<T*> FindAll(Search search = Search::Active) const {
         std::vector<T*> found;
-        for (Component* match : Matching(Is<T>, search)) found.push_back(ClassLink<T>::FromComponent(match));
+        for (Component* match : Matching(Is<T>, search)) found.push_back(&ClassLink<T>::Cast(*match));
         return found;
     }
     template <class T>

@@ -59,6 +59,7 @@ struct ClassLink<ZelvireScript> {
     static ZelvireScript* FromObject(Object* object);
     static const Object* ToObject(const ZelvireScript* zelvire);
     static ZelvireScript* FromComponent(Component* component);
+    static ZelvireScript& Cast(Component& component);
 };
 
 }  // namespace zv

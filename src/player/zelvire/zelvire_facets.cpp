@@ -56,4 +56,8 @@ ZelvireScript* ClassLink<ZelvireScript>::FromComponent(Component* component) {
     return dynamic_cast<ZelvireScript*>(component);
 }
 
+ZelvireScript& ClassLink<ZelvireScript>::Cast(Component& component) {
+    return dynamic_cast<ZelvireScript&>(component);
+}
+
 }  // namespace zv

@@ -58,6 +58,7 @@ struct ClassLink<StudentScript> {
     static StudentScript* FromObject(Object* object);
     static const Object* ToObject(const StudentScript* student);
     static StudentScript* FromComponent(Component* component);
+    static StudentScript& Cast(Component& component);
 };
 
 }  // namespace zv

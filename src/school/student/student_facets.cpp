@@ -59,4 +59,8 @@ StudentScript* ClassLink<StudentScript>::FromComponent(Component* component) {
     return dynamic_cast<StudentScript*>(component);
 }
 
+StudentScript& ClassLink<StudentScript>::Cast(Component& component) {
+    return dynamic_cast<StudentScript&>(component);
+}
+
 }  // namespace zv

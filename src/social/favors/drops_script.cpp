@@ -17,7 +17,6 @@
 namespace zv {
 namespace {
 
-constexpr int kSuppliedScheme = 3;
 constexpr int kSuppliedStage = 2;
 
 }  // namespace
@@ -49,7 +48,7 @@ void DropsScript::Buy() {
     UpdateDesc();
     voice.PlayOneShot(DaroPurchase);
     if (Selected == kSchemeSupply) {
-        AdvanceSchemeStage(*Schemes, kSuppliedScheme, kSuppliedStage);
+        AdvanceSchemeStage(*Schemes, kSmokeScheme, kSuppliedStage);
     }
 }
 

@@ -39,7 +39,7 @@ bool OverheardTalkScript::TogetherThere() const {
 void OverheardTalkScript::Update() {
     const bool talk_left = Line < Lines.Size() || Timer > 0;
     if (!talk_left || !TogetherThere()) {
-        if (Talking) Stop();
+        if (Talking) EndTalk();
         return;
     }
     if (!std::exchange(Talking, true)) {
@@ -71,7 +71,7 @@ void OverheardTalkScript::Overhear(bool heard) {
     EventSubtitle->GetNode().SetLocalScale(heard ? 1.0f : 0.0f);
 }
 
-void OverheardTalkScript::Stop() {
+void OverheardTalkScript::EndTalk() {
     Talking = false;
     Spy->Prompt->Withdraw();
     if (Spy->Phase > SpyScript::kIdle) Spy->End();

@@ -47,7 +47,7 @@ private:
     bool TogetherThere() const;
     void Speak();
     void Overhear(bool heard);
-    void Stop();
+    void EndTalk();
 };
 
 }  // namespace zv

@@ -78,7 +78,8 @@ void SpyScript::End() {
 
 void DirectionalMicScript::Update() {
     if (!Prompt->Fired()) return;
-    Facet<ZelvireSchool>(Zelvire).Inventory->DirectionalMic = true;
+    // Only she can have held its button.
+    Facet<ZelvireSchool>(Prompt->Zelvire).Inventory->DirectionalMic = true;
     GetNode().Destroy();
 }
 

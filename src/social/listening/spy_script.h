@@ -35,7 +35,6 @@ private:
 class DirectionalMicScript : public Behaviour {
 public:
     WIRED(PromptScript, Prompt);
-    WIRED(ZelvireScript, Zelvire);
 
     void Update() override;
 };
