@@ -1,9 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <cstdio>
 #include <cstdlib>
-#include <new>
+#include <string_view>
 
+#include "allocation_count.h"
 #include "app/scene_list.h"
 #include "engine/platform/window.h"
 #include "engine/render/scene_painter.h"
@@ -12,40 +13,18 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 
-namespace {
-
-/// Every allocation made through `new` in this program. The graphics driver allocates with malloc, so in a steady
-/// frame these are the game's own, and the libraries it calls.
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The compiler takes the free below for a mismatch with the standard new that these replace.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
 namespace zv {
 namespace {
 
 /// Ten seconds in, with the first pictures drawn, the lists have grown to their size.
 constexpr int kSettlingFrames = 600;
 constexpr int kWarmPictures = 30;
+/// How many ways of allocating ZELVIRE_ALLOCATION_STACKS writes out: the game's, or with "driver" the driver's.
+constexpr int kPrintedStacks = 256;
 
 /// Frames of the school at its busiest, arriving with high population, after it has settled in: drawn, then only
-/// simulated. The drawn count holds what the graphics driver's shader compiler allocates for a view it has not seen.
+/// simulated. The graphics driver's allocations, such as its shader compiler's for a view it has not seen, are
+/// counted apart; the game's own must be none.
 void SteadyDrawnSchoolFrame(benchmark::State& state) {
     const TemporaryFolder data;
     const Window window(Window::Kind::Offscreen, Screen::Size());
@@ -56,13 +35,23 @@ void SteadyDrawnSchoolFrame(benchmark::State& state) {
     runtime.LoadScene("SchoolScene");
     for (int frame = 0; frame < kSettlingFrames; ++frame) runtime.RunFrame(frame >= kSettlingFrames - kWarmPictures);
 
-    const long before = allocations;
+    const char* stacks = std::getenv("ZELVIRE_ALLOCATION_STACKS");
+    bench::StartCountingAllocations(stacks && std::string_view(stacks) == "driver");
     for (auto _ : state) runtime.RunFrame(true);
-    const auto per_frame = [&](long since) { return double(allocations - since) / double(state.iterations()); };
-    state.counters["allocations"] = per_frame(before);
-    const long simulated = allocations;
+    const bench::AllocationCount drawn = bench::StopCountingAllocations();
+    if (stacks) {
+        std::fprintf(stderr, "drawn frames: %ld by the game, %ld by the driver\n", drawn.Game, drawn.Driver);
+        bench::PrintKeptAllocations(kPrintedStacks);
+    }
+    bench::StartCountingAllocations();
     for (int frame = 0; frame < state.iterations(); ++frame) runtime.RunFrame(false);
-    state.counters["simulation_allocations"] = per_frame(simulated);
+    const bench::AllocationCount simulated = bench::StopCountingAllocations();
+
+    const auto per_frame = [&](long count) { return double(count) / double(state.iterations()); };
+    state.counters["game_allocations"] = per_frame(drawn.Game);
+    state.counters["driver_allocations"] = per_frame(drawn.Driver);
+    state.counters["simulation_allocations"] = per_frame(simulated.Game + simulated.Driver);
+    if (drawn.Game + simulated.Game > 0) state.SkipWithError("the game allocated in a steady frame");
 }
 BENCHMARK(SteadyDrawnSchoolFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
 

@@ -14,3 +14,8 @@ foreach(script ${scripts})
     endif()
     set_tests_properties(play/${script} PROPERTIES TIMEOUT 1800)
 endforeach()
+
+# A steady drawn frame allocates nothing in the game's own code; the graphics driver's allocations are counted apart.
+add_test(NAME bench/steady_frame_allocations COMMAND zelvire-bench --benchmark_filter=^SteadyDrawnSchoolFrame)
+set_tests_properties(bench/steady_frame_allocations PROPERTIES TIMEOUT 600 ENVIRONMENT LIBGL_ALWAYS_SOFTWARE=1
+    PASS_REGULAR_EXPRESSION " game_allocations=0 " FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")

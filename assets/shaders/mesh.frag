@@ -35,18 +35,23 @@ float Band(float facing) {
 vec3 Light() {
     float indoors = v_light.z;
     float open = 1.0 - indoors;
+    float facing = Band(v_light.x - 0.06);
 #ifdef SHADOWS
     vec2 fromCentre = abs(v_shadow.xy - 0.5);
     float mapped = clamp((0.5 - max(fromCentre.x, fromCentre.y)) * 25.0, 0.0, 1.0);
-    // Four filtered taps half a texel apart: one tap, sharpened, shows each texel as a step along an edge.
-    vec2 texel = 0.5 / vec2(textureSize(u_shadowMap, 0));
-    float lit = texture(u_shadowMap, v_shadow + vec3(-texel.x, -texel.y, 0.0)) +
-                texture(u_shadowMap, v_shadow + vec3(texel.x, -texel.y, 0.0)) +
-                texture(u_shadowMap, v_shadow + vec3(-texel.x, texel.y, 0.0)) +
-                texture(u_shadowMap, v_shadow + vec3(texel.x, texel.y, 0.0));
-    open = mix(open, clamp(lit * 0.375 - 0.25, 0.0, 1.0), mapped);
+    // The map is read only where the sun can reach: most walls and floors face away from it or lie in a room it
+    // does not light.
+    if (facing > 0.0 && mapped > 0.0 && (indoors < 1.0 || u_sunPatch != vec3(0.0))) {
+        // Four filtered taps half a texel apart: one tap, sharpened, shows each texel as a step along an edge.
+        vec2 texel = 0.5 / vec2(textureSize(u_shadowMap, 0));
+        float lit = textureLod(u_shadowMap, v_shadow + vec3(-texel.x, -texel.y, 0.0), 0.0) +
+                    textureLod(u_shadowMap, v_shadow + vec3(texel.x, -texel.y, 0.0), 0.0) +
+                    textureLod(u_shadowMap, v_shadow + vec3(-texel.x, texel.y, 0.0), 0.0) +
+                    textureLod(u_shadowMap, v_shadow + vec3(texel.x, texel.y, 0.0), 0.0);
+        open = mix(open, clamp(lit * 0.375 - 0.25, 0.0, 1.0), mapped);
+    }
 #endif
-    float sun = Band(v_light.x - 0.06) * open;
+    float sun = facing * open;
     vec3 light = mix(u_shade + u_sunlight * sun, u_roomShade + u_roomLight * Band(v_light.y) + u_sunPatch * sun, indoors);
 #ifdef LAMPS
     for (int i = 0; i < 4; ++i) {

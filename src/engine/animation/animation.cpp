@@ -209,6 +209,7 @@ void Animation::PublishPose() {
     // Weights that logic eases towards 0 never quite get there.
     constexpr float kUnseenWeight = 1e-3f;
     bool shows_any = false;
+    mixer_->Expect(states_.size());
     for (const int index : playing_) {
         const ClipState& state = states_[index];
         if (!(state.Weight > kUnseenWeight)) continue;

@@ -25,6 +25,10 @@ const std::string& TargetName(int id) {
     return TargetNames().at(id);
 }
 
+int TargetCount() {
+    return static_cast<int>(TargetNames().size());
+}
+
 void Clip::AddTrack(std::string_view node_name, Channel channel, std::span<const Vec4> samples) {
     if (samples.empty()) return;
     Tracks.push_back({static_cast<std::uint16_t>(TargetId(node_name)), channel,

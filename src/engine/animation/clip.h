@@ -19,6 +19,8 @@ inline constexpr int kChannelCount = 3;
 /// Clips refer to the nodes they move by a small number for each name.
 int TargetId(std::string_view node_name);
 const std::string& TargetName(int id);
+/// How many names have a number so far.
+int TargetCount();
 /// The name by which a clip moves the node that plays it.
 inline constexpr std::string_view kOwnNode = ".";
 

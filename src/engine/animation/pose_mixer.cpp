@@ -20,6 +20,14 @@ void PoseMixer::Add(Node& root, const Clip& clip, float phase, float weight, int
     shares_.insert(below, {&clip, phase, weight, layer});
 }
 
+void PoseMixer::Expect(size_t clips) {
+    bound_clips_.reserve(clips);
+    shares_.reserve(clips);
+    const auto targets = static_cast<size_t>(TargetCount());
+    slot_of_target_.reserve(targets);
+    slots_.reserve(targets);
+}
+
 void PoseMixer::Bind(Node& root, const Clip& clip) {
     bound_clips_.push_back(&clip);
     for (const Clip::Track& track : clip.Tracks) {

@@ -19,6 +19,8 @@ public:
     /// Forgets the last pose's clips.
     void Clear() { shares_.clear(); }
     void Add(Node& root, const Clip& clip, float phase, float weight, int layer);
+    /// Makes room for mixing any of that many clips, so that a clip played for the first time allocates nothing.
+    void Expect(size_t clips);
     /// Lets go of the nodes, so that they are looked up afresh.
     void Unbind();
 

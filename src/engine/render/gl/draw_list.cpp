@@ -48,6 +48,18 @@ Bounds Pose(const SkinnedMeshRenderer& renderer, const Mesh& mesh, RendererCache
     return joints.Grown(cache.Radius * (used.size() < kBonesOfABody ? 2 : kFleshShare));
 }
 
+/// Whether any face of a rigid slot may catch the sun. Its lighting only begins past a slight turn towards the sun;
+/// the margin covers normals packed in bytes.
+bool FacesSun(const DrawItem& item, Vec3 to_sun) {
+    constexpr float kSunlessFacing = -0.01f;
+    const GpuMesh::Slot& slot = GpuMesh::Of(*item.Shape).Slots[item.Slot];
+    if (item.Owner->IsSkinned() || slot.FacesEveryWay) return true;
+    const Mat3 turn = NormalMatrix(item.Cache->ToWorld);
+    return std::ranges::any_of(std::span(slot.Facings).first(slot.FacingCount), [&](Vec3 normal) {
+        return glm::dot(Direction(turn * normal), to_sun) >= kSunlessFacing;
+    });
+}
+
 const Mesh& MeshAt(const Renderer& renderer, float distance, float scale) {
     return renderer.GetMesh()->LodAt(distance > renderer.SimplestBeyond ? std::numeric_limits<float>::max()
                                                                         : distance * scale);
@@ -62,11 +74,35 @@ bool BatchTogether(const Material& a, const Material& b) {
 void DrawList::BeginPicture(Scene& scene) {
     indoors_.Refresh(scene);
     const RenderSystem& system = scene.GetSystem<RenderSystem>();
+    if (std::exchange(prepared_version_, system.RendererChanges()) != system.RendererChanges())
+        Prepare(system.All<Renderer>());
     kept_.Update(system.All<Renderer>(), system.RendererChanges(), indoors_);
     pool_.BeginPicture();
 }
 
-void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness) {
+void DrawList::Prepare(const std::vector<Renderer*>& all) {
+    size_t slots = 0;
+    for (Renderer* renderer : all) {
+        const MeshPtr& mesh = renderer->GetMesh();
+        if (!mesh) continue;
+        RendererCache& cache = CacheOf(*renderer);
+        size_t shapes = 1;
+        GpuMesh::Of(*mesh);
+        for (const MeshLod& lod : mesh->Lods) {
+            if (!lod.Simpler) continue;
+            GpuMesh::Of(*lod.Simpler);
+            ++shapes;
+        }
+        cache.PooledSlots.reserve(shapes * mesh->Submeshes.size());
+        if (renderer->IsSkinned()) cache.BoneMatrices.reserve(Mesh::kMaxBones);
+        slots += mesh->Submeshes.size();
+    }
+    candidates_.reserve(all.size());
+    for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->reserve(slots);
+}
+
+void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness,
+                      std::optional<Vec3> to_sun) {
     candidates_.clear();
     kept_.Collect(view, nullptr, candidates_);
     occlusion_.Begin(view);
@@ -83,6 +119,9 @@ void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, in
     size_t triangles = fill();
     for (; coarseness > 0 && triangles < kRoomyTriangles; triangles = fill()) --coarseness;
     for (; coarseness < kMostCoarseness && triangles > kMostTriangles; triangles = fill()) ++coarseness;
+    for (DrawItems* list : {&Opaque, &Blended}) {
+        for (DrawItem& item : *list) item.FacesSun = !to_sun || FacesSun(item, *to_sun);
+    }
 
     BatchAndSort(Opaque);
     BatchAndSort(Inked);
@@ -121,6 +160,8 @@ void DrawList::BatchAndSort(std::span<DrawItem> items) {
     std::ranges::sort(items, [&](const DrawItem& a, const DrawItem& b) {
         if (a.BatchOffset.has_value() != b.BatchOffset.has_value()) return b.BatchOffset.has_value();
         if (a.BatchOffset && !BatchTogether(*a.Look, *b.Look)) return BatchKey(*a.Look) < BatchKey(*b.Look);
+        // What the sun cannot reach is drawn in calls of its own, with a cheaper shader.
+        if (a.BatchOffset && a.FacesSun != b.FacesSun) return a.FacesSun;
         return order(a) < order(b);
     });
 }

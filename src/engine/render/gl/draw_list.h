@@ -19,6 +19,8 @@ struct DrawItem {
     float Distance;
     /// What to add to its indices in the batch pool; nothing if it is drawn by itself.
     std::optional<uint32_t> BatchOffset;
+    /// False if none of its faces turns towards the sun, so that its pixels need not read the sun's shadows.
+    bool FacesSun = true;
 };
 using DrawItems = std::vector<DrawItem>;
 
@@ -30,8 +32,10 @@ class DrawList {
 public:
     void BeginPicture(Scene& scene);
     /// Fills the three lists. A view with too many triangles treats things as farther away than they are, by a number
-    /// of steps that its camera keeps in `coarseness` from one picture to the next.
-    void Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness);
+    /// of steps that its camera keeps in `coarseness` from one picture to the next. With the way to a sun that casts
+    /// shadows, it marks what faces away from it.
+    void Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness,
+                std::optional<Vec3> to_sun = std::nullopt);
     /// Adds the renderer's slots, if the view would show them but for walls.
     void AddUnoccluded(Renderer& renderer, const View& view, DrawItems& items);
     void Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items);
@@ -48,6 +52,9 @@ private:
     /// The distance to it, if the view shows it.
     std::optional<float> Admit(Renderer& renderer, RendererCache& cache, const View& view, bool mind_walls);
     void DrawOccluders(Scene& scene, const View& view);
+    /// Lays out every renderer's meshes and levels of detail and makes room in every list, so that what comes into
+    /// view later allocates nothing.
+    void Prepare(const std::vector<Renderer*>& all);
     /// Gives the number of triangles.
     size_t Fill(const View& view);
     void Batch(std::span<DrawItem> items);
@@ -59,6 +66,7 @@ private:
     std::vector<Renderer*> candidates_;
     DrawItems found_;
     float distance_scale_ = 1;
+    uint64_t prepared_version_ = ~0ull;
 };
 
 }  // namespace zv

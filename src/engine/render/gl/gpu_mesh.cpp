@@ -2,7 +2,6 @@
 
 #include <bitset>
 #include <cstddef>
-#include <unordered_map>
 
 #include "engine/render/transforms.h"
 
@@ -12,17 +11,36 @@ namespace {
 constexpr float kFullShapeWeight = 100;
 
 /// For each vertex, the mean normal of all that share its place, so that an outline does not split at hard edges.
+/// Sorting by place is far quicker than hashing, and adds each place's normals in the same order.
 std::vector<Vec3> HullDirections(const std::vector<Vertex>& vertices) {
     constexpr float kStepsPerMetre = 4096;
     const auto place = [](const Vertex& vertex) {
         const glm::i64vec3 steps(glm::floor(vertex.Position * kStepsPerMetre + 0.5f));
         return (static_cast<uint64_t>(steps.x) << 42) + (static_cast<uint64_t>(steps.y) << 21) + steps.z;
     };
-    std::unordered_map<uint64_t, Vec3> sums(vertices.size());
-    for (const Vertex& vertex : vertices) sums[place(vertex)] += vertex.Normal;
-    std::vector<Vec3> directions;
-    for (const Vertex& vertex : vertices) directions.push_back(Direction(sums[place(vertex)]));
+    std::vector<std::pair<uint64_t, uint32_t>> by_place(vertices.size());
+    for (uint32_t i = 0; i < vertices.size(); ++i) by_place[i] = {place(vertices[i]), i};
+    std::ranges::sort(by_place);
+    std::vector<Vec3> directions(vertices.size());
+    for (size_t first = 0, end = 0; first < by_place.size(); first = end) {
+        Vec3 sum{};
+        for (end = first; end < by_place.size() && by_place[end].first == by_place[first].first; ++end)
+            sum += vertices[by_place[end].second].Normal;
+        for (size_t i = first; i < end; ++i) directions[by_place[i].second] = Direction(sum);
+    }
     return directions;
+}
+
+void AddFacing(GpuMesh::Slot& slot, Vec3 normal) {
+    constexpr float kSameWay = 1e-4f;
+    const auto facings = std::span(slot.Facings).first(slot.FacingCount);
+    if (slot.FacesEveryWay || std::ranges::any_of(facings, [&](Vec3 f) { return Distance(f, normal) < kSameWay; }))
+        return;
+    if (slot.FacingCount == GpuMesh::kMostFacings) {
+        slot.FacesEveryWay = true;
+        return;
+    }
+    slot.Facings[slot.FacingCount++] = normal;
 }
 
 PackedVertex Pack(const Vertex& vertex, Vec3 hull) {
@@ -94,8 +112,11 @@ GpuMesh& GpuMesh::Of(const Mesh& mesh) {
             }
             gpu.Indices.push_back(renumbered[index]);
         }
-        gpu.Slots.push_back({first_vertex, static_cast<uint32_t>(gpu.Vertices.size()) - first_vertex, first_index,
-                             static_cast<uint32_t>(submesh.Indices.size())});
+        GpuMesh::Slot& slot = gpu.Slots.emplace_back();
+        slot = {first_vertex, static_cast<uint32_t>(gpu.Vertices.size()) - first_vertex, first_index,
+                static_cast<uint32_t>(submesh.Indices.size())};
+        for (uint32_t i = first_vertex; i < first_vertex + slot.VertexCount; ++i)
+            AddFacing(slot, Direction(mesh.Vertices[gpu.sources_[i]].Normal));
     }
 
     std::bitset<Mesh::kMaxBones> used;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -36,8 +37,14 @@ private:
 
 /// A mesh laid out for drawing: each slot's vertices and indices lie together, in the order of the slots.
 struct GpuMesh {
+    /// Flat things face a few ways, which tell whether the sun can reach any of their faces.
+    static constexpr int kMostFacings = 6;
     struct Slot {
         uint32_t FirstVertex = 0, VertexCount = 0, FirstIndex = 0, IndexCount = 0;
+        /// The distinct normals, unless there are more than `kMostFacings`.
+        std::array<Vec3, kMostFacings> Facings{};
+        int FacingCount = 0;
+        bool FacesEveryWay = false;
     };
 
     static GpuMesh& Of(const Mesh& mesh);

@@ -41,8 +41,8 @@ void KeptRenderers::Update(const std::vector<Renderer*>& all, uint64_t version, 
 }
 
 void KeptRenderers::Rebuild(const std::vector<Renderer*>& all, const IndoorSpace& indoors) {
-    cells_.clear();
-    cell_at_.clear();
+    // The cells are emptied, not dropped, so that a rebuild in play reuses their room.
+    for (Cell& cell : cells_) cell.Members.clear();
     loose_.clear();
     for (Renderer* renderer : all) File(*renderer, indoors);
 }
@@ -62,6 +62,7 @@ void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
     const auto [found, added] = cell_at_.try_emplace(KeyOf(cache.WorldBounds.Center()), cells_.size());
     if (added) cells_.push_back({cache.WorldBounds, {}});
     Cell& cell = cells_[found->second];
+    if (cell.Members.empty()) cell.Box = cache.WorldBounds;
     cell.Box.Include(cache.WorldBounds);
     cell.Members.push_back({&renderer, renderer.GetMesh().get(), cache.WorldBounds});
 }

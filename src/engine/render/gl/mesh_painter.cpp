@@ -46,11 +46,12 @@ bool IsLit(Shader shader) {
 
 /// Whether `next` can be drawn in the call that `last` is in.
 bool Continues(const DrawItem& last, const DrawItem& next, bool any_material) {
-    if (last.BatchOffset && next.BatchOffset) return any_material || BatchTogether(*last.Look, *next.Look);
+    if (last.BatchOffset && next.BatchOffset)
+        return any_material || (BatchTogether(*last.Look, *next.Look) && last.FacesSun == next.FacesSun);
     if (last.BatchOffset || next.BatchOffset || last.Owner != next.Owner) return false;
     const auto& slots = GpuMesh::Of(*last.Shape).Slots;
     return slots[last.Slot].FirstIndex + slots[last.Slot].IndexCount == slots[next.Slot].FirstIndex &&
-           (any_material || *last.Look == *next.Look);
+           (any_material || (*last.Look == *next.Look && last.FacesSun == next.FacesSun));
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ uint32_t MeshPainter::FeaturesOf(const DrawItem& item, const Material& material,
     add(kBlended, material.IsBlended());
     add(kReveal, material.IsBlended() && material.TearReveal < 1);
     add(kLit, lit);
-    add(kShadows, lit && shadows_.Texture && material.Shader != Shader::Transparent);
+    add(kShadows, lit && shadows_.Texture && material.Shader != Shader::Transparent && item.FacesSun);
     add(kLamps, lit && lighting_.LampCount > 0);
     add(kFog, lighting_.FogRates != Vec2(0));
     return features;

@@ -47,7 +47,9 @@ void ViewPainter::BeginPicture(Scene& scene) {
 bool ViewPainter::Prepare(const Camera& camera, const View& view, int& coarseness) {
     view_ = view;
     lighting_ = Lighting(*scene_, view, camera.Clear == ClearMode::Skybox);
-    list_.Gather(*scene_, view, camera.OcclusionCulling, coarseness);
+    const bool sun_shadows = lighting_.Sun && lighting_.Sun->Shadows;
+    list_.Gather(*scene_, view, camera.OcclusionCulling, coarseness,
+                 sun_shadows ? std::optional(lighting_.ToSun) : std::nullopt);
     if (list_.Opaque.empty() && list_.Blended.empty()) return false;
 
     // All cameras share one map, which follows the main camera, or else the first to need it.
