@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crime/cleaning/washing.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/widgets.h"
 #include "player/items/inventory_script.h"
@@ -169,6 +170,7 @@ TEST_F(SewingTest, PromptOnlyWhileSheCarriesACleanUniformAndSewingAnAbsentGivers
     EXPECT_TRUE(Facet<ZelvireSchool>(Zelvire()).Inventory->ModifiedUniform);
     EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
     EXPECT_FALSE(Machine().IsEnabled());
+    EXPECT_FALSE(Machine().Sound->IsPlaying());
     EXPECT_FALSE(Facet<ZelvireHands>(Zelvire()).PickUp);
 }
 

@@ -5,6 +5,7 @@
 #include "content/phone/phone_menu.h"
 #include "content/phone/picture_pages.h"
 #include "content/road/staging.h"
+#include "content/tasks/task_page.h"
 #include "content/ui/hint_row.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/clip_library.h"
@@ -130,6 +131,7 @@ void AddHomePhone(const House& house) {
     phone.HomeZelvire = house.Zelvire;
     house.Hub.PauseScreen = phone.GetNode();
     AddGalleryPage(phone);
+    AddTaskPage(phone);
     AddProfilePages(phone, *house.World.FindFirst<JsonScript>(Search::All));
 }
 

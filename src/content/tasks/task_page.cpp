@@ -1,6 +1,5 @@
-#include "content/day/school_day.h"
+#include "content/tasks/task_page.h"
 #include "content/phone/phone_menu.h"
-#include "content/tasks/task_parts.h"
 #include "content/tasks/task_rows.h"
 #include "engine/render/texture.h"
 #include "player/prompts/prompt_bar_script.h"
@@ -16,13 +15,13 @@ void AddEntries(TaskListScript& tasks, const Ui& page) {
     page.Card({-380, -20}, {600, 830});
     const Ui list = page.Group("Entries", {-380, -20});
     list->SetLocalScale(kListScale);
-    tasks.Highlight = list.Cursor({0, kTopY - kEntryHeight}, {290, 24});
+    tasks.Highlight = list.Cursor({22, kTopY - kEntryHeight}, {248, 24});
     tasks.TaskNameLabels = {nullptr};
     tasks.Checkmarks = {nullptr};
     for (int id = 1; id <= TaskListScript::kEntries; ++id) {
         const float y = kTopY - kEntryHeight * static_cast<float>(id);
-        list.Text(std::to_string(id), {-132, y}, text::kEntry.Sized(14).Colored(palette::kTeal).Right());
-        tasks.TaskNameLabels.Add(list.Text("?????", {-122, y}, text::kEntry.Sized(15).Left().Within(230)));
+        list.Text(std::to_string(id), {-128, y}, text::kEntry.Sized(14).Colored(palette::kTeal).Right());
+        tasks.TaskNameLabels.Add(list.Text("?????", {-94, y}, text::kEntry.Sized(15).Left().Within(210)));
         tasks.Checkmarks.Add(list.Sprite("Check", {126, y}, Vec2(18), palette::kLeaf));
     }
 }
@@ -39,8 +38,7 @@ void AddDescription(TaskListScript& tasks, const Ui& page) {
 
 }  // namespace
 
-void AddTaskPage(SchoolDay& day) {
-    PauseScreenScript& phone = day.The<PauseScreenScript>();
+void AddTaskPage(PauseScreenScript& phone) {
     const Ui page = AddSidewaysPage(phone, "Tasks");
     auto& tasks = page->Add<TaskListScript>();
     page.Ribbon("Tasks", {0, 425}, 360);

@@ -10,8 +10,6 @@ class TaskWindowScript;
 
 /// The offer window and the task-complete banner.
 TaskWindowScript& AddTaskWindow(SchoolDay& day);
-/// The phone's page of tasks.
-void AddTaskPage(SchoolDay& day);
 /// The things that tasks 6, 15 and 33 are about, each with its prompt.
 void AddTaskObjects(SchoolDay& day, TaskManagerScript& manager);
 void AddSewingMachine(SchoolDay& day);

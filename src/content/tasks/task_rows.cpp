@@ -10,7 +10,7 @@ constexpr TaskRow kRows[] = {
      "TaskRecipe"},
     {7, "A Uniform for a Giant",
      "Viveda's puppet giant needs a school uniform. Take a clean spare uniform to the sewing room and alter it at the "
-     "machine by the window.",
+     "machine where the shears lie.",
      "TaskSewing"},
     {13, "A Picture of the Kitten",
      "Tezvin has heard of a kitten living behind the school, but cats make him sneeze. Take a photograph of it for "

@@ -1,5 +1,6 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "content/tasks/task_page.h"
 #include "content/tasks/task_parts.h"
 #include "home/gallery/photo_gallery_script.h"
 #include "home/phone/pause_screen_script.h"
@@ -17,7 +18,7 @@ void AddTasks(SchoolDay& day) {
     day.Link(manager.StudentManager, manager.Zelvire);
     AddTaskObjects(day, manager);
     TaskWindowScript& window = AddTaskWindow(day);
-    AddTaskPage(day);
+    AddTaskPage(day.The<PauseScreenScript>());
     AddSewingMachine(day);
 
     day.Later([&day, &manager, &window] {

@@ -108,6 +108,7 @@ void SewingMachineScript::FinishUniform() {
         Facet<StudentTalk>(giver).TaskPhase = kPhaseDone;
     TaskGlobals::SetTaskStatus(kSewingTask, kTaskDone);
     Uniform->GetNode().Destroy();
+    Sound->Stop();
     MoveAway = true;
 }
 

@@ -40,7 +40,6 @@ void TaskWindowScript::UpdateWindow(int id) {
     Window->SetActive(true);
     GetPortrait(id);
     StudentID = id;
-    opened_in_frame_ = Time::Frame();
 }
 
 void TaskWindowScript::GetPortrait(int id) {
@@ -57,7 +56,6 @@ void TaskWindowScript::Update() {
 void TaskWindowScript::UpdateOffer() {
     if (portrait_.IsDone() && portrait_.StudentID() == StudentID && !Portrait->Texture)
         Portrait->Texture = portrait_.Picture();
-    if (Time::Frame() == opened_in_frame_) return;
     if (Input::Pressed(Button::A)) {
         TaskGlobals::SetTaskStatus(StudentID, kTaskAccepted);
         Answer(kPhaseAccepted);

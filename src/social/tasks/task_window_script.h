@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -58,8 +57,6 @@ private:
     void Answer(int phase);
 
     PortraitRequest portrait_;
-    /// The press that skipped the offer line must not also answer it.
-    int64_t opened_in_frame_ = -1;
 };
 
 }  // namespace zv
