@@ -37,7 +37,7 @@ constexpr float kDiscHeight = 0.5f;
 constexpr float kRingRadius = 295;
 constexpr Vec2 kPointerSize{140, 88};
 
-Node& NewGiggleDisc(Scene& scene, Ref<Node> marker) {
+Node& NewGiggleDisc(Scene& scene, const Ref<Node>& marker) {
     Node& disc = scene.NewTemplate("GiggleDisc");
     disc.Add<CylinderCollider>(kGiggleRadius, kDiscHeight).AsZone();
     disc.Add<GiggleScript>().EmptyGameObject = marker;

@@ -82,7 +82,7 @@ Figure BuildFigure(Node& root, const Look& look) {
     return figure;
 }
 
-SkinnedMeshRenderer& AddHair(const Figure& figure, const Hairdo& hairdo, const Color& color, Ref<Node> parent) {
+SkinnedMeshRenderer& AddHair(const Figure& figure, const Hairdo& hairdo, const Color& color, const Ref<Node>& parent) {
     Node& node = (parent ? *parent : figure[Bone::Head]).AddChild(fmt::format("{}Hair", hairdo.Name));
     SkinnedMeshRenderer& hair = AddSkinned(figure, node, HairMesh(hairdo), HairBones());
     hair.GetMaterial().Tint = color;

@@ -66,7 +66,7 @@ Figure BuildRavozaFigure(Node& root);
 
 /// Hair that follows the figure's bones, on a new child of its head (or of `parent`).
 SkinnedMeshRenderer& AddHair(const Figure& figure, const Hairdo& hairdo, const Color& color = kWhite,
-                             Ref<Node> parent = {});
+                             const Ref<Node>& parent = {});
 /// A rigid mesh on something that a person wears or holds.
 MeshRenderer& AddWornMesh(Node& node, MeshPtr mesh, float cull_distance);
 

@@ -30,6 +30,7 @@ void Splash(Image& image, Vec2 centre, float radius, Pixel paint) {
 TexturePtr StainTexture(uint32_t color, int level) {
     const auto paint = [&] {
         constexpr int kSize = 256;
+        constexpr float kDripStep = 2;
         Image image(kSize, kSize, Pixel::From(Color::Hex(color, 0)));
         const Pixel wet = Pixel::From(Color::Hex(color, color == kBloodColor ? 0.92f : 0.35f));
         // The same seed for every level, so that each adds to the last.
@@ -38,8 +39,8 @@ TexturePtr StainTexture(uint32_t color, int level) {
             const Vec2 centre{random.Value() * kSize, random.Value() * kSize};
             const float radius = random.Range(5.0f, 13.0f), run = random.Range(1.0f, 3.0f);
             Splash(image, centre, radius, wet);
-            for (float down = 0; down < radius * run; down += 2)
-                Splash(image, centre + Vec2(0, down), radius * 0.25f, wet);
+            for (int drip = 0; kDripStep * drip < radius * run; ++drip)
+                Splash(image, centre + Vec2(0, kDripStep * drip), radius * 0.25f, wet);
             for (int drop = 0; drop < 6; ++drop)
                 Splash(image, centre + Vec2(random.InsideUnitSphere()) * radius * 2.2f, radius * 0.3f, wet);
         }

@@ -45,7 +45,7 @@ void BuildLooksSampleScene(Scene& scene) {
     for (const uint32_t hair : {0xD98A4Eu, 0x4B3F78u, 0xE9D8A6u, 0x3E7C78u})
         portraits.HairSet2.Add(HairTexture(hair, hair));
     const auto add = [&](int hairstyle, Wired<Renderer>& hair) {
-        const Figure figure =
+        Figure figure =
             BuildFigure(scene.NewNode("Portrait"), {.Hair = &GirlsHairdos()[hairstyle], .EyeColor = {0, 1, 1}});
         portraits.StudentObject.Add(figure.Root);
         hair = *figure.HairRenderer;

@@ -81,7 +81,7 @@ void AddGirlsHair(const Figure& figure, PortraitChanScript& script) {
 }  // namespace
 
 Figure BuildPortraitFigure(Node& root, bool male) {
-    const Figure figure = BuildCastFigure(root, male);
+    Figure figure = BuildCastFigure(root, male);
     AddScript(figure).SetEnabled(false);
     return figure;
 }

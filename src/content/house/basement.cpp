@@ -19,6 +19,7 @@ namespace zv {
 namespace {
 
 constexpr float kHalf = 3;
+constexpr float kBrickPitch = 0.75f;
 constexpr float kCeiling = 2.7f;
 const Vec3 kChairAt{-0.6f, 0, 1};
 constexpr float kChairYaw = 130;
@@ -34,7 +35,9 @@ void AddShell(Node& room) {
     b.Radial(4, [&] {
         b.Paint(0x55534F).Box({0, kCeiling / 2, -kHalf - 0.12f}, {2 * kHalf + 0.5f, kCeiling, 0.2f});
         for (int course = 0; course < 7; ++course) {
-            for (float x = -kHalf + (course % 2) * 0.375f; x < kHalf + 0.1f; x += 0.75f) {
+            const float first = -kHalf + (course % 2) * 0.375f;
+            for (int brick = 0; first + brick * kBrickPitch < kHalf + 0.1f; ++brick) {
+                const float x = first + brick * kBrickPitch;
                 b.Paint(Color::Hex(0x938F88).Shaded(0.82f + 0.18f * Scatter(++block)));
                 b.Panel({x, 0.19f + course * 0.39f, -kHalf - 0.01f}, {0.72f, 0.36f}, kForward);
             }

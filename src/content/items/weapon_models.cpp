@@ -2,6 +2,7 @@
 
 #include "content/figures/memo.h"
 #include "content/props/paints.h"
+#include "engine/core/grid.h"
 #include "engine/render/mesh_builder.h"
 #include "player/weapons/weapon_ids.h"
 
@@ -113,7 +114,7 @@ void BuzzSaw(MeshBuilder& b) {
     b.Paint(kSlate).Cylinder(kSawAxle + Vec3(0.015f, 0, 0), kSawAxle + Vec3(0.075f, 0, 0), 0.045f);
     b.Paint(kGold).Beam({0.035f, -0.08f, 0.12f}, kSawAxle + Vec3(0.035f, 0, 0), {0.04f, 0.06f});
     std::vector<Vec2> guard{{kSawAxle.z, kSawAxle.y}};
-    for (float angle = 70; angle <= 220; angle += 25) {
+    for (int angle = 70; angle <= 220; angle += 25) {
         guard.push_back(guard[0] + 0.135f * Vec2(std::cos(angle * kDegToRad), std::sin(angle * kDegToRad)));
     }
     Plate(b, kVermilion, guard, 0.03f);
@@ -225,7 +226,7 @@ MeshPtr WeaponMesh(int weapon_id) {
 MeshPtr SawBladeMesh() {
     std::vector<Vec2> teeth;
     for (int n = 0; n < 32; ++n) {
-        const float angle = (n / 2 * 22.5f + n % 2 * 3.0f) * kDegToRad;
+        const float angle = (RowOf(n, 2) * 22.5f + n % 2 * 3.0f) * kDegToRad;
         teeth.push_back((n % 2 ? 0.125f : 0.105f) * Vec2(std::cos(angle), std::sin(angle)));
     }
     MeshBuilder b;

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "content/props/furniture.h"
+#include "engine/core/grid.h"
 
 namespace zv::props {
 
 using namespace paint;
 
 namespace {
+
+/// Between the slanted glints on a mirror.
+constexpr float kGlintPitch = 1.1f;
 
 MeshBuilder& Framed(MeshBuilder& b, std::string_view picture, Vec2 size, uint32_t frame) {
     if (frame != 0) b.Paint(frame).Box({0, 0, 0.015f}, {size.x + 0.1f, size.y + 0.1f, 0.03f});
@@ -62,7 +66,9 @@ SetPiece Mirror(float width) {
     MeshBuilder b;
     b.Paint(kSteel).Box({0, 0, 0.01f}, {width, 0.8f, 0.02f});
     b.Glow(0.4f).Paint(0xC6E4EE).Panel({0, 0, 0.024f}, {width - 0.06f, 0.74f}, kForward).Paint(kChalk);
-    for (float x = -width / 2 + 0.4f; x < width / 2 - 0.2f; x += 1.1f) {
+    const float first = -width / 2 + 0.4f;
+    for (int glint = 0; first + glint * kGlintPitch < width / 2 - 0.2f; ++glint) {
+        const float x = first + glint * kGlintPitch;
         b.At({x, 0.05f, 0.028f}, {0, 0, 35}, [&] { b.Panel({}, {0.06f, 0.5f}, kForward); });
     }
     return Finish(b, "Mirror");
@@ -191,7 +197,7 @@ SetPiece TrophyCase() {
     b.MirrorX([&] { b.Box({0.97f, 1.4f, 0}, {0.04f, 1.2f, 0.43f}); });
     for (int i = 0; i < 6; ++i) {
         const float size = 0.28f + Scatter(i) * 0.18f;
-        b.Push({(i % 3 - 1) * 0.6f, 0.8f + i / 3 * 0.62f, 0.03f}, {}, Vec3(size)).Paint(i == 2 ? kSteel : kGold);
+        b.Push({(i % 3 - 1) * 0.6f, 0.8f + RowOf(i, 3) * 0.62f, 0.03f}, {}, Vec3(size)).Paint(i == 2 ? kSteel : kGold);
         b.Lathe({}, {{0.25f, 0}, {0.05f, 0.15f}, {0.05f, 0.45f}, {0.28f, 0.65f}, {0.33f, 1}, {0, 0.9f}}, 6).Pop();
     }
     return Finish(b, "Trophy Case").Solid();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "content/props/outdoors.h"
+#include "engine/core/grid.h"
 
 namespace zv::props {
 
@@ -59,7 +60,8 @@ SetPiece Bed(const char* name, float width, float depth, uint32_t from_afar,
     bed(b, kSoil);
     const int columns = static_cast<int>(width / 0.5f), rows = static_cast<int>(depth / 0.5f);
     for (int n = 0; n < columns * rows; ++n) {
-        const Vec3 foot{(n % columns - (columns - 1) / 2.0f) * 0.46f, 0.35f, (n / columns - (rows - 1) / 2.0f) * 0.42f};
+        const Vec3 foot{(n % columns - (columns - 1) / 2.0f) * 0.46f, 0.35f,
+                        (RowOf(n, columns) - (rows - 1) / 2.0f) * 0.42f};
         b.At(foot, {0, Scatter(n) * 360, 0}, [&] { plant(b, n); });
     }
     const auto mesh = b.Build(name);

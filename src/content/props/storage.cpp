@@ -1,4 +1,5 @@
 #include "content/props/furniture.h"
+#include "engine/core/grid.h"
 
 namespace zv::props {
 
@@ -66,7 +67,7 @@ SetPiece Cubbies(int columns) {
     b.Paint(kWood).Box({0, 0.5f, 0}, {columns * kPitch + 0.05f, 1, 0.4f});
     b.Paint(kPaleWood).Box({0, 1.02f, 0.01f}, {columns * kPitch + 0.1f, 0.04f, 0.44f});
     for (int n = 0; n < columns * 2; ++n) {
-        const Vec3 hole{(n / 2 - (columns - 1) / 2.0f) * kPitch, 0.29f + n % 2 * kPitch, 0.203f};
+        const Vec3 hole{(RowOf(n, 2) - (columns - 1) / 2.0f) * kPitch, 0.29f + n % 2 * kPitch, 0.203f};
         b.Paint(0x5A3E30).Panel(hole, {0.39f, 0.39f}, kForward);
         if (Scatter(n) < 0.55f) b.Paint(Assorted(n)).Box(hole - Vec3(0, 0.075f, 0.02f), {0.3f, 0.24f, 0.08f});
     }

@@ -98,8 +98,8 @@ Menu AddOptions(Ui panel, const char* title, int rows) {
     const Ui card = panel.Anchored(Edge::Left).Window(title, {350, 60}, {580, height});
     const Ui list = card.Group("Rows", {0, height / 2 - 125 - 500 * kScale});
     list->SetLocalScale(kScale);
-    const Menu menu = list.List(std::vector<std::string>(rows),
-                                {.Top = 500, .Step = 150, .Width = 820, .Style = text::kEntry.Sized(62)});
+    Menu menu = list.List(std::vector<std::string>(rows),
+                          {.Top = 500, .Step = 150, .Width = 820, .Style = text::kEntry.Sized(62)});
     menu.Cursor.Child(1).SetActive(false);
     Ui(menu.Cursor).Sprite("ArrowLeft", {-350, 0}, Vec2(76), palette::kVermilion);
     Ui(menu.Cursor).Sprite("ArrowRight", {350, 0}, Vec2(76), palette::kVermilion);

@@ -1,5 +1,6 @@
 #include "content/props/paints.h"
 #include "content/school/builders.h"
+#include "engine/core/grid.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -69,7 +70,7 @@ Renderer& HangPlate(Node& door, int plate, float above, bool has_flag) {
     const int n = (plate - 1) % kPlatesOnSheet;
     Material sheet = Material::Textured("school/plates" + std::to_string(1 + (plate - 1) / kPlatesOnSheet));
     sheet.TextureScale = {0.25f, 0.25f};
-    sheet.TextureOffset = {0.25f * (n / 4), 0.75f - 0.25f * (n % 4)};
+    sheet.TextureOffset = {0.25f * RowOf(n, 4), 0.75f - 0.25f * (n % 4)};
     MeshBuilder b;
     b.Use(sheet).Glow(0.3f).Panel(centre, kSize);
     // A second one stands out from the wall, to be read along the corridor.

@@ -3,6 +3,7 @@
 #include "content/props/paints.h"
 #include "content/school/builders.h"
 #include "content/school/walls.h"
+#include "engine/core/grid.h"
 #include "engine/render/renderer.h"
 #include "engine/render/volumes.h"
 
@@ -66,7 +67,7 @@ void AddLamps(MeshBuilder& b, const RoomPlan& room, float y) {
     const bool is_gloomy = room.Kind == RoomKind::Occult || room.Kind == RoomKind::Newspaper;
     for (int n = 0; n < columns * rows; ++n) {
         const Vec3 centre{room.Ground.West + (n % columns + 0.5f) * size.x / columns, y,
-                          room.Ground.South + (n / columns + 0.5f) * size.z / rows};
+                          room.Ground.South + (RowOf(n, columns) + 0.5f) * size.z / rows};
         b.At(centre, {0, size.x > size.z ? 0.0f : 90.0f, 0}, [&] {
             b.Glow(0).Paint(kStone).Panel({0, -0.02f, 0}, {1.5f, 0.46f}, -kUp);
             b.Glow().Paint(is_gloomy ? 0xB48CDC : kLamp).Panel({0, -0.035f, 0}, {1.38f, 0.34f}, -kUp);

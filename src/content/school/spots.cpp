@@ -1,6 +1,7 @@
 // Where each student starts, idles, eats and cleans. The schedules in assets/json/students.json say when.
 
 #include "content/school/builders.h"
+#include "engine/core/grid.h"
 #include "engine/scene/scene.h"
 #include "school/grounds.h"
 
@@ -22,7 +23,7 @@ public:
         list = {Root(), Array<Ref<Node>>(kIds)};
     }
 
-    void Set(int id, Ref<Node> spot) { list_[id] = spot; }
+    void Set(int id, const Ref<Node>& spot) { list_[id] = spot; }
     void Set(int id, At at, float yaw) { Set(id, Within("Spot", at, yaw).Root()); }
     /// Gives them the places of that name, from the `first` on.
     void Seat(Ids ids, std::string_view places, int first = 0) {
@@ -174,7 +175,7 @@ void SpawnPositions(ListBuilder list) {
 
 void Grid(ListBuilder list, At corner, Vec2 pitch, int columns, float yaw) {
     for (int id = 0; id < kIds; ++id)
-        list.Set(id, corner + Vec3(id % columns * pitch.x, 0, id / columns * pitch.y), yaw);
+        list.Set(id, corner + Vec3(id % columns * pitch.x, 0, RowOf(id, columns) * pitch.y), yaw);
 }
 
 void CleaningRoutes(Site site) {

@@ -9,7 +9,7 @@
 namespace zv {
 
 Figure AddPerson(Node& root, const Look& look) {
-    const Figure figure = BuildFigure(root, look);
+    Figure figure = BuildFigure(root, look);
     figure.CharacterAnimation->AlwaysAnimate = false;
     root.Add<CharacterController>();
     return figure;

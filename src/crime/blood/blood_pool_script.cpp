@@ -38,7 +38,7 @@ void BloodPoolScript::Shrink(const Vec3& amount) {
     if (GetNode().LocalScale().x < kLeastPoolSize) GetNode().Destroy();
 }
 
-BloodPoolScript& LayPool(const Node& pool, const Vec3& position, Ref<Node> parent) {
+BloodPoolScript& LayPool(const Node& pool, const Vec3& position, const Ref<Node>& parent) {
     Node& copy = Instantiate(pool, position, Euler(90, Random::Range(0.0f, 360.0f), 0), parent);
     return *copy.Get<BloodPoolScript>();
 }

@@ -37,7 +37,7 @@ public:
 };
 
 /// A copy of the pool template, lying flat at any angle.
-BloodPoolScript& LayPool(const Node& pool, const Vec3& position, Ref<Node> parent);
+BloodPoolScript& LayPool(const Node& pool, const Vec3& position, const Ref<Node>& parent);
 bool IsBloodPool(const Collider& collider);
 
 }  // namespace zv

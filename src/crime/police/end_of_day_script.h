@@ -91,7 +91,7 @@ private:
 
     // investigation.cpp
     bool PoliceArrive();
-    bool ExplainDeath(bool RagdollScript::*cause, std::string finding);
+    bool ExplainDeath(bool RagdollScript::*cause, const std::string& finding);
     bool FindCorpses();
     bool FindWeapon();
     bool ReadFingerprints();

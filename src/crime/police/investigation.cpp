@@ -53,7 +53,7 @@ bool EndOfDayScript::PoliceArrive() {
     return Tell("Siren", arrival, Police->SuicideScene ? kFall : kCorpses);
 }
 
-bool EndOfDayScript::ExplainDeath(bool RagdollScript::*cause, std::string finding) {
+bool EndOfDayScript::ExplainDeath(bool RagdollScript::*cause, const std::string& finding) {
     // The body stays listed, so that it is named along with any others.
     for (const Ref<RagdollScript>& body : Police->CorpseList) {
         if (body && (*body).*cause) --Police->Corpses;

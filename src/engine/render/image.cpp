@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/diagnostics.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr float kChannelMax = 255;
 
 uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * kChannelMax + 0.5f) : 0;
+    return channel > 0 ? static_cast<uint8_t>(std::lround(std::min(channel, 1.0f) * kChannelMax)) : 0;
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ BoneWeights BoneWeights::Two(int first, int second, float share) {
     return {{static_cast<uint8_t>(first), static_cast<uint8_t>(second), 0, 0}, {1 - share, share, 0, 0}};
 }
 
-Mesh::Derived& Mesh::Derived::operator=(const Derived&) {
+Mesh::Derived& Mesh::Derived::operator=(const Derived& other) {
+    // What is derived belongs to the mesh that it was made from; a copy makes its own.
+    if (this == &other) return *this;
     HasBounds = false;
     Gpu.reset();
     return *this;

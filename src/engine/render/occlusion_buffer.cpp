@@ -55,7 +55,8 @@ void OcclusionBuffer::AddFace(const std::array<Vec4, 4>& corners) {
     float low = kInfinity, high = -kInfinity;
     const auto add = [&](Vec4 clip) {
         const float nearness = 1 / clip.w;
-        const Vec3 point((clip.x * nearness + 1) * (kWidth / 2), (clip.y * nearness + 1) * (kHeight / 2), nearness);
+        const Vec3 point((clip.x * nearness + 1) * (kWidth / 2.0f), (clip.y * nearness + 1) * (kHeight / 2.0f),
+                         nearness);
         low = std::min(low, point.y);
         high = std::max(high, point.y);
         points[count++] = point;

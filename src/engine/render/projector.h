@@ -13,7 +13,7 @@ namespace zv {
 /// them. Without, it is cast along the node's forward axis onto whatever lies in a box centred on the node.
 class Projector : public Listed<Projector> {
 public:
-    explicit Projector(TexturePtr texture = {}, Ref<Node> target = {})
+    explicit Projector(TexturePtr texture = {}, const Ref<Node>& target = {})
         : MainTexture(std::move(texture)), Target(target) {}
 
     TexturePtr MainTexture;

@@ -117,8 +117,9 @@ bool Assets::Exists(std::string_view path) {
 
 std::vector<std::string> Assets::List(std::string_view folder) {
     std::vector<std::string> names;
-    if (!Exists(folder)) return names;
-    char** listed = PHYSFS_enumerateFiles(ConfinedPath(folder)->c_str());
+    const auto inside = ConfinedPath(folder);
+    if (!inside || !PHYSFS_isInit() || !PHYSFS_exists(inside->c_str())) return names;
+    char** listed = PHYSFS_enumerateFiles(inside->c_str());
     for (char** name = listed; name && *name; ++name) names.emplace_back(*name);
     PHYSFS_freeList(listed);
     std::ranges::sort(names);

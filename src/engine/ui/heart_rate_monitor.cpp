@@ -47,8 +47,9 @@ void HeartRateMonitor::Draw(WidgetPainter& painter) const {
     // Points are in shares of the width, the newest at the right.
     const float beats_shown = per_second * kSecondsShown;
     const auto point = [&](size_t index) {
-        const Vec2 mark = kBeat[index % kBeat.size()];
-        return Vec2((static_cast<float>(index / kBeat.size()) + mark.x - beats_) / beats_shown, 0.5f + mark.y / 2);
+        const Vec2& mark = kBeat[index % kBeat.size()];
+        const size_t beat = index / kBeat.size();
+        return Vec2((static_cast<float>(beat) + mark.x - beats_) / beats_shown, 0.5f + mark.y / 2);
     };
     Color color = TraceColor();
     for (size_t i = 0; point(i).x < 1; ++i) {

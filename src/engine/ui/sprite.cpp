@@ -38,7 +38,8 @@ void DrawRadial(const Sprite& sprite, const TexturePatch& patch, WidgetPainter& 
         const Vec2 way(std::sin(angle), std::cos(angle));
         return corner(0.5f + 0.5f * way / std::max(std::abs(way.x), std::abs(way.y)));
     };
-    for (float turn = 0; turn < sprite.Fill(); turn += kEighth) {
+    for (int eighth = 0; eighth * kEighth < sprite.Fill(); ++eighth) {
+        const float turn = eighth * kEighth;
         const float end = std::min(turn + kEighth, sprite.Fill());
         painter.Triangle({corner(Vec2(0.5f)), on_edge(turn), on_edge(end)}, patch, sprite.Tint);
     }

@@ -1,6 +1,7 @@
 #include "home/profiles/student_daro_menu_script.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/grid.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/storage/assets.h"
@@ -24,6 +25,7 @@
 namespace zv {
 namespace {
 
+constexpr int kRowsOnPage = 2;
 constexpr float kPageHeight = 320, kScrollHeight = 2880, kScrollbarReach = 175;
 /// The students between these have no picture in the grid, unless the player has brought some.
 constexpr int kFirstBlankID = 33, kLastBlankID = 89;
@@ -75,7 +77,7 @@ void StudentDaroMenuScript::Update() {
     if (Input::Pressed(Button::A) && CanChoose(StudentID)) return OpenProfile();
     if (Input::Pressed(Button::B)) return Cancel();
 
-    const float y = EasedUnscaled(PortraitGrid->LocalPosition().y, static_cast<float>(Row / 2) * kPageHeight);
+    const float y = EasedUnscaled(PortraitGrid->LocalPosition().y, RowOf(Row, kRowsOnPage) * kPageHeight);
     PortraitGrid->SetLocalY(y);
     Scrollbar->SetLocalY(kScrollbarReach - y * 2 * kScrollbarReach / kScrollHeight);
     if (InputManager->StepVertical(Row, 0, kRows - 1)) UpdateHighlight();

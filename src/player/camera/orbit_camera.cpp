@@ -131,7 +131,8 @@ float OrbitCamera::FindSwing(Vec3 focus, float pitch, float wanted) {
     const float towards_asked = swing_target_ > 0 ? -1 : 1;
     float most = -1;
     float best = swing_target_;
-    for (float step = 0; step <= 180; step += kSwingStep) {
+    for (int n = 0; n * kSwingStep <= 180; ++n) {
+        const float step = n * kSwingStep;
         for (const float side : {towards_asked, -towards_asked}) {
             const float swing = swing_target_ + side * step;
             if (std::abs(swing) > 180) continue;

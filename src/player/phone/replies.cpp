@@ -106,7 +106,7 @@ void ShutterScript::SpawnMessage() {
     NewMessage->Get<zv::Sprite>()->Size.y = height;
     Label& label = *NewMessage->Get<TextMessageScript>()->Label;
     label.Text = reply.Text;
-    label.Size.y = height - kLineHeight / 2;
+    label.Size.y = height - kLineHeight / 2.0f;
     label.GetNode().SetLocalY(height / 2);
 }
 

@@ -22,7 +22,7 @@ constexpr float kFlickForce = 250;
 constexpr float kRummageSeconds = 10;
 constexpr float kPushed = 0.5f;
 
-void RinseMop(MopScript& mop, Ref<BucketScript> bucket) {
+void RinseMop(MopScript& mop, const Ref<BucketScript>& bucket) {
     mop.Bleached = true;
     if (!mop.Sparkles->IsPlaying()) mop.Sparkles->Play();
     if (mop.Bloodiness <= 0) return;

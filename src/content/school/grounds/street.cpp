@@ -1,4 +1,5 @@
 #include "content/school/grounds/outside.h"
+#include "engine/core/grid.h"
 
 namespace zv::school {
 namespace {
@@ -34,7 +35,7 @@ SetPiece Shop(int variant) {
     front(kLamp, {1.6f, 1.55f, 0.07f}, {0.6f, 0.8f});
     b.Glow(0);
     for (int n = 0; n < 10; ++n) {
-        const Vec3 shelf{n / 2 * 0.55f - 1.75f, 0.98f + n % 2 * 0.6f, 0.07f};
+        const Vec3 shelf{RowOf(n, 2) * 0.55f - 1.75f, 0.98f + n % 2 * 0.6f, 0.07f};
         b.Paint(Assorted(variant + n * 2)).Disc(shelf, 0.19f, kForward, 4 + variant % 3);
     }
     front(kDarkWood, {-0.65f, 1.36f, 0.08f}, {2.9f, 0.06f});

@@ -1,5 +1,6 @@
 #include "content/props/outdoors.h"
 #include "content/school/rooms/kits.h"
+#include "engine/core/grid.h"
 
 namespace zv::school::kits {
 
@@ -150,7 +151,8 @@ void Dojo(RoomSite& room) {
         {2.9f, 0, 0, -90}, {0, 0, -0.8f, 0}, {-2.7f, 0, -0.7f, 90}, {0, 0, 0.8f, 180}, {-2.7f, 0, 0.7f, 90}};
     for (const Vec4& member : members) room.Mark("MartialArtsSpot", ring + Vec3(member), member.w);
     for (int n = 0; n < 6; ++n)
-        room.Mark("MartialArtsActivitySpot", ring + Vec3(n / 2 * 1.9f - 1.9f, 0, n % 2 ? 0.9f : -0.9f), n % 2 * 180);
+        room.Mark("MartialArtsActivitySpot", ring + Vec3(RowOf(n, 2) * 1.9f - 1.9f, 0, n % 2 ? 0.9f : -0.9f),
+                  n % 2 * 180);
     ClubPlaces(room, {4.6, -2}, -70);
 }
 
@@ -165,7 +167,8 @@ void Photography(RoomSite& room) {
     room.Put(Flasks(5), {-6, kCounterHeight, 2.4}, 90);
     room.Put(Computer(0), {-6, kCounterHeight, 0.9}, 90);
     for (int n = 0; n < 8; ++n) {
-        room.Against(Door, SheetPicture("paintings", n, {0.6f, 0.45f}, kChalk), n / 2 * 0.95f, 1.55f + n % 2 * 0.7f);
+        room.Against(Door, SheetPicture("paintings", n, {0.6f, 0.45f}, kChalk), RowOf(n, 2) * 0.95f,
+                     1.55f + n % 2 * 0.7f);
         if (n < 5)
             room.Against(Left, SheetPicture("paintings", 7 - n, {0.36f, 0.27f}, kChalk), n * 0.6f + 0.4f,
                          2 - n % 2 * 0.08f);

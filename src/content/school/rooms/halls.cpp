@@ -35,6 +35,7 @@ namespace kits {
 namespace {
 
 constexpr int kLockersOnFace = 13;
+constexpr int kMiddleLocker = kLockersOnFace / 2;
 constexpr float kLockerWidth = 0.44f;
 constexpr float kLockerRow = 0.3f;
 constexpr float kLockerDepth = 0.34f;
@@ -96,7 +97,7 @@ void ShoeLockers(Site site) {
             for (int place = 0; place < kLockersOnFace; ++place) {
                 // Neighbouring ids arrive together, so they get different faces and places far apart.
                 const int id = place * 5 % kLockersOnFace * kFaces + bank * 2 + side;
-                const ShoeLocker locker = AddLocker(face, id, (place - kLockersOnFace / 2) * kLockerWidth);
+                const ShoeLocker locker = AddLocker(face, id, (place - kMiddleLocker) * kLockerWidth);
                 if (world.ShoeLockers.HasIndex(id)) world.ShoeLockers[id] = locker;
             }
         }

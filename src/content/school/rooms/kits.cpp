@@ -1,5 +1,6 @@
 #include "content/school/rooms/kits.h"
 
+#include "engine/core/grid.h"
 #include "engine/render/renderer.h"
 
 namespace zv::school {
@@ -46,7 +47,7 @@ Site DiningTable(Site& site, At at, float yaw, int chairs, const SetPiece& chair
     Site group = site.Within("Dining Table", at, yaw);
     group.Put(Table(chairs * kPitch + 0.1f, 1, top), kZero);
     for (int n = 0; n < 2 * chairs; ++n) {
-        const At seat{(n / 2 - (chairs - 1) / 2.0f) * kPitch, n % 2 ? 0.8f : -0.8f};
+        const At seat{(RowOf(n, 2) - (chairs - 1) / 2.0f) * kPitch, n % 2 ? 0.8f : -0.8f};
         group.Put(chair, seat, n % 2 * 180);
         if (!seats.empty()) group.Mark(seats, seat, n % 2 * 180);
     }

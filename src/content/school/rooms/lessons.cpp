@@ -1,4 +1,5 @@
 #include "content/school/rooms/kits.h"
+#include "engine/core/grid.h"
 #include "engine/physics/collider.h"
 
 namespace zv::school::kits {
@@ -22,7 +23,7 @@ void RivalsDesk(Site desk) {
 void Laboratory(RoomSite& room, uint32_t cupboards, std::string_view chalk, SetPiece (*apparatus)(int)) {
     const SetPiece bench = Counter(2.6f, 0.9f, cupboards, kSlate), stool = Stool(kWood, 0.55f);
     for (int n = 0; n < 6; ++n) {
-        Site place = room.Within("Bench", {n / 2 * 2.5f - 2.9f, n % 2 ? 2.3 : -1.5}, 90);
+        Site place = room.Within("Bench", {RowOf(n, 2) * 2.5f - 2.9f, n % 2 ? 2.3 : -1.5}, 90);
         place.Put(bench, kZero);
         place.PutRow(stool, {-0.7, -0.85}, {1.4, 0}, 2);
         place.Put(apparatus(n), {-0.7, kCounterHeight, 0});
@@ -44,7 +45,7 @@ void Classroom(RoomSite& room) {
     SpotList& seats = world.Seats[code];
     seats = {room.Root(), Array<Ref<Node>>(kSeatsInClass + 1)};
     for (int number = 1; number <= kSeatsInClass; ++number) {
-        const At at{((number - 1) % kSeatsInRow - 1) * 2.3f, 3 - (number - 1) / kSeatsInRow * 1.7f};
+        const At at{((number - 1) % kSeatsInRow - 1) * 2.3f, 3 - RowOf(number - 1, kSeatsInRow) * 1.7f};
         const Site seat = Workplace(room, desk, chair, at, 0);
         seats.List[number] = seat.Within("Seat").Root();
         if (code == SchoolWorld::kRivalClass && number == SchoolWorld::kRivalSeat) RivalsDesk(seat);
@@ -105,7 +106,7 @@ void Sewing(RoomSite& room) {
     // Everyone faces the world's +x, and so gets up towards -x.
     const SetPiece table = Table(1.3f, 0.72f), chair = Chair(kBlossom), machine = SewingMachine();
     for (int n = 0; n < 6; ++n) {
-        Site place = Workplace(room, table, chair, {n / 2 * 2.6f - 1.4f, n % 2 ? 3 : 0.2}, -90);
+        Site place = Workplace(room, table, chair, {RowOf(n, 2) * 2.6f - 1.4f, n % 2 ? 3 : 0.2}, -90);
         Node& placed =
             place.On(*place.Root().Find("Table")).Within("Machine Base", {0, kTableHeight, 0.05}).Put(machine, kZero);
         if (n != 0) continue;
@@ -144,7 +145,7 @@ void Computers(RoomSite& room) {
 void Workshop(RoomSite& room) {
     const SetPiece bench = Counter(2.2f, 1, kWood, kPaleWood), stool = Stool();
     for (int n = 0; n < 4; ++n) {
-        Site place = room.Within("Workbench", {n / 2 * 3.8f - 1.7f, n % 2 ? 2.6 : -0.6});
+        Site place = room.Within("Workbench", {RowOf(n, 2) * 3.8f - 1.7f, n % 2 ? 2.6 : -0.6});
         place.Put(bench, kZero);
         place.PutRow(stool, {-0.6, -0.9}, {1.2, 0}, 2);
         place.Mark("Workbench", {0.4, kCounterHeight, 0});
@@ -167,7 +168,7 @@ void Workshop(RoomSite& room) {
 void Calligraphy(RoomSite& room) {
     const SetPiece table = Table(1.2f, 0.6f, kDarkWood, 0.34f), cushion = Cushion(kPlum), ink = InkAndPaper();
     for (int n = 0; n < 9; ++n) {
-        Site place = room.Within("Low Desk", {n / 3 * 2.2f - 2, n % 3 * 2.2f - 1.4f}, 90);
+        Site place = room.Within("Low Desk", {RowOf(n, 3) * 2.2f - 2, n % 3 * 2.2f - 1.4f}, 90);
         place.Put(table, kZero);
         place.Put(cushion, {0, -0.65});
         place.Put(ink, {-0.1, 0.34, 0});
@@ -206,7 +207,8 @@ void Language(RoomSite& room) {
     });
     const SetPiece booth = Finish(b, "Booth");
     for (int n = 0; n < 12; ++n) {
-        Site place = Workplace(room, desk, chair, {n / 4 * 2.3f - 3, n % 4 * 1.3f + n % 4 / 2 * 1.2f - 2}, 90);
+        Site place =
+            Workplace(room, desk, chair, {RowOf(n, 4) * 2.3f - 3, n % 4 * 1.3f + RowOf(n % 4, 2) * 1.2f - 2}, 90);
         place.Put(booth, {0, kTableHeight, kTableReach});
         place.Put(n % 2 ? BookPile(n) : Papers(n), {-0.1, kTableHeight, 0.5});
     }

@@ -1,4 +1,5 @@
 #include "content/school/rooms/kits.h"
+#include "engine/core/grid.h"
 #include "engine/physics/collider.h"
 
 namespace zv::school::kits {
@@ -40,7 +41,7 @@ void Faculty(RoomSite& room) {
     const SetPiece paper = Finish(b.Paint(kChalk).Box({}, {0.21f, 0.002f, 0.29f}), "Paper");
     for (int n = 0; n < std::ssize(kClasses); ++n) {
         const bool is_head = kClasses[n] == 0;
-        const At sitter = is_head ? At(4.2, 1) : At(n / 2 * 1.7f - 1.7f, n % 2 ? 1.97 : 0.03);
+        const At sitter = is_head ? At(4.2, 1) : At(RowOf(n, 2) * 1.7f - 1.7f, n % 2 ? 1.97 : 0.03);
         Site desk = BusyDesk(room, sitter, is_head ? -90 : n % 2 * 180, n);
         desk.Put(paper, {0, kTableHeight + 0.002f, 0.45});
         room.World().FacultyDesks[kClasses[n]] = desk.Root();

@@ -1,4 +1,5 @@
 #include "content/school/rooms/kits.h"
+#include "engine/core/grid.h"
 
 namespace zv::school::kits {
 
@@ -48,7 +49,7 @@ void Storage(RoomSite& room) {
     room.Against(Far, Shelves(64), {-2.2f, -0.5f, 1.2f});
     room.Against(Far, BallCart(), 2.9f);
     room.Against(Door, Brooms(), -1.9f);
-    for (int n = 0; n < 4; ++n) room.Put(SchoolDesk(), {n % 2 * 0.8f - 3, n / 2 * 0.77f, -1.2}, n * 7);
+    for (int n = 0; n < 4; ++n) room.Put(SchoolDesk(), {n % 2 * 0.8f - 3, RowOf(n, 2) * 0.77f, -1.2}, n * 7);
     room.Put(Cartons(), {-2.4, 0.9}, 70);
     // The case is loaded from its +x side, which is away from the door.
     room.InWorld().Reserve("TranqCase", {26.5, 25}, 90, {1.6f, 0.6f, 0.7f});

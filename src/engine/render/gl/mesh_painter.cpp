@@ -112,9 +112,11 @@ void MeshPainter::Draw(std::span<const DrawItem> items, const Override* instead)
             continue;
         }
         for (const DrawItem& item : run) {
+            // A run that starts batched stays batched (Continues), so every item here has an offset.
             const GpuMesh& mesh = GpuMesh::Of(*item.Shape);
             const GpuMesh::Slot& slot = mesh.Slots[item.Slot];
-            pool_.Queue(std::span(mesh.Indices).subspan(slot.FirstIndex, slot.IndexCount), *item.BatchOffset,
+            pool_.Queue(std::span(mesh.Indices).subspan(slot.FirstIndex, slot.IndexCount),
+                        *item.BatchOffset,  // NOLINT(bugprone-unchecked-optional-access)
                         item.Cache->Mirrored);
         }
         pool_.DrawQueued();
