@@ -100,11 +100,23 @@ TEST_F(TasksTest, CigarettesCarriedDoTheTaskAndLostUndoItButNotWhileSheTalks) {
 TEST_F(TasksTest, OfferWindowShowsThePortraitOnceItHasLoaded) {
     EnterSchool();
     TaskWindowScript& window = The<TaskWindowScript>();
+    Facet<ZelvireHands>(Zelvire()).TargetStudent = Student(kBandanaTask);
     window.UpdateWindow(kBandanaTask);
     EXPECT_FALSE(window.Portrait->Texture);
     RunFrames(2);
     EXPECT_TRUE(window.Portrait->Texture);
     window.Window->SetActive(false);
+}
+
+TEST_F(TasksTest, AnOfferWhoseTalkBrokeOffClosesAndStoresNothing) {
+    EnterSchool();
+    TaskWindowScript& window = The<TaskWindowScript>();
+    Facet<ZelvireHands>(Zelvire()).TargetStudent = nullptr;
+    window.UpdateWindow(kBandanaTask);
+    Press(Button::A);
+    RunFrames(2);
+    EXPECT_FALSE(window.Window->IsActive());
+    EXPECT_EQ(TaskGlobals::GetTaskStatus(kBandanaTask), 0);
 }
 
 TEST_F(TasksTest, OnlyTheLoadOfTheHighlightedEntryFillsThePage) {

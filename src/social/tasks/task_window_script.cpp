@@ -54,6 +54,11 @@ void TaskWindowScript::Update() {
 }
 
 void TaskWindowScript::UpdateOffer() {
+    // A talk broken off while the offer is up (she was seen with a body, say) takes the offer with it.
+    if (!Facet<ZelvireHands>(Zelvire).TargetStudent) {
+        Window->SetActive(false);
+        return;
+    }
     if (portrait_.IsDone() && portrait_.StudentID() == StudentID && !Portrait->Texture)
         Portrait->Texture = portrait_.Picture();
     if (Input::Pressed(Button::A)) {
