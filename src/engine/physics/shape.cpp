@@ -100,6 +100,7 @@ std::vector<Vec3> Outline(const Shape& shape) {
     constexpr float kSideAngle = 2 * kPi / kPrismSides;
     const float radius = half.x / std::cos(kSideAngle / 2);
     std::vector<Vec3> rim;
+    rim.reserve(kPrismSides);
     for (int i = 0; i < kPrismSides; ++i) {
         rim.push_back(Vec3(std::cos(i * kSideAngle), 0, std::sin(i * kSideAngle)) * radius);
     }

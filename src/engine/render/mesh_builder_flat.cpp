@@ -178,6 +178,7 @@ MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 section) {
 
 MeshBuilder& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float from_z, float to_z) {
     std::vector<Vec3> front;
+    front.reserve(outline.size());
     for (Vec2 point : outline) front.emplace_back(point, std::min(from_z, to_z));
     if (NormalOf(front).z > 0) std::ranges::reverse(front);
 
