@@ -99,6 +99,27 @@ ShopPage AddShopPage(PauseScreenScript& phone, std::string_view name, const char
     return shop;
 }
 
+/// The columns that both shops have, each from 1 with slot 0 empty.
+struct ShopColumns {
+    Array<std::shared_ptr<Texture>>& Icons;
+    Array<int>& Costs;
+    Array<std::string>& Descs;
+    Array<std::string>& Names;
+};
+
+void FillColumns(const ShopColumns& columns, std::span<const ShopEntry> entries, std::string_view icon) {
+    columns.Icons = {nullptr};
+    columns.Costs = {0};
+    columns.Descs = columns.Names = {""};
+    int id = 0;
+    for (const ShopEntry& entry : entries) {
+        columns.Icons.Add(Texture::Named(fmt::format("favors/{}-{}", icon, ++id)));
+        columns.Costs.Add(entry.Cost);
+        columns.Descs.Add(entry.Description);
+        columns.Names.Add(entry.Name);
+    }
+}
+
 template <class Shop>
 void Describe(Shop& shop, const ShopPage& page) {
     shop.Highlight = page.Highlight;
@@ -117,18 +138,12 @@ ServicesScript& AddServices(PauseScreenScript& phone) {
     shop.ServiceIcon = page.Icon;
     shop.ServiceDesc = page.Description;
     shop.ServiceLimit = page.Page.Text("", {kDetailX, -280}, text::kEntry.Colored(palette::kVermilion));
-    shop.ServiceIcons = {nullptr};
-    shop.ServiceCosts = {0};
+    FillColumns({shop.ServiceIcons, shop.ServiceCosts, shop.ServiceDescs, shop.ServiceNames}, kServices, "service");
     shop.ServiceActive = {false};
-    shop.ServiceLimits = shop.ServiceDescs = shop.ServiceNames = {""};
-    int id = 0;
+    shop.ServiceLimits = {""};
     for (const ShopEntry& entry : kServices) {
-        shop.ServiceIcons.Add(Texture::Named(fmt::format("favors/service-{}", ++id)));
-        shop.ServiceCosts.Add(entry.Cost);
         shop.ServiceActive.Add(entry.Active);
         shop.ServiceLimits.Add(entry.Limit);
-        shop.ServiceDescs.Add(entry.Description);
-        shop.ServiceNames.Add(entry.Name);
     }
     return shop;
 }
@@ -141,16 +156,7 @@ DropsScript& AddDrops(PauseScreenScript& phone) {
     shop.DropDesc = page.Description;
     page.Page.Text("It falls from my window, on the east side of the north-east wing.", {kDetailX, -280},
                    text::kSmall.Wrapped(480).Colored(palette::kVermilion));
-    shop.DropIcons = {nullptr};
-    shop.DropCosts = {0};
-    shop.DropDescs = shop.DropNames = {""};
-    int id = 0;
-    for (const ShopEntry& entry : kDrops) {
-        shop.DropIcons.Add(Texture::Named(fmt::format("favors/drop-{}", ++id)));
-        shop.DropCosts.Add(entry.Cost);
-        shop.DropDescs.Add(entry.Description);
-        shop.DropNames.Add(entry.Name);
-    }
+    FillColumns({shop.DropIcons, shop.DropCosts, shop.DropDescs, shop.DropNames}, kDrops, "drop");
     return shop;
 }
 
