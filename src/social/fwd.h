@@ -2,15 +2,24 @@
 
 namespace zv {
 
+class BatheEventScript;
 class BugScript;
 class ClubAmbienceScript;
 class ClubManagerScript;
 class ClubWindowScript;
 class ComputerGamesScript;
+class CookingEventScript;
+class CutsceneManagerScript;
 class DialogueWheelScript;
 class DropsScript;
+class EventManagerScript;
 class FavorMenuScript;
+class MovingEventScript;
 class NotificationManagerScript;
+class OfferHelpScript;
+class PhoneEventScript;
+class RingEventScript;
+class RivalMorningEventManagerScript;
 class RivalPhoneScript;
 class RummageSpotScript;
 class SchemesScript;
@@ -22,6 +31,7 @@ class TaskManagerScript;
 class TaskWindowScript;
 class TextMessageManagerScript;
 class TextMessageScript;
+class ToiletEventScript;
 class VuvoZoviWindowScript;
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include "content/day/features.h"
 #include "content/day/scenery.h"
 #include "content/day/school_day.h"
+#include "content/events/events.h"
 #include "engine/navigation/navigation.h"
 
 namespace zv {
@@ -62,6 +63,7 @@ void BuildSchoolScene(Scene& scene) {
     AddInterests(day);
     AddSpying(day);
     AddNotes(day);
+    AddEvents(day);
 
     // Traps and hiding places.
     AddKidnapping(day);

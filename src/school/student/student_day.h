@@ -19,6 +19,12 @@ struct StudentDay {
     int CleaningRole = 0, CleanID = 0, PatrolID = 0, ReadPhase = 0;
     float MeetTime = 0, MeetTimer = 0, GoAwayTimer = 0, PatrolTimer = 0, CleanTimer = 0, StuckTimer = 0;
     Vec3 LastPosition;
+    /// The scheduled event that holds her, for the kinds that she keeps a reference to.
+    Ref<PhoneEventScript> PhoneEvent;
+    Ref<CookingEventScript> CookingEvent;
+    Ref<MovingEventScript> MovingEvent;
+    Ref<ToiletEventScript> ToiletEvent;
+    Ref<EventManagerScript> EventManager;
 };
 
 }  // namespace zv

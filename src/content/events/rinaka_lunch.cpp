@@ -1,0 +1,7 @@
+#include "content/events/events.h"
+
+namespace zv {
+
+void AddRinakaLunch(SchoolDay&) {}
+
+}  // namespace zv

@@ -1,0 +1,244 @@
+#include "social/events/event_script.h"
+
+#include <cmath>
+
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/mover.h"
+#include "engine/render/particle_system.h"
+#include "engine/scripting.h"
+#include "engine/ui/label.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
+#include "school/audio/audio_clip_player.h"
+#include "school/audio/jukebox_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/senses/alarm_disc_script.h"
+#include "school/student/student_script.h"
+#include "school/time/clock_script.h"
+#include "social/listening/spy_script.h"
+#include "social/subtitles/subtitle_type.h"
+#include "state/globals/date_globals.h"
+
+namespace zv {
+namespace {
+
+// A line is heard in full within the first distance and not at all beyond the second.
+constexpr float kVoiceNear = 5, kVoiceFar = 10;
+// The student form's subtitle fades over the five metres beyond kVoiceNear.
+constexpr float kSubtitleFade = 0.2f;
+// The rival form's talk is heard in full within 4 metres and fades over the next 15.
+constexpr float kHearingNear = 4, kHearingFade = 15;
+constexpr float kEavesdropping = 5;
+constexpr float kStopFollowLine = 3;
+constexpr float kMouth = 1.5f;
+
+Vec3 ZelvirePosition(const ZelvireScript& zelvire) {
+    return Facet<Behaviour>(zelvire).GetNode().Position();
+}
+
+}  // namespace
+
+float NearSubtitleScale(float distance) {
+    if (distance >= kVoiceFar) return 0;
+    return std::min(1.0f, std::abs((distance - kVoiceFar) * kSubtitleFade));
+}
+
+float HearingScale(float distance) {
+    const float t = distance - kHearingNear;
+    if (t >= kHearingFade) return 0;
+    return std::min(1.0f, std::abs(1 - t / kHearingFade));
+}
+
+bool Passes(const StudentScript& s, unsigned tests) {
+    const auto fails = [&](EventTest test, bool failing) { return (tests & test) != 0 && failing; };
+    return !(fails(kNeedsRoutine, !s.Routine) || fails(kNotDistracted, s.Distracted) || fails(kNotTalking, s.Talking) ||
+             fails(kNotMeeting, s.Meeting) || fails(kNotAlarmed, s.Alarmed) || fails(kNeedsIndoors, !s.Indoors) ||
+             fails(kNotWitness, s.WitnessedMurder) || fails(kNotSplashed, s.Splashed) || fails(kNotDying, s.Dying) ||
+             fails(kNeedsAlive, !s.Alive()));
+}
+
+void EventScript::Hush() {
+    if (VoiceClip) VoiceClip->Destroy();
+    VoiceClip = nullptr;
+}
+
+void EventScript::HideSubtitle() {
+    EventSubtitle->GetNode().SetLocalScale(0.0f);
+}
+
+void EventScript::ShowLine(std::string_view line) {
+    EventSubtitle->Text = line;
+}
+
+// The student form.
+
+EventStatus StudentEventScript::Status() const {
+    if (EventActive) return EventStatus::Running;
+    if (EventCheck) return EventStatus::Armed;
+    return IsEnabled() && EventPhase == 1 ? EventStatus::Idle : EventStatus::Over;
+}
+
+void StudentEventScript::ArmForToday() {
+    HideSubtitle();
+    EventCheck = DateGlobals::Weekday == EventDay;
+}
+
+bool StudentEventScript::KeepForToday() {
+    HideSubtitle();
+    if (DateGlobals::Weekday == EventDay) return true;
+    SetEnabled(false);
+    return false;
+}
+
+bool StudentEventScript::ClockRuns() const {
+    return !Clock->StopTime;
+}
+
+Ref<StudentScript> StudentEventScript::StudentWithID(int id) const {
+    return StudentManager->Students[id];
+}
+
+void StudentEventScript::Take(StudentScript& student, const Taking& taking) {
+    if (taking.Location) student.HeadFor(taking.Location);
+    if (taking.StopParticles) {
+        student.SpeechLines->Stop();
+        student.Hearts->Stop();
+    }
+    student.InEvent = true;
+    if (taking.Private) student.Private = true;
+    if (!taking.CanTalk) student.CanTalk = false;
+    if (taking.HidePrompt) student.Prompt->Hide();
+    EventActive = true;
+    EventCheck = false;
+
+    if (!student.Following) return;
+    student.Pathfinding->Speed = 1;
+    if (taking.MoveOn) student.StartMover();
+    student.StopFollowing();
+    student.Routine = true;
+    student.Say(SubtitleType::StopFollowApology, 0, kStopFollowLine);
+    student.Prompt->SetLabel(kPromptA, "     Talk");
+}
+
+void StudentEventScript::GiveBack(StudentScript& student, const Release& release) {
+    student.HeadForBlock();
+    if (!student.Dying) student.Prompt->SetEnabled(true);
+    if (release.MoverSpeed > 0) student.Pathfinding->Speed = release.MoverSpeed;
+    student.TargetDistance = 1;
+    student.InEvent = student.Private = false;
+    if (release.CanTalk) student.CanTalk = true;
+    EventSubtitle->Text.clear();
+    StudentManager->UpdateStudents();
+}
+
+void StudentEventScript::Speak(int line, float raise) {
+    Speak(line, EventStudent->Position() + kUp * raise);
+}
+
+void StudentEventScript::Speak(int line, const Vec3& at) {
+    Hush();
+    VoiceClip = AudioClipPlayer::Play(EventClip[line], at, kVoiceNear, kVoiceFar);
+    CurrentClipLength = EventClip[line].Length();
+    ShowLine(EventSpeech[line]);
+}
+
+void StudentEventScript::Act(int index, float fade) {
+    EventStudent->CharacterAnimation->CrossFade(EventAnim[index], fade);
+}
+
+bool StudentEventScript::Played(int index) const {
+    return EventStudent->CharacterAnimation->Finished(EventAnim[index]);
+}
+
+void StudentEventScript::ScaleSubtitle(float distance) {
+    Distance = distance;
+    EventSubtitle->GetNode().SetLocalScale(NearSubtitleScale(distance));
+}
+
+void StudentEventScript::NextPhase() {
+    ++EventPhase;
+    Timer = 0;
+}
+
+// The rival form.
+
+EventStatus RivalEventScript::Status() const {
+    if (!IsEnabled()) return EventStatus::Over;
+    return Phase == 0 ? EventStatus::Armed : EventStatus::Running;
+}
+
+bool RivalEventScript::KeepForToday(DayOfWeek day) {
+    HideSubtitle();
+    if (DateGlobals::Weekday == day) return true;
+    SetEnabled(false);
+    return false;
+}
+
+bool RivalEventScript::Present(int id) const {
+    const Ref<StudentScript> student = StudentManager->Students[id];
+    return Frame > 1 && student && student->GetNode().IsActive();
+}
+
+void RivalEventScript::Take(StudentScript& student) {
+    student.CharacterAnimation->AlwaysAnimate = true;
+    student.Routine = false;
+    student.InEvent = true;
+    student.Private = true;
+    student.Prompt->Hide();
+    student.Prompt->SetEnabled(false);
+}
+
+void RivalEventScript::ShowTimedLines() {
+    while (SpeechPhase < SpeechTime.Size() && Timer > SpeechTime[SpeechPhase]) ShowLine(SpeechText[SpeechPhase++]);
+}
+
+Node& RivalEventScript::Play(const AudioClip& clip, const Vec3& at) {
+    Hush();
+    Node& voice = AudioClipPlayer::Play(clip, at, kVoiceNear, kVoiceFar, ZelvirePosition(*Zelvire).y);
+    VoiceClip = voice;
+    return voice;
+}
+
+void RivalEventScript::RaiseQuietAlarm() {
+    Instantiate(*AlarmDisc, ZelvirePosition(*Zelvire) + kUp).Get<AlarmDiscScript>()->NoScream = true;
+}
+
+void RivalEventScript::Hear(bool dips_music, bool eavesdrops) {
+    Distance = glm::distance(ZelvirePosition(*Zelvire), Epicenter->Position());
+    Scale = HearingScale(Distance);
+    EventSubtitle->GetNode().SetLocalScale(Scale);
+    if (VoiceClip) {
+        // A talk that starts below her floor stays mute.
+        AudioSource& voice = *VoiceClip->Get<AudioSource>();
+        if (voice.Volume > 0 || Scale == 0) voice.Volume = Scale;
+    }
+    if (dips_music && Scale > 0) Facet<ZelvireSchool>(Zelvire).Jukebox->Dip = 1 - 0.5f * Scale;
+    if (eavesdrops) Facet<ZelvireState>(Zelvire).Eavesdropping = Distance < kEavesdropping;
+}
+
+void RivalEventScript::GiveBack(StudentScript& student) {
+    student.CharacterAnimation->AlwaysAnimate = false;
+    student.InEvent = student.Private = false;
+    if (student.Alarmed) return;
+    student.HeadForBlock();
+    student.StartMover();
+    student.Routine = true;
+}
+
+void RivalEventScript::Finish() {
+    Hush();
+    if (Rival) Rival->Prompt->SetEnabled(true);
+    if (!StudentManager->Stop) StudentManager->UpdateStudents();
+    if (Spy) {
+        Spy->Prompt->Withdraw();
+        if (Spy->Phase > SpyScript::kIdle) Spy->End();
+        Facet<ZelvireState>(Zelvire).Eavesdropping = false;
+    }
+    EventSubtitle->Text.clear();
+    SetEnabled(false);
+}
+
+}  // namespace zv

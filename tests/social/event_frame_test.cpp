@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "social/events/event_script.h"
+
+namespace zv {
+namespace {
+
+// Near a student the line is read in full, and it is gone by ten metres; a rival's talk carries from 4 to 19.
+TEST(EventFrame, SubtitlesFadeWithDistance) {
+    struct Case {
+        float Distance, Near, Hearing;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{4, 1, 1}, Case{5, 1, 14.0f / 15}, Case{7.5f, 0.5f, 11.5f / 15},
+                          Case{10, 0, 0.6f}, Case{11, 0, 8.0f / 15}, Case{19, 0, 0}, Case{30, 0, 0}}) {
+        EXPECT_FLOAT_EQ(NearSubtitleScale(c.Distance), c.Near) << c.Distance;
+        EXPECT_NEAR(HearingScale(c.Distance), c.Hearing, 1e-6f) << c.Distance;
+    }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,28 @@
+#include "driver/registry.h"
+#include "engine/scene/scene.h"
+#include "social/events/event_script.h"
+
+namespace zv {
+namespace {
+
+constexpr const char* kStatusNames[] = {"idle", "armed", "running", "over"};
+
+/// `print events`: each scheduled event of the scene by class, with its phase and whether it is armed, running or
+/// over ("idle" is one that is not armed today).
+nlohmann::ordered_json Events(Driver& driver) {
+    auto events = nlohmann::ordered_json::array();
+    for (const EventScript* event : driver.GetScene().FindAll<EventScript>(Search::All)) {
+        events.push_back({
+            {"event", event->Kind().Name},
+            {"node", event->GetNode().Name()},
+            {"phase", event->CurrentPhase()},
+            {"status", kStatusNames[static_cast<int>(event->Status())]},
+        });
+    }
+    return events;
+}
+
+const Keyword<Printout> kEvents("events", [](Words&) -> Printout { return Events; });
+
+}  // namespace
+}  // namespace zv
