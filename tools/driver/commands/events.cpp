@@ -24,5 +24,19 @@ nlohmann::ordered_json Events(Driver& driver) {
 
 const Keyword<Printout> kEvents("events", [](Words&) -> Printout { return Events; });
 
+/// `event "NODE" STATUS` or `event "NODE" PHASE`: the event on that node is armed, running or over, or at that phase.
+const Keyword<Condition> kEventAt("event", [](Words& words) -> Condition {
+    const std::string node = words.Text();
+    const std::string wanted = words.Text();
+    return [node, wanted](Driver& driver) {
+        for (const EventScript* event : driver.GetScene().FindAll<EventScript>(Search::All)) {
+            if (event->GetNode().Name() != node) continue;
+            return wanted == kStatusNames[static_cast<int>(event->Status())] ||
+                   wanted == std::to_string(event->CurrentPhase());
+        }
+        throw ScriptError("there is no event on \"{}\"", node);
+    };
+});
+
 }  // namespace
 }  // namespace zv
