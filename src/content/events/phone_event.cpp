@@ -26,7 +26,7 @@ constexpr float kCallSeconds = 42;
 // Index 0 is the ring, which has no words; 1 she says as she answers.
 constexpr const char* kLines[] = {
     "",
-    "Hello? Mum? Hang on, it's too loud in here. Let me go outside.",
+    "Hello? Mum? Hang on, I can't hear you over everyone. Let me find somewhere quiet.",
     "Okay, I can hear you now. What's wrong?",
     "The landlord came round again? I thought we had until the end of the month.",
     "Don't cry, Mum. It's fine. I took two more nights at the warehouse this week.",

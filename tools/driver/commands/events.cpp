@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "driver/registry.h"
 #include "engine/scene/scene.h"
 #include "social/events/event_script.h"
@@ -23,6 +25,19 @@ nlohmann::ordered_json Events(Driver& driver) {
 }
 
 const Keyword<Printout> kEvents("events", [](Words&) -> Printout { return Events; });
+
+// `event "NODE" armed|running|over|idle`: the event on that object stands so.
+const Keyword<Condition> kEventStatus("event", [](Words& words) -> Condition {
+    std::string name = words.Text(), wanted = words.Text();
+    const auto* found = std::ranges::find(kStatusNames, wanted);
+    if (found == std::end(kStatusNames)) throw ScriptError("event takes idle, armed, running or over");
+    const auto status = static_cast<EventStatus>(found - std::begin(kStatusNames));
+    return [name = std::move(name), status](Driver& driver) {
+        const Ref<EventScript> event = driver.FindObject(name).Get<EventScript>();
+        if (!event) throw ScriptError("\"{}\" holds no event", name);
+        return event->Status() == status;
+    };
+});
 
 }  // namespace
 }  // namespace zv
