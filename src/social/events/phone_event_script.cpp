@@ -177,7 +177,7 @@ void PhoneEventScript::EndEvent() {
     EventActive = EventCheck = false;
 }
 
-void PhoneCharmScript::Update() {
+void PhoneCharmScript::LateUpdate() {
     const Vec3 angles = GetNode().EulerAngles();
     GetNode().SetEulerAngles({90, angles.y, angles.z});
 }

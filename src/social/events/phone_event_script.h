@@ -38,7 +38,8 @@ private:
 /// Keeps a phone's charm hanging straight down, whatever the phone does.
 class PhoneCharmScript : public Behaviour {
 public:
-    void Update() override;
+    /// After the hand holding the phone has been posed.
+    void LateUpdate() override;
 };
 
 }  // namespace zv
