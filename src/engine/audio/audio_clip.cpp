@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/audio/babble.h"
@@ -80,6 +81,28 @@ AudioClip AudioClip::Speech(std::string_view voice, std::string_view line, float
         return StreamSamples(Babble(ReadEffect(bank), text, length));
     };
     return AudioClip(std::make_shared<ClipData>(ClipData{bank, open, length}));
+}
+
+AudioClip AudioClip::Conversation(std::vector<Utterance> lines) {
+    float length = 0;
+    for (Utterance& line : lines) {
+        line.Voice = Named(line.Voice).Name();
+        if (line.Seconds <= 0) line.Seconds = ReadingTime(line.Line);
+        length = std::max(length, line.Start + line.Seconds);
+    }
+    const auto open = [lines = std::move(lines), length] {
+        std::vector<int16_t> mix(static_cast<size_t>(length * kEffectRate));
+        for (const Utterance& line : lines) {
+            const std::vector<int16_t> voice = Babble(ReadEffect(line.Voice), line.Line, line.Seconds);
+            const size_t from = static_cast<size_t>(line.Start * kEffectRate);
+            for (size_t i = 0; i < voice.size() && from + i < mix.size(); ++i) {
+                // Lines that overlap are heard together, without wrapping round.
+                mix[from + i] = static_cast<int16_t>(std::clamp(mix[from + i] + voice[i], -32768, 32767));
+            }
+        }
+        return StreamSamples(std::move(mix));
+    };
+    return AudioClip(std::make_shared<ClipData>(ClipData{"conversation", open, length}));
 }
 
 AudioClip AudioClip::Load(std::string_view path, std::string& error) {

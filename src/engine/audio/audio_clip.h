@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -21,6 +22,13 @@ public:
     /// Babble in the voice of a bank of syllables, a recipe of assets/sounds/, that lasts as long as `line` takes to
     /// read, or `seconds` if that is given.
     static AudioClip Speech(std::string_view voice, std::string_view line, float seconds = 0);
+    /// One line of a conversation: babble in a voice's bank, from `Start` for `Seconds` (its reading time if 0).
+    struct Utterance {
+        std::string Voice, Line;
+        float Start = 0, Seconds = 0;
+    };
+    /// A whole conversation as one clip, each line babbled from its start; as long as its last line lasts.
+    static AudioClip Conversation(std::vector<Utterance> lines);
     /// An Ogg file of the asset folder, by path or "file:///" address. Empty, with `error` set, if it can't be played.
     static AudioClip Load(std::string_view path, std::string& error);
 

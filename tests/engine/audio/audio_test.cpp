@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/babble.h"
 #include "engine/audio/sample_stream.h"
 #include "engine/storage/assets.h"
 #include "support/engine_test.h"
@@ -81,6 +82,21 @@ TEST_F(AudioTest, SpeechIsHeardForAsLongAsTheLineTakesToRead) {
     EXPECT_GT(Listen(device, line.Length() / 2).x, 0.02f);
     EXPECT_GT(Listen(device, line.Length() / 2).x, 0.01f);
     EXPECT_LT(Listen(device, 0.5f).x, 1e-3f);
+}
+
+// Each line is heard from its own start, in its own voice, and the talk is as long as its last line.
+TEST_F(AudioTest, AConversationSpeaksEachLineFromItsStart) {
+    AudioDevice device(AudioDevice::Kind::Loopback);
+    const AudioClip talk = AudioClip::Conversation(
+        {{.Voice = "voice_girl", .Line = "Did you lock the door?", .Start = 0.5f, .Seconds = 1.5f},
+         {.Voice = "voice_ravoza", .Line = "I think so. Probably.", .Start = 4}});
+    EXPECT_FLOAT_EQ(talk.Length(), 4 + ReadingTime("I think so. Probably."));
+    PlaySound(talk);
+    EXPECT_LT(Listen(device, 0.4f).x, 1e-3f);
+    EXPECT_GT(Listen(device, 1.4f).x, 0.01f);
+    Listen(device, 0.3f);
+    EXPECT_LT(Listen(device, 1.7f).x, 1e-3f) << "between the lines";
+    EXPECT_GT(Listen(device, 1.5f).x, 0.01f);
 }
 
 TEST_F(AudioTest, MusicStreamsPastItsBuffersAndRoundItsLoop) {
