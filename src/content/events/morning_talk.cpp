@@ -41,12 +41,16 @@ constexpr TimedLine kMorningTalk[] = {
     {Speaker::Ravoza, "Yes, yes. Thank you, Rinaka.", 65},
 };
 
+// As long as their clips of the talk.
+constexpr float kTalkSeconds = 69;
+
 // Past the line where students put their phones away, beside the west fountain; each stands half a metre from the
 // middle.
 const Vec3 kTalkMiddle{-10, 0, -43.6f};
 constexpr float kHalfApart = 0.5f;
 // Against the building, side-on to both of them, out of their eyes, and near enough to hear every word.
 const Vec3 kSpyOffset{0, 0, 3.4f};
+constexpr float kHeads = 1;
 
 Node& Stand(SchoolDay& day, std::string_view name, const Vec3& at, float yaw) {
     return day.GetScene().NewNode(name).SetPosition(at).SetRotation(Euler(0, yaw, 0));
@@ -60,15 +64,15 @@ void AddMorningTalk(SchoolDay& day) {
                      Stand(day, "MorningTalkRinaka", kTalkMiddle + kRight * kHalfApart, -90)};
     talk.Epicenter = Stand(day, "MorningTalkEpicenter", kTalkMiddle, 0);
 
-    std::vector<AudioClip::Utterance> voices;
+    std::vector<SpokenLine> voices;
     for (const TimedLine& line : kMorningTalk) {
         talk.SpeechText.Add(line.Text);
         talk.SpeechTime.Add(line.Time);
-        voices.push_back({.Voice = std::string(VoiceOf(line.Voice)), .Line = line.Text, .Start = line.Time});
+        voices.push_back({.Voice = std::string(VoiceOf(line.Voice)), .Line = line.Text, .At = line.Time});
     }
-    talk.SpeechClip = AudioClip::Conversation(std::move(voices));
+    talk.SpeechClip = AudioClip::Dialogue(std::move(voices), kTalkSeconds);
 
-    talk.Spy = AddSpySpot(day, "Morning", kTalkMiddle, kTalkMiddle + kSpyOffset);
+    talk.Spy = AddSpySpot(day, "MorningSpySpot", kTalkMiddle + kSpyOffset, kTalkMiddle + kUp * kHeads);
     WireEvent(day, talk);
     day.Later([&day, &talk] {
         talk.AlarmDisc = Facet<ZelvireRig>(day.The<ZelvireScript>()).AlarmDisc;

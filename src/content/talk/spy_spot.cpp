@@ -1,7 +1,5 @@
 #include "content/talk/spy_spot.h"
 
-#include <string>
-
 #include "content/day/school_day.h"
 #include "content/player/prompt.h"
 #include "content/props/outdoors.h"
@@ -15,20 +13,16 @@
 namespace zv {
 namespace {
 
-// The listening view: from over her shoulder, down on to the speakers' heads.
 const Vec3 kSpyLens{0.5f, 1.3f, 0.3f};
-constexpr float kLensFieldOfView = 32;
+// Low enough for the listening view to clear it.
 constexpr float kCoverAhead = 0.9f;
-constexpr float kHeads = 1;
 
 }  // namespace
 
-SpyScript& AddSpySpot(SchoolDay& day, std::string_view name, const Vec3& talk, const Vec3& at) {
-    const std::string prefix(name);
-    Node& target = day.GetScene().NewNode(prefix + "SpyTarget").SetPosition(talk + kUp * kHeads);
-    Node& spot = day.GetScene().NewNode(prefix + "SpySpot").SetPosition(at);
-    spot.Face(target.Position());
-    // Her cover: a flowering bush between her and them, low enough for the listening view to clear.
+SpyScript& AddSpySpot(SchoolDay& day, std::string_view name, const Vec3& at, const Vec3& target) {
+    Node& aim = day.GetScene().NewNode(fmt::format("{}Target", name)).SetPosition(target);
+    Node& spot = day.GetScene().NewNode(name).SetPosition(at);
+    spot.Face(aim.Position());
     PlaceProp(spot, props::Bush(paint::kBlossom), kForward * kCoverAhead, 0);
 
     auto& spy = spot.Add<SpyScript>();
@@ -36,13 +30,13 @@ SpyScript& AddSpySpot(SchoolDay& day, std::string_view name, const Vec3& talk, c
     spy.PromptBar = InterfaceOf(day.GetScene()).PromptBar;
     spy.Prompt = AddPrompt(spot, {.A = "Listen In", .Offset = {0, 1.2f, 0}, .Reach = 1.5f});
     spy.Prompt->SetEnabled(false);
-    spy.SpyTarget = target;
+    spy.SpyTarget = aim;
     spy.SpySpot = spot;
-    Node& lens = spot.AddChild(prefix + "SpyCamera", kSpyLens).SetActive(false);
-    lens.LookAt(target.Position());
+    Node& lens = spot.AddChild("SpyCamera", kSpyLens).SetActive(false);
+    lens.LookAt(aim.Position());
     Camera& camera = lens.Add<Camera>();
     camera.Depth = 1;
-    camera.FieldOfView = kLensFieldOfView;
+    camera.FieldOfView = 32;
     spy.SpyCamera = lens;
     return spy;
 }

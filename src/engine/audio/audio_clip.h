@@ -10,6 +10,15 @@ namespace zv {
 class SampleStream;
 struct ClipData;
 
+/// One line of a talk between several voices.
+struct SpokenLine {
+    /// A bank of syllables, a recipe of assets/sounds/.
+    std::string Voice;
+    std::string Line;
+    /// Seconds into the talk.
+    float At = 0;
+};
+
 /// A sound or a piece of music. It is cheap to copy, may be empty, and knows its length without a sound device.
 class AudioClip {
 public:
@@ -22,13 +31,8 @@ public:
     /// Babble in the voice of a bank of syllables, a recipe of assets/sounds/, that lasts as long as `line` takes to
     /// read, or `seconds` if that is given.
     static AudioClip Speech(std::string_view voice, std::string_view line, float seconds = 0);
-    /// One line of a conversation: babble in a voice's bank, from `Start` for `Seconds` (its reading time if 0).
-    struct Utterance {
-        std::string Voice, Line;
-        float Start = 0, Seconds = 0;
-    };
-    /// A whole conversation as one clip, each line babbled from its start; as long as its last line lasts.
-    static AudioClip Conversation(std::vector<Utterance> lines);
+    /// One clip of `seconds` in which each line is babbled from its time on, cut short where the next begins.
+    static AudioClip Dialogue(std::vector<SpokenLine> lines, float seconds);
     /// An Ogg file of the asset folder, by path or "file:///" address. Empty, with `error` set, if it can't be played.
     static AudioClip Load(std::string_view path, std::string& error);
 

@@ -1,6 +1,5 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/babble.h"
 #include "engine/audio/sample_stream.h"
 #include "engine/storage/assets.h"
 #include "support/engine_test.h"
@@ -84,19 +83,25 @@ TEST_F(AudioTest, SpeechIsHeardForAsLongAsTheLineTakesToRead) {
     EXPECT_LT(Listen(device, 0.5f).x, 1e-3f);
 }
 
-// Each line is heard from its own start, in its own voice, and the talk is as long as its last line.
-TEST_F(AudioTest, AConversationSpeaksEachLineFromItsStart) {
-    AudioDevice device(AudioDevice::Kind::Loopback);
-    const AudioClip talk = AudioClip::Conversation(
-        {{.Voice = "voice_girl", .Line = "Did you lock the door?", .Start = 0.5f, .Seconds = 1.5f},
-         {.Voice = "voice_ravoza", .Line = "I think so. Probably.", .Start = 4}});
-    EXPECT_FLOAT_EQ(talk.Length(), 4 + ReadingTime("I think so. Probably."));
-    PlaySound(talk);
-    EXPECT_LT(Listen(device, 0.4f).x, 1e-3f);
-    EXPECT_GT(Listen(device, 1.4f).x, 0.01f);
-    Listen(device, 0.3f);
-    EXPECT_LT(Listen(device, 1.7f).x, 1e-3f) << "between the lines";
-    EXPECT_GT(Listen(device, 1.5f).x, 0.01f);
+TEST_F(AudioTest, ADialogueSpeaksEachLineAtItsTimeForTheWholeLength) {
+    const AudioClip talk = AudioClip::Dialogue({{"voice_ravoza", "Oh, is that for me?", 3},
+                                                {"voice_rival", "Don't get the wrong idea. I made too much.", 0.5f},
+                                                {"voice_ravoza", "Thanks!", 11.5f}},
+                                               12);
+    EXPECT_EQ(talk.Length(), 12);
+    std::vector<int16_t> samples(static_cast<size_t>(12 * kEffectRate));
+    ASSERT_EQ(talk.OpenStream()->Read(samples), samples.size());
+    const auto loudness = [&](float from, float to) {
+        double energy = 0;
+        for (auto s = static_cast<size_t>(from * kEffectRate); s < static_cast<size_t>(to * kEffectRate); ++s)
+            energy += double(samples[s]) * samples[s];
+        return std::sqrt(energy / ((to - from) * kEffectRate));
+    };
+    EXPECT_LT(loudness(0, 0.45f), 1);
+    EXPECT_GT(loudness(0.5f, 2.5f), 300);
+    EXPECT_GT(loudness(3, 4.5f), 300);
+    // The last line is cut off at the clip's end rather than running past it.
+    EXPECT_GT(loudness(11.5f, 12), 100);
 }
 
 TEST_F(AudioTest, MusicStreamsPastItsBuffersAndRoundItsLoop) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "driver/registry.h"
 #include "engine/scene/scene.h"
 #include "social/events/event_script.h"
@@ -23,6 +25,18 @@ nlohmann::ordered_json Events(Driver& driver) {
 }
 
 const Keyword<Printout> kEvents("events", [](Words&) -> Printout { return Events; });
+
+/// `event "NODE" STATUS`: the event on that object is idle, armed, running or over.
+const Keyword<Condition> kEvent("event", [](Words& words) -> Condition {
+    std::string name = words.Text(), status = words.Text();
+    if (std::ranges::find(kStatusNames, status) == std::end(kStatusNames))
+        throw ScriptError("no event is \"{}\"", status);
+    return [name = std::move(name), status = std::move(status)](Driver& driver) {
+        const Ref<EventScript> event = driver.FindObject(name).Get<EventScript>();
+        if (!event) throw Error("\"{}\" holds no event", name);
+        return kStatusNames[static_cast<int>(event->Status())] == status;
+    };
+});
 
 }  // namespace
 }  // namespace zv
