@@ -60,6 +60,10 @@ bool Passes(const StudentScript& s, unsigned tests) {
              fails(kNeedsAlive, !s.Alive()));
 }
 
+bool IsWithin(const StudentScript& student, float reach) {
+    return student.CurrentDestination->DistanceTo(student.Position()) < reach;
+}
+
 void EventScript::Hush() {
     if (VoiceClip) VoiceClip->Destroy();
     VoiceClip = nullptr;
