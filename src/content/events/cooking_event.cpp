@@ -35,10 +35,13 @@ constexpr int kPlatePlaces = 5;
 constexpr int kPhoneReturned = 4;
 constexpr float kSeenWithin = 14;
 
-// In the club's frame: the counter top, where the plate waits, the knife's block and the rival's phone.
-constexpr float kCounterTop = 0.94f;
+// In the club's frame: the counter top and the chopping board on it, where the plate waits, the knife's block and the
+// rival's phone.
+constexpr float kCounterTop = 0.94f, kBoardTop = 1;
 const Vec3 kPlateWaits{0.36f, kCounterTop, 0.46f};
 const Vec3 kKnifeRest{0.197f, 1.1903f, -0.33333f}, kKnifeRestTurn{45, -90, -90};
+// The block leans with the blade, which points down towards the cook.
+const Vec3 kKnifeInBlock{-0.145f, -0.16f, 0};
 const Vec3 kPhoneAt{0.45f, kCounterTop + 0.006f, -0.75f}, kPhoneTurn{0, 20, 90};
 const Vec3 kJarWaits{0.1f, 0.941f, 0.75f}, kJarWaitsTurn{0, 90, 0};
 
@@ -75,7 +78,8 @@ MeshPtr LidMesh() {
 
 MeshPtr PlateMesh() {
     MeshBuilder b;
-    b.Paint(kChalk).Lathe(kZero, {{0.07f, 0}, {0.11f, 0.012f}, {0.12f, 0.02f}}, 18);
+    b.Paint(kChalk).Disc({0, 0.004f, 0}, 0.075f, kUp, 18);
+    b.Paint(kChalk).Lathe(kZero, {{0.07f, 0.004f}, {0.11f, 0.012f}, {0.12f, 0.02f}}, 18);
     b.Paint(kTeal).Torus({0, 0.019f, 0}, 0.115f, 0.003f, 18, 4);
     return b.Build("Plate");
 }
@@ -152,7 +156,7 @@ Kitchen LaySet(SchoolDay& day) {
     WeaponScript& knife = *day.The<WeaponManagerScript>().Weapons[kKnifeID];
     // The knife lives in a block at the counter's end, where the cook puts it back.
     LayOnCounter(knife.GetNode(), club, kKnifeRest, kKnifeRestTurn);
-    Piece(club, "Knife Block", KnifeBlockMesh(), {kKnifeRest.x, kCounterTop, kKnifeRest.z});
+    Piece(club, "Knife Block", KnifeBlockMesh(), kKnifeRest + kKnifeInBlock, {0, 0, -45});
 
     Node& octodog = Thing(day, "Octodog", OctodogMesh());
     Node& sausage = Thing(day, "Sausage", SausageMesh());

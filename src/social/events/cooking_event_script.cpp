@@ -70,6 +70,11 @@ void CookingEventScript::Update() {
 
 void CookingEventScript::TakeStudent() {
     if (Clock->HourTime <= EventTime) return;
+    // A morning that has passed without her, as when the protagonist comes late, leaves the refrigerator on.
+    if (Clock->HourTime > EventTime + kWindow) {
+        EventCheck = false;
+        return;
+    }
     const Ref<StudentScript> student = StudentWithID(EventStudentID);
     // A body is never taken. Nor is she before she has changed her shoes, which her arrival would send her off to do.
     if (!student || !Passes(*student, kNotDistracted | kNotMeeting | kNeedsAlive | kNeedsIndoors)) return;

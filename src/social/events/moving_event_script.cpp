@@ -284,6 +284,8 @@ void MovingEventScript::EndEvent() {
         Facet<StudentDay>(student).MovingEvent = nullptr;
         GiveBack(student, {.MoverSpeed = 0});
     }
+    // Her last words do not hang over her body for the rest of the day.
+    EventSubtitle->Text.clear();
     Portal->InEvent = false;
     EventActive = EventCheck = false;
     Prompt->Withdraw();
