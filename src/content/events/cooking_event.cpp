@@ -30,6 +30,7 @@ namespace {
 using namespace paint;
 
 constexpr uint32_t kSausageRed = 0xE0604A, kSausageCut = 0xF29A82, kGlass = 0xCFE6E4, kPickle = 0x9DBB5A;
+constexpr uint32_t kPlateGlaze = 0xD6ECEA;
 // One sausage for each place on the plate: the morning's cook fills all five, a member the four from the second.
 constexpr int kPlatePlaces = 5;
 constexpr int kPhoneReturned = 4;
@@ -41,7 +42,7 @@ constexpr float kCounterTop = 0.94f, kBoardTop = 1;
 const Vec3 kPlateWaits{0.36f, kCounterTop, 0.46f};
 const Vec3 kKnifeRest{0.197f, 1.1903f, -0.33333f}, kKnifeRestTurn{45, -90, -90};
 // The block leans with the blade, which points down towards the cook.
-const Vec3 kKnifeInBlock{-0.145f, -0.16f, 0};
+const Vec3 kKnifeInBlock{-0.2f, -0.2f, 0};
 const Vec3 kPhoneAt{0.45f, kCounterTop + 0.006f, -0.75f}, kPhoneTurn{0, 20, 90};
 const Vec3 kJarWaits{0.1f, 0.941f, 0.75f}, kJarWaitsTurn{0, 90, 0};
 
@@ -78,7 +79,7 @@ MeshPtr LidMesh() {
 
 MeshPtr PlateMesh() {
     MeshBuilder b;
-    b.Paint(kChalk).Disc({0, 0.004f, 0}, 0.075f, kUp, 18);
+    b.Paint(kPlateGlaze).Disc({0, 0.004f, 0}, 0.075f, kUp, 18);
     b.Paint(kChalk).Lathe(kZero, {{0.07f, 0.004f}, {0.11f, 0.012f}, {0.12f, 0.02f}}, 18);
     b.Paint(kTeal).Torus({0, 0.019f, 0}, 0.115f, 0.003f, 18, 4);
     return b.Build("Plate");
@@ -86,8 +87,8 @@ MeshPtr PlateMesh() {
 
 MeshPtr KnifeBlockMesh() {
     MeshBuilder b;
-    b.Paint(kDarkWood).BevelBox({0, 0.07f, 0}, {0.09f, 0.14f, 0.13f}, 0.01f);
-    b.Paint(kInk).Box({0, 0.141f, 0}, {0.012f, 0.002f, 0.05f});
+    b.Paint(kDarkWood).BevelBox({0, 0.11f, 0}, {0.09f, 0.22f, 0.13f}, 0.01f);
+    b.Paint(kInk).Box({0, 0.221f, 0}, {0.012f, 0.002f, 0.05f});
     return b.Build("Knife Block");
 }
 
@@ -136,8 +137,7 @@ struct Kitchen {
 
 Kitchen LaySet(SchoolDay& day) {
     Node& club = day.World.Place("Kitchen");
-    // The cafeteria has one too.
-    Node& fridge = *day.World.Room("Cooking Club").Root->FindDescendant("Refrigerator");
+    Node& fridge = day.World.Place("ClubRefrigerator");
     HangDoor(fridge);
 
     Node& plate = Thing(day, "OctodogPlate", PlateMesh());
@@ -165,7 +165,8 @@ Kitchen LaySet(SchoolDay& day) {
 
 /// A plate that she can carry off and feed students from, once she has filled it.
 PickUpScript& MakePlate(const Kitchen& kitchen) {
-    PickUpScript& plate = AddCarried(kitchen.Plate, {.Label = "Octodogs", .Pose = CarryPose::Grip, .Upright = true});
+    PickUpScript& plate =
+        AddCarried(kitchen.Plate, {.Label = "Octodogs", .Pose = CarryPose::BothHands, .Upright = true});
     plate.Food = kPlatePlaces - 1;
     plate.FoodPieces = kitchen.Octodogs;
     plate.SetEnabled(false);
@@ -179,7 +180,7 @@ struct Line {
     const char* Clip;
 };
 // What the cook says and does when she finds the rival's phone lying by the stove.
-constexpr Line kFindsPhone{"Huh? My phone... Right by the stove? I was sure I'd lost it yesterday.",
+constexpr Line kFindsPhone{"Huh? My phone... on the club's counter? I was sure I'd lost it yesterday.",
                            "f02_discoverPhone_00"};
 
 Node& RivalPhoneAtCounter(SchoolDay& day, const Node& club) {
