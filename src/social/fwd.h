@@ -18,6 +18,7 @@ class MovingEventScript;
 class NotificationManagerScript;
 class OfferHelpScript;
 class PhoneEventScript;
+class RefrigeratorScript;
 class RingEventScript;
 class RivalMorningEventManagerScript;
 class RivalPhoneScript;
