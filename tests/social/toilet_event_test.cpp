@@ -19,6 +19,7 @@
 #include "school/student/student_school.h"
 #include "school/student/student_senses.h"
 #include "school/student/student_witness.h"
+#include "school/student/suspicion.h"
 #include "social/events/toilet_event_script.h"
 #include "state/globals/date_globals.h"
 #include "support/staged_school_test.h"
@@ -187,6 +188,20 @@ TEST_F(ToiletEvent, TheDarkFrightensHerOnlyWhileSheSitsInTheStall) {
     }
     RunSeconds(3.2f);
     EXPECT_TRUE(Event().EventSubtitle->Text.empty());
+}
+
+// Seeing something alarming ends a visit set on a Monday, but not Thursday's.
+TEST_F(ToiletEvent, WhatSheSeesEndsOnlyAMondayVisit) {
+    for (const DayOfWeek day : {DayOfWeek::Monday, DayOfWeek::Thursday}) {
+        StageOn(day);
+        Event().EventDay = day;
+        Event().Start();
+        ASSERT_TRUE(Await([&] { return Event().EventActive; }, 5));
+        Facet<StudentSenses>(Viveda()).ZelvireVisible = true;
+        BecomeAlarmed(Viveda());
+        EXPECT_EQ(Event().EventActive, day != DayOfWeek::Monday) << static_cast<int>(day);
+        EXPECT_EQ(Facet<StudentDay>(Viveda()).InEvent, day != DayOfWeek::Monday) << static_cast<int>(day);
+    }
 }
 
 TEST_F(ToiletEvent, OnAnotherDayItNeverTakesHer) {
