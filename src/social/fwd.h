@@ -2,6 +2,7 @@
 
 namespace zv {
 
+class AppearanceWindowScript;
 class BatheEventScript;
 class BugScript;
 class ClubAmbienceScript;

@@ -42,6 +42,8 @@ void AddKatanaCase(SchoolDay& day);
 
 // Staff and conversation.
 void AddDialogueWheel(SchoolDay& day);
+/// The suitor's looks, opened from the love wheel.
+void AddAppearanceWindow(SchoolDay& day);
 void AddDelinquents(SchoolDay& day);
 void AddHeadmaster(SchoolDay& day);
 void AddCounselor(SchoolDay& day);

@@ -49,6 +49,7 @@ void BuildSchoolScene(Scene& scene) {
 
     // Staff and conversation.
     AddDialogueWheel(day);
+    AddAppearanceWindow(day);
     AddDelinquents(day);
     AddHeadmaster(day);
     AddCounselor(day);
