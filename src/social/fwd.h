@@ -9,6 +9,7 @@ class ClubAmbienceScript;
 class ClubManagerScript;
 class ClubWindowScript;
 class ComputerGamesScript;
+class ConfessionSceneScript;
 class CookingEventScript;
 class CutsceneManagerScript;
 class DialogueWheelScript;

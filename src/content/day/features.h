@@ -51,6 +51,8 @@ void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
 /// The headset, the rose bush and the gift spot.
 void AddLoveItems(SchoolDay& day);
+/// The suitor's confession under the myth tree.
+void AddConfessionScene(SchoolDay& day);
 void AddBroker(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);

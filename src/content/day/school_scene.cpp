@@ -56,6 +56,7 @@ void BuildSchoolScene(Scene& scene) {
     AddGardeners(day);
     AddRomance(day);
     AddLoveItems(day);
+    AddConfessionScene(day);
     AddBroker(day);
     AddFillerCrowd(day);
     AddClubStandIns(day);
