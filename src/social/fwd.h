@@ -2,12 +2,14 @@
 
 namespace zv {
 
+class AppearanceWindowScript;
 class BatheEventScript;
 class BugScript;
 class ClubAmbienceScript;
 class ClubManagerScript;
 class ClubWindowScript;
 class ComputerGamesScript;
+class ConfessionSceneScript;
 class CookingEventScript;
 class CutsceneManagerScript;
 class DialogueWheelScript;

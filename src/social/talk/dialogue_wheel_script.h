@@ -42,6 +42,7 @@ struct WheelRing {
 /// The ring of things that she can say to the student she is talking with.
 class DialogueWheelScript : public Behaviour {
 public:
+    WIRED(AppearanceWindowScript, AppearanceWindow);
     WIRED(ZelvireScript, Zelvire);
     WIRED(LoveManagerScript, LoveManager);
     WIRED(PauseScreenScript, PauseScreen);

@@ -87,10 +87,10 @@ void CoverLoveRing(const DialogueWheelScript& wheel, const StudentScript& studen
                      !Facet<StudentIdentity>(student).Male || !inventory.Rose || Facet<StudentTalk>(student).Rose);
 }
 
-/// Matchmaking leads to windows that are not built yet, and courting needs the dating minigame.
+/// Courting needs the dating minigame, which is not built yet.
 void CoverUnbuilt(const DialogueWheelScript& wheel) {
     Pending("DialogueWheelScript::TasksClubsAndLove");
-    for (const LoveOption option : {LoveOption::Appearance, LoveOption::Court}) wheel.Love.Cover(option);
+    wheel.Love.Cover(LoveOption::Court);
 }
 
 }  // namespace
