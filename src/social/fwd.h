@@ -10,6 +10,7 @@ class ClubWindowScript;
 class ComputerGamesScript;
 class CookingEventScript;
 class CutsceneManagerScript;
+class DatingMinigameScript;
 class DialogueWheelScript;
 class DropsScript;
 class EventManagerScript;

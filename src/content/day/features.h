@@ -47,6 +47,8 @@ void AddHeadmaster(SchoolDay& day);
 void AddCounselor(SchoolDay& day);
 void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
+/// After the dialogue wheel, which offers the date.
+void AddDating(SchoolDay& day);
 void AddBroker(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);

@@ -54,6 +54,7 @@ void BuildSchoolScene(Scene& scene) {
     AddCounselor(day);
     AddGardeners(day);
     AddRomance(day);
+    AddDating(day);
     AddBroker(day);
     AddFillerCrowd(day);
     AddClubStandIns(day);
