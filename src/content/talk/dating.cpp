@@ -15,7 +15,7 @@ namespace {
 
 // The cursor's and the rows' places are fixed by the logic; these groups put them where they suit the screen.
 const Vec2 kOptionsAt{-250, -20};
-const Vec2 kPanelsAt{-190, 70};
+const Vec2 kPanelsAt{-190, 40};
 constexpr float kPanelScale = 0.8f;
 const Vec2 kRowSize{330, 84};
 constexpr float kRowX = 800, kRowTop = 350, kRowStep = 100;
