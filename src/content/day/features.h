@@ -49,6 +49,8 @@ void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
 /// After the dialogue wheel, which offers the date.
 void AddDating(SchoolDay& day);
+/// The rival's confession under the myth tree, which plays once it is switched on.
+void AddRivalConfession(SchoolDay& day);
 void AddBroker(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);

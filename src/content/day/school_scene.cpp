@@ -55,6 +55,7 @@ void BuildSchoolScene(Scene& scene) {
     AddGardeners(day);
     AddRomance(day);
     AddDating(day);
+    AddRivalConfession(day);
     AddBroker(day);
     AddFillerCrowd(day);
     AddClubStandIns(day);

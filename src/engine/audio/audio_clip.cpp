@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/audio/babble.h"
@@ -80,6 +81,23 @@ AudioClip AudioClip::Speech(std::string_view voice, std::string_view line, float
         return StreamSamples(Babble(ReadEffect(bank), text, length));
     };
     return AudioClip(std::make_shared<ClipData>(ClipData{bank, open, length}));
+}
+
+AudioClip AudioClip::Dialogue(std::string name, std::vector<Spoken> lines, float seconds) {
+    for (Spoken& spoken : lines) spoken.Voice = Named(spoken.Voice).Name();
+    const auto open = [lines = std::move(lines), seconds] {
+        std::vector<int16_t> track(static_cast<size_t>(std::max(seconds, 0.0f) * kEffectRate));
+        for (const Spoken& spoken : lines) {
+            const std::vector<int16_t> voice = Babble(ReadEffect(spoken.Voice), spoken.Line, ReadingTime(spoken.Line));
+            const size_t from = static_cast<size_t>(std::max(spoken.At, 0.0f) * kEffectRate);
+            for (size_t i = 0; i < voice.size() && from + i < track.size(); ++i) {
+                const int mixed = track[from + i] + voice[i];
+                track[from + i] = static_cast<int16_t>(std::clamp(mixed, -32768, 32767));
+            }
+        }
+        return StreamSamples(std::move(track));
+    };
+    return AudioClip(std::make_shared<ClipData>(ClipData{std::move(name), open, seconds}));
 }
 
 AudioClip AudioClip::Load(std::string_view path, std::string& error) {

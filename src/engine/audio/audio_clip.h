@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -21,6 +22,13 @@ public:
     /// Babble in the voice of a bank of syllables, a recipe of assets/sounds/, that lasts as long as `line` takes to
     /// read, or `seconds` if that is given.
     static AudioClip Speech(std::string_view voice, std::string_view line, float seconds = 0);
+    /// One line of a `Dialogue`: babble in that voice, from `At` seconds, as long as the line takes to read.
+    struct Spoken {
+        std::string Voice, Line;
+        float At = 0;
+    };
+    /// Several voices in one track of `seconds`, each line at its time; what runs past the end is cut.
+    static AudioClip Dialogue(std::string name, std::vector<Spoken> lines, float seconds);
     /// An Ogg file of the asset folder, by path or "file:///" address. Empty, with `error` set, if it can't be played.
     static AudioClip Load(std::string_view path, std::string& error);
 

@@ -83,6 +83,19 @@ TEST_F(AudioTest, SpeechIsHeardForAsLongAsTheLineTakesToRead) {
     EXPECT_LT(Listen(device, 0.5f).x, 1e-3f);
 }
 
+TEST_F(AudioTest, ADialogueIsSilentBetweenItsLinesAndLastsItsLength) {
+    AudioDevice device(AudioDevice::Kind::Loopback);
+    const AudioClip talk =
+        AudioClip::Dialogue("talk", {{"voice_rival", "Oh! Hello.", 1}, {"voice_ravoza", "Hello to you, too.", 5}}, 9);
+    EXPECT_EQ(talk.Length(), 9);
+    PlaySound(talk);
+    EXPECT_LT(Listen(device, 0.9f).x, 1e-3f);
+    EXPECT_GT(Listen(device, 1).x, 0.01f);
+    Listen(device, 1.5f);
+    EXPECT_LT(Listen(device, 1.4f).x, 1e-3f);
+    EXPECT_GT(Listen(device, 1.5f).x, 0.01f);
+}
+
 TEST_F(AudioTest, MusicStreamsPastItsBuffersAndRoundItsLoop) {
     AudioDevice device(AudioDevice::Kind::Loopback);
     std::string error;
