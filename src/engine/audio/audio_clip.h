@@ -10,6 +10,15 @@ namespace zv {
 class SampleStream;
 struct ClipData;
 
+/// One line of a talk between several voices.
+struct SpokenLine {
+    /// A bank of syllables, a recipe of assets/sounds/.
+    std::string Voice;
+    std::string Line;
+    /// Seconds into the talk.
+    float At = 0;
+};
+
 /// A sound or a piece of music. It is cheap to copy, may be empty, and knows its length without a sound device.
 class AudioClip {
 public:
@@ -22,13 +31,8 @@ public:
     /// Babble in the voice of a bank of syllables, a recipe of assets/sounds/, that lasts as long as `line` takes to
     /// read, or `seconds` if that is given.
     static AudioClip Speech(std::string_view voice, std::string_view line, float seconds = 0);
-    /// One line of a `Dialogue`: babble in that voice, from `At` seconds, as long as the line takes to read.
-    struct Spoken {
-        std::string Voice, Line;
-        float At = 0;
-    };
-    /// Several voices in one track of `seconds`, each line at its time; what runs past the end is cut.
-    static AudioClip Dialogue(std::string name, std::vector<Spoken> lines, float seconds);
+    /// One clip of `seconds` in which each line is babbled from its time on, cut short where the next begins.
+    static AudioClip Dialogue(std::vector<SpokenLine> lines, float seconds);
     /// An Ogg file of the asset folder, by path or "file:///" address. Empty, with `error` set, if it can't be played.
     static AudioClip Load(std::string_view path, std::string& error);
 

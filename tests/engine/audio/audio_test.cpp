@@ -83,17 +83,25 @@ TEST_F(AudioTest, SpeechIsHeardForAsLongAsTheLineTakesToRead) {
     EXPECT_LT(Listen(device, 0.5f).x, 1e-3f);
 }
 
-TEST_F(AudioTest, ADialogueIsSilentBetweenItsLinesAndLastsItsLength) {
-    AudioDevice device(AudioDevice::Kind::Loopback);
-    const AudioClip talk =
-        AudioClip::Dialogue("talk", {{"voice_rival", "Oh! Hello.", 1}, {"voice_ravoza", "Hello to you, too.", 5}}, 9);
-    EXPECT_EQ(talk.Length(), 9);
-    PlaySound(talk);
-    EXPECT_LT(Listen(device, 0.9f).x, 1e-3f);
-    EXPECT_GT(Listen(device, 1).x, 0.01f);
-    Listen(device, 1.5f);
-    EXPECT_LT(Listen(device, 1.4f).x, 1e-3f);
-    EXPECT_GT(Listen(device, 1.5f).x, 0.01f);
+TEST_F(AudioTest, ADialogueSpeaksEachLineAtItsTimeForTheWholeLength) {
+    const AudioClip talk = AudioClip::Dialogue({{"voice_ravoza", "Oh, is that for me?", 3},
+                                                {"voice_rival", "Don't get the wrong idea. I made too much.", 0.5f},
+                                                {"voice_ravoza", "Thanks!", 11.5f}},
+                                               12);
+    EXPECT_EQ(talk.Length(), 12);
+    std::vector<int16_t> samples(static_cast<size_t>(12 * kEffectRate));
+    ASSERT_EQ(talk.OpenStream()->Read(samples), samples.size());
+    const auto loudness = [&](float from, float to) {
+        double energy = 0;
+        for (auto s = static_cast<size_t>(from * kEffectRate); s < static_cast<size_t>(to * kEffectRate); ++s)
+            energy += double(samples[s]) * samples[s];
+        return std::sqrt(energy / ((to - from) * kEffectRate));
+    };
+    EXPECT_LT(loudness(0, 0.45f), 1);
+    EXPECT_GT(loudness(0.5f, 2.5f), 300);
+    EXPECT_GT(loudness(3, 4.5f), 300);
+    // The last line is cut off at the clip's end rather than running past it.
+    EXPECT_GT(loudness(11.5f, 12), 100);
 }
 
 TEST_F(AudioTest, MusicStreamsPastItsBuffersAndRoundItsLoop) {
