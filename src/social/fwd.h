@@ -12,6 +12,7 @@ class ComputerGamesScript;
 class ConfessionSceneScript;
 class CookingEventScript;
 class CutsceneManagerScript;
+class DatingMinigameScript;
 class DialogueWheelScript;
 class DropsScript;
 class EventManagerScript;
