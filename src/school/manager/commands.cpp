@@ -29,6 +29,7 @@
 #include "school/student/student_school.h"
 #include "school/student/student_senses.h"
 #include "school/student/student_witness.h"
+#include "social/events/event_manager_script.h"
 #include "social/events/ring_event_script.h"
 #include "social/schemes/rival_phone_script.h"
 #include "state/globals/student_globals.h"
@@ -96,7 +97,7 @@ void Freeze(StudentScript& student) {
     }
     Halt(student);
     Facet<StudentDay>(student).Stop = true;
-    if (Facet<StudentDay>(student).InEvent) Pending("EventManagerScript::EndEvent");
+    if (const Ref<EventManagerScript> event = Facet<StudentDay>(student).EventManager) event->EndEvent();
 }
 
 void LetSlaveDie(StudentScript& student) {

@@ -29,7 +29,6 @@ namespace {
 constexpr float kMorningRushHour = 8.483334f;
 constexpr float kAfternoonRushHour = 13.483334f;
 constexpr float kLongestWait = 60;
-constexpr float kFullAffection = 100;
 constexpr float kLockerReach = 0.5f;
 
 bool IsBlockOver(const StudentScript& student) {

@@ -24,6 +24,14 @@ const Keyword<Action> kSwitch("switch", [](Words& words) -> Action {
     };
 });
 
+// Short cuts to what only an event would bring out, such as a phone: the object itself is activated or not.
+const Keyword<Action> kActivate("activate", [](Words& words) -> Action {
+    return [name = words.Text()](Driver& driver) { driver.FindObject(name).SetActive(true); };
+});
+const Keyword<Action> kDeactivate("deactivate", [](Words& words) -> Action {
+    return [name = words.Text()](Driver& driver) { driver.FindObject(name).SetActive(false); };
+});
+
 // "OWNER/PART" holds while that descendant of the owner is active, as in `print object`.
 const Keyword<Condition> kIsActive("object", [](Words& words) -> Condition {
     return [name = words.Text()](Driver& driver) {
