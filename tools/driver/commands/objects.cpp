@@ -32,8 +32,15 @@ const Keyword<Action> kDeactivate("deactivate", [](Words& words) -> Action {
     return [name = words.Text()](Driver& driver) { driver.FindObject(name).SetActive(false); };
 });
 
+// "OWNER/PART" holds while that descendant of the owner is active, as in `print object`.
 const Keyword<Condition> kIsActive("object", [](Words& words) -> Condition {
-    return [name = words.Text()](Driver& driver) { return static_cast<bool>(driver.GetScene().Find(name)); };
+    return [name = words.Text()](Driver& driver) {
+        const size_t slash = name.find('/');
+        if (slash == std::string::npos) return static_cast<bool>(driver.GetScene().Find(name));
+        const Ref<Node> owner = driver.GetScene().Find(name.substr(0, slash));
+        const Ref<Node> part = owner ? owner->FindDescendant(name.substr(slash + 1)) : nullptr;
+        return part && part->IsActive();
+    };
 });
 
 const Keyword<Condition> kBeside("beside", [](Words& words) -> Condition {
