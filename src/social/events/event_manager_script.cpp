@@ -58,7 +58,7 @@ void EventManagerScript::TakeStudents() {
         }
     }
     if (Clock->HourTime <= kStartHour || !EventStudent[1] || !EventStudent[2]) return;
-    // They set off together from lunch; the friend walking is the sign.
+    // They leave class together for lunch; the friend walking is the sign.
     if (!EventStudent[1]->Pathfinding->CanMove) return;
     for (const int n : {1, 2}) {
         StudentScript& student = *EventStudent[n];
