@@ -60,6 +60,10 @@ bool Passes(const StudentScript& s, unsigned tests) {
              fails(kNeedsAlive, !s.Alive()));
 }
 
+bool IsWithin(const StudentScript& student, float reach) {
+    return student.CurrentDestination->DistanceTo(student.Position()) < reach;
+}
+
 void EventScript::Hush() {
     if (VoiceClip) VoiceClip->Destroy();
     VoiceClip = nullptr;
@@ -101,8 +105,17 @@ Ref<StudentScript> StudentEventScript::StudentWithID(int id) const {
     return StudentManager->Students[id];
 }
 
+void StudentEventScript::Send(StudentScript& student, Ref<Node> spot) {
+    student.HeadFor(spot);
+    student.DistanceToDestination = spot->DistanceTo(student.Position());
+}
+
+bool StudentEventScript::Arrived(const StudentScript& student) const {
+    return !student.Pathfinding->CanMove && student.DistanceToDestination <= student.TargetDistance;
+}
+
 void StudentEventScript::Take(StudentScript& student, const Taking& taking) {
-    if (taking.Location) student.HeadFor(taking.Location);
+    if (taking.Location) Send(student, taking.Location);
     if (taking.StopParticles) {
         student.SpeechLines->Stop();
         student.Hearts->Stop();
