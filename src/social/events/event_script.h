@@ -110,6 +110,11 @@ protected:
     Ref<StudentScript> StudentWithID(int id) const;
     /// Takes her out of her day; she stops following the protagonist if she was.
     void Take(StudentScript& student, const Taking& taking);
+    /// Sends her to a spot and measures how far she has to go at once, so that a step which waits for her to arrive
+    /// does not take her for there before her first step.
+    void Send(StudentScript& student, Ref<Node> spot);
+    /// Her mover has stopped within her target distance of her destination.
+    bool Arrived(const StudentScript& student) const;
     /// Gives her back to her schedule's destination, and refreshes the prompts.
     void GiveBack(StudentScript& student, const Release& release = {});
     /// Starts line `line` at her mouth, `raise` metres over her feet, and shows its subtitle.
