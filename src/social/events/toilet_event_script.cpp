@@ -78,7 +78,8 @@ void ToiletEventScript::TakeStudent() {
     student->StartMover();
     student->LightSwitch = LightSwitch;
     student->ToiletEvent = *this;
-    Take(*student, {.Location = EventLocation[kBowl], .Private = false});
+    student->SpeechLines->Stop();
+    Take(*student, {.Location = EventLocation[kBowl], .Private = false, .StopParticles = false});
     Prompt->SetEnabled(true);
 }
 
