@@ -2,14 +2,17 @@
 
 namespace zv {
 
+class AppearanceWindowScript;
 class BatheEventScript;
 class BugScript;
 class ClubAmbienceScript;
 class ClubManagerScript;
 class ClubWindowScript;
 class ComputerGamesScript;
+class ConfessionSceneScript;
 class CookingEventScript;
 class CutsceneManagerScript;
+class DatingMinigameScript;
 class DialogueWheelScript;
 class DropsScript;
 class EventManagerScript;
@@ -18,6 +21,7 @@ class MovingEventScript;
 class NotificationManagerScript;
 class OfferHelpScript;
 class PhoneEventScript;
+class RefrigeratorScript;
 class RingEventScript;
 class RivalMorningEventManagerScript;
 class RivalPhoneScript;
