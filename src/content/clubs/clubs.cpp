@@ -22,6 +22,7 @@
 #include "social/clubs/club_manager_script.h"
 #include "social/clubs/club_window_script.h"
 #include "social/clubs/computer_games_script.h"
+#include "social/events/refrigerator_script.h"
 #include "social/subtitles/speaker.h"
 
 namespace zv {
@@ -123,6 +124,7 @@ void WireEndOfDay(SchoolDay& day, ClubManagerScript& clubs) {
         clubs.Police = police;
         clubs.Darkness = police.Darkness;
         clubs.BloodCleaner = day.The<BloodCleanerScript>();
+        clubs.Refrigerator = day.The<RefrigeratorScript>();
         clubs.TranqCase = day.The<TranqCaseScript>();
         clubs.Container = day.The<StudentManagerScript>().Container;
         clubs.ShedDoor = day.The<StudentManagerScript>().ShedDoor;

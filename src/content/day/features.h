@@ -53,6 +53,10 @@ void AddRomance(SchoolDay& day);
 void AddLoveItems(SchoolDay& day);
 /// The suitor's confession under the myth tree.
 void AddConfessionScene(SchoolDay& day);
+/// After the dialogue wheel, which offers the date.
+void AddDating(SchoolDay& day);
+/// The rival's confession under the myth tree, which plays once it is switched on.
+void AddRivalConfession(SchoolDay& day);
 void AddBroker(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);

@@ -57,6 +57,8 @@ void BuildSchoolScene(Scene& scene) {
     AddRomance(day);
     AddLoveItems(day);
     AddConfessionScene(day);
+    AddDating(day);
+    AddRivalConfession(day);
     AddBroker(day);
     AddFillerCrowd(day);
     AddClubStandIns(day);

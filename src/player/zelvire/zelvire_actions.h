@@ -14,6 +14,8 @@ struct ZelvireActions {
     bool Flicking = false, Laughing = false, Tripping = false, Bathing = false, Burying = false, Digging = false;
     bool Dipping = false, Dumping = false, Exiting = false, Lifting = false, Pouring = false, Talking = false;
     bool Hiding = false, ClubActivity = false, Attacked = false, Shoved = false;
+    /// At the cooking club's counter; the refrigerator gives control back.
+    bool Cooking = false;
 };
 
 }  // namespace zv

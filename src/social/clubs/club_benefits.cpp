@@ -16,6 +16,7 @@
 #include "school/manager/student_manager_script.h"
 #include "social/clubs/club_manager_script.h"
 #include "social/clubs/computer_games_script.h"
+#include "social/events/refrigerator_script.h"
 #include "state/globals/club_globals.h"
 
 namespace zv {
@@ -42,8 +43,9 @@ void RecheckWeapon(ClubManagerScript& clubs, bool leaving) {
     her.EquippedWeapon()->SuspicionCheck();
 }
 
-void Cook(ClubManagerScript&, bool) {
-    Pending("RefrigeratorScript::SetEnabled");
+void Cook(ClubManagerScript& clubs, bool on) {
+    on ? Offer(*clubs.Refrigerator, *clubs.Refrigerator->Prompt)
+       : Withhold(*clubs.Refrigerator, *clubs.Refrigerator->Prompt);
 }
 
 void Act(ClubManagerScript& clubs, bool on) {

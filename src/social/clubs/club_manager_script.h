@@ -31,6 +31,7 @@ public:
     WIRED(StudentManagerScript, StudentManager);
     WIRED(ComputerGamesScript, ComputerGames);
     WIRED(BloodCleanerScript, BloodCleaner);
+    WIRED(RefrigeratorScript, Refrigerator);
     WIRED(ClubWindowScript, ClubWindow);
     WIRED(ContainerScript, Container);
     WIRED(PromptBarScript, PromptBar);

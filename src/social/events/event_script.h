@@ -60,6 +60,9 @@ enum EventTest : unsigned {
 
 /// Whether every test of the set holds for her.
 bool Passes(const StudentScript& student, unsigned tests);
+/// Whether she is within `reach` of her destination now. Her own `DistanceToDestination` is measured in her steps,
+/// and a frame may have none, so it can still hold the distance to the place she was sent away from.
+bool IsWithin(const StudentScript& student, float reach);
 
 /// What taking a student out of her day does besides marking her as held.
 struct Taking {
@@ -107,6 +110,11 @@ protected:
     Ref<StudentScript> StudentWithID(int id) const;
     /// Takes her out of her day; she stops following the protagonist if she was.
     void Take(StudentScript& student, const Taking& taking);
+    /// Sends her to a spot and measures how far she has to go at once, so that a step which waits for her to arrive
+    /// does not take her for there before her first step.
+    void Send(StudentScript& student, Ref<Node> spot);
+    /// Her mover has stopped within her target distance of her destination.
+    bool Arrived(const StudentScript& student) const;
     /// Gives her back to her schedule's destination, and refreshes the prompts.
     void GiveBack(StudentScript& student, const Release& release = {});
     /// Starts line `line` at her mouth, `raise` metres over her feet, and shows its subtitle.

@@ -55,6 +55,8 @@ public:
     /// The student fills it while she dithers.
     WIRED(Sprite, Impatience);
     WIRED(Label, CenterLabel);
+    /// A scene without a date has no court option.
+    Ref<DatingMinigameScript> DatingMinigame;
     WheelRing Interaction, Favors, Club, Love;
 
     /// 0 for none.

@@ -13,8 +13,8 @@ void Cooking(RoomSite& room) {
     kitchen.Mark("CookSpot", {-0.35, 0}, 90);
     kitchen.Put(Table(1.6f, 0.9f, kChalk, 0.9f), {-3.66666, -2.379}, 90);
     kitchen.Mark("ServingSpot", {-2.9, -2.379}, -90);
-
-    room.Name("Refrigerator", room.Against(Left, Refrigerator(), 3.2f));
+    // At the cook's back, so that she turns and reaches in without leaving the counter.
+    room.Name("ClubRefrigerator", kitchen.Put(Refrigerator(), {-1.45, 0.1}, 90));
     room.Against(Left, Counter(1.6f, 0.62f, kClay), 1.9f);
     room.Against(Left, Stove(), {0.7f, -0.12f});
     room.Name("Sink", room.Against(Left, Sink(2), -1.35f));
