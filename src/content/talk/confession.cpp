@@ -69,15 +69,14 @@ constexpr float kEyeApart = 0.04f, kTearWidth = 0.011f, kTearLength = 0.06f;
 const Color kTearColor = Color::Hex(0xA9D3E8, 0.85f);
 
 template <size_t N>
-AudioClip VoicedTrack(std::string name, const Timed (&lines)[N], float seconds, Array<std::string>& subs,
-                      Array<float>& times) {
-    std::vector<AudioClip::Spoken> spoken;
+AudioClip VoicedTrack(const Timed (&lines)[N], float seconds, Array<std::string>& subs, Array<float>& times) {
+    std::vector<SpokenLine> spoken;
     for (const Timed& line : lines) {
         spoken.push_back({std::string(VoiceOf(line.Voice)), line.Line, line.At});
         subs.Add(line.Line);
         times.Add(line.At);
     }
-    return AudioClip::Dialogue(std::move(name), std::move(spoken), seconds);
+    return AudioClip::Dialogue(std::move(spoken), seconds);
 }
 
 Node& Viewpoint(Scene& scene, std::string_view name, const Vec3& at, const Vec3& looking_at) {
@@ -110,11 +109,11 @@ void AddRivalConfession(SchoolDay& day) {
     confession.Reject = DatingGlobals::RivalSabotaged > 0;
 
     confession.MyAudio = node.Add<AudioSource>(
-        VoicedTrack("ConfessionVoice", kConfession, kConfessionVoice, confession.ConfessSubs, confession.ConfessTimes));
+        VoicedTrack(kConfession, kConfessionVoice, confession.ConfessSubs, confession.ConfessTimes));
     confession.ConfessionAccepted =
-        VoicedTrack("ConfessionAccepted", kAccepted, kAcceptedVoice, confession.AcceptSubs, confession.AcceptTimes);
+        VoicedTrack(kAccepted, kAcceptedVoice, confession.AcceptSubs, confession.AcceptTimes);
     confession.ConfessionRejected =
-        VoicedTrack("ConfessionRejected", kRejected, kRejectedVoice, confession.RejectSubs, confession.RejectTimes);
+        VoicedTrack(kRejected, kRejectedVoice, confession.RejectSubs, confession.RejectTimes);
     confession.ConfessionMusic = {{}, {}, {}, {}, "music/heartbroken"};
     confession.Jukebox = node.AddChild("Music").Add<AudioSource>("music/daydream").WithVolume(0.4f);
     confession.TearSpeed = 0.2f;

@@ -55,17 +55,6 @@ const Keyword<Condition> kEvent("event", [](Words& words) -> Condition {
         throw ScriptError("there is no event on \"{}\"", node);
     };
 });
-if (!phase && std::ranges::find(kStatusNames, wanted) == std::end(kStatusNames))
-    throw ScriptError("no event is \"{}\"", wanted);
-return [node = std::move(node), wanted = std::move(wanted), phase](Driver& driver) {
-    for (const EventScript* event : driver.GetScene().FindAll<EventScript>(Search::All)) {
-        if (event->GetNode().Name() != node) continue;
-        return phase ? std::to_string(event->CurrentPhase()) == wanted
-                     : kStatusNames[static_cast<int>(event->Status())] == wanted;
-    }
-    throw ScriptError("there is no event on \"{}\"", node);
-};
-});
 
 }  // namespace
 }  // namespace zv
