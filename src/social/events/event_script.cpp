@@ -82,7 +82,7 @@ void EventScript::ShowLine(std::string_view line) {
 EventStatus StudentEventScript::Status() const {
     if (EventActive) return EventStatus::Running;
     if (EventCheck) return EventStatus::Armed;
-    return IsEnabled() && EventPhase == 1 ? EventStatus::Idle : EventStatus::Over;
+    return taken_ || !IsEnabled() ? EventStatus::Over : EventStatus::Idle;
 }
 
 void StudentEventScript::ArmForToday() {
@@ -126,6 +126,7 @@ void StudentEventScript::Take(StudentScript& student, const Taking& taking) {
     if (taking.HidePrompt) student.Prompt->Hide();
     EventActive = true;
     EventCheck = false;
+    taken_ = true;
 
     if (!student.Following) return;
     student.Pathfinding->Speed = 1;

@@ -128,6 +128,12 @@ protected:
     void ScaleSubtitle(float distance);
     /// Ends the phase that waited on `Timer`.
     void NextPhase();
+    /// Whether it has taken its student today.
+    bool Taken() const { return taken_; }
+
+private:
+    /// Whether it has taken its student today, which tells an event that is over from one that was never armed.
+    bool taken_ = false;
 };
 
 /// The event of Ravoza and a rival, heard from one point: its subtitles follow a clock of their own.
