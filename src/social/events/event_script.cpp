@@ -114,6 +114,15 @@ bool StudentEventScript::Arrived(const StudentScript& student) const {
     return !student.Pathfinding->CanMove && student.DistanceToDestination <= student.TargetDistance;
 }
 
+Ref<StudentScript> StudentEventScript::DueStudent(int id, unsigned tests) {
+    if (Clock->HourTime <= EventTime) return nullptr;
+    EventStudent = StudentWithID(id);
+    if (!EventStudent || !Passes(*EventStudent, tests)) return nullptr;
+    if (!EventStudent->WitnessedMurder) return EventStudent;
+    SetEnabled(false);
+    return nullptr;
+}
+
 void StudentEventScript::Take(StudentScript& student, const Taking& taking) {
     if (taking.Location) Send(student, taking.Location);
     if (taking.StopParticles) {
