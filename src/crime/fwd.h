@@ -4,6 +4,7 @@ namespace zv {
 
 class BloodCleanerScript;
 class BrokenScript;
+class BucketPourScript;
 class BucketScript;
 class ContainerScript;
 class DumpsterHandleScript;

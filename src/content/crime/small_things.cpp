@@ -1,9 +1,11 @@
 #include "content/crime/small_things.h"
 
+#include "content/effects/particles.h"
 #include "content/items/carried.h"
 #include "content/player/prompt.h"
 #include "content/props/paints.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "player/camera/outline_script.h"
@@ -29,6 +31,12 @@ Node& AddVial(Node& shelf, const char* name, const Vec3& position, const MeshPtr
     vial.SetLocalScale(1.4f).Add<OutlineScript>().color = kUsefulOutline;
     AddPrompt(vial, {.A = name, .Offset = {0, 0.12f, 0}, .Reach = 1.8f, .Suspicious = true});
     return vial;
+}
+
+ParticleSystem& AddSplashes(Node& node) {
+    ParticleSettings splashes = particles::Jet(particles::kWater, 2.4f, 40);
+    splashes.PlayOnEnable = false;
+    return node.Add<ParticleSystem>(splashes);
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/fwd.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/fwd.h"
 
@@ -12,5 +13,7 @@ Node& WithModel(Node& node, const MeshPtr& mesh, float seen_within = 25);
 MeshPtr VialMesh(uint32_t liquid, uint32_t label);
 /// A vial that shows in her vision, with a prompt to take it.
 Node& AddVial(Node& shelf, const char* name, const Vec3& position, const MeshPtr& mesh);
+/// The water thrown up by a drowning, still until played.
+ParticleSystem& AddSplashes(Node& node);
 
 }  // namespace zv

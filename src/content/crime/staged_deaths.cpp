@@ -127,12 +127,6 @@ void AddNote(Node& shoes) {
     pair.Prompt = AddPrompt(shoes, {.A = "Forge Note", .Offset = {0, 0.4f, -0.2f}});
 }
 
-ParticleSystem& AddSplashes(Node& node) {
-    ParticleSettings splashes = particles::Jet(particles::kWater, 2.4f, 40);
-    splashes.PlayOnEnable = false;
-    return node.Add<ParticleSystem>(splashes);
-}
-
 FountainScript& AddFountain(SchoolDay& day) {
     Node& root = day.World.Place("CourtyardFountain").AddChild("Fountain", kUp);
     auto& fountain = root.Add<FountainScript>();

@@ -7,6 +7,7 @@
 #include "content/props/outdoors.h"
 #include "content/props/paints.h"
 #include "content/props/set_piece.h"
+#include "content/talk/spy_spot.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -65,8 +66,6 @@ constexpr int kTalkerA = 17, kTalkerB = 18;
 constexpr float kTalkFrom = 7, kTalkUntil = 8.05f;
 // The spy spot, from the middle of the two: behind a bush, out of their eyes.
 const Vec3 kSpyOffset{-3.4f, 0, -1.2f};
-const Vec3 kSpyLens{0.5f, 1.3f, 0.3f};
-constexpr float kCoverAhead = 0.9f;
 
 const OverheardTalkScript::TalkLine kTalk[] = {
     {0, "Did you see the notice board? The club fair moved to Thursday."},
@@ -97,25 +96,8 @@ void AddMicrophone(SchoolDay& day, ZelvireScript& zelvire) {
 
 void AddSpySpot(SchoolDay& day, ZelvireScript& zelvire) {
     const Vec3 a = day.World.Hangouts.List[kTalkerA]->Position(), b = day.World.Hangouts.List[kTalkerB]->Position();
-    Node& target = day.GetScene().NewNode("SpyTarget").SetPosition((a + b) / 2.0f + kUp);
-    Node& spot = day.GetScene().NewNode("SpySpot").SetPosition((a + b) / 2.0f + kSpyOffset);
-    spot.Face(target.Position());
-    // Her cover: a flowering bush between her and them, low enough for the listening view to clear.
-    PlaceProp(spot, props::Bush(kBlossom), kForward * kCoverAhead, 0);
-
-    auto& spy = spot.Add<SpyScript>();
-    spy.Zelvire = zelvire;
-    spy.PromptBar = InterfaceOf(day.GetScene()).PromptBar;
-    spy.Prompt = AddPrompt(spot, {.A = "Listen In", .Offset = {0, 1.2f, 0}, .Reach = 1.5f});
-    spy.Prompt->SetEnabled(false);
-    spy.SpyTarget = target;
-    spy.SpySpot = spot;
-    Node& lens = spot.AddChild("SpyCamera", kSpyLens).SetActive(false);
-    lens.LookAt(target.Position());
-    Camera& camera = lens.Add<Camera>();
-    camera.Depth = 1;
-    camera.FieldOfView = 32;
-    spy.SpyCamera = lens;
+    SpyScript& spy = AddSpySpot(day, "SpySpot", (a + b) / 2.0f + kSpyOffset, (a + b) / 2.0f + kUp);
+    Node& spot = spy.GetNode();
 
     auto& talk = spot.Add<OverheardTalkScript>();
     talk.Spy = spy;

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/audio/babble.h"
@@ -80,6 +81,26 @@ AudioClip AudioClip::Speech(std::string_view voice, std::string_view line, float
         return StreamSamples(Babble(ReadEffect(bank), text, length));
     };
     return AudioClip(std::make_shared<ClipData>(ClipData{bank, open, length}));
+}
+
+AudioClip AudioClip::Dialogue(std::vector<SpokenLine> lines, float seconds) {
+    std::ranges::stable_sort(lines, {}, &SpokenLine::At);
+    for (SpokenLine& line : lines) line.Voice = Named(line.Voice).Name();
+    const std::string name = lines.empty() ? "dialogue" : lines.front().Voice;
+    const auto open = [lines = std::move(lines), seconds] {
+        std::vector<int16_t> talk(static_cast<size_t>(seconds * kEffectRate));
+        for (size_t n = 0; n < lines.size(); ++n) {
+            const float until = n + 1 < lines.size() ? std::min(lines[n + 1].At, seconds) : seconds;
+            const float length = std::min(ReadingTime(lines[n].Line), until - lines[n].At);
+            const size_t from = static_cast<size_t>(std::max(0.0f, lines[n].At) * kEffectRate);
+            if (length <= 0 || from >= talk.size()) continue;
+            const std::vector<int16_t> voice = Babble(ReadEffect(lines[n].Voice), lines[n].Line, length);
+            const size_t count = std::min(voice.size(), talk.size() - from);
+            std::copy_n(voice.begin(), count, talk.begin() + static_cast<std::ptrdiff_t>(from));
+        }
+        return StreamSamples(std::move(talk));
+    };
+    return AudioClip(std::make_shared<ClipData>(ClipData{name, open, seconds}));
 }
 
 AudioClip AudioClip::Load(std::string_view path, std::string& error) {

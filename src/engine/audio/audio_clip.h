@@ -3,11 +3,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
 class SampleStream;
 struct ClipData;
+
+/// One line of a talk between several voices.
+struct SpokenLine {
+    /// A bank of syllables, a recipe of assets/sounds/.
+    std::string Voice;
+    std::string Line;
+    /// Seconds into the talk.
+    float At = 0;
+};
 
 /// A sound or a piece of music. It is cheap to copy, may be empty, and knows its length without a sound device.
 class AudioClip {
@@ -21,6 +31,8 @@ public:
     /// Babble in the voice of a bank of syllables, a recipe of assets/sounds/, that lasts as long as `line` takes to
     /// read, or `seconds` if that is given.
     static AudioClip Speech(std::string_view voice, std::string_view line, float seconds = 0);
+    /// One clip of `seconds` in which each line is babbled from its time on, cut short where the next begins.
+    static AudioClip Dialogue(std::vector<SpokenLine> lines, float seconds);
     /// An Ogg file of the asset folder, by path or "file:///" address. Empty, with `error` set, if it can't be played.
     static AudioClip Load(std::string_view path, std::string& error);
 

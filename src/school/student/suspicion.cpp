@@ -14,6 +14,7 @@
 #include "player/zelvire/zelvire_state.h"
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
+#include "social/events/toilet_event_script.h"
 #include "state/globals/player_globals.h"
 
 namespace zv {
@@ -115,6 +116,11 @@ void Judge(StudentScript& student) {
     if (student.Teacher && student.WitnessedCorpse) student.Concern = 1;
 }
 
+// Only a toilet visit set on a Monday gives way to what she sees; Thursday's holds her through it.
+void EndMondayToiletEvent(StudentScript& student) {
+    if (student.ToiletEvent && student.ToiletEvent->EventDay == DayOfWeek::Monday) student.ToiletEvent->EndEvent();
+}
+
 void ShowRavozasDismay(StudentScript& ravoza) {
     Animation& animation = *ravoza.CharacterAnimation;
     if (ravoza.Concern < kGraveConcern) {
@@ -208,7 +214,7 @@ void BecomeAlarmed(StudentScript& student) {
     ShowDismay(student);
     if (!student.Teacher && student.Witnessed == before) student.RepeatReaction = true;
     if (!Facet<ZelvireHands>(student.Zelvire).Mask) ChargeReputation(student);
-    if (student.InEvent) Pending("ToiletEventScript::EndEvent");
+    if (student.InEvent) EndMondayToiletEvent(student);
 }
 
 void ChargeReputation(StudentScript& student) {

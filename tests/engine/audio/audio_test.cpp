@@ -83,6 +83,27 @@ TEST_F(AudioTest, SpeechIsHeardForAsLongAsTheLineTakesToRead) {
     EXPECT_LT(Listen(device, 0.5f).x, 1e-3f);
 }
 
+TEST_F(AudioTest, ADialogueSpeaksEachLineAtItsTimeForTheWholeLength) {
+    const AudioClip talk = AudioClip::Dialogue({{"voice_ravoza", "Oh, is that for me?", 3},
+                                                {"voice_rival", "Don't get the wrong idea. I made too much.", 0.5f},
+                                                {"voice_ravoza", "Thanks!", 11.5f}},
+                                               12);
+    EXPECT_EQ(talk.Length(), 12);
+    std::vector<int16_t> samples(static_cast<size_t>(12 * kEffectRate));
+    ASSERT_EQ(talk.OpenStream()->Read(samples), samples.size());
+    const auto loudness = [&](float from, float to) {
+        double energy = 0;
+        for (auto s = static_cast<size_t>(from * kEffectRate); s < static_cast<size_t>(to * kEffectRate); ++s)
+            energy += double(samples[s]) * samples[s];
+        return std::sqrt(energy / ((to - from) * kEffectRate));
+    };
+    EXPECT_LT(loudness(0, 0.45f), 1);
+    EXPECT_GT(loudness(0.5f, 2.5f), 300);
+    EXPECT_GT(loudness(3, 4.5f), 300);
+    // The last line is cut off at the clip's end rather than running past it.
+    EXPECT_GT(loudness(11.5f, 12), 100);
+}
+
 TEST_F(AudioTest, MusicStreamsPastItsBuffersAndRoundItsLoop) {
     AudioDevice device(AudioDevice::Kind::Loopback);
     std::string error;

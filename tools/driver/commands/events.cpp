@@ -1,4 +1,4 @@
-#include <optional>
+#include <algorithm>
 
 #include "driver/registry.h"
 #include "engine/scene/scene.h"
@@ -26,16 +26,20 @@ nlohmann::ordered_json Events(Driver& driver) {
 
 const Keyword<Printout> kEvents("events", [](Words&) -> Printout { return Events; });
 
-/// `event "NODE" STATUS [PHASE]`: the scheduled event on that node is idle, armed, running or over, at that phase if
-/// one is given.
+/// `event "NODE" STATUS` or `event "NODE" PHASE`: the event on that node, active or not, is idle, armed, running or
+/// over, or at that phase.
 const Keyword<Condition> kEvent("event", [](Words& words) -> Condition {
-    const std::string node = words.Text(), status = words.Text();
-    const std::optional<int> phase = words.Left() > 0 ? std::optional(words.Integer()) : std::nullopt;
-    return [node, status, phase](Driver& driver) {
-        const Ref<Node> found = driver.GetScene().Find(node);
-        const Ref<EventScript> event = found ? found->Get<EventScript>() : nullptr;
-        if (!event) throw ScriptError("there is no event on \"{}\"", node);
-        return kStatusNames[static_cast<int>(event->Status())] == status && (!phase || event->CurrentPhase() == *phase);
+    std::string node = words.Text(), wanted = words.Text();
+    const bool phase = !wanted.empty() && std::ranges::all_of(wanted, [](char c) { return c >= '0' && c <= '9'; });
+    if (!phase && std::ranges::find(kStatusNames, wanted) == std::end(kStatusNames))
+        throw ScriptError("no event is \"{}\"", wanted);
+    return [node = std::move(node), wanted = std::move(wanted), phase](Driver& driver) {
+        for (const EventScript* event : driver.GetScene().FindAll<EventScript>(Search::All)) {
+            if (event->GetNode().Name() != node) continue;
+            return phase ? std::to_string(event->CurrentPhase()) == wanted
+                         : kStatusNames[static_cast<int>(event->Status())] == wanted;
+        }
+        throw ScriptError("there is no event on \"{}\"", node);
     };
 });
 

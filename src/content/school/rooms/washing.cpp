@@ -78,7 +78,7 @@ void Toilets(RoomSite& room) {
         } else {
             room.Name("EventStallDoor", StallDoor(room, stall));
             room.Name("EventToilet", *stall.Root().Find("Toilet"));
-            stall.Mark("EventStallStand", {0, 0.95});
+            stall.Mark("EventStallStand", {0, kStallDepth - 0.9f});
             stall.Mark("EventStallSeat", {0, kStallDepth - 0.45f}, 180);
             stall.Put(StepLadder(), {-1.05, 1.5}, 90);
             stall.Mark("StallPourSpot", {-1.05, 0.6, 1.5}, 90);

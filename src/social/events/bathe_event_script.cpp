@@ -1,0 +1,124 @@
+#include "social/events/bathe_event_script.h"
+
+#include "engine/animation/animation.h"
+#include "engine/navigation/mover.h"
+#include "engine/render/particle_system.h"
+#include "engine/scripting.h"
+#include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "school/lockers/tall_locker_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/reactions.h"
+#include "school/student/student_ids.h"
+#include "school/student/student_script.h"
+#include "school/time/clock_script.h"
+
+namespace zv {
+namespace {
+
+constexpr float kWindow = 1;
+constexpr float kArrived = 0.5f;
+constexpr float kSetOff = 100;
+constexpr float kAfterLine = 1;
+// Beyond this the subtitle keeps the size it had.
+constexpr float kHeardWithin = 11;
+constexpr int kReaction = 0;
+
+constexpr unsigned kTakingTests = kNotDistracted | kNotTalking | kNotMeeting | kNeedsIndoors;
+constexpr unsigned kKeepingTests = kNotWitness | kNotSplashed | kNotAlarmed | kNotDying | kNeedsAlive;
+
+}  // namespace
+
+BatheEventScript::BatheEventScript() {
+    EventDay = DayOfWeek::Thursday;
+    EventTime = 15.1f;
+}
+
+void BatheEventScript::Start() {
+    RivalPhone->SetActive(false);
+    KeepForToday();
+}
+
+void BatheEventScript::Update() {
+    if (!EventActive) {
+        if (ClockRuns()) TakeStudent();
+        return;
+    }
+    if (Interrupted()) return EndEvent();
+    RunStep();
+    if (EventActive) ScaleNearSubtitle();
+}
+
+void BatheEventScript::TakeStudent() {
+    if (Clock->HourTime <= EventTime) return;
+    const Ref<StudentScript> student = StudentWithID(kVivedaID);
+    if (!student || !Passes(*student, kTakingTests)) return;
+    if (student->WitnessedMurder) {
+        SetEnabled(false);
+        return;
+    }
+    EventStudent = student;
+    student->CharacterAnimation->CrossFade(student->WalkAnim);
+    student->StartMover(kWalkSpeed);
+    student->DistanceToDestination = kSetOff;
+    Take(*student, {.Location = StudentManager->ChangeSpot});
+}
+
+bool BatheEventScript::Interrupted() const {
+    return Clock->HourTime > EventTime + kWindow || !Passes(*EventStudent, kKeepingTests);
+}
+
+void BatheEventScript::RunStep() {
+    StudentScript& student = *EventStudent;
+    // Drying ends her bath at the locker and hands her back to her day in the same step, which puts her destination
+    // far off; so coming out is watched wherever she stands.
+    if (EventPhase == kComesOut) return ComeOut();
+    if (EventPhase == kMissesPhone) return MissPhone();
+    if (student.DistanceToDestination >= kArrived) return;
+    if (EventPhase == kSendsToBath) {
+        student.Routine = false;
+        student.BathePhase = kGoesToLocker;
+        student.Wet = true;
+        ++EventPhase;
+    } else if (EventPhase == kLeavesPhone && student.BathePhase == kWashes) {
+        RivalPhone->SetActive(true);
+        ++EventPhase;
+    }
+}
+
+void BatheEventScript::ComeOut() {
+    StudentScript& student = *EventStudent;
+    if (student.Wet) return;
+    if (RivalPhone->IsActive()) return EndEvent();
+    Act(kReaction);
+    student.StopMover();
+    student.Routine = false;
+    StudentManager->CommunalLocker->Open = true;
+    Speak(kReaction);
+    ++EventPhase;
+}
+
+void BatheEventScript::MissPhone() {
+    if (!TimerPassed(Timer, CurrentClipLength + kAfterLine)) return;
+    EventStudent->Routine = true;
+    EndEvent();
+}
+
+void BatheEventScript::ScaleNearSubtitle() {
+    const float distance = glm::distance(Facet<ZelvireMethods>(Zelvire).Position(), EventStudent->Position());
+    if (distance < kHeardWithin) ScaleSubtitle(distance);
+}
+
+void BatheEventScript::EndEvent() {
+    if (!EventOver && EventStudent) {
+        Hush();
+        // A dying student keeps her mover as it was.
+        StudentScript& student = *EventStudent;
+        GiveBack(student, {.MoverSpeed = student.Dying ? 0 : kWalkSpeed});
+        if (!student.Dying) student.StartMover();
+    }
+    EventActive = false;
+    SetEnabled(false);
+}
+
+}  // namespace zv

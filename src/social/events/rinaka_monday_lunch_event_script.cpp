@@ -1,0 +1,305 @@
+#include "social/events/rinaka_monday_lunch_event_script.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "crime/traps/poison_script.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/mover.h"
+#include "engine/scripting.h"
+#include "engine/ui/label.h"
+#include "player/prompts/prompt_script.h"
+#include "school/audio/jukebox_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/student_ids.h"
+#include "school/student/student_script.h"
+#include "school/time/clock_script.h"
+#include "social/listening/spy_script.h"
+#include "state/globals/date_globals.h"
+#include "state/globals/dating_globals.h"
+
+namespace zv {
+namespace {
+
+constexpr int kRavozasBox = 1, kRivalsBox = 2;
+constexpr int kMusingClip = 0, kTalkClip = 1, kUsualEndingClip = 2, kPoisonedEndingClip = 3;
+enum Spot { kFirstPlace, kRavozasSpot, kRivalsSpot };
+
+constexpr float kArrived = 0.5f;
+constexpr float kMouth = 1.5f;
+constexpr std::string_view kMusingAnim = "f02_pondering_00";
+constexpr std::string_view kRavozaWaitAnim = "thinking_00";
+constexpr std::string_view kRavozaTalkAnim = "Monday_2A", kRivalTalkAnim = "f02_Monday_2A";
+constexpr std::string_view kRavozaSickAnim = "Monday_2B", kRivalSickAnim = "f02_Monday_2B";
+constexpr std::string_view kStomachAcheWalk = "stomachPainWalk_00";
+constexpr float kSickSpeed = 2;
+
+// Her own box, tipped up in her hand as she holds it out.
+constexpr float kHeldBoxTilt = 15, kHeldBoxX = -0.02f;
+
+// The talk's clock.
+constexpr float kHandOverAt = 21.5f;
+constexpr float kLidInHandAt = 29.833334f, kTasteAt = 30, kLidDownAt = 30.433332f, kChopsticksAt = 31;
+constexpr float kUsualEndingAt = 37.15f, kPoisonedEndingAt = 41, kBoxDownAt = 44.5f;
+/// The poisoned ending's lines are timed from here.
+constexpr float kPoisonedLinesFrom = 41;
+
+// His box as it passes to him, and where he settles it.
+const Vec3 kBoxTaken{-0.01652f, -0.02516f, -0.08239f}, kBoxTakenAngles{-35, 116, 165};
+const Vec3 kBoxStartAngles{-35, 115, 165}, kBoxSettledAngles{6, 153, 102.5f}, kBoxSettled{-0.045f, -0.08f, -0.025f};
+const Vec3 kLidInHand{-0.025f, -0.025f, -0.015f}, kLidInHandAngles{41.5f, -60, -180};
+// On the roof's lunch bench, beside him.
+const Vec3 kLidOnBench{-0.31f, 12.501f, -29.335f};
+const Vec3 kBoxOnBench{-0.853f, 12.501f, -29.33333f}, kBoxOnBenchAngles{0, 180, 0};
+
+bool Arrived(const StudentScript& student) {
+    return student.DistanceToDestination < kArrived;
+}
+
+void Walk(StudentScript& student) {
+    student.Stride(student.WalkAnim);
+    student.StartMover();
+}
+
+/// Waits at the spot she has reached, facing as it faces.
+void WaitThere(StudentScript& student, std::string_view clip) {
+    student.CharacterAnimation->CrossFade(clip);
+    student.SettleAt(*student.CurrentDestination);
+    student.StopMover();
+}
+
+void LayDown(Node& prop, const Vec3& at, const Vec3& angles) {
+    prop.SetParent(nullptr);
+    prop.SetPosition(at).SetEulerAngles(angles);
+}
+
+}  // namespace
+
+void RinakaMondayLunchEventScript::Start() {
+    OriginalPosition = Epicenter->Position();
+    if (!KeepForToday(DayOfWeek::Monday)) GetNode().SetActive(false);
+}
+
+void RinakaMondayLunchEventScript::DisableBentos() {
+    for (const int box : {kRavozasBox, kRivalsBox}) {
+        BentoScript& bento = *Bento[box];
+        bento.Prompt->Withdraw();
+        bento.GetNode().SetActive(false);
+        bento.SetEnabled(false);
+    }
+}
+
+void RinakaMondayLunchEventScript::Update() {
+    switch (Phase) {
+        case kSetUp:
+            ++Frame;
+            if (Present(RivalID) && Present(kRavozaID) && Clock->Period == SchoolPeriod::Lunch) SetUp();
+            return;
+        case kToFirstPlace:
+            ArriveAtFirstPlace();
+            break;
+        case kMusing:
+            Muse();
+            break;
+        case kToTalk:
+            GatherForTalk();
+            break;
+        case kHandingOver:
+            HandOver();
+            break;
+        case kEating:
+            Eat();
+            break;
+        case kEnding:
+            PlayEnding();
+            break;
+        default:
+            Close();
+            break;
+    }
+    if (!IsEnabled()) return;
+
+    ShowLines();
+    if (Ravoza->Alarmed || Rival->Alarmed) {
+        RaiseQuietAlarm();
+        EndEvent();
+        return;
+    }
+    if (Clock->Period >= SchoolPeriod::AfternoonClass) {
+        EndEvent();
+        return;
+    }
+    if (VoiceClip) VoiceClip->Get<AudioSource>()->Pitch = Time::Scale();
+    Hear(true, Phase >= kHandingOver);
+}
+
+void RinakaMondayLunchEventScript::SetUp() {
+    DisableBentos();
+    for (const int box : {kRavozasBox, kRivalsBox}) Bento[box]->GetNode().SetActive(true);
+    Ravoza = StudentManager->Students[kRavozaID];
+    Rival = StudentManager->Students[RivalID];
+    for (StudentScript* student : {&*Ravoza, &*Rival}) {
+        Take(*student);
+        student->HeadFor(Location[student == &*Ravoza ? kRavozasSpot : kFirstPlace]);
+        Walk(*student);
+    }
+    Spy->Prompt->SetEnabled(true);
+    Phase = kToFirstPlace;
+}
+
+void RinakaMondayLunchEventScript::ArriveAtFirstPlace() {
+    // He may be there long before she has done musing; he waits as he will for the talk.
+    if (Arrived(*Ravoza)) WaitThere(*Ravoza, kRavozaWaitAnim);
+    if (!Arrived(*Rival)) return;
+    ShowLine(SpeechText[SpeechPhase++]);
+    Play(SpeechClip[kMusingClip], Rival->Position() + kUp * kMouth);
+    Rival->CharacterAnimation->Restart(kMusingAnim);
+    Epicenter->SetPosition(Rival->Position());
+    Phase = kMusing;
+}
+
+void RinakaMondayLunchEventScript::Muse() {
+    if (Arrived(*Ravoza)) WaitThere(*Ravoza, kRavozaWaitAnim);
+    Rival->SettleAt(*Rival->CurrentDestination);
+    if (!Rival->CharacterAnimation->Finished(kMusingAnim)) return;
+    Epicenter->SetPosition(OriginalPosition);
+    EventSubtitle->Text.clear();
+    Rival->HeadFor(Location[kRivalsSpot]);
+    Walk(*Rival);
+    // She takes both boxes with her.
+    for (const int box : {kRavozasBox, kRivalsBox}) Bento[box]->GetNode().SetActive(false);
+    Phase = kToTalk;
+}
+
+void RinakaMondayLunchEventScript::GatherForTalk() {
+    const bool he_is_there = Arrived(*Ravoza), she_is_there = Arrived(*Rival);
+    if (!he_is_there || !she_is_there) {
+        if (he_is_there) WaitThere(*Ravoza, kRavozaWaitAnim);
+        if (she_is_there) WaitThere(*Rival, kMusingAnim);
+        return;
+    }
+    SpeakAtEpicentre(kTalkClip);
+    Ravoza->CharacterAnimation->CrossFade(kRavozaTalkAnim);
+    Rival->CharacterAnimation->CrossFade(kRivalTalkAnim);
+    Node& box = *Rival->Bento;
+    box.SetActive(true);
+    const Vec3 angles = box.LocalEulerAngles();
+    box.SetLocalEulerAngles({kHeldBoxTilt, angles.y, angles.z});
+    const Vec3 at = box.LocalPosition();
+    box.SetLocalPosition({kHeldBoxX, at.y, at.z});
+    Ravoza->StopMover();
+    Rival->StopMover();
+    Phase = kHandingOver;
+}
+
+void RinakaMondayLunchEventScript::HandOver() {
+    Timer += Time::Delta();
+    Ravoza->SettleAt(*Ravoza->CurrentDestination);
+    Rival->SettleAt(*Rival->CurrentDestination);
+    if (Timer <= kHandOverAt) return;
+    Ravoza->Bento->SetActive(true);
+    Ravoza->Bento->SetLocalPosition(kBoxTaken).SetLocalEulerAngles(kBoxTakenAngles);
+    RotationX = kBoxStartAngles.x;
+    RotationY = kBoxStartAngles.y;
+    RotationZ = kBoxStartAngles.z;
+    Rival->Bento->SetActive(false);
+    Phase = kEating;
+}
+
+void RinakaMondayLunchEventScript::Eat() {
+    Timer += Time::Delta();
+    const float k = Clamp01(Time::Delta());
+    RotationX += (kBoxSettledAngles.x - RotationX) * k;
+    RotationY += (kBoxSettledAngles.y - RotationY) * k;
+    RotationZ += (kBoxSettledAngles.z - RotationZ) * k;
+    Node& box = *Ravoza->Bento;
+    box.SetLocalEulerAngles({RotationX, RotationY, RotationZ});
+    box.SetLocalPosition(Lerp(box.LocalPosition(), kBoxSettled, k));
+
+    Node& lid = *Ravoza->Lid;
+    if (Timer > kLidInHandAt && Timer <= kLidDownAt) {
+        lid.SetParent(Ravoza->RightHand, Keep::LocalPose);
+        lid.SetLocalPosition(kLidInHand).SetLocalEulerAngles(kLidInHandAngles);
+    }
+    // The taste decides, once, from his box alone.
+    if (Timer > kTasteAt && !Sabotaged && Bento[kRavozasBox]->Poison >= 1) {
+        Ravoza->CharacterAnimation->CrossFade(kRavozaSickAnim);
+        Rival->CharacterAnimation->CrossFade(kRivalSickAnim);
+        Sabotaged = true;
+        SpeechPhase = 0;
+    }
+    if (Timer > kLidDownAt && lid.Parent()) LayDown(lid, kLidOnBench, kZero);
+    if (Timer <= kChopsticksAt) return;
+    for (const Ref<Node>& chopstick : Ravoza->Chopsticks) chopstick->SetActive(true);
+    Phase = kEnding;
+}
+
+void RinakaMondayLunchEventScript::PlayEnding() {
+    Timer += Time::Delta();
+    if (Timer <= (Sabotaged ? kPoisonedEndingAt : kUsualEndingAt)) return;
+    SpeakAtEpicentre(Sabotaged ? kPoisonedEndingClip : kUsualEndingClip);
+    Phase = kClosing;
+}
+
+void RinakaMondayLunchEventScript::Close() {
+    Timer += Time::Delta();
+    if (!Sabotaged) {
+        if (Ravoza->CharacterAnimation->Finished(kRavozaTalkAnim)) EndEvent();
+        return;
+    }
+    if (Timer > kBoxDownAt && Ravoza->Bento->Parent()) {
+        LayDown(*Ravoza->Bento, kBoxOnBench, kBoxOnBenchAngles);
+        for (const Ref<Node>& chopstick : Ravoza->Chopsticks) chopstick->SetActive(false);
+    }
+    if (Ravoza->InEvent && Ravoza->CharacterAnimation->Finished(kRavozaSickAnim)) SendRavozaOffSick();
+    if (Rival->CharacterAnimation->Finished(kRivalSickAnim)) EndEvent();
+}
+
+void RinakaMondayLunchEventScript::SendRavozaOffSick() {
+    StudentScript& ravoza = *Ravoza;
+    ravoza.WalkAnim = kStomachAcheWalk;
+    ravoza.CharacterAnimation->AlwaysAnimate = false;
+    ravoza.HeadFor(StudentManager->MaleVomitSpot);
+    ravoza.StartMover(kSickSpeed);
+    ravoza.Stride(ravoza.WalkAnim);
+    ravoza.Distracted = ravoza.Vomiting = true;
+    ravoza.InEvent = ravoza.Routine = false;
+    ravoza.Private = true;
+    DatingGlobals::RivalSabotaged = DatingGlobals::RivalSabotaged + 1;
+}
+
+void RinakaMondayLunchEventScript::ShowLines() {
+    if (Phase < kHandingOver) return;
+    const Array<std::string>& lines = Sabotaged ? SabotagedSpeechText : SpeechText;
+    const Array<float>& times = Sabotaged ? SabotagedSpeechTime : SpeechTime;
+    const float from = Sabotaged ? kPoisonedLinesFrom : 0;
+    if (SpeechPhase < times.Size() && Timer > times[SpeechPhase] + from) ShowLine(lines[SpeechPhase++]);
+}
+
+void RinakaMondayLunchEventScript::SpeakAtEpicentre(int clip) {
+    Play(SpeechClip[clip], Epicenter->Position() + kUp * kMouth);
+}
+
+void RinakaMondayLunchEventScript::EndEvent() {
+    Hush();
+    std::vector<StudentScript*> held;
+    // Sent off sick, he is his stomach's now.
+    if (Ravoza && Ravoza->InEvent) held.push_back(&*Ravoza);
+    if (Rival) held.push_back(&*Rival);
+    const bool alarmed = std::ranges::any_of(held, [](const StudentScript* s) { return s->Alarmed; });
+    for (StudentScript* student : held) {
+        GiveBack(*student);
+        student->TargetDistance = 1;
+        // An alarmed one is left standing for the alarm to take over, and the other one stays with her.
+        if (!alarmed) continue;
+        student->StopMover();
+        student->TargetDistance = kArrived;
+        student->Routine = !student->Alarmed;
+    }
+    Finish();
+    Jukebox->Dip = 1;
+    DisableBentos();
+}
+
+}  // namespace zv
