@@ -36,6 +36,7 @@ std::vector<SceneEntry> GameScenes() {
         {"RivalPoseScene", BuildRivalPoseScene},
         {"DemolitionTestScene", BuildDemolitionTestScene},
         {"MusicTestScene", BuildMusicTestScene},
+        {"WalkToSchoolScene", BuildWalkToSchoolScene},
     };
 }
 

@@ -2,14 +2,17 @@
 
 namespace zv {
 
+class AppearanceWindowScript;
 class BatheEventScript;
 class BugScript;
 class ClubAmbienceScript;
 class ClubManagerScript;
 class ClubWindowScript;
 class ComputerGamesScript;
+class ConfessionSceneScript;
 class CookingEventScript;
 class CutsceneManagerScript;
+class DatingMinigameScript;
 class DialogueWheelScript;
 class DropsScript;
 class EventManagerScript;

@@ -10,6 +10,8 @@ namespace {
 /// Around the paragraph, and room for the badge that overlaps the top edge.
 constexpr float kMargin = 70, kBadgeRoom = 60;
 constexpr float kShortestCard = 280;
+/// Tall enough for the counselor's meter.
+constexpr float kLectureCard = 520;
 /// Where the evening and then the night begin.
 constexpr float kDusk = 16.5f, kNight = 19;
 
@@ -24,7 +26,10 @@ void AccountPage::LateUpdate() {
 
     // The card keeps its middle; the paragraph sits below the badge.
     Vec2& size = Card->Size;
-    size.y = std::max(kShortestCard, Paragraph->Extent().y + 2 * kMargin + kBadgeRoom);
+    // The counselor's lecture brings her portrait in place of the badge, and the meter.
+    const bool lecture = Lecture && Lecture->IsActiveSelf();
+    Badge->SetActive(!lecture);
+    size.y = lecture ? kLectureCard : std::max(kShortestCard, Paragraph->Extent().y + 2 * kMargin + kBadgeRoom);
     const float middle = Card->GetNode().LocalPosition().y;
     Paragraph->GetNode().SetLocalY(middle - kBadgeRoom / 2);
     Badge->SetLocalY(middle + size.y / 2);

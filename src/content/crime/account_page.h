@@ -17,6 +17,8 @@ public:
     WIRED(Node, Badge);
     WIRED(Picture, Sky);
     WIRED(ClockScript, Clock);
+    /// The counselor's lecture, which lies on the card while she speaks.
+    Ref<Node> Lecture;
     /// By the hour: morning and afternoon, evening, night.
     Array<TexturePtr> Skies;
 

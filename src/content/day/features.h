@@ -42,11 +42,21 @@ void AddKatanaCase(SchoolDay& day);
 
 // Staff and conversation.
 void AddDialogueWheel(SchoolDay& day);
+/// The suitor's looks, opened from the love wheel.
+void AddAppearanceWindow(SchoolDay& day);
 void AddDelinquents(SchoolDay& day);
 void AddHeadmaster(SchoolDay& day);
 void AddCounselor(SchoolDay& day);
 void AddGardeners(SchoolDay& day);
 void AddRomance(SchoolDay& day);
+/// The headset, the rose bush and the gift spot.
+void AddLoveItems(SchoolDay& day);
+/// The suitor's confession under the myth tree.
+void AddConfessionScene(SchoolDay& day);
+/// After the dialogue wheel, which offers the date.
+void AddDating(SchoolDay& day);
+/// The rival's confession under the myth tree, which plays once it is switched on.
+void AddRivalConfession(SchoolDay& day);
 void AddBroker(SchoolDay& day);
 void AddFillerCrowd(SchoolDay& day);
 void AddClubStandIns(SchoolDay& day);

@@ -39,6 +39,7 @@ using namespace paint;
 constexpr float kSheetThickness = 0.002f;
 constexpr Vec2 kSheet{0.21f, 0.297f};
 constexpr float kGapAside = 0.3f;
+constexpr float kRingBox = 0.03f;
 
 MeshPtr SheetMesh(uint32_t stamp, std::string name) {
     MeshBuilder b;
@@ -124,6 +125,8 @@ void AddRing(SchoolDay& day) {
         // Only her ring on the lunch table can be taken.
         prompt.DisableAtStart = true;
         accessory->Add<RingScript>().Prompt = prompt;
+        // The lunch event switches it on with the prompt.
+        accessory->Add<BoxCollider>(Vec3(kRingBox)).AsTrigger().SetEnabled(false);
     }
 }
 

@@ -49,11 +49,16 @@ void BuildSchoolScene(Scene& scene) {
 
     // Staff and conversation.
     AddDialogueWheel(day);
+    AddAppearanceWindow(day);
     AddDelinquents(day);
     AddHeadmaster(day);
     AddCounselor(day);
     AddGardeners(day);
     AddRomance(day);
+    AddLoveItems(day);
+    AddConfessionScene(day);
+    AddDating(day);
+    AddRivalConfession(day);
     AddBroker(day);
     AddFillerCrowd(day);
     AddClubStandIns(day);

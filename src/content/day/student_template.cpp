@@ -81,6 +81,7 @@ void WireProps(StudentBody& body, const StudentFigure& figure) {
     body.Cigarette = figure.Cigarette;
     body.Lighter = figure.Lighter;
     body.Armband = figure.Armband;
+    body.Earpiece = figure.Earpiece;
     body.Weapon = figure.Weapon;
     body.Chopsticks = figure.Chopsticks;
     body.Bones = figure.SkeletonProps;

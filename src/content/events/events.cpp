@@ -30,13 +30,17 @@ void AddEvents(SchoolDay& day) {
 
 void WireEvent(SchoolDay& day, EventScript& event) {
     day.Link(event.StudentManager, event.Zelvire, event.Clock);
-    day.Later([&day, &event] {
-        // A copy of the school's own event subtitle, on top of it: only the event within earshot shows.
+    AddEventSubtitle(day, event.GetNode(), event.EventSubtitle);
+}
+
+void AddEventSubtitle(SchoolDay& day, const Node& owner, Ref<Label>& subtitle) {
+    day.Later([&day, &owner, &subtitle] {
+        // A copy of the school's own event subtitle, on top of it: only the talk within earshot shows.
         const Label& shared = *day.The<SubtitleScript>().EventSubtitle;
         Node& copy = Instantiate(shared.GetNode(), *shared.GetNode().Parent());
-        copy.SetName(event.GetNode().Name() + "Subtitle");
+        copy.SetName(owner.Name() + "Subtitle");
         copy.SetLocalScale(0.0f);
-        event.EventSubtitle = copy.Get<Label>();
+        subtitle = copy.Get<Label>();
     });
 }
 

@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+#include "engine/scene/fwd.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/fwd.h"
+
 namespace zv {
 
 class EventScript;
@@ -28,5 +32,7 @@ void AddEventShells(SchoolDay& day);
 /// Gives an event the school's manager, clock and protagonist, and a subtitle of its own where the school's
 /// scripted talks show theirs.
 void WireEvent(SchoolDay& day, EventScript& event);
+/// A subtitle of its own for the scripted talk on `owner`, hidden, where the school's scripted talks show theirs.
+void AddEventSubtitle(SchoolDay& day, const Node& owner, Ref<Label>& subtitle);
 
 }  // namespace zv

@@ -125,6 +125,7 @@ constexpr PropModel kProps[] = {
     {"Diary", Diary},
     {"LooseSock", LooseSock, 22},
     {"Charm", [](MeshBuilder& b) { b.Paint(kVermilion).Cylinder({}, {0.008f, -0.04f, 0}, 0.002f, 3).Paint(kGold).Ellipsoid({0.01f, -0.06f, 0}, {0.01f, 0.024f, 0.02f}, 5); }},
+    {"Headset", [](MeshBuilder& b) { b.Paint(kVermilion).Cylinder({-0.004f, 0, 0}, {0.016f, 0, 0}, 0.03f, 8).Paint(kInk).Cylinder({0.012f, -0.012f, 0.012f}, {-0.07f, -0.07f, 0.085f}, 0.0035f, 4).Sphere({-0.07f, -0.07f, 0.085f}, 0.009f, 5); }},
 };
 // clang-format on
 

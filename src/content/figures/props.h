@@ -28,7 +28,12 @@ enum class Prop {
     Diary,
     LooseSock,
     Charm,
+    /// Worn at the right ear, with its microphone towards the mouth.
+    Headset,
 };
+
+/// Where on the head bone an earpiece or a headset sits.
+inline const Vec3 kRightEar{0.112f, 0.075f, 0};
 
 MeshPtr PropMesh(Prop prop);
 /// A hidden child named like the prop (or `name`), with its mesh.

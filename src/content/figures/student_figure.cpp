@@ -48,7 +48,7 @@ void AddHandProps(StudentFigure& figure) {
         AddPropAt(left, Prop::Bento, {{-0.008f, 0, 0}, {0, 0, -90}}, {{-0.025f, -0.105f, 0}, {0, 165, 82.5f}});
     figure.Lid = AddProp(*figure.Bento, Prop::Lid);
 
-    figure.Earpiece = AddProp(figure[Bone::Head], Prop::Earpiece, {0.112f, 0.075f, 0});
+    figure.Earpiece = AddProp(figure[Bone::Head], Prop::Earpiece, kRightEar);
     // The club leader's is resized and slid along z with his clothes; the holder makes that a small change.
     figure.Armband =
         AddProp(figure[Bone::LeftArm].AddChild("Holder", {-0.11f, 0, -0.012f / 1.2f}).SetLocalScale(1 / 1.2f),

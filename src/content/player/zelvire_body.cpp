@@ -108,6 +108,7 @@ void AddZelvireBody(ZelvireScript& zelvire) {
     Facet<ZelvireRig>(zelvire).Hearts = AddHearts(figure).GetNode();
     Facet<ZelvireRig>(zelvire).Phone =
         AddProp(*Facet<ZelvireRig>(zelvire).ItemParent, Prop::SmartPhone, kZero, kZero, "ZelvirePhone");
+    Facet<ZelvireRig>(zelvire).Headset = AddProp(figure[Bone::Head], Prop::Headset, kRightEar);
     // While it is shown, a tap of the vision button is a laugh.
     Facet<ZelvireRig>(zelvire).Barcode = figure[Bone::Neck].AddChild("Barcode");
     Facet<ZelvireRig>(zelvire).Outline = figure.Character->Add<OutlineScript>();

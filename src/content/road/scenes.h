@@ -20,5 +20,7 @@ void BuildWarningScene(Scene& scene);
 void BuildChoiceScene(Scene& scene);
 void BuildAboutScene(Scene& scene);
 void BuildTitleCardScene(Scene& scene);
+/// The walk to school beside Ravoza and Rinaka, which leads to the loading scene.
+void BuildWalkToSchoolScene(Scene& scene);
 
 }  // namespace zv

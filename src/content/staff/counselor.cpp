@@ -1,3 +1,4 @@
+#include "content/crime/account_page.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/figures/accessories.h"
@@ -51,6 +52,7 @@ void AddLecturePage(CounselorScript& counselor, EndOfDayScript& account) {
     const Ui page = Ui(account).Group("Lecture");
     page->SetActive(false).SetSiblingIndex(account.EndOfDayDarkness->GetNode().SiblingIndex());
     counselor.LecturePage = page.GetNode();
+    account.GetNode().Get<AccountPage>()->Lecture = page.GetNode();
     page.Tile({0, 345}, {190, 190}, palette::kTeal);
     page.Picture("phone/portrait-counselor", {0, 345}, {174, 174});
     const TextStyle paragraph = text::kEntry.Sized(42).Wrapped(1100, 430);

@@ -1,17 +1,13 @@
-// Learning what students think and say without being told: walking the rival past her interests, listening in on a
-// talk, and notes left in lockers.
+// Learning what students think and say without being told: walking the rival past her interests, the microphone for
+// listening in on a talk, and notes left in lockers.
 
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/player/prompt.h"
-#include "content/props/outdoors.h"
 #include "content/props/paints.h"
-#include "content/props/set_piece.h"
-#include "content/talk/spy_spot.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "player/prompts/prompt_script.h"
@@ -26,9 +22,7 @@
 #include "social/listening/interest_manager_script.h"
 #include "social/listening/note_locker_script.h"
 #include "social/listening/note_window_script.h"
-#include "social/listening/overheard_talk_script.h"
 #include "social/listening/spy_script.h"
-#include "social/subtitles/subtitle_script.h"
 
 namespace zv {
 namespace {
@@ -61,23 +55,6 @@ MeshPtr BallMesh() {
     return b.Build("Crumpled Note");
 }
 
-constexpr int kTalkerA = 17, kTalkerB = 18;
-// They stand together at their hangout before the first bell.
-constexpr float kTalkFrom = 7, kTalkUntil = 8.05f;
-// The spy spot, from the middle of the two: behind a bush, out of their eyes.
-const Vec3 kSpyOffset{-3.4f, 0, -1.2f};
-
-const OverheardTalkScript::TalkLine kTalk[] = {
-    {0, "Did you see the notice board? The club fair moved to Thursday."},
-    {1, "Thursday? I promised the art club I'd help paint their banner."},
-    {0, "Then paint fast. Viveda has already signed up half our class for her stall."},
-    {1, "Of course she has. She never stops organising people."},
-    {0, "Between you and me, she looked tired this morning. Like she hadn't slept at all."},
-    {1, "She always says she's fine. I don't think she is."},
-    {0, "Let's keep an eye on her. Quietly."},
-    {1, "Quietly. Come on, the bell's about to go."},
-};
-
 void AddMicrophone(SchoolDay& day, ZelvireScript& zelvire) {
     Node& held = Facet<ZelvireRig>(zelvire).ItemParent->AddChild("Microphone").SetActive(false);
     held.Add<MeshRenderer>(MicrophoneMesh());
@@ -94,29 +71,11 @@ void AddMicrophone(SchoolDay& day, ZelvireScript& zelvire) {
     mic.Prompt = AddPrompt(lying, {.A = "Pick Up", .Offset = {0.25f, 0, 0}, .Reach = 1.5f});
 }
 
-void AddSpySpot(SchoolDay& day, ZelvireScript& zelvire) {
-    const Vec3 a = day.World.Hangouts.List[kTalkerA]->Position(), b = day.World.Hangouts.List[kTalkerB]->Position();
-    SpyScript& spy = AddSpySpot(day, "SpySpot", (a + b) / 2.0f + kSpyOffset, (a + b) / 2.0f + kUp);
-    Node& spot = spy.GetNode();
-
-    auto& talk = spot.Add<OverheardTalkScript>();
-    talk.Spy = spy;
-    talk.Zelvire = zelvire;
-    talk.Speakers = {kTalkerA, kTalkerB};
-    talk.Voices = {Speaker::Girl, Speaker::Girl};
-    for (const auto& line : kTalk) talk.Lines.Add(line);
-    talk.From = kTalkFrom;
-    talk.Until = kTalkUntil;
-    day.Link(talk.StudentManager, talk.Clock);
-    day.Later([&] { talk.EventSubtitle = day.The<SubtitleScript>().EventSubtitle; });
-}
-
 }  // namespace
 
 void AddSpying(SchoolDay& day) {
     ZelvireScript& zelvire = day.The<ZelvireScript>();
     AddMicrophone(day, zelvire);
-    AddSpySpot(day, zelvire);
 }
 
 void AddInterests(SchoolDay& day) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kFirstFriend = 2, kBandanaOwner = 15, kRainbowEyed = 20;
 constexpr int kBandana = 1, kShinyGlasses = 2, kPiercings = 3;
-constexpr int kRing = 3, kScrunchie = 6;
+constexpr int kScrunchie = 6;
 constexpr int kTaskGoalReached = 2;
 constexpr int kRingScheme = 2, kRingStolen = 2;
 constexpr int kShamedBelow = -33;

@@ -51,6 +51,8 @@ class CosmeticScript : public Behaviour {
 public:
     static constexpr std::string_view kEyeTypes[] = {"Round", "Sharp", "Gentle", "Sleepy", "Bright", "Serious"};
     static constexpr int kCustomStockingsCount = 10;
+    /// The girls' accessory that is a ring.
+    static constexpr int kRing = 3;
 
     Ref<StudentManagerScript> StudentManager;
     Ref<LoveManagerScript> LoveManager;

@@ -5,8 +5,13 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
+#include "player/camera/orbit_camera.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_anims.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
@@ -14,6 +19,8 @@
 #include "school/student/student_interruptions.h"
 #include "school/student/student_methods.h"
 #include "school/student/student_talk.h"
+#include "school/time/clock_script.h"
+#include "social/love/confession_scene_script.h"
 #include "state/globals/dating_globals.h"
 
 namespace zv {
@@ -103,8 +110,19 @@ void LoveManagerScript::AwaitConfession() {
 
     const float distance = MythHill->DistanceTo(Facet<ZelvireMethods>(Zelvire).Position());
     if (distance <= 10 || distance >= 25) return;
-    Pending("ConfessionSceneScript::Begin");
+    BeginConfession();
     LeftNote = false;
+}
+
+void LoveManagerScript::BeginConfession() {
+    if (!ConfessionScene) return Pending("ConfessionSceneScript::Begin");
+    StudentManager->Clock->StopTime = true;
+    Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade(Facet<ZelvireAnims>(Zelvire).IdleAnim);
+    Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(false);
+    Facet<ZelvireActions>(Zelvire).CanMove = false;
+    Facet<Behaviour>(Rival).SetEnabled(false);
+    Facet<Behaviour>(Suitor).SetEnabled(false);
+    ConfessionScene->SetEnabled(true);
 }
 
 void LoveManagerScript::WalkHandInHand() {

@@ -4,6 +4,7 @@
 #include "engine/scene/behaviour.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
+#include "social/fwd.h"
 
 namespace zv {
 
@@ -19,6 +20,8 @@ public:
     Array<Ref<Node>> Targets;
     /// The rival, while she follows.
     Ref<StudentScript> Follower;
+    /// The confession under the tree, which starts switched off; a scene may leave it out.
+    Ref<ConfessionSceneScript> ConfessionScene;
     /// She faces a boy when the way from him to her is farther than this from her heading.
     float AngleLimit = 120;
     int SuitorProgress = 0;
@@ -32,6 +35,8 @@ public:
 
     /// If the two are a couple by now, they come to school hand in hand.
     void CoupleCheck();
+    /// Stops the day and her, and hands `Suitor` and `Rival` to the confession scene.
+    void BeginConfession();
 
 private:
     void WatchFollower();

@@ -27,12 +27,6 @@
 #include "state/globals/dating_globals.h"
 
 namespace zv {
-namespace {
-
-constexpr int kWisdom = 2;
-
-}  // namespace
-
 void SuitorBoostScript::Update() {
     if (Facet<ZelvireMotion>(Zelvire).Followers == 0) {
         if (Prompt->IsEnabled()) Prompt->Withdraw();
@@ -107,7 +101,7 @@ void SuitorBoostScript::RunPhase() {
 }
 
 void SuitorBoostScript::Finish() {
-    DatingGlobals::SetSuitorTrait(kWisdom, DatingGlobals::GetSuitorTrait(kWisdom) + 1);
+    DatingGlobals::SetSuitorTrait(kWisdomTrait, DatingGlobals::GetSuitorTrait(kWisdomTrait) + 1);
     Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(true);
     Facet<ZelvireMethods>(Zelvire).EndAction(Boosting);
     Facet<StudentMethods>(Facet<ZelvireHands>(Zelvire).Follower).StartMover();

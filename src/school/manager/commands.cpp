@@ -29,6 +29,8 @@
 #include "school/student/student_school.h"
 #include "school/student/student_senses.h"
 #include "school/student/student_witness.h"
+#include "social/events/event_manager_script.h"
+#include "social/events/ring_event_script.h"
 #include "social/schemes/rival_phone_script.h"
 #include "state/globals/student_globals.h"
 
@@ -95,7 +97,7 @@ void Freeze(StudentScript& student) {
     }
     Halt(student);
     Facet<StudentDay>(student).Stop = true;
-    if (Facet<StudentDay>(student).InEvent) Pending("EventManagerScript::EndEvent");
+    if (const Ref<EventManagerScript> event = Facet<StudentDay>(student).EventManager) event->EndEvent();
 }
 
 void LetSlaveDie(StudentScript& student) {
@@ -132,8 +134,8 @@ void StudentManagerScript::SkipTo8() {
 }
 
 void StudentManagerScript::AttendClass() {
-    // Whether the ring's event runs is the event's own to know.
-    Pending("RingEventScript::ReturnRing");
+    // Whether the ring is off her finger is the event's own to know, running or not.
+    if (RingEvent) RingEvent->ReturnRing();
     SpawnUntilEveryoneTried();
     ForEachStudent(1, [&](StudentScript& student) {
         if (!ReadyForClass(student)) return;

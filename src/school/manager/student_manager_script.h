@@ -60,6 +60,8 @@ public:
     Ref<ContainerScript> Container;
     Ref<TrashCanScript> TrashCan;
     Ref<FountainScript> Fountain;
+    Ref<RingEventScript> RingEvent;
+    Ref<OfferHelpScript> OfferHelp;
     Ref<ParticleSystem> FemaleDrownSplashes;
     Ref<zv::SelectiveGrayscale> SelectiveGreyscale, SmartphoneSelectiveGreyscale, HandSelectiveGreyscale;
     Ref<Label> ErrorLabel;

@@ -7,6 +7,7 @@
 #include "player/prompts/prompt_bar_script.h"
 #include "school/staff/counselor_script.h"
 #include "school/student/student_ids.h"
+#include "social/events/cutscene_manager_script.h"
 #include "social/subtitles/speaker.h"
 #include "state/globals/student_globals.h"
 
@@ -47,10 +48,13 @@ void CounselorScript::UpdateLecture() {
     const bool pressed = Input::Pressed(Button::A);
     const bool line_over = pressed || !LectureVoice.IsSpeaking();
     Chibi->EaseLocalY(250 - 100 * strikes, 2);
+    // The counselor's cutscene joins a lecture at the meter, past the steps that clear the way to it.
+    LecturePage->SetActive(true);
+    if (LecturePhase > kIntro) EndOfDay->EndOfDayDarkness->FadeTo(0);
+    if (LecturePhase > kIntroFades) LectureLabel->FadeTo(0);
 
     switch (LecturePhase) {
         case kIntro:
-            LecturePage->SetActive(true);
             EndOfDay->Label->Text.clear();
             if (!EndOfDay->EndOfDayDarkness->FadeTo(0)) break;
             if (!PromptBar->Show) PromptBar->Open({.A = "Continue"});
@@ -102,8 +106,8 @@ void CounselorScript::EndLecture() {
         LecturePhase = kIntroFades;
         return;
     }
-    // Without the scene that follows an expulsion, the account of the day simply goes on.
-    if (LectureID == kExpulsion) Pending("CutsceneManagerScript::Advance");
+    // Her cutscene takes the screen back whether or not she expels; without it the account of the day goes on.
+    if (CutsceneManager && CutsceneManager->WaitsForLecture()) return HandBackToCutscene();
     Lecturing = false;
     LecturePage->SetActive(false);
     EndOfDay->EndOfDayDarkness->SetAlpha(1);
@@ -111,6 +115,15 @@ void CounselorScript::EndLecture() {
     ++EndOfDay->Phase;
     EndOfDay->UpdateScene();
     SetEnabled(false);
+}
+
+void CounselorScript::HandBackToCutscene() {
+    Lecturing = false;
+    LectureID = 0;
+    LecturePage->SetActive(false);
+    EndOfDay->GetNode().SetActive(false);
+    EndOfDay->Phase = EndOfDayScript::kPoliceArrive;
+    ++CutsceneManager->Phase;
 }
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include "engine/scene/behaviour.h"
 #include "school/fwd.h"
 #include "school/staff/bystander.h"
+#include "social/fwd.h"
 
 namespace zv {
 
@@ -19,6 +20,8 @@ public:
     /// The values of `LecturePhase`.
     enum LecturePhases { kIntro = 1, kIntroFades, kReproach, kAnswer, kMeterShows, kMeterMoves, kMeterFades };
 
+    /// The scene that follows the class in which the rival is caught cheating; it waits for her lecture.
+    Ref<CutsceneManagerScript> CutsceneManager;
     WIRED(StudentManagerScript, StudentManager);
     WIRED(InputManagerScript, InputManager);
     WIRED(PromptBarScript, PromptBar);
@@ -68,6 +71,7 @@ private:
     // counselor_lecture.cpp
     void UpdateLecture();
     void EndLecture();
+    void HandBackToCutscene();
 };
 
 }  // namespace zv

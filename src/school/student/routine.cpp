@@ -16,6 +16,7 @@
 #include "school/student/shoe_removal_script.h"
 #include "school/student/student_script.h"
 #include "school/time/clock_script.h"
+#include "social/events/offer_help_script.h"
 #include "social/subtitles/subtitle_type.h"
 #include "state/globals/date_globals.h"
 #include "state/globals/dating_globals.h"
@@ -28,9 +29,6 @@ namespace {
 constexpr float kMorningRushHour = 8.483334f;
 constexpr float kAfternoonRushHour = 13.483334f;
 constexpr float kLongestWait = 60;
-constexpr float kFullAffection = 100;
-constexpr int kFirstHelpSpot = 8;
-constexpr int kLastHelpSpot = 10;
 constexpr float kLockerReach = 0.5f;
 
 bool IsBlockOver(const StudentScript& student) {
@@ -180,13 +178,21 @@ bool ObeyDressCode(StudentScript& student) {
     return true;
 }
 
+/// The place where she may offer the rival her help, once a day at most.
+void OfferHelp(const StudentManagerScript& manager, bool offered) {
+    if (!manager.OfferHelp) return;
+    if (offered) manager.OfferHelp->UpdateLocation();
+    manager.OfferHelp->GetNode().SetActive(offered);
+}
+
 void BeginWaitingAtMeeting(StudentScript& student) {
     const StudentManagerScript& manager = *student.StudentManager;
     const int spot = manager.MeetSpots->List.IndexOf(student.CurrentDestination);
     const bool presentable = Facet<ZelvireMethods>(student.Zelvire).Bloodiness() == 0 &&
                              Facet<ZelvireMethods>(student.Zelvire).Sanity() >= kHighSanity;
-    if (PlayerGlobals::GetStudentFriend(kVivedaID) && presentable && spot >= kFirstHelpSpot && spot <= kLastHelpSpot) {
-        Pending("OfferHelpScript::UpdateLocation");
+    if (PlayerGlobals::GetStudentFriend(kVivedaID) && presentable && spot >= OfferHelpScript::kFirstSpot &&
+        spot <= OfferHelpScript::kLastSpot) {
+        OfferHelp(manager, true);
     }
     if (student.IsOnRoof()) student.OfferPush();
     if (student.CurrentDestination == manager.FountainSpot) student.OfferDrowning();
@@ -272,7 +278,9 @@ void StudentScript::StopMeeting() {
     StartMover();
     Drownable = Pushable = Meeting = false;
     MeetTimer = 0;
-    if (StudentID == kVivedaID) StudentManager->LoveManager->RivalWaiting = false;
+    if (StudentID != kVivedaID) return;
+    StudentManager->LoveManager->RivalWaiting = false;
+    OfferHelp(*StudentManager, false);
 }
 
 void StudentScript::TeleportToDestination() {

@@ -46,7 +46,7 @@ struct StudentBody {
 
     // Props.
     Ref<Node> SmartPhone, Phone, OccultBook, EventBook, Scrubber, Eraser, Bento, Lid, Pen, Note, Cigarette, Lighter;
-    Ref<Node> Armband, Weapon, LeftEmptyEye, RightEmptyEye, RiggedAccessory;
+    Ref<Node> Armband, Earpiece, Weapon, LeftEmptyEye, RightEmptyEye, RiggedAccessory;
     Array<Ref<Node>> Chopsticks, Bones;
 
     // Effects.

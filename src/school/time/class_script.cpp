@@ -6,6 +6,7 @@
 #include "player/input/input_manager_script.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "school/time/portal_script.h"
+#include "social/events/cutscene_manager_script.h"
 #include "social/schemes/scheme_stage.h"
 #include "social/schemes/schemes_script.h"
 #include "state/globals/class_globals.h"
@@ -127,7 +128,7 @@ void ClassScript::MoveOn() {
         // The counselor's scene lets her go on.
         SetSchemeStage(*Schemes, kExamScheme, kSchemeOver);
         PromptBar->Open({.A = "Continue"});
-        Pending("CutsceneManagerScript::Start");
+        CutsceneManager->GetNode().SetActive(true);
     } else if (!Portal->FadeOut) {
         PromptBar->Show = false;
         Portal->Proceed = true;

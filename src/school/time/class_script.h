@@ -17,6 +17,7 @@ public:
     static constexpr int kSubjects = 5;
     static constexpr int kBars = 5;
 
+    WIRED(CutsceneManagerScript, CutsceneManager);
     WIRED(InputManagerScript, InputManager);
     WIRED(PromptBarScript, PromptBar);
     WIRED(PortalScript, Portal);

@@ -23,6 +23,7 @@
 #include "school/time/class_script.h"
 #include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
+#include "social/events/rival_morning_event_manager_script.h"
 #include "social/notifications/notification_manager_script.h"
 #include "social/subtitles/subtitle_script.h"
 #include "state/globals/mission_mode_globals.h"
@@ -99,7 +100,15 @@ void PortalScript::Use() {
 
     Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade("f02_idleShort_00");
     Facet<ZelvireState>(Zelvire).ZelvireVision = Facet<ZelvireActions>(Zelvire).CanMove = false;
-    if (!school_is_over) Facet<ZelvireState>(Zelvire).InClass = true;
+    if (school_is_over) return;
+    Facet<ZelvireState>(Zelvire).InClass = true;
+    EndMorningEvents();
+}
+
+void PortalScript::EndMorningEvents() {
+    for (const Ref<RivalMorningEventManagerScript>& event : MorningEvents) {
+        if (event->IsEnabled()) event->EndEvent();
+    }
 }
 
 void PortalScript::EndDay() {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "crime/fwd.h"
+#include "engine/core/array.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
+#include "social/fwd.h"
 
 namespace zv {
 
 /// Her classroom's door: it starts class or ends the day, and after school it is the way home.
 class PortalScript : public Behaviour {
 public:
+    /// The rival's talks before class, which end when she goes in.
+    Array<Ref<RivalMorningEventManagerScript>> MorningEvents;
     WIRED(StudentManagerScript, StudentManager);
     WIRED(ReputationScript, Reputation);
     WIRED(PromptBarScript, PromptBar);
@@ -39,6 +43,7 @@ public:
 private:
     void ReportLateness();
     void Use();
+    void EndMorningEvents();
     void FadeIntoClass();
     void SkipLesson();
     void FadeBackIn();

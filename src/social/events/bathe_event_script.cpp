@@ -12,6 +12,7 @@
 #include "school/student/student_ids.h"
 #include "school/student/student_script.h"
 #include "school/time/clock_script.h"
+#include "social/schemes/rival_phone_script.h"
 
 namespace zv {
 namespace {
@@ -51,17 +52,23 @@ void BatheEventScript::Update() {
 
 void BatheEventScript::TakeStudent() {
     if (Clock->HourTime <= EventTime) return;
-    const Ref<StudentScript> student = StudentWithID(kVivedaID);
+    EventStudent = StudentWithID(kVivedaID);
+    const Ref<StudentScript> student = EventStudent;
     if (!student || !Passes(*student, kTakingTests)) return;
     if (student->WitnessedMurder) {
         SetEnabled(false);
         return;
     }
-    EventStudent = student;
     student->CharacterAnimation->CrossFade(student->WalkAnim);
     student->StartMover(kWalkSpeed);
     student->DistanceToDestination = kSetOff;
     Take(*student, {.Location = StudentManager->ChangeSpot});
+}
+
+EventStatus BatheEventScript::Status() const {
+    if (EventActive) return EventStatus::Running;
+    if (IsEnabled()) return EventStatus::Armed;
+    return EventStudent ? EventStatus::Over : EventStatus::Idle;
 }
 
 bool BatheEventScript::Interrupted() const {
@@ -89,7 +96,9 @@ void BatheEventScript::RunStep() {
 void BatheEventScript::ComeOut() {
     StudentScript& student = *EventStudent;
     if (student.Wet) return;
-    if (RivalPhone->IsActive()) return EndEvent();
+    // Dressing, she puts a phone that is still there back in her pocket, which hides it; only a stolen one is missed.
+    const Ref<RivalPhoneScript> phone = RivalPhone->Get<RivalPhoneScript>();
+    if (RivalPhone->IsActive() || !phone || !phone->Stolen) return EndEvent();
     Act(kReaction);
     student.StopMover();
     student.Routine = false;
@@ -104,6 +113,10 @@ void BatheEventScript::MissPhone() {
     EndEvent();
 }
 
+bool BatheEventScript::StillBathing() const {
+    return EventPhase > kSendsToBath && EventStudent->Wet && EventStudent->BathePhase > 0;
+}
+
 void BatheEventScript::ScaleNearSubtitle() {
     const float distance = glm::distance(Facet<ZelvireMethods>(Zelvire).Position(), EventStudent->Position());
     if (distance < kHeardWithin) ScaleSubtitle(distance);
@@ -114,8 +127,15 @@ void BatheEventScript::EndEvent() {
         Hush();
         // A dying student keeps her mover as it was.
         StudentScript& student = *EventStudent;
+        const Ref<Node> bath_spot = student.CurrentDestination;
         GiveBack(student, {.MoverSpeed = student.Dying ? 0 : kWalkSpeed});
-        if (!student.Dying) student.StartMover();
+        if (StillBathing()) {
+            // Sent off mid-bath she would be dragged from the tub; her own bathing gives her back to her day when
+            // she is dressed.
+            student.HeadFor(bath_spot);
+        } else if (!student.Dying) {
+            student.StartMover();
+        }
     }
     EventActive = false;
     SetEnabled(false);

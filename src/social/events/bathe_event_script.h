@@ -19,6 +19,8 @@ public:
     void Start() override;
     void Update() override;
     void EndEvent() override;
+    /// Armed all day on its day, as it has no flag for it.
+    EventStatus Status() const override;
 
 private:
     void TakeStudent();
@@ -27,6 +29,7 @@ private:
     void ComeOut();
     void MissPhone();
     void ScaleNearSubtitle();
+    bool StillBathing() const;
 };
 
 }  // namespace zv

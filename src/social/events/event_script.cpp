@@ -60,6 +60,10 @@ bool Passes(const StudentScript& s, unsigned tests) {
              fails(kNeedsAlive, !s.Alive()));
 }
 
+bool IsWithin(const StudentScript& student, float reach) {
+    return student.CurrentDestination->DistanceTo(student.Position()) < reach;
+}
+
 void EventScript::Hush() {
     if (VoiceClip) VoiceClip->Destroy();
     VoiceClip = nullptr;
@@ -225,12 +229,15 @@ void RivalEventScript::Hear(bool dips_music, bool eavesdrops) {
         if (voice.Volume > 0 || Scale == 0) voice.Volume = Scale;
     }
     if (dips_music && Scale > 0) Facet<ZelvireSchool>(Zelvire).Jukebox->Dip = 1 - 0.5f * Scale;
-    if (eavesdrops) Facet<ZelvireState>(Zelvire).Eavesdropping = Distance < kEavesdropping;
+    // Out of earshot her eavesdropping is left alone: she may be at another talk's spot.
+    if (eavesdrops && Scale > 0) Facet<ZelvireState>(Zelvire).Eavesdropping = Distance < kEavesdropping;
 }
 
 void RivalEventScript::GiveBack(StudentScript& student) {
-    student.CharacterAnimation->AlwaysAnimate = false;
     student.InEvent = student.Private = false;
+    // A body keeps what dying left it: animated, still, and with no prompt.
+    if (student.Dying || !student.Alive()) return;
+    student.CharacterAnimation->AlwaysAnimate = false;
     if (student.Alarmed) return;
     student.HeadForBlock();
     student.StartMover();
@@ -239,7 +246,7 @@ void RivalEventScript::GiveBack(StudentScript& student) {
 
 void RivalEventScript::Finish() {
     Hush();
-    if (Rival) Rival->Prompt->SetEnabled(true);
+    if (Rival && !Rival->Dying && Rival->Alive()) Rival->Prompt->SetEnabled(true);
     if (!StudentManager->Stop) StudentManager->UpdateStudents();
     if (Spy) {
         Spy->Prompt->Withdraw();

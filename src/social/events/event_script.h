@@ -60,6 +60,9 @@ enum EventTest : unsigned {
 
 /// Whether every test of the set holds for her.
 bool Passes(const StudentScript& student, unsigned tests);
+/// Whether she is within `reach` of her destination now. Her own `DistanceToDestination` is measured in her steps,
+/// and a frame may have none, so it can still hold the distance to the place she was sent away from.
+bool IsWithin(const StudentScript& student, float reach);
 
 /// What taking a student out of her day does besides marking her as held.
 struct Taking {

@@ -54,7 +54,7 @@ const Vec3 kLidOnBench{-0.31f, 12.501f, -29.335f};
 const Vec3 kBoxOnBench{-0.853f, 12.501f, -29.33333f}, kBoxOnBenchAngles{0, 180, 0};
 
 bool Arrived(const StudentScript& student) {
-    return student.DistanceToDestination < kArrived;
+    return IsWithin(student, kArrived);
 }
 
 void Walk(StudentScript& student) {

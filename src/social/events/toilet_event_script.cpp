@@ -67,13 +67,13 @@ void ToiletEventScript::Update() {
 
 void ToiletEventScript::TakeStudent() {
     if (Clock->HourTime <= EventTime) return;
-    const Ref<StudentScript> student = StudentWithID(kVivedaID);
+    EventStudent = StudentWithID(kVivedaID);
+    const Ref<StudentScript> student = EventStudent;
     if (!student || !Passes(*student, kTakingTests)) return;
     if (student->WitnessedMurder) {
         SetEnabled(false);
         return;
     }
-    EventStudent = student;
     student->CharacterAnimation->CrossFade(student->WalkAnim);
     student->StartMover();
     student->LightSwitch = LightSwitch;

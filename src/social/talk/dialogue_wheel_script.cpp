@@ -24,6 +24,7 @@
 #include "school/student/student_talk.h"
 #include "school/time/clock_script.h"
 #include "social/clubs/club_manager_script.h"
+#include "social/love/appearance_window_script.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/club_phases.h"
 #include "state/globals/club_globals.h"
@@ -156,10 +157,15 @@ void Take(DialogueWheelScript& wheel, FavorOption option) {
     }
 }
 
+void OpenAppearanceWindow(DialogueWheelScript& wheel) {
+    wheel.AppearanceWindow->Open();
+    wheel.Show = false;
+}
+
 void Take(DialogueWheelScript& wheel, LoveOption option) {
     switch (option) {
         case LoveOption::Appearance:
-            return Pending("AppearanceWindowScript::Show");
+            return OpenAppearanceWindow(wheel);
         case LoveOption::Court:
             return LetHerSpeak(wheel, Hers::Court, 5);
         case LoveOption::Confess:

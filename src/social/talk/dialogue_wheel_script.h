@@ -42,6 +42,7 @@ struct WheelRing {
 /// The ring of things that she can say to the student she is talking with.
 class DialogueWheelScript : public Behaviour {
 public:
+    WIRED(AppearanceWindowScript, AppearanceWindow);
     WIRED(ZelvireScript, Zelvire);
     WIRED(LoveManagerScript, LoveManager);
     WIRED(PauseScreenScript, PauseScreen);
@@ -54,6 +55,8 @@ public:
     /// The student fills it while she dithers.
     WIRED(Sprite, Impatience);
     WIRED(Label, CenterLabel);
+    /// A scene without a date has no court option.
+    Ref<DatingMinigameScript> DatingMinigame;
     WheelRing Interaction, Favors, Club, Love;
 
     /// 0 for none.

@@ -80,17 +80,11 @@ void CoverLoveRing(const DialogueWheelScript& wheel, const StudentScript& studen
     const InventoryScript& inventory = *Facet<ZelvireSchool>(wheel.Zelvire).Inventory;
     const LoveManagerScript& love = *wheel.LoveManager;
     wheel.Love.Cover(LoveOption::Appearance, !Facet<StudentIdentity>(student).Male);
-    wheel.Love.Cover(LoveOption::Court, !inventory.Headset ||
+    wheel.Love.Cover(LoveOption::Court, !wheel.DatingMinigame || !inventory.Headset ||
                                             (Facet<StudentIdentity>(student).Male && !love.RivalWaiting) ||
                                             love.Courted);
     wheel.Love.Cover(LoveOption::Confess,
                      !Facet<StudentIdentity>(student).Male || !inventory.Rose || Facet<StudentTalk>(student).Rose);
-}
-
-/// Matchmaking leads to windows that are not built yet, and courting needs the dating minigame.
-void CoverUnbuilt(const DialogueWheelScript& wheel) {
-    Pending("DialogueWheelScript::TasksClubsAndLove");
-    for (const LoveOption option : {LoveOption::Appearance, LoveOption::Court}) wheel.Love.Cover(option);
 }
 
 }  // namespace
@@ -119,7 +113,6 @@ void DialogueWheelScript::HideShadows() {
     Favors.Cover(FavorOption::Follow, Facet<ZelvireMotion>(Zelvire).Followers > 0);
     Favors.Cover(FavorOption::GoAway, Facet<StudentDay>(student).DistanceToDestination > 0.5f);
     CoverLoveRing(*this, student);
-    CoverUnbuilt(*this);
 }
 
 }  // namespace zv

@@ -160,6 +160,8 @@ TEST_F(InterruptionTest, AWetHandOnTheLightSwitchIsSafeOnlyWithItsCoverOn) {
 }
 
 TEST_F(InterruptionTest, AnEmeticLunchEndsAtTheSinkWithTheDoorUsable) {
+    // Not a Monday, whose morning talk would hold her on the forecourt.
+    DateGlobals::Weekday = DayOfWeek::Tuesday;
     Stage({kRinakaID});
     StudentScript& girl = Stand(kRinakaID, {20, 0, -25}, 180);
     Facet<StudentDay>(girl).Actions[Facet<StudentDay>(girl).Phase] = StudentActionType::SitAndEatBento;

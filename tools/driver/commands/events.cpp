@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "driver/registry.h"
 #include "engine/scene/scene.h"
@@ -26,18 +28,29 @@ nlohmann::ordered_json Events(Driver& driver) {
 
 const Keyword<Printout> kEvents("events", [](Words&) -> Printout { return Events; });
 
-/// `event "NODE" STATUS` or `event "NODE" PHASE`: the event on that node, active or not, is idle, armed, running or
-/// over, or at that phase.
+/// `event "NODE" STATUS [PHASE]` or `event "NODE" PHASE`: the event on that node, active or not, is idle, armed,
+/// running or over, at that phase if one is given.
 const Keyword<Condition> kEvent("event", [](Words& words) -> Condition {
-    std::string node = words.Text(), wanted = words.Text();
-    const bool phase = !wanted.empty() && std::ranges::all_of(wanted, [](char c) { return c >= '0' && c <= '9'; });
-    if (!phase && std::ranges::find(kStatusNames, wanted) == std::end(kStatusNames))
-        throw ScriptError("no event is \"{}\"", wanted);
-    return [node = std::move(node), wanted = std::move(wanted), phase](Driver& driver) {
+    std::string node = words.Text(), first = words.Text();
+    const auto is_number = [](std::string_view word) {
+        return !word.empty() &&
+               std::ranges::all_of(word.substr(word[0] == '-'), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::optional<std::string> status;
+    std::optional<int> phase;
+    if (is_number(first)) {
+        phase = std::stoi(first);
+    } else {
+        if (std::ranges::find(kStatusNames, first) == std::end(kStatusNames))
+            throw ScriptError("no event is \"{}\"", first);
+        status = std::move(first);
+        if (words.Left() > 0) phase = words.Integer();
+    }
+    return [node = std::move(node), status = std::move(status), phase](Driver& driver) {
         for (const EventScript* event : driver.GetScene().FindAll<EventScript>(Search::All)) {
             if (event->GetNode().Name() != node) continue;
-            return phase ? std::to_string(event->CurrentPhase()) == wanted
-                         : kStatusNames[static_cast<int>(event->Status())] == wanted;
+            return (!status || kStatusNames[static_cast<int>(event->Status())] == *status) &&
+                   (!phase || event->CurrentPhase() == *phase);
         }
         throw ScriptError("there is no event on \"{}\"", node);
     };

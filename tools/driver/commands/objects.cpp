@@ -24,8 +24,23 @@ const Keyword<Action> kSwitch("switch", [](Words& words) -> Action {
     };
 });
 
+// Short cuts to what only an event would bring out, such as a phone: the object itself is activated or not.
+const Keyword<Action> kActivate("activate", [](Words& words) -> Action {
+    return [name = words.Text()](Driver& driver) { driver.FindObject(name).SetActive(true); };
+});
+const Keyword<Action> kDeactivate("deactivate", [](Words& words) -> Action {
+    return [name = words.Text()](Driver& driver) { driver.FindObject(name).SetActive(false); };
+});
+
+// "OWNER/PART" holds while that descendant of the owner is active, as in `print object`.
 const Keyword<Condition> kIsActive("object", [](Words& words) -> Condition {
-    return [name = words.Text()](Driver& driver) { return static_cast<bool>(driver.GetScene().Find(name)); };
+    return [name = words.Text()](Driver& driver) {
+        const size_t slash = name.find('/');
+        if (slash == std::string::npos) return static_cast<bool>(driver.GetScene().Find(name));
+        const Ref<Node> owner = driver.GetScene().Find(name.substr(0, slash));
+        const Ref<Node> part = owner ? owner->FindDescendant(name.substr(slash + 1)) : nullptr;
+        return part && part->IsActive();
+    };
 });
 
 const Keyword<Condition> kBeside("beside", [](Words& words) -> Condition {

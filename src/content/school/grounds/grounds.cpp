@@ -176,7 +176,8 @@ void BuildGrounds(Site site) {
     for (const float side : {-1.0f, 1.0f}) Grove(site.Within("Grove", {side * 45.5f, -44}), side);
     SchoolSpots& spots = site.World().Spots;
     spots.SuitorSpot = site.Within("SuitorSpot", {45, -44}, 90).Root();
-    spots.RomanceSpot = site.Within("RomanceSpot", {46, -44}, -90).Root();
+    // She waits with her back to him, and turns round when the date begins.
+    spots.RomanceSpot = site.Within("RomanceSpot", {46, -44}, 90).Root();
     site.Mark("PeekSpot", {57.6, -42.1}, -100);
 
     site.Reserve("Shrine", {66, 112}, -135, {2.4f, 2.6f, 2});

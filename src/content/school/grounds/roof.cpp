@@ -11,6 +11,7 @@ using namespace props;
 constexpr float kFenceHeight = 2.9f;
 /// Higher than other seats: the lunch boxes are put down at this height.
 constexpr float kLunchBenchHeight = 0.5f;
+constexpr float kRingTableHeight = 0.46f;
 
 void Edges(Site& site) {
     Site kerbs = site.Within("Kerbs"), railing = site.Within("Railing"), fence = site.Within("Fence");
@@ -51,7 +52,9 @@ void BuildRoof(Site site) {
     site.Put(Bench(2, kLunchBenchHeight), {-1.05, -29.4});
     site.Mark("RavozaLunchSeat", {-0.58, -29.4});
     site.Mark("RinakaLunchSeat", {-1.3, -29.4});
-    site.Put(Table(0.6f, 0.55f, kWood, 0.46f), {-2.712, -31.136});
+    site.Put(Table(0.6f, 0.55f, kWood, kRingTableHeight), {-2.712, -31.136});
+    // Where the girl at the bench lays her ring while she eats.
+    site.Mark("RingTableSpot", {-2.712, kRingTableHeight + 0.01f, -31.136}).SetLocalEulerAngles({-20, 180, 0});
     site.PutSeats("RingBenchSeat", ParkBench(2), {-3.9, -31.1});
 
     const SetPiece bench = ParkBench(3);

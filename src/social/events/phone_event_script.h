@@ -1,0 +1,45 @@
+#pragma once
+
+#include "crime/fwd.h"
+#include "social/events/event_script.h"
+
+namespace zv {
+
+/// Monday before class: the rival answers a call where she stands, then runs below the terrace to talk it through,
+/// where a bucket can be poured on her. Whoever listens close by learns what she thinks of money.
+class PhoneEventScript : public StudentEventScript {
+public:
+    static constexpr int kCallClip = 2;
+    /// The lines of the call itself, by its voice's time.
+    static constexpr int kFirstCallLine = 2, kLastCallLine = 9;
+
+    /// The pour spot above the talking spot; open only while she talks there.
+    WIRED(BucketPourScript, DumpPoint);
+    /// The talking spot.
+    WIRED(Node, EventLocation);
+    /// Seconds into the call at which each of its lines shows, from index 2.
+    Array<float> SpeechTimes;
+
+    PhoneEventScript();
+
+    void Start() override;
+    void Update() override;
+    void EndEvent() override;
+
+private:
+    void TryToTake();
+    bool Interrupted() const;
+    void RunPhase();
+    void FollowCall();
+    /// The reward for hearing her say what she thinks, once per saved game.
+    void Overhear();
+};
+
+/// Keeps a phone's charm hanging straight down, whatever the phone does.
+class PhoneCharmScript : public Behaviour {
+public:
+    /// After the hand holding the phone has been posed.
+    void LateUpdate() override;
+};
+
+}  // namespace zv

@@ -1,0 +1,58 @@
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "school/lockers/tall_locker_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_ids.h"
+#include "social/events/rinaka_pool_event_script.h"
+#include "state/globals/date_globals.h"
+#include "support/school_test.h"
+
+namespace zv {
+namespace {
+
+class PoolEventTest : public SchoolTest {
+protected:
+    PoolEventTest() {
+        DateGlobals::Weekday = DayOfWeek::Thursday;
+        EnterSchool();
+    }
+
+    RinakaPoolEventScript& Pool() { return The<RinakaPoolEventScript>(); }
+    TallLockerScript& Locker() { return *Manager().CommunalLocker; }
+};
+
+// Broken off at the locker or in the middle of the drop, her lunch leaves nothing held: not the locker that only she
+// was using, not the protagonist's control.
+TEST_F(PoolEventTest, EndingAtAnyMomentLetsGoOfTheLockerAndOfHer) {
+    struct Case {
+        int Phase;
+        int LockerUser;
+        bool Murdering;
+    };
+    for (const Case& c :
+         {Case{RinakaPoolEventScript::kChanging, kRinakaID, false},
+          Case{RinakaPoolEventScript::kChangingBack, kRinakaID, false},
+          Case{RinakaPoolEventScript::kChanging, 2, false}, Case{RinakaPoolEventScript::kDozing, 0, true}}) {
+        RinakaPoolEventScript& pool = Pool();
+        pool.SetEnabled(true);
+        pool.Rival = Student(kRinakaID);
+        pool.Phase = c.Phase;
+        Locker().Student = c.LockerUser ? Ref<StudentScript>(Student(c.LockerUser)) : nullptr;
+        Facet<StudentClothes>(Student(kRinakaID)).Schoolwear = SchoolwearType::Swimsuit;
+        pool.Murdering = c.Murdering;
+        Facet<ZelvireActions>(Zelvire()).CanMove = !c.Murdering;
+
+        pool.EndEvent();
+        EXPECT_FALSE(pool.IsEnabled());
+        EXPECT_EQ(Locker().Student == Ref<StudentScript>(Student(2)), c.LockerUser == 2) << c.Phase;
+        EXPECT_FALSE(Locker().Student == Ref<StudentScript>(Student(kRinakaID))) << c.Phase;
+        EXPECT_FALSE(pool.Murdering);
+        EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove) << c.Phase;
+        EXPECT_EQ(Facet<StudentClothes>(Student(kRinakaID)).Schoolwear, SchoolwearType::Uniform);
+    }
+}
+
+}  // namespace
+}  // namespace zv
