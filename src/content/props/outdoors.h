@@ -12,7 +12,7 @@ SetPiece LeafyTree(int variant = 0);
 SetPiece PineTree();
 SetPiece FallenPetals();
 SetPiece Wildflowers(int variant = 0);
-SetPiece Bush(uint32_t flowers = 0);
+SetPiece Bush(uint32_t flowers = 0, int blooms = 36, float bloom_radius = 0.055f);
 SetPiece Hedge(float length, float height = 1.1f);
 SetPiece FlowerBed(float width, float depth, int variant = 0);
 SetPiece VegetableBed(float width, float depth);

@@ -109,23 +109,23 @@ SetPiece PineTree() {
     return Finish(b, "Pine Tree").Solid({0.5f, 3, 0.5f}).Within(kFar);
 }
 
-SetPiece Bush(uint32_t flowers) {
+SetPiece Bush(uint32_t flowers, int blooms, float bloom_radius) {
     const std::array<Vec4, 3> clumps{Vec4(-0.1f, 0.45f, 0, 0.6f), Vec4(0.45f, 0.28f, 0.12f, 0.45f),
                                      Vec4(-0.55f, 0.22f, -0.12f, 0.4f)};
-    const auto bush = [&](int sides, int blooms) {
+    const auto bush = [&](int sides, int count) {
         MeshBuilder b;
         b.Flat().Glow(0.4f).Gradient(kUnderside, kSunlit, [&] {
             for (const Vec4& clump : clumps)
                 b.Paint(clump.x > 0 ? 0x86B963u : 0x6AA55Cu).Sphere(Vec3(clump), clump.w, sides);
         });
-        for (int i = 0; flowers != 0 && i < blooms; ++i) {
+        for (int i = 0; flowers != 0 && i < count; ++i) {
             const Vec4& clump = clumps[i % clumps.size()];
             const Vec3 out = Euler(-Scatter(i) * 75, i * 137.5f, 0) * kForward;
-            b.Paint(flowers).Disc(Vec3(clump) + out * clump.w, 0.055f, out, 5);
+            b.Paint(flowers).Disc(Vec3(clump) + out * clump.w, bloom_radius, out, 5);
         }
         return b.Build("Bush");
     };
-    const auto mesh = bush(9, 36);
+    const auto mesh = bush(9, blooms);
     mesh->AddLod(22, bush(5, 0));
     return SetPiece{mesh}.Solid({1.4f, 0.95f, 0.9f}).Within(70);
 }

@@ -19,6 +19,8 @@
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_motion.h"
 #include "school/love/love_manager_script.h"
+#include "school/time/clock_script.h"
+#include "social/love/confession_scene_script.h"
 #include "school/love/suitor_boost_script.h"
 #include "school/staff/counselor_script.h"
 #include "school/staff/delinquent_manager_script.h"
@@ -316,7 +318,10 @@ TEST_F(StaffTest, VivedaBlushesAtHerTypeAndConfessesToHerSuitor) {
     Facet<Behaviour>(Zelvire()).GetNode().SetPosition(love.MythHill->Position() - kForward * 20.0f);
     love.LateUpdate();
     EXPECT_FALSE(love.LeftNote);
-    EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
+    // The confession scene takes over: she watches, and the day waits.
+    EXPECT_FALSE(Facet<ZelvireActions>(Zelvire()).CanMove);
+    EXPECT_TRUE(The<ConfessionSceneScript>().IsEnabled());
+    EXPECT_TRUE(love.StudentManager->Clock->StopTime);
 }
 
 TEST_F(StaffTest, StudyingWithTheSuitorRaisesHisWisdom) {

@@ -49,7 +49,7 @@ void BuildGardens(Site site) {
     site.Put(Shelter(4.6f, 3.4f, kLeaf), {-46, 0}, 90);
     site.PutRow(PottedPlant(), {-68.4, 16.5}, {0.6, 0}, 2);
     site.Put(Cartons(), {-62, 18}, 80);
-    site.Name("RoseBush", site.Put(Bush(kVermilion), {-77, 14}, 90));
+    site.Name("RoseBush", site.Put(Bush(kVermilion, 90, 0.08f), {-77, 14}, 90));
     Pond(site);
 
     Pave(site, {"grass", 2, 0x94704E}, kGravePlot);
