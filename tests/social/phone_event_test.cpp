@@ -12,6 +12,7 @@
 #include "school/student/student_methods.h"
 #include "school/student/student_talk.h"
 #include "school/time/clock_script.h"
+#include "social/events/cooking_event_script.h"
 #include "social/events/phone_event_script.h"
 #include "social/events/rinaka_event_shells.h"
 #include "state/globals/conversation_globals.h"
@@ -30,6 +31,8 @@ protected:
     void EnterOn(DayOfWeek day, bool late = false) {
         DateGlobals::Weekday = day;
         late ? EnterSchoolLate() : EnterSchool();
+        // The clock skips her morning's cooking, which would otherwise hold her at the counter.
+        The<CookingEventScript>().SetEnabled(false);
     }
     PhoneEventScript& Event() { return The<PhoneEventScript>(); }
     StudentScript& Rival() { return Student(kVivedaID); }
