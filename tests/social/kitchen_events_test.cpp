@@ -4,11 +4,14 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/student/student_body.h"
 #include "school/student/student_day.h"
 #include "school/student/student_fate.h"
 #include "school/student/student_ids.h"
 #include "school/student/student_methods.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_witness.h"
 #include "school/time/portal_script.h"
 #include "social/events/cooking_event_script.h"
 #include "social/events/moving_event_script.h"
@@ -119,6 +122,41 @@ TEST_F(KitchenEventsTest, NeitherEventTakesABody) {
     Pass(2);
     EXPECT_FALSE(Moving().EventActive);
     EXPECT_TRUE(Moving().EventCheck);
+}
+
+// Only poison that she carries as the box is left on the bench opens the window; an alarm holds Viveda where she is
+// until it passes.
+TEST_F(KitchenEventsTest, PoisonFoundTooLateIsNoUseAndAnAlarmOnlyHoldsHer) {
+    DateGlobals::Weekday = DayOfWeek::Wednesday;
+    Stage({kVivedaID});
+    StudentScript& viveda = Stand(kVivedaID, Moving().EventLocation[0]->Position(), 0);
+    RunFrom(13.06f);
+    ASSERT_TRUE(Await([&] { return Moving().EventPhase == 4; }, 60));
+    EXPECT_FALSE(Facet<StudentBody>(viveda).Bento->Parent());
+    Facet<ZelvireState>(Zelvire()).PossessPoison = true;
+    Facet<StudentSenses>(viveda).Alarmed = true;
+    Pass(10);
+    EXPECT_EQ(Moving().EventPhase, 4);
+    EXPECT_TRUE(Moving().EventActive);
+    EXPECT_TRUE(Moving().Prompt->HideButton[kPromptA]);
+    Facet<StudentSenses>(viveda).Alarmed = false;
+    EXPECT_TRUE(Await([&] { return Moving().EventPhase == 6; }, 20));
+}
+
+// Once Ravoza has seen a body she keeps her lunch in her hands and goes straight to eat: the bench is never offered.
+TEST_F(KitchenEventsTest, AfterRavozaHasSeenABodyTheBoxNeverLeavesHerHands) {
+    DateGlobals::Weekday = DayOfWeek::Wednesday;
+    Stage({kVivedaID});
+    Facet<StudentWitness>(Student(kRavozaID)).WitnessedCorpse = true;
+    Facet<ZelvireState>(Zelvire()).PossessPoison = true;
+    StudentScript& viveda = Stand(kVivedaID, Moving().EventLocation[0]->Position(), 0);
+    RunFrom(13.06f);
+    ASSERT_TRUE(Await([&] { return Moving().EventPhase >= 2; }, 60));
+    EXPECT_GE(Moving().EventPhase, 7);
+    ASSERT_TRUE(Await([&] { return Moving().EventPhase == 8; }, 2));
+    const Node* holder = Facet<StudentBody>(viveda).Bento->Parent();
+    EXPECT_TRUE(holder && holder->IsWithin(*Facet<StudentBody>(viveda).LeftItemParent));
+    EXPECT_TRUE(Moving().Prompt->HideButton[kPromptA]);
 }
 
 // The poisoned meal leaves a body that is dead, of poison, marked so for the police, and no line over it.
