@@ -82,7 +82,9 @@ void EventScript::ShowLine(std::string_view line) {
 EventStatus StudentEventScript::Status() const {
     if (EventActive) return EventStatus::Running;
     if (EventCheck) return EventStatus::Armed;
-    return taken_ || !IsEnabled() ? EventStatus::Over : EventStatus::Idle;
+    if (taken_ || !IsEnabled()) return EventStatus::Over;
+    // Neither armed nor running on its own day, it was called off.
+    return DateGlobals::Weekday == EventDay ? EventStatus::Over : EventStatus::Idle;
 }
 
 void StudentEventScript::ArmForToday() {
