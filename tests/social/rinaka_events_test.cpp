@@ -1,3 +1,4 @@
+#include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "school/lockers/tall_locker_script.h"
@@ -24,7 +25,7 @@ protected:
 };
 
 // Broken off at the locker or in the middle of the drop, her lunch leaves nothing held: not the locker that only she
-// was using, not the protagonist's control.
+// was using, not the protagonist's control, not a drop to offer.
 TEST_F(PoolEventTest, EndingAtAnyMomentLetsGoOfTheLockerAndOfHer) {
     struct Case {
         int Phase;
@@ -42,6 +43,7 @@ TEST_F(PoolEventTest, EndingAtAnyMomentLetsGoOfTheLockerAndOfHer) {
         Locker().Student = c.LockerUser ? Ref<StudentScript>(Student(c.LockerUser)) : nullptr;
         Facet<StudentClothes>(Student(kRinakaID)).Schoolwear = SchoolwearType::Swimsuit;
         pool.Murdering = c.Murdering;
+        pool.Prompt->SetEnabled(c.Phase == RinakaPoolEventScript::kDozing);
         Facet<ZelvireActions>(Zelvire()).CanMove = !c.Murdering;
 
         pool.EndEvent();
@@ -49,6 +51,7 @@ TEST_F(PoolEventTest, EndingAtAnyMomentLetsGoOfTheLockerAndOfHer) {
         EXPECT_EQ(Locker().Student == Ref<StudentScript>(Student(2)), c.LockerUser == 2) << c.Phase;
         EXPECT_FALSE(Locker().Student == Ref<StudentScript>(Student(kRinakaID))) << c.Phase;
         EXPECT_FALSE(pool.Murdering);
+        EXPECT_FALSE(pool.Prompt->IsEnabled()) << c.Phase;
         EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove) << c.Phase;
         EXPECT_EQ(Facet<StudentClothes>(Student(kRinakaID)).Schoolwear, SchoolwearType::Uniform);
     }

@@ -2,11 +2,14 @@
 #include "engine/animation/animation.h"
 #include "engine/navigation/mover.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
+#include "player/camera/orbit_camera.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "player/zelvire/zelvire_state.h"
 #include "school/doors/door_script.h"
 #include "school/props/light_switch_script.h"
@@ -126,6 +129,9 @@ TEST_F(ToiletEvent, AtTheBowlSheCanBeDrownedAndTheStallOpensAfterHerDeath) {
     EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).Attacking);
     EXPECT_EQ(Facet<ZelvireAnims>(Zelvire()).DrownAnim, "f02_toiletDrownA_00");
     EXPECT_EQ(Event().EventSubtitle->Text, "Wh-what are you doing?! Let go of me!");
+    // Her camera waits outside, by the open door, rather than follow her into the stall.
+    EXPECT_FALSE(Facet<ZelvireScreen>(Zelvire()).OrbitCamera->IsEnabled());
+    EXPECT_EQ(Facet<ZelvireScreen>(Zelvire()).MainCamera->GetNode().Position(), Event().DrowningView->Position());
 
     RunSeconds(3.2f);
     EXPECT_TRUE(Event().Splashes->IsPlaying());
@@ -138,6 +144,8 @@ TEST_F(ToiletEvent, AtTheBowlSheCanBeDrownedAndTheStallOpensAfterHerDeath) {
     ASSERT_TRUE(RunUntil([&] { return !Facet<StudentMethods>(Viveda()).Alive(); }, 5));
     EXPECT_EQ(Facet<StudentFate>(Viveda()).DeathType, DeathType::Drowning);
     EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
+    RunFrames(1);
+    EXPECT_TRUE(Facet<ZelvireScreen>(Zelvire()).OrbitCamera->IsEnabled());
 }
 
 // Only her end, a splash or a murder seen sends her out of the stall; an alarm does not.

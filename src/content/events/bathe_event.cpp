@@ -11,7 +11,7 @@
 namespace zv {
 namespace {
 
-constexpr const char* kMissingLine = "My phone... I left it right here on the shelf. Where has it gone?";
+constexpr const char* kMissingLine = "Not on the shelf, not under the towels... Someone took it while I was in the bath!";
 
 }  // namespace
 

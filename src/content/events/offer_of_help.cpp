@@ -1,6 +1,7 @@
 #include "content/day/school_day.h"
 #include "content/events/events.h"
 #include "content/player/prompt.h"
+#include "crime/traps/fan_cover_script.h"
 #include "engine/audio/audio_source.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_basics.h"
@@ -68,6 +69,8 @@ void AddOfferOfHelp(SchoolDay& day) {
     AddEventSubtitle(day, node, offer.EventSubtitle);
     day.Link(offer.StudentManager, offer.Jukebox, offer.Zelvire);
     day.The<StudentManagerScript>().OfferHelp = offer;
+    // Killing her at the roof fan ends any offer.
+    day.Later([&day, &node] { day.The<FanCoverScript>().OfferHelp = node; });
 }
 
 }  // namespace zv

@@ -24,6 +24,8 @@ constexpr Vec3 kPromptOver{0, 1.25f, 0};
 constexpr float kReach = 1.3f;
 // The splashes rise from the bowl, which stands 50 cm before her spot.
 constexpr Vec3 kBowl{0, 0.42f, 0.5f};
+// Out in the room, behind the stall door as it stands open, looking down at its edge.
+constexpr Vec3 kViewFrom{-1.7f, 1.8f, -3.1f}, kViewTurn{18, 32, 0};
 
 }  // namespace
 
@@ -42,6 +44,7 @@ void AddToiletEvent(SchoolDay& day) {
     event.Prompt->HideButton[kPromptA] = true;
     event.Prompt->SetEnabled(false);
     event.Splashes = AddSplashes(bowl.AddChild("Splashes", kBowl));
+    event.DrowningView = bowl.AddChild("DrowningView", kViewFrom, kViewTurn);
     event.StallDoor = world.Place("EventStallDoor").Get<DoorScript>();
     event.Toilet = world.Place("EventToilet").GetInChildren<Collider>(Search::All);
 

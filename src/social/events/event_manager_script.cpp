@@ -13,6 +13,7 @@
 #include "school/time/clock_script.h"
 #include "social/listening/note_locker_script.h"
 #include "social/notifications/notification_manager_script.h"
+#include "state/globals/date_globals.h"
 #include "state/globals/event_globals.h"
 
 namespace zv {
@@ -58,7 +59,7 @@ void EventManagerScript::TakeStudents() {
         }
     }
     if (Clock->HourTime <= kStartHour || !EventStudent[1] || !EventStudent[2]) return;
-    // They set off together from lunch; the friend walking is the sign.
+    // They leave class together for lunch; the friend walking is the sign.
     if (!EventStudent[1]->Pathfinding->CanMove) return;
     for (const int n : {1, 2}) {
         StudentScript& student = *EventStudent[n];
@@ -145,6 +146,12 @@ void EventManagerScript::OverhearSecret(float distance) {
     if (!OnTheirFloor() || distance >= kSecretReach || EventPhase != kSecretStep || EventGlobals::Event1) return;
     Facet<ZelvireSchool>(Zelvire).NotificationManager->DisplayNotification(NotificationType::Daro);
     EventGlobals::Event1 = true;
+}
+
+EventStatus EventManagerScript::Status() const {
+    // On its day, neither armed nor running means it has been and gone, at whichever step it was cut short.
+    if (!EventActive && !EventCheck && DateGlobals::Weekday == EventDay) return EventStatus::Over;
+    return StudentEventScript::Status();
 }
 
 bool EventManagerScript::OnTheirFloor() const {

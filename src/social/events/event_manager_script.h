@@ -28,6 +28,7 @@ public:
     void Start() override;
     void Update() override;
     void EndEvent() override;
+    EventStatus Status() const override;
 
 private:
     void TakeStudents();

@@ -212,6 +212,7 @@ Node& RivalEventScript::Play(const AudioClip& clip, const Vec3& at) {
     Hush();
     Node& voice = AudioClipPlayer::Play(clip, at, kVoiceNear, kVoiceFar, ZelvirePosition(*Zelvire).y);
     VoiceClip = voice;
+    started_below_ = voice.Get<AudioSource>()->Volume == 0;
     return voice;
 }
 
@@ -223,11 +224,8 @@ void RivalEventScript::Hear(bool dips_music, bool eavesdrops) {
     Distance = glm::distance(ZelvirePosition(*Zelvire), Epicenter->Position());
     Scale = HearingScale(Distance);
     EventSubtitle->GetNode().SetLocalScale(Scale);
-    if (VoiceClip) {
-        // A talk that starts below her floor stays mute.
-        AudioSource& voice = *VoiceClip->Get<AudioSource>();
-        if (voice.Volume > 0 || Scale == 0) voice.Volume = Scale;
-    }
+    // A talk that starts below her floor stays mute; one that she was too far off to hear is heard when she comes.
+    if (VoiceClip) VoiceClip->Get<AudioSource>()->Volume = started_below_ ? 0 : Scale;
     if (dips_music && Scale > 0) Facet<ZelvireSchool>(Zelvire).Jukebox->Dip = 1 - 0.5f * Scale;
     // Out of earshot her eavesdropping is left alone: she may be at another talk's spot.
     if (eavesdrops && Scale > 0) Facet<ZelvireState>(Zelvire).Eavesdropping = Distance < kEavesdropping;

@@ -170,6 +170,9 @@ protected:
     void GiveBack(StudentScript& student);
     /// Ends the spying, empties the subtitle, refreshes the prompts and switches the event off.
     void Finish();
+
+private:
+    bool started_below_ = false;
 };
 
 /// The subtitle's size for the student form: 1 at 5 metres or nearer, falling to 0 at 10.

@@ -296,6 +296,8 @@ void RinakaPoolEventScript::EndEvent() {
         rival.ChangeSchoolwear();
         FreeLocker();
     }
+    // Its drop is over with it.
+    Prompt->Withdraw();
     // Broken off in the middle of the drop, she would be left without control.
     if (Murdering) {
         Murdering = false;

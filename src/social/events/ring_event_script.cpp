@@ -180,7 +180,8 @@ void RingEventScript::Hold() {
 }
 
 void RingEventScript::PutOnFinger() {
-    if (!ring_ || !ring_off_) return;
+    // Her body may be gone by now.
+    if (!ring_ || !ring_off_ || !finger_) return;
     ring_->AttachTo(*finger_, OriginalPosition, original_euler_);
     if (RingCollider) RingCollider->SetEnabled(false);
     ring_off_ = false;

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
-#include "engine/navigation/mover.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
 #include "school/manager/student_manager_script.h"

@@ -5,15 +5,19 @@
 #include "engine/navigation/mover.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scripting.h"
 #include "engine/ui/label.h"
+#include "player/camera/orbit_camera.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_anims.h"
 #include "player/zelvire/zelvire_hands.h"
 #include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "player/zelvire/zelvire_state.h"
+#include "school/audio/audio_clip_player.h"
 #include "school/doors/door_script.h"
 #include "school/student/student_ids.h"
 #include "school/student/student_script.h"
@@ -28,6 +32,8 @@ constexpr float kSplashesFrom = 3, kDrowningOver = 9;
 constexpr float kStallReach = 2;
 constexpr float kToiletBack = 1;
 constexpr float kCryRaise = 1.5f;
+// The water is heard through the stall's walls across the room.
+constexpr float kSplashNear = 4, kSplashFar = 18;
 // The lines and clips: what she cries when grabbed, and the cistern.
 constexpr int kGrabbedLine = 1, kCistern = 2;
 // The places of `EventLocation`.
@@ -63,6 +69,7 @@ void ToiletEventScript::Update() {
         }
     }
     CountDownToilet();
+    ResumeCamera();
 }
 
 void ToiletEventScript::TakeStudent() {
@@ -78,7 +85,8 @@ void ToiletEventScript::TakeStudent() {
     student->StartMover();
     student->LightSwitch = LightSwitch;
     student->ToiletEvent = *this;
-    Take(*student, {.Location = EventLocation[kBowl], .Private = false});
+    student->SpeechLines->Stop();
+    Take(*student, {.Location = EventLocation[kBowl], .Private = false, .StopParticles = false});
     Prompt->SetEnabled(true);
 }
 
@@ -103,6 +111,21 @@ void ToiletEventScript::StartDrowning() {
     Facet<ZelvireAnims>(zelvire).DrownAnim = "f02_toiletDrownA_00";
     student.DrownAnim = "f02_toiletDrownB_00";
     student.CharacterAnimation->CrossFade(student.DrownAnim);
+    AudioClipPlayer::Play("toilet_splashing", Splashes->GetNode().Position(), kSplashNear, kSplashFar);
+    WatchFromOutside();
+}
+
+void ToiletEventScript::WatchFromOutside() {
+    Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(false);
+    Facet<ZelvireScreen>(Zelvire).MainCamera->GetNode().PlaceAt(*DrowningView);
+    watching_ = true;
+}
+
+void ToiletEventScript::ResumeCamera() {
+    // Her own camera comes back once her part of the drowning is done.
+    if (!watching_ || Facet<ZelvireState>(Zelvire).Drown) return;
+    Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(true);
+    watching_ = false;
 }
 
 void ToiletEventScript::RunStep() {

@@ -24,6 +24,8 @@ public:
     WIRED(PromptScript, Prompt);
     /// Off while she is in the stall, so that she can take her seat.
     WIRED(Collider, Toilet);
+    /// Where the camera watches a drowning from: outside the stall, by its open door, never into it.
+    WIRED(Node, DrowningView);
     /// 1 the bowl, 2 the seat, 3 the sink.
     Array<Ref<Node>> EventLocation;
     float ToiletCountdown = 0;
@@ -48,6 +50,10 @@ private:
     void WashHands();
     void Drown();
     void CountDownToilet();
+    void WatchFromOutside();
+    void ResumeCamera();
+
+    bool watching_ = false;
 };
 
 }  // namespace zv

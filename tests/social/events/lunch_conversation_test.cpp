@@ -123,6 +123,7 @@ TEST_F(LunchConversationTest, StoppingTheSchoolEndsItAndHerIntrusion) {
     ASSERT_TRUE(Facet<ZelvireState>(Zelvire()).Trespassing) << "walking in on them";
     Manager().StopMoving();
     EXPECT_FALSE(Talk().EventActive);
+    EXPECT_EQ(Talk().Status(), EventStatus::Over) << "cut short at its first line";
     EXPECT_TRUE(Released(Pair(1)) && Released(Pair(2)));
     EXPECT_FALSE(Facet<ZelvireState>(Zelvire()).Trespassing);
     EXPECT_EQ(Pair(2).CurrentDestination, Pair(2).Destinations[Pair(2).Phase]);

@@ -1,4 +1,5 @@
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/babble.h"
 #include "engine/navigation/mover.h"
 #include "engine/ui/label.h"
@@ -86,9 +87,11 @@ TEST_F(MorningTalkTest, TheyTalkAtTheirPlacesUntilHerClipHasPlayed) {
 }
 
 // Fully heard within 4 metres, eavesdropping within 5, silent from 19; out of earshot her eavesdropping is left alone.
+// She comes from the gate, out of earshot when the talk starts.
 TEST_F(MorningTalkTest, TheTalkIsHeardFromItsMiddle) {
     EnterOn(DayOfWeek::Monday);
     RunSeconds(4);
+    ASSERT_GT(Distance(Facet<Behaviour>(Zelvire()).GetNode().Position(), Talk().Epicenter->Position()), 19);
     struct Case {
         float Metres;
         bool Eavesdrops;
@@ -101,6 +104,7 @@ TEST_F(MorningTalkTest, TheTalkIsHeardFromItsMiddle) {
         RunFrames(1);
         EXPECT_EQ(Eavesdropping(), c.Eavesdrops) << c.Metres;
         EXPECT_NEAR(SubtitleScale(), c.Scale, 0.02f) << c.Metres;
+        EXPECT_NEAR(Talk().VoiceClip->Get<AudioSource>()->Volume, c.Scale, 0.02f) << c.Metres;
     }
 }
 

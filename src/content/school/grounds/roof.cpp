@@ -54,7 +54,7 @@ void BuildRoof(Site site) {
     site.Mark("RinakaLunchSeat", {-1.3, -29.4});
     site.Put(Table(0.6f, 0.55f, kWood, kRingTableHeight), {-2.712, -31.136});
     // Where the girl at the bench lays her ring while she eats.
-    site.Mark("RingTableSpot", {-2.712, kRingTableHeight + 0.01f, -31.136}).SetLocalEulerAngles({-20, 180, 0});
+    site.Mark("RingTableSpot", {-2.9, kRingTableHeight + 0.01f, -31.1}).SetLocalEulerAngles({-20, 180, 0});
     site.PutSeats("RingBenchSeat", ParkBench(2), {-3.9, -31.1});
 
     const SetPiece bench = ParkBench(3);
