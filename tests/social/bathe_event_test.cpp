@@ -18,7 +18,8 @@ namespace zv {
 namespace {
 
 using Step = BatheEventScript::EventStep;
-constexpr const char* kMissingLine = "Not on the shelf, not under the towels... Someone took it while I was in the bath!";
+constexpr const char* kMissingLine =
+    "Not on the shelf, not under the towels... Someone took it while I was in the bath!";
 
 /// Viveda alone at school on a Thursday, by the changing room, sent to the bath now instead of after class.
 class BatheEvent : public StagedSchoolTest {

@@ -11,7 +11,8 @@
 namespace zv {
 namespace {
 
-constexpr const char* kMissingLine = "Not on the shelf, not under the towels... Someone took it while I was in the bath!";
+constexpr const char* kMissingLine =
+    "Not on the shelf, not under the towels... Someone took it while I was in the bath!";
 
 }  // namespace
 
