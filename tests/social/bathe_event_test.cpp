@@ -1,6 +1,7 @@
 #include "engine/navigation/mover.h"
 #include "engine/ui/label.h"
 #include "player/prompts/prompt_script.h"
+#include "player/zelvire/zelvire_motion.h"
 #include "school/lockers/tall_locker_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_body.h"
@@ -9,6 +10,7 @@
 #include "school/student/student_ids.h"
 #include "school/student/student_mishaps.h"
 #include "school/student/student_senses.h"
+#include "school/student/student_talk.h"
 #include "social/events/bathe_event_script.h"
 #include "social/schemes/rival_phone_script.h"
 #include "state/globals/date_globals.h"
@@ -98,6 +100,19 @@ TEST_F(BatheEvent, AnAlarmOnTheWaySendsHerBackAtOnce) {
     EXPECT_FALSE(Facet<StudentDay>(Viveda()).InEvent);
     EXPECT_EQ(Facet<StudentDay>(Viveda()).CurrentDestination,
               Facet<StudentDay>(Viveda()).Destinations[Facet<StudentDay>(Viveda()).Phase]);
+}
+
+TEST_F(BatheEvent, AFollowerStopsFollowingApologisesAndGoes) {
+    Facet<StudentTalk>(Viveda()).Following = true;
+    Facet<StudentDay>(Viveda()).Routine = false;
+    Facet<ZelvireMotion>(Zelvire()).Followers = 1;
+    ASSERT_TRUE(Await([&] { return Event().EventActive; }, 5));
+    EXPECT_FALSE(Facet<StudentTalk>(Viveda()).Following);
+    EXPECT_TRUE(Facet<StudentDay>(Viveda()).Routine);
+    EXPECT_EQ(Facet<ZelvireMotion>(Zelvire()).Followers, 0);
+    EXPECT_EQ(Facet<StudentBody>(Viveda()).Prompt->LabelText(kPromptA), "     Talk");
+    EXPECT_TRUE(Facet<StudentBody>(Viveda()).Pathfinding->CanMove);
+    EXPECT_EQ(Facet<StudentDay>(Viveda()).CurrentDestination, Manager().ChangeSpot);
 }
 
 TEST_F(BatheEvent, OutdoorsSheIsTakenOnlyOnceSheComesIn) {

@@ -1,8 +1,10 @@
 #include "engine/input/input_state.h"
+#include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/widgets.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_talk.h"
 #include "school/time/clock_script.h"
@@ -46,6 +48,25 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return !date.GetNode().IsActive(); }, 6));
     }
 };
+
+TEST_F(DatingTest, OneHoldOfThePromptStartsOneDate) {
+    Stage({kVivedaID, kSuitorID});
+    Date& date = The<Date>();
+    date.Testing = true;
+    RunFrames(2);
+    date.Prompt->SetFill(kPromptA, 0);
+    RunSeconds(2);
+    ASSERT_TRUE(date.Matchmaking);
+    EXPECT_EQ(date.Prompt->Fill(kPromptA), 1);
+    const Node& camera = Facet<ZelvireScreen>(Zelvire()).MainCamera->GetNode();
+    const Vec3 drifted = camera.Position();
+    const float timer = date.Timer;
+    // A circle left empty, as by a button still held, begins nothing again.
+    date.Prompt->SetFill(kPromptA, 0);
+    RunFrames(2);
+    EXPECT_GT(date.Timer, timer);
+    EXPECT_LT(Distance(camera.Position(), drifted), 0.1f);
+}
 
 TEST_F(DatingTest, AnswersTakeTheLevelBeforeTheClampAndTheAffectionIsStoredForTheNextDate) {
     DatingGlobals::SuitorTrait.Set(kWisdomTrait, 1);

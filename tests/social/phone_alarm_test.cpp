@@ -71,6 +71,10 @@ TEST_F(PhoneAlarmTest, FivePressesSwitchTheAlarmOffAndASecondLaterSpoilHerThursd
         RunSeconds(0.4f);
         if (press == 1) {
             EXPECT_NEAR(Phone().Position().x, 0.4f, 0.01f) << "slid aside";
+            // One hold acts once: an emptied circle now neither starts it again nor takes the phone's place anew.
+            Game().Prompt->SetFill(kPromptA, 0);
+            RunFrames(2);
+            EXPECT_EQ(Game().OriginalPosition, resting_);
         }
     }
     const Renderer& screen = *Phone().GetInChildren<Renderer>(Search::All);

@@ -12,6 +12,7 @@
 #include "school/student/student_methods.h"
 #include "school/student/student_talk.h"
 #include "school/time/clock_script.h"
+#include "social/events/cooking_event_script.h"
 #include "social/events/phone_event_script.h"
 #include "social/events/rinaka_event_shells.h"
 #include "state/globals/conversation_globals.h"
@@ -30,6 +31,8 @@ protected:
     void EnterOn(DayOfWeek day, bool late = false) {
         DateGlobals::Weekday = day;
         late ? EnterSchoolLate() : EnterSchool();
+        // Her cooking until half past seven would keep her at the club; the playthrough sees her come from there.
+        The<CookingEventScript>().SetEnabled(false);
     }
     PhoneEventScript& Event() { return The<PhoneEventScript>(); }
     StudentScript& Rival() { return Student(kVivedaID); }
@@ -103,6 +106,21 @@ TEST_F(PhoneEventTest, ABusyRivalIsTakenOnceFreeAndTheCallIsDroppedAtEight) {
     SetHour(7.6f);
     RunSeconds(1);
     EXPECT_FALSE(day.InEvent) << "once a day";
+}
+
+TEST_F(PhoneEventTest, TheCallWaitsForHerCookingToLetHerGoAndThenKeepsHer) {
+    EnterOn(DayOfWeek::Monday);
+    The<CookingEventScript>().SetEnabled(true);
+    SkipTo(7.45f);
+    ASSERT_TRUE(The<CookingEventScript>().EventActive);
+    SetHour(7.51f);
+    ASSERT_TRUE(RunUntil([&] { return Event().EventActive; }, 2));
+    RunFrames(3);
+    const StudentDay& day = Facet<StudentDay>(Rival());
+    EXPECT_FALSE(The<CookingEventScript>().EventActive);
+    EXPECT_TRUE(day.InEvent);
+    EXPECT_EQ(day.PhoneEvent.Get(), &Event());
+    EXPECT_FALSE(day.CookingEvent);
 }
 
 TEST_F(PhoneEventTest, ARivalStillBusyAtEightIsNeverTaken) {

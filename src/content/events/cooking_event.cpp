@@ -40,7 +40,7 @@ constexpr float kSeenWithin = 14;
 // rival's phone.
 constexpr float kCounterTop = 0.94f, kBoardTop = 1;
 const Vec3 kPlateWaits{0.36f, kCounterTop, 0.46f};
-const Vec3 kKnifeRest{0.197f, 1.1903f, -0.33333f}, kKnifeRestTurn{45, -90, -90};
+const Vec3 kKnifeRest{0.197f, 1.1903f, -0.33333f};
 // The block leans with the blade, which points down towards the cook.
 const Vec3 kKnifeInBlock{-0.2f, -0.2f, 0};
 const Vec3 kPhoneAt{0.45f, kCounterTop + 0.006f, -0.75f}, kPhoneTurn{0, 20, 90};
@@ -153,9 +153,8 @@ Kitchen LaySet(SchoolDay& day) {
     LayOnCounter(jar, club, kJarWaits, kJarWaitsTurn);
     lid.AttachTo(jar, {0, 0.12f, 0});
 
+    // The knife starts the day by the wall with the club's other things; the cook puts it back in its block.
     WeaponScript& knife = *day.The<WeaponManagerScript>().Weapons[kKnifeID];
-    // The knife lives in a block at the counter's end, where the cook puts it back.
-    LayOnCounter(knife.GetNode(), club, kKnifeRest, kKnifeRestTurn);
     Piece(club, "Knife Block", KnifeBlockMesh(), kKnifeRest + kKnifeInBlock, {0, 0, -45});
 
     Node& octodog = Thing(day, "Octodog", OctodogMesh());

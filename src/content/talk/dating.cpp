@@ -14,7 +14,8 @@ namespace zv {
 namespace {
 
 // The cursor's and the rows' places are fixed by the logic; these groups put them where they suit the screen.
-const Vec2 kOptionsAt{-250, -20};
+/// From the right edge: a row that is not chosen ends 40 units short of it.
+const Vec2 kOptionsAt{-1005, -20};
 const Vec2 kPanelsAt{-190, 40};
 constexpr float kPanelScale = 0.8f;
 const Vec2 kRowSize{330, 84};
@@ -62,7 +63,7 @@ void AddAffection(DatingMinigameScript& date, const Ui& hud) {
 }
 
 void AddOptions(DatingMinigameScript& date, const Ui& hud) {
-    const Ui set = hud.Group("OptionSet", kOptionsAt);
+    const Ui set = hud.Anchored(Edge::Right).Group("OptionSet", kOptionsAt);
     date.OptionSet = set.GetNode();
     date.Highlight = set.Cursor({kRowX - 50, kRowTop}, kRowSize + Vec2(12));
     date.Options = {nullptr};

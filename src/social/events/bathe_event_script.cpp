@@ -13,6 +13,7 @@
 #include "school/student/student_script.h"
 #include "school/time/clock_script.h"
 #include "social/schemes/rival_phone_script.h"
+#include "state/globals/date_globals.h"
 
 namespace zv {
 namespace {
@@ -51,14 +52,8 @@ void BatheEventScript::Update() {
 }
 
 void BatheEventScript::TakeStudent() {
-    if (Clock->HourTime <= EventTime) return;
-    EventStudent = StudentWithID(kVivedaID);
-    const Ref<StudentScript> student = EventStudent;
-    if (!student || !Passes(*student, kTakingTests)) return;
-    if (student->WitnessedMurder) {
-        SetEnabled(false);
-        return;
-    }
+    const Ref<StudentScript> student = DueStudent(kVivedaID, kTakingTests);
+    if (!student) return;
     student->CharacterAnimation->CrossFade(student->WalkAnim);
     student->StartMover(kWalkSpeed);
     student->DistanceToDestination = kSetOff;
@@ -67,8 +62,9 @@ void BatheEventScript::TakeStudent() {
 
 EventStatus BatheEventScript::Status() const {
     if (EventActive) return EventStatus::Running;
-    if (IsEnabled()) return EventStatus::Armed;
-    return EventStudent ? EventStatus::Over : EventStatus::Idle;
+    // Switched off on other days, it is armed on its own for as long as it is on.
+    if (Taken() || !IsEnabled()) return DateGlobals::Weekday == EventDay ? EventStatus::Over : EventStatus::Idle;
+    return EventStatus::Armed;
 }
 
 bool BatheEventScript::Interrupted() const {

@@ -150,7 +150,7 @@ void CookingEventScript::ReportPhone() {
 
 void CookingEventScript::CarryPlate() {
     if (!CookingDone(Cooking())) return;
-    Knife->MyCollider->SetEnabled(true);
+    FreeKnife(*Knife);
     StudentBody& body = Facet<StudentBody>(EventStudent);
     Plate->AttachTo(*body.ItemParent, kPlateInHand, kPlateInHandTurn);
     Send(*EventStudent, EventLocations[1]);

@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scripting.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
 
 namespace zv {
 namespace {
@@ -39,6 +41,11 @@ ClipState& Backwards(Animation& clips, std::string_view clip) {
 bool Rewound(Animation& clips, float before_end) {
     const ClipState& state = clips[kPrepareFood];
     return state.Time < state.Length() - before_end;
+}
+
+/// In one of the protagonist's hands or pockets, where no cook may take it from.
+bool Carried(const WeaponScript& knife) {
+    return knife.Zelvire && Facet<ZelvireHands>(knife.Zelvire).Weapon.Contains(&knife);
 }
 
 void OnePass(const CookingSet& set, const Cook& cook, int& loop, float& rotation) {
@@ -90,6 +97,8 @@ int CookingStep(const CookingSet& set, const Cook& cook, int phase, int& loop, f
             return 5;
         case 5:
             if (time <= kTakesKnife) return 5;
+            // She cuts as best she can without it.
+            if (Carried(set.Knife)) return 6;
             set.Knife.FingerprintID = cook.Fingerprint;
             // In a hand it is no longer there to be picked up.
             set.Knife.MyCollider->SetEnabled(false);
@@ -132,7 +141,8 @@ int CookingStep(const CookingSet& set, const Cook& cook, int phase, int& loop, f
             return 10;
         case 10:
             if (!Rewound(cook.Clips, kKnifeBack)) return 10;
-            LayOnCounter(set.Knife.GetNode(), set.CookingClub, kKnifeOnCounter, kKnifeOnCounterTurn);
+            if (set.Knife.GetNode().Parent() == &cook.LeftHand)
+                LayOnCounter(set.Knife.GetNode(), set.CookingClub, kKnifeOnCounter, kKnifeOnCounterTurn);
             return 11;
         case 11:
             if (!Rewound(cook.Clips, kTakesJarAgain)) return 11;
@@ -155,6 +165,10 @@ int CookingStep(const CookingSet& set, const Cook& cook, int phase, int& loop, f
 
 bool CookingDone(const Cook& cook) {
     return cook.Clips[kPrepareFood].Time <= 0;
+}
+
+void FreeKnife(WeaponScript& knife) {
+    if (!Carried(knife)) knife.MyCollider->SetEnabled(true);
 }
 
 }  // namespace zv

@@ -42,6 +42,8 @@ int CookingStep(const CookingSet& set, const Cook& cook, int phase, int& loop, f
 void BeginCooking(const CookingSet& set, const Cook& cook);
 /// Step 14's wait: the preparing clip, played backwards, has come back to its start.
 bool CookingDone(const Cook& cook);
+/// Lets the knife be picked up again, unless the protagonist has it.
+void FreeKnife(WeaponScript& knife);
 /// Lays a thing back on the counter, at a place and turn of the club's frame.
 void LayOnCounter(Node& thing, const Node& club, const Vec3& at, const Vec3& euler);
 

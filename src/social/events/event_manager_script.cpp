@@ -148,12 +148,6 @@ void EventManagerScript::OverhearSecret(float distance) {
     EventGlobals::Event1 = true;
 }
 
-EventStatus EventManagerScript::Status() const {
-    // On its day, neither armed nor running means it has been and gone, at whichever step it was cut short.
-    if (!EventActive && !EventCheck && DateGlobals::Weekday == EventDay) return EventStatus::Over;
-    return StudentEventScript::Status();
-}
-
 bool EventManagerScript::OnTheirFloor() const {
     return ZelvirePosition(Zelvire).y >= EventStudent[1]->Position().y - kBelowTheirFloor;
 }

@@ -28,7 +28,6 @@ public:
     void Start() override;
     void Update() override;
     void EndEvent() override;
-    EventStatus Status() const override;
 
 private:
     void TakeStudents();

@@ -82,7 +82,9 @@ void EventScript::ShowLine(std::string_view line) {
 EventStatus StudentEventScript::Status() const {
     if (EventActive) return EventStatus::Running;
     if (EventCheck) return EventStatus::Armed;
-    return IsEnabled() && EventPhase == 1 ? EventStatus::Idle : EventStatus::Over;
+    if (taken_ || !IsEnabled()) return EventStatus::Over;
+    // Neither armed nor running on its own day, it was called off.
+    return DateGlobals::Weekday == EventDay ? EventStatus::Over : EventStatus::Idle;
 }
 
 void StudentEventScript::ArmForToday() {
@@ -114,6 +116,15 @@ bool StudentEventScript::Arrived(const StudentScript& student) const {
     return !student.Pathfinding->CanMove && student.DistanceToDestination <= student.TargetDistance;
 }
 
+Ref<StudentScript> StudentEventScript::DueStudent(int id, unsigned tests) {
+    if (Clock->HourTime <= EventTime) return nullptr;
+    EventStudent = StudentWithID(id);
+    if (!EventStudent || !Passes(*EventStudent, tests)) return nullptr;
+    if (!EventStudent->WitnessedMurder) return EventStudent;
+    SetEnabled(false);
+    return nullptr;
+}
+
 void StudentEventScript::Take(StudentScript& student, const Taking& taking) {
     if (taking.Location) Send(student, taking.Location);
     if (taking.StopParticles) {
@@ -126,6 +137,7 @@ void StudentEventScript::Take(StudentScript& student, const Taking& taking) {
     if (taking.HidePrompt) student.Prompt->Hide();
     EventActive = true;
     EventCheck = false;
+    taken_ = true;
 
     if (!student.Following) return;
     student.Pathfinding->Speed = 1;

@@ -108,6 +108,9 @@ protected:
     bool ClockRuns() const;
     /// The student with that id, if she is at school.
     Ref<StudentScript> StudentWithID(int id) const;
+    /// The taking step's first tests, made `EventStudent`: past the start hour, the student with that id if she is at
+    /// school and passes the tests, or none. One who has seen a murder loses the event for today.
+    Ref<StudentScript> DueStudent(int id, unsigned tests);
     /// Takes her out of her day; she stops following the protagonist if she was.
     void Take(StudentScript& student, const Taking& taking);
     /// Sends her to a spot and measures how far she has to go at once, so that a step which waits for her to arrive
@@ -128,6 +131,12 @@ protected:
     void ScaleSubtitle(float distance);
     /// Ends the phase that waited on `Timer`.
     void NextPhase();
+    /// Whether it has taken its student today.
+    bool Taken() const { return taken_; }
+
+private:
+    /// Whether it has taken its student today, which tells an event that is over from one that was never armed.
+    bool taken_ = false;
 };
 
 /// The event of Ravoza and a rival, heard from one point: its subtitles follow a clock of their own.

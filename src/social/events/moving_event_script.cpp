@@ -103,6 +103,7 @@ void MovingEventScript::TakeStudent() {
     (*body.CharacterAnimation)[Facet<StudentClips>(student).BentoAnim].Weight = 1;
     body.Phone->SetActive(false);
     body.Bento->SetActive(true);
+    if (!LunchBoxHolder) LunchBoxHolder = body.Bento->Parent();
     body.Pen->SetActive(false);
     Take(*student, {.Location = EventLocation[0], .HidePrompt = false, .StopParticles = false});
     Facet<StudentDay>(student).MovingEvent = this;
@@ -204,7 +205,7 @@ void MovingEventScript::FetchLunch() {
     }
     Timer += Time::Delta();
     if (Timer > kPicksUp && !body.Bento->Parent()) {
-        body.Bento->AttachTo(*body.LeftItemParent, kInHand, kInHandTurn);
+        body.Bento->AttachTo(*LunchBoxHolder, kInHand, kInHandTurn);
         body.Bento->SetLocalScale(kLunchBoxScale);
     }
     if (Timer <= kWalksOff) return;
@@ -280,6 +281,8 @@ void MovingEventScript::EndEvent() {
         Hush();
         (*body.CharacterAnimation)[Facet<StudentClips>(student).BentoAnim].Weight = 0;
         for (const Ref<Node>& stick : body.Chopsticks) stick->SetActive(false);
+        // One left on the bench goes back to her hand, out of sight, for her own lunches later on.
+        if (!body.Bento->Parent()) body.Bento->AttachTo(*LunchBoxHolder, kToEat, kToEatTurn);
         body.Bento->SetActive(false);
         Facet<StudentDay>(student).MovingEvent = nullptr;
         GiveBack(student, {.MoverSpeed = 0});

@@ -39,6 +39,9 @@ private:
     /// The subtitle changes only while she is near.
     void ClearLine();
     void NextStep();
+
+    /// What holds the lunch box in her left hand, in whose frame its poses are given.
+    Ref<Node> LunchBoxHolder;
 };
 
 }  // namespace zv

@@ -81,7 +81,8 @@ void PhoneEventScript::TryToTake() {
     if (Clock->HourTime > EventTime + kWindow) return SetEnabled(false);
     if (Clock->HourTime <= EventTime) return;
     const Ref<StudentScript> found = StudentWithID(EventStudentID);
-    if (!found || !Passes(*found, kTakingTests)) return;
+    // Another event that still holds her, such as her cooking before half past seven, lets her go first.
+    if (!found || !Passes(*found, kTakingTests) || Facet<StudentDay>(found).InEvent) return;
     if (!Passes(*found, kNotWitness)) return SetEnabled(false);
 
     EventStudent = found;

@@ -73,14 +73,8 @@ void ToiletEventScript::Update() {
 }
 
 void ToiletEventScript::TakeStudent() {
-    if (Clock->HourTime <= EventTime) return;
-    EventStudent = StudentWithID(kVivedaID);
-    const Ref<StudentScript> student = EventStudent;
-    if (!student || !Passes(*student, kTakingTests)) return;
-    if (student->WitnessedMurder) {
-        SetEnabled(false);
-        return;
-    }
+    const Ref<StudentScript> student = DueStudent(kVivedaID, kTakingTests);
+    if (!student) return;
     student->CharacterAnimation->CrossFade(student->WalkAnim);
     student->StartMover();
     student->LightSwitch = LightSwitch;
