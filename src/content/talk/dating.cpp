@@ -129,7 +129,8 @@ void AddGifts(DatingMinigameScript& date, const Ui& panels) {
     date.GiftBGs = {nullptr};
     for (int n = 0; n < 4; ++n) {
         const Vec2 at{(n % 2 == 0 ? -1.0f : 1.0f) * 140, 110 - 250.0f * (n / 2)};
-        Sprite& bg = card.Tile(at, {250, 230}, kTileColor);
+        // The cursor starts on the rose, as on the first entry of the other panels.
+        Sprite& bg = card.Tile(at, {250, 230}, n == 0 ? kWhite : kTileColor);
         date.GiftBGs.Add(bg);
         const Ui tile = bg;
         if (n == 0) {
