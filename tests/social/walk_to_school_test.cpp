@@ -127,5 +127,13 @@ TEST_F(WalkToSchoolTest, TheStreetScrollsWithoutEndingOrGap) {
     }
 }
 
+TEST_F(WalkToSchoolTest, TheDeveloperKeysStepTheTimeScaleByTen) {
+    Enter("WalkToSchoolScene");
+    Tap(Key::Equals, 2);
+    EXPECT_EQ(Time::Scale(), 21);
+    Tap(Key::Minus);
+    EXPECT_EQ(Time::Scale(), 11);
+}
+
 }  // namespace
 }  // namespace zv

@@ -179,9 +179,13 @@ void RingEventScript::Hold() {
     ring_off_ = true;
 }
 
-void RingEventScript::PutOnFinger() {
+bool RingEventScript::CanPutOn() const {
     // Her body may be gone by now.
-    if (!ring_ || !ring_off_ || !finger_) return;
+    return ring_ && ring_off_ && finger_;
+}
+
+void RingEventScript::PutOnFinger() {
+    if (!CanPutOn()) return;
     ring_->AttachTo(*finger_, OriginalPosition, original_euler_);
     if (RingCollider) RingCollider->SetEnabled(false);
     ring_off_ = false;
@@ -209,7 +213,7 @@ void RingEventScript::EndEvent() {
 }
 
 void RingEventScript::ReturnRing() {
-    if (!ring_ || !ring_off_) return;
+    if (!CanPutOn()) return;
     PutOnFinger();
     if (RingPrompt) RingPrompt->Withdraw();
 }

@@ -41,6 +41,7 @@ private:
     void PutOn();
     void Complain();
     void Hold();
+    bool CanPutOn() const;
     void PutOnFinger();
     void OfferRing(bool offered);
     void ShowLunch(bool shown);
