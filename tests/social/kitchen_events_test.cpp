@@ -1,4 +1,5 @@
 #include "crime/bodies/ragdoll_script.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
@@ -85,6 +86,8 @@ TEST_F(KitchenEventsTest, AMemberCooksOnceFromTheRefrigeratorAndTheMorningsCookS
     EXPECT_FALSE(Facet<ZelvireActions>(Zelvire()).Cooking);
     EXPECT_FALSE(Fridge().Prompt->IsEnabled());
     EXPECT_TRUE(Fridge().PlatePickUp->IsEnabled() && Fridge().PlatePrompt->IsEnabled());
+    EXPECT_EQ(Fridge().Knife->GetNode().Parent(), nullptr);
+    EXPECT_TRUE(Fridge().Knife->MyCollider->IsEnabled());
     EXPECT_FALSE(Fridge().Octodogs[0]->IsActiveSelf());
     for (int n = 1; n < Fridge().Octodogs.Size(); ++n) EXPECT_TRUE(Fridge().Octodogs[n]->IsActiveSelf()) << n;
     Pass(10);
