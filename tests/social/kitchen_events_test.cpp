@@ -112,6 +112,18 @@ TEST_F(KitchenEventsTest, TheMorningsCookSwitchesTheRefrigeratorOffAndFillsThePl
     EXPECT_FALSE(Facet<StudentDay>(Student(kVivedaID)).CookingEvent);
 }
 
+// The bell catches her after she has put the knife back in its block: it is left free to be picked up.
+TEST_F(KitchenEventsTest, TheBellAfterTheKnifeIsPutBackLeavesItFree) {
+    StageCook(7.05f);
+    ASSERT_TRUE(Taken(Cooking()));
+    ASSERT_TRUE(Await([&] { return Cooking().EventPhase == kKnifeBackStep + 2; }, 90));
+    Clock().SetTime(7.55f * kMinutesPerHour);
+    RunFrames(2);
+    ASSERT_FALSE(Cooking().EventActive);
+    EXPECT_EQ(Cooking().Knife->GetNode().Parent(), nullptr);
+    EXPECT_TRUE(Cooking().Knife->MyCollider->IsEnabled());
+}
+
 // A body at the counter, or on the way to the bench, is never taken into either event.
 TEST_F(KitchenEventsTest, NeitherEventTakesABody) {
     DateGlobals::Weekday = DayOfWeek::Wednesday;
