@@ -210,8 +210,8 @@ bool RivalEventScript::Present(int id) const {
 void RivalEventScript::Take(StudentScript& student) {
     student.CharacterAnimation->AlwaysAnimate = true;
     student.Routine = false;
+    // Left as private as she was: being held here does not make her mind the protagonist's trespassing.
     student.InEvent = true;
-    student.Private = true;
     student.Prompt->Hide();
     student.Prompt->SetEnabled(false);
 }
