@@ -204,7 +204,8 @@ bool RivalEventScript::KeepForToday(DayOfWeek day) {
 
 bool RivalEventScript::Present(int id) const {
     const Ref<StudentScript> student = StudentManager->Students[id];
-    return Frame > 1 && student && student->GetNode().IsActive();
+    // A body keeps its node, but dying switches her own component off.
+    return Frame > 1 && student && student->GetNode().IsActive() && student->IsEnabled();
 }
 
 void RivalEventScript::Take(StudentScript& student) {
