@@ -89,8 +89,11 @@ TEST_F(DatingTest, AnswersTakeTheLevelBeforeTheClampAndTheAffectionIsStoredForTh
     RunFrames(2);
     EXPECT_FALSE(date.Complimenting);
 
-    // The rose, at the first level's line.
+    // The rose, at the first level's line, and the cursor on it from the start.
     Choose(date, Date::kGift);
+    for (int gift = 1; gift < date.GiftBGs.Size(); ++gift) {
+        EXPECT_EQ(date.GiftBGs[gift]->Tint == kWhite, gift == date.GiftSelected) << gift;
+    }
     Press(Button::A);
     RunFrames(2);
     EXPECT_EQ(date.DialogueLabel->Text, date.GiveGifts[1]);

@@ -1,4 +1,5 @@
 #include "crime/bodies/ragdoll_script.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"
@@ -85,6 +86,8 @@ TEST_F(KitchenEventsTest, AMemberCooksOnceFromTheRefrigeratorAndTheMorningsCookS
     EXPECT_FALSE(Facet<ZelvireActions>(Zelvire()).Cooking);
     EXPECT_FALSE(Fridge().Prompt->IsEnabled());
     EXPECT_TRUE(Fridge().PlatePickUp->IsEnabled() && Fridge().PlatePrompt->IsEnabled());
+    EXPECT_EQ(Fridge().Knife->GetNode().Parent(), nullptr);
+    EXPECT_TRUE(Fridge().Knife->MyCollider->IsEnabled());
     EXPECT_FALSE(Fridge().Octodogs[0]->IsActiveSelf());
     for (int n = 1; n < Fridge().Octodogs.Size(); ++n) EXPECT_TRUE(Fridge().Octodogs[n]->IsActiveSelf()) << n;
     Pass(10);
@@ -107,6 +110,18 @@ TEST_F(KitchenEventsTest, TheMorningsCookSwitchesTheRefrigeratorOffAndFillsThePl
     for (const Ref<Node>& octodog : Cooking().Octodogs) EXPECT_TRUE(octodog->IsActiveSelf());
     EXPECT_FALSE(Facet<StudentDay>(Student(kVivedaID)).InEvent);
     EXPECT_FALSE(Facet<StudentDay>(Student(kVivedaID)).CookingEvent);
+}
+
+// The bell catches her after she has put the knife back in its block: it is left free to be picked up.
+TEST_F(KitchenEventsTest, TheBellAfterTheKnifeIsPutBackLeavesItFree) {
+    StageCook(7.05f);
+    ASSERT_TRUE(Taken(Cooking()));
+    ASSERT_TRUE(Await([&] { return Cooking().EventPhase == kKnifeBackStep + 2; }, 90));
+    Clock().SetTime(7.55f * kMinutesPerHour);
+    RunFrames(2);
+    ASSERT_FALSE(Cooking().EventActive);
+    EXPECT_EQ(Cooking().Knife->GetNode().Parent(), nullptr);
+    EXPECT_TRUE(Cooking().Knife->MyCollider->IsEnabled());
 }
 
 // A body at the counter, or on the way to the bench, is never taken into either event.

@@ -59,6 +59,8 @@ TEST_F(PhoneEventTest, ItIsArmedOnlyOnMondayWithTheProtagonistOnTimeAndTheShells
         const int day = static_cast<int>(c.Day);
         EXPECT_EQ(Event().EventCheck && Event().IsEnabled(), c.Armed) << day << c.Late;
         EXPECT_EQ(Event().IsEnabled(), c.Kept) << day << c.Late;
+        // Called off for a late arrival, it is over, not waiting.
+        EXPECT_EQ(Event().Status() == EventStatus::Armed, c.Armed) << day << c.Late;
         const auto& monday = The<RinakaMondayBeforeClassEventScript>();
         const auto& friday = The<RinakaFridayBeforeClassEvent1Script>();
         EXPECT_EQ(monday.IsEnabled(), c.MondayShell) << day;
@@ -134,6 +136,7 @@ TEST_F(PhoneEventTest, ARivalStillBusyAtEightIsNeverTaken) {
     Facet<StudentDay>(Rival()).Distracted = false;
     RunSeconds(1);
     EXPECT_FALSE(Event().IsEnabled());
+    EXPECT_EQ(Event().Status(), EventStatus::Over);
     EXPECT_FALSE(Facet<StudentDay>(Rival()).InEvent);
 }
 

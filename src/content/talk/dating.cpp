@@ -23,6 +23,9 @@ constexpr float kRowX = 800, kRowTop = 350, kRowStep = 100;
 constexpr float kCell = 125;
 constexpr int kGridSide = 5;
 const Color kTileColor = Color::Hex(0xE6D6B6);
+/// The affection track's middle, and the fill's full width within it.
+const Vec2 kTrackAt{40, -12};
+constexpr float kBarWidth = 452, kBarHeight = 28, kBarInset = 4;
 
 constexpr const char* kOptionNames[] = {"Speak Negatively", "Speak Positively", "Compliment",
                                         "Show Off",         "Give Gift",        "Say Goodbye"};
@@ -42,9 +45,10 @@ void AddAffection(DatingMinigameScript& date, const Ui& hud) {
     const Ui card = set.Card({330, -150}, {560, 230});
     card.Sprite("Heart", {-220, 48}, {64, 64}, palette::kVermilion);
     card.Text("Affection", {-170, 48}, text::kHeading.Left().Sized(40));
-    card.Sprite("Pill", {40, -12}, {460, 36}, palette::kInk);
-    const Ui bar = card.Group("AffectionBar", {-186, -12});
-    bar.Patch({186, 0}, {452, 28}, palette::kBlossom);
+    card.Sprite("Pill", kTrackAt, {kBarWidth + 2 * kBarInset, kBarHeight + 2 * kBarInset}, palette::kInk);
+    // The bar grows from the track's left end, so its group sits there and the fill lies to the right of it.
+    const Ui bar = card.Group("AffectionBar", {kTrackAt.x - kBarWidth / 2, kTrackAt.y});
+    bar.Patch({kBarWidth / 2, 0}, {kBarWidth, kBarHeight}, palette::kBlossom);
     date.AffectionBar = bar.GetNode();
 
     date.MultiplierLabel = card.Text("", {-250, -70}, text::kEntry.Left().Sized(30));
@@ -125,7 +129,8 @@ void AddGifts(DatingMinigameScript& date, const Ui& panels) {
     date.GiftBGs = {nullptr};
     for (int n = 0; n < 4; ++n) {
         const Vec2 at{(n % 2 == 0 ? -1.0f : 1.0f) * 140, 110 - 250.0f * (n / 2)};
-        Sprite& bg = card.Tile(at, {250, 230}, kTileColor);
+        // The cursor starts on the rose, as on the first entry of the other panels.
+        Sprite& bg = card.Tile(at, {250, 230}, n == 0 ? kWhite : kTileColor);
         date.GiftBGs.Add(bg);
         const Ui tile = bg;
         if (n == 0) {

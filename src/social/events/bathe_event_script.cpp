@@ -56,8 +56,9 @@ void BatheEventScript::TakeStudent() {
     if (!student) return;
     student->CharacterAnimation->CrossFade(student->WalkAnim);
     student->StartMover(kWalkSpeed);
-    student->DistanceToDestination = kSetOff;
     Take(*student, {.Location = StudentManager->ChangeSpot});
+    // After the taking, which measures the way there: she sets off as if from afar.
+    student->DistanceToDestination = kSetOff;
 }
 
 EventStatus BatheEventScript::Status() const {

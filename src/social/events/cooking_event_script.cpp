@@ -181,6 +181,9 @@ void CookingEventScript::EndEvent() {
         if (Knife->GetNode().Parent() == body.LeftItemParent.Get()) {
             LayOnCounter(Knife->GetNode(), *CookingClub, kKnifeOnCounter, kKnifeOnCounterTurn);
             Knife->MyCollider->SetEnabled(true);
+        } else if (EventPhase > kKnifeBackStep && EventPhase <= kLastSharedStep) {
+            // Put back already, it would otherwise lie there out of reach for the rest of the day.
+            FreeKnife(*Knife);
         }
         GiveBack(student);
     }

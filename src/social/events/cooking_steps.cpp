@@ -139,7 +139,7 @@ int CookingStep(const CookingSet& set, const Cook& cook, int phase, int& loop, f
             }
             Backwards(cook.Clips, kPrepareFood);
             return 10;
-        case 10:
+        case kKnifeBackStep:
             if (!Rewound(cook.Clips, kKnifeBack)) return 10;
             if (set.Knife.GetNode().Parent() == &cook.LeftHand)
                 LayOnCounter(set.Knife.GetNode(), set.CookingClub, kKnifeOnCounter, kKnifeOnCounterTurn);

@@ -49,6 +49,8 @@ void LayOnCounter(Node& thing, const Node& club, const Vec3& at, const Vec3& eul
 
 inline constexpr std::string_view kPrepareFood = "f02_prepareFood_00", kCutFood = "f02_cutFood_00";
 inline constexpr std::string_view kFridgeOpen = "FridgeOpen";
+/// The step that lays the knife back on the counter, still not free to be picked up.
+inline constexpr int kKnifeBackStep = 10;
 /// The step whose clip runs back to 0, after which the cook puts things away.
 inline constexpr int kLastSharedStep = 14;
 

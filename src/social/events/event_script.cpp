@@ -81,7 +81,8 @@ void EventScript::ShowLine(std::string_view line) {
 
 EventStatus StudentEventScript::Status() const {
     if (EventActive) return EventStatus::Running;
-    if (EventCheck) return EventStatus::Armed;
+    // Switched off while armed (a late arrival, a witness, its window gone), it will never start today.
+    if (EventCheck && IsEnabled()) return EventStatus::Armed;
     if (taken_ || !IsEnabled()) return EventStatus::Over;
     // Neither armed nor running on its own day, it was called off.
     return DateGlobals::Weekday == EventDay ? EventStatus::Over : EventStatus::Idle;

@@ -51,6 +51,8 @@ void RefrigeratorScript::BeginCooking() {
 }
 
 void RefrigeratorScript::Finish() {
+    // Taking it up left it unpickable; it lies back on the counter now.
+    FreeKnife(*Knife);
     PlateCollider->SetEnabled(true);
     PlatePickUp->SetEnabled(true);
     PlatePrompt->SetEnabled(true);
