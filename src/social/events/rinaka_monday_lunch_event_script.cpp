@@ -1,6 +1,5 @@
 #include "social/events/rinaka_monday_lunch_event_script.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "crime/traps/poison_script.h"
@@ -287,7 +286,8 @@ void RinakaMondayLunchEventScript::EndEvent() {
     // Sent off sick, he is his stomach's now.
     if (Ravoza && Ravoza->InEvent) held.push_back(&*Ravoza);
     if (Rival) held.push_back(&*Rival);
-    const bool alarmed = std::ranges::any_of(held, [](const StudentScript* s) { return s->Alarmed; });
+    // Sent off sick and alarmed on his way, he still keeps her standing where the alarm found her.
+    const bool alarmed = (Ravoza && Ravoza->Alarmed) || (Rival && Rival->Alarmed);
     for (StudentScript* student : held) {
         GiveBack(*student);
         student->TargetDistance = 1;
