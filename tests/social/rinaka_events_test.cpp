@@ -6,6 +6,7 @@
 #include "school/student/student_basics.h"
 #include "school/student/student_clothes.h"
 #include "school/student/student_ids.h"
+#include "school/student/student_script.h"
 #include "social/events/rinaka_pool_event_script.h"
 #include "state/globals/date_globals.h"
 #include "support/school_test.h"
@@ -55,6 +56,18 @@ TEST_F(PoolEventTest, EndingAtAnyMomentLetsGoOfTheLockerAndOfHer) {
         EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove) << c.Phase;
         EXPECT_EQ(Facet<StudentClothes>(Student(kRinakaID)).Schoolwear, SchoolwearType::Uniform);
     }
+}
+
+// Killed before lunch, her body is left where it fell.
+TEST_F(PoolEventTest, ABodyIsNeverTakenToThePool) {
+    StudentScript& rinaka = Student(kRinakaID);
+    rinaka.BecomeRagdoll();
+    SkipTo(13.05f);
+    const Vec3 fell_at = rinaka.Position();
+    RunSeconds(3);
+    EXPECT_EQ(Pool().Phase, 0);
+    EXPECT_FALSE(rinaka.InEvent);
+    EXPECT_LT(Distance(rinaka.Position(), fell_at), 0.5f);
 }
 
 }  // namespace
