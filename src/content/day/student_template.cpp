@@ -53,6 +53,7 @@ void WireBones(StudentBody& body, const StudentFigure& figure) {
         {&StudentBody::RightEye, Bone::RightEye},
         {&StudentBody::LeftHand, Bone::LeftHand},
         {&StudentBody::RightHand, Bone::RightHand},
+        {&StudentBody::LeftMiddleFinger, Bone::LeftHandMiddle1},
         {&StudentBody::ItemParent, Bone::ItemParent},
         {&StudentBody::LeftItemParent, Bone::LeftItemParent},
     };

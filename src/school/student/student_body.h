@@ -37,7 +37,8 @@ struct StudentBody {
     std::shared_ptr<const StudentWardrobe> Wardrobe;
 
     // Bones and points.
-    Ref<Node> Eyes, Head, Neck, Hips, LeftEye, RightEye, LeftHand, RightHand, ItemParent, LeftItemParent;
+    Ref<Node> Eyes, Head, Neck, Hips, LeftEye, RightEye, LeftHand, RightHand, LeftMiddleFinger, ItemParent;
+    Ref<Node> LeftItemParent;
     Ref<Node> LeftHairLock, RightHairLock, LeftDrill, RightDrill, DefaultTarget, GushTarget, WitnessPOV;
     Ref<Node> RinakaHair, RinakaHairL, RinakaHairR;
     Array<Ref<Node>> Arm;

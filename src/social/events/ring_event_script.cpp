@@ -84,7 +84,6 @@ void RingEventScript::TryToTake() {
     }
     EventStudent = student;
     ring_ = ring;
-    finger_ = ring->Parent();
     RingPrompt = ring->Get<PromptScript>();
     RingCollider = ring->Get<Collider>();
     OriginalPosition = ring->LocalPosition();
@@ -179,14 +178,18 @@ void RingEventScript::Hold() {
     ring_off_ = true;
 }
 
-bool RingEventScript::CanPutOn() const {
+Ref<Node> RingEventScript::Finger() const {
     // Her body may be gone by now.
-    return ring_ && ring_off_ && finger_;
+    return EventStudent ? Facet<StudentBody>(EventStudent).LeftMiddleFinger : nullptr;
+}
+
+bool RingEventScript::CanPutOn() const {
+    return ring_ && ring_off_ && Finger();
 }
 
 void RingEventScript::PutOnFinger() {
     if (!CanPutOn()) return;
-    ring_->AttachTo(*finger_, OriginalPosition, original_euler_);
+    ring_->AttachTo(*Finger(), OriginalPosition, original_euler_);
     if (RingCollider) RingCollider->SetEnabled(false);
     ring_off_ = false;
 }

@@ -41,14 +41,14 @@ private:
     void PutOn();
     void Complain();
     void Hold();
+    Ref<Node> Finger() const;
     bool CanPutOn() const;
     void PutOnFinger();
     void OfferRing(bool offered);
     void ShowLunch(bool shown);
     ClipState& TakeOffClip();
 
-    /// The ring, and the finger it came off.
-    Ref<Node> ring_, finger_;
+    Ref<Node> ring_;
     Vec3 original_euler_{0};
     bool ring_off_ = false;
 };
