@@ -8,6 +8,7 @@
 #include "social/notifications/notification_script.h"
 #include "social/subtitles/subtitle_lines.h"
 #include "social/subtitles/subtitle_script.h"
+#include "social/subtitles/subtitle_stack_script.h"
 #include "support/staged_school_test.h"
 
 namespace zv {
@@ -59,6 +60,33 @@ TEST_F(CaptionsTest, ANoticeStaysFourSecondsUnlessThreeNewerOnesPushItOut) {
     EXPECT_NEAR(second->Panel->Alpha(), 0.5f, 0.05f);
     RunSeconds(0.6f);
     EXPECT_FALSE(second);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// Two talks heard at once stack their subtitles from the same place upwards; when one ends the other moves down.
+TEST_F(CaptionsTest, TalksHeardAtOnceStackTheirSubtitles) {
+    Stage({});
+    SubtitleStackScript& stack = *GetScene().FindFirst<SubtitleStackScript>(Search::All);
+    // Two of its own, out of the events' reach, which size theirs every frame.
+    const Node& shared = stack.Labels[0]->GetNode();
+    Label& first = *Instantiate(shared, *shared.Parent()).Get<Label>();
+    Label& second = *Instantiate(shared, *shared.Parent()).Get<Label>();
+    stack.Labels = {first, second};
+    for (Label* label : {&first, &second}) {
+        label->Text = "Did you hear that?";
+        label->GetNode().SetLocalScale(1.0f);
+    }
+    RunFrames(1);
+    EXPECT_EQ(first.GetNode().LocalPosition().y, stack.BaseY);
+    EXPECT_GE(second.GetNode().LocalPosition().y, stack.BaseY + first.Extent().y) << "over the first";
+    first.GetNode().SetLocalScale(0.0f);
+    RunFrames(1);
+    EXPECT_EQ(second.GetNode().LocalPosition().y, stack.BaseY);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "school/student/student_day.h"
 #include "school/student/student_ids.h"
 #include "school/student/student_mishaps.h"
+#include "school/student/student_script.h"
 #include "school/student/student_senses.h"
 #include "social/events/rinaka_monday_lunch_event_script.h"
 #include "social/events/rinaka_pool_event_script.h"
@@ -61,6 +62,18 @@ TEST_F(PoolEventTest, EndingAtAnyMomentLetsGoOfTheLockerAndOfHer) {
         EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove) << c.Phase;
         EXPECT_EQ(Facet<StudentClothes>(Student(kRinakaID)).Schoolwear, SchoolwearType::Uniform);
     }
+}
+
+// Killed before lunch, her body is left where it fell.
+TEST_F(PoolEventTest, ABodyIsNeverTakenToThePool) {
+    StudentScript& rinaka = Student(kRinakaID);
+    rinaka.BecomeRagdoll();
+    SkipTo(13.05f);
+    const Vec3 fell_at = rinaka.Position();
+    RunSeconds(3);
+    EXPECT_EQ(Pool().Phase, 0);
+    EXPECT_FALSE(rinaka.InEvent);
+    EXPECT_LT(Distance(rinaka.Position(), fell_at), 0.5f);
 }
 
 class LunchEventTest : public SchoolTest {

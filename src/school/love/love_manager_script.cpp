@@ -100,6 +100,7 @@ void LoveManagerScript::WatchFollower() {
 void LoveManagerScript::AwaitConfession() {
     const auto& students = StudentManager->Students;
     const int rival_id = StudentManager->RivalID;
+    // Viveda is the week's rival too; her note after the date calls the suitor, so only another rival waits for Ravoza.
     const bool loves_ravoza = rival_id != kVivedaID && students[rival_id];
     Rival = students[loves_ravoza ? rival_id : kVivedaID];
     Suitor = students[loves_ravoza ? kRavozaID : kSuitorID];

@@ -205,14 +205,15 @@ bool RivalEventScript::KeepForToday(DayOfWeek day) {
 
 bool RivalEventScript::Present(int id) const {
     const Ref<StudentScript> student = StudentManager->Students[id];
-    return Frame > 1 && student && student->GetNode().IsActive();
+    // A body keeps its node, but dying switches her own component off.
+    return Frame > 1 && student && student->GetNode().IsActive() && student->IsEnabled();
 }
 
 void RivalEventScript::Take(StudentScript& student) {
     student.CharacterAnimation->AlwaysAnimate = true;
     student.Routine = false;
+    // Left as private as she was: being held here does not make her mind the protagonist's trespassing.
     student.InEvent = true;
-    student.Private = true;
     student.Prompt->Hide();
     student.Prompt->SetEnabled(false);
 }

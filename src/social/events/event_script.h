@@ -162,7 +162,7 @@ public:
 protected:
     /// Switches itself off on any other day. Tells whether it is its day.
     bool KeepForToday(DayOfWeek day);
-    /// Phase 0's wait: true from the second frame on while the student with that id is at school and about.
+    /// Phase 0's wait: true from the second frame on while the student with that id is at school, about and alive.
     bool Present(int id) const;
     /// Takes one of the two off their day for the event.
     void Take(StudentScript& student);

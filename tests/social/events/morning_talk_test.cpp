@@ -62,6 +62,7 @@ TEST_F(MorningTalkTest, TheyTalkAtTheirPlacesUntilHerClipHasPlayed) {
     RunSeconds(2);
     EXPECT_EQ(Talk().Phase, 2);
     EXPECT_TRUE(Held(Ravoza()) && Held(Rinaka()));
+    EXPECT_FALSE(Ravoza().Private || Rinaka().Private) << "the protagonist's trespassing is nothing to them here";
     EXPECT_LT(Distance(Rinaka().Position(), Talk().Location[2]->Position()), 0.05f);
     EXPECT_FALSE(Rinaka().Prompt->IsEnabled());
     EXPECT_TRUE(Talk().Spy->Prompt->IsEnabled());
