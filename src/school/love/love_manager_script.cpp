@@ -116,7 +116,8 @@ void LoveManagerScript::AwaitConfession() {
 }
 
 void LoveManagerScript::BeginConfession() {
-    if (!ConfessionScene) return Pending("ConfessionSceneScript::Begin");
+    // A staged school without the hill's scene has nothing to begin.
+    if (!ConfessionScene) return;
     StudentManager->Clock->StopTime = true;
     Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade(Facet<ZelvireAnims>(Zelvire).IdleAnim);
     Facet<ZelvireScreen>(Zelvire).OrbitCamera->SetEnabled(false);

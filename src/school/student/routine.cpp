@@ -190,8 +190,9 @@ void BeginWaitingAtMeeting(StudentScript& student) {
     const int spot = manager.MeetSpots->List.IndexOf(student.CurrentDestination);
     const bool presentable = Facet<ZelvireMethods>(student.Zelvire).Bloodiness() == 0 &&
                              Facet<ZelvireMethods>(student.Zelvire).Sanity() >= kHighSanity;
-    if (PlayerGlobals::GetStudentFriend(kVivedaID) && presentable && spot >= OfferHelpScript::kFirstSpot &&
-        spot <= OfferHelpScript::kLastSpot) {
+    // Only the rival's own waiting offers the help; another student at her spot leaves her be.
+    if (student.StudentID == kVivedaID && PlayerGlobals::GetStudentFriend(kVivedaID) && presentable &&
+        spot >= OfferHelpScript::kFirstSpot && spot <= OfferHelpScript::kLastSpot) {
         OfferHelp(manager, true);
     }
     if (student.IsOnRoof()) student.OfferPush();

@@ -102,8 +102,12 @@ void CookingEventScript::LearnTopic() {
 
 Cook CookingEventScript::Cooking() const {
     const StudentBody& body = Facet<StudentBody>(EventStudent);
-    return {*body.CharacterAnimation, *body.ItemParent, *body.LeftItemParent,
-            Facet<StudentIdentity>(EventStudent).StudentID, true};
+    return {*body.CharacterAnimation,
+            *body.ItemParent,
+            *body.LeftItemParent,
+            Facet<StudentIdentity>(EventStudent).StudentID,
+            true,
+            kKnifeOnCounter};
 }
 
 CookingSet CookingEventScript::Set() {

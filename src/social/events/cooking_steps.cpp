@@ -18,7 +18,7 @@ const Vec3 kLidInHand{0.033333335f, 0, 0};
 const Vec3 kKnifeInHand{0, -0.01f, 0}, kKnifeInHandTurn{0, 0, -90};
 const Vec3 kLidOnCounter{0.334585f, 1, -0.2528915f}, kLidOnCounterTurn{0, 30, 0};
 const Vec3 kJarOnCounter{0.29559f, 1, 0.2029152f}, kJarOnCounterTurn{0, -150, 0};
-const Vec3 kKnifeOnCounter{0.197f, 1.1903f, -0.33333334f}, kKnifeOnCounterTurn{45, -90, -90};
+const Vec3 kKnifeOnCounterTurn{45, -90, -90};
 const Vec3 kLidOnJar{0, 0.175f, 0};
 const Vec3 kJarPutAway{0.1f, 0.941f, 0.75f}, kJarPutAwayTurn{0, 90, 0};
 
@@ -142,7 +142,7 @@ int CookingStep(const CookingSet& set, const Cook& cook, int phase, int& loop, f
         case kKnifeBackStep:
             if (!Rewound(cook.Clips, kKnifeBack)) return 10;
             if (set.Knife.GetNode().Parent() == &cook.LeftHand)
-                LayOnCounter(set.Knife.GetNode(), set.CookingClub, kKnifeOnCounter, kKnifeOnCounterTurn);
+                LayOnCounter(set.Knife.GetNode(), set.CookingClub, cook.KnifeRest, kKnifeOnCounterTurn);
             return 11;
         case 11:
             if (!Rewound(cook.Clips, kTakesJarAgain)) return 11;

@@ -33,6 +33,8 @@ struct Cook {
     int Fingerprint;
     /// The student cuts one sausage for each plate place; the protagonist lays them all out at once.
     bool OnePerPass;
+    /// Where, in the club's frame, step 10 lays the knife back; the two cooks' places differ by a hair.
+    Vec3 KnifeRest;
 };
 
 /// One frame of the steps that the two share, from the first clip to the door shut again (1 to 13); the step after.

@@ -17,6 +17,7 @@ namespace {
 /// The protagonist's prints.
 constexpr int kHerPrints = 100;
 constexpr float kTurnRate = 10;
+const Vec3 kKnifeOnCounter{0.197f, 1.1903f, -0.33333334f};
 
 }  // namespace
 
@@ -66,7 +67,7 @@ void RefrigeratorScript::Finish() {
 
 Cook RefrigeratorScript::Cooking() const {
     const ZelvireRig& rig = Facet<ZelvireRig>(Zelvire);
-    return {*rig.CharacterAnimation, *rig.ItemParent, *rig.LeftItemParent, kHerPrints, false};
+    return {*rig.CharacterAnimation, *rig.ItemParent, *rig.LeftItemParent, kHerPrints, false, kKnifeOnCounter};
 }
 
 CookingSet RefrigeratorScript::Set() {
