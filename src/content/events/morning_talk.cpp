@@ -16,29 +16,22 @@
 namespace zv {
 namespace {
 
-struct TimedLine {
-    Speaker Voice;
-    const char* Text;
-    /// Seconds after the talk starts.
-    float Time;
-};
-
 // Each line has read out before the next; the last ends before their clips of the talk do.
 constexpr TimedLine kMorningTalk[] = {
-    {Speaker::Girl, "Ravoza! You left your front door unlocked again. I locked it for you.", 0.5f},
-    {Speaker::Ravoza, "Did I? Sorry, Rinaka. I was reading on the way out.", 6},
-    {Speaker::Girl, "You're always reading. One day you'll walk straight into the river.", 10.5f},
-    {Speaker::Ravoza, "That only happened once. And it was a very shallow river.", 16},
-    {Speaker::Girl, "Honestly. Did you at least eat breakfast this morning?", 21},
-    {Speaker::Ravoza, "I had some toast. Well... half of some toast.", 25.5f},
-    {Speaker::Girl, "Half. Of course. Then don't buy anything at lunch. I made you a lunch box.", 29.5f},
-    {Speaker::Ravoza, "Again? You really don't have to do that every day.", 35.5f},
-    {Speaker::Girl, "Somebody has to, or you'd live on bread rolls from the vending machine.", 40},
-    {Speaker::Ravoza, "They're very good bread rolls, though.", 45.5f},
-    {Speaker::Girl, "Meet me on the roof when the lunch bell rings. Don't make me come and find you.", 49.5f},
-    {Speaker::Ravoza, "On the roof. At lunch. I'll remember. Probably.", 55.5f},
-    {Speaker::Girl, "You'd better. And tie your shoelace before you trip over it.", 60},
-    {Speaker::Ravoza, "Yes, yes. Thank you, Rinaka.", 65},
+    {Speaker::Girl, 0.5f, "Ravoza! You left your front door unlocked again. I locked it for you."},
+    {Speaker::Ravoza, 6, "Did I? Sorry, Rinaka. I was reading on the way out."},
+    {Speaker::Girl, 10.5f, "You're always reading. One day you'll walk straight into the river."},
+    {Speaker::Ravoza, 16, "That only happened once. And it was a very shallow river."},
+    {Speaker::Girl, 21, "Honestly. Did you at least eat breakfast this morning?"},
+    {Speaker::Ravoza, 25.5f, "I had some toast. Well... half of some toast."},
+    {Speaker::Girl, 29.5f, "Half. Of course. Then don't buy anything at lunch. I made you a lunch box."},
+    {Speaker::Ravoza, 35.5f, "Again? You really don't have to do that every day."},
+    {Speaker::Girl, 40, "Somebody has to, or you'd live on bread rolls from the vending machine."},
+    {Speaker::Ravoza, 45.5f, "They're very good bread rolls, though."},
+    {Speaker::Girl, 49.5f, "Meet me on the roof when the lunch bell rings. Don't make me come and find you."},
+    {Speaker::Ravoza, 55.5f, "On the roof. At lunch. I'll remember. Probably."},
+    {Speaker::Girl, 60, "You'd better. And tie your shoelace before you trip over it."},
+    {Speaker::Ravoza, 65, "Yes, yes. Thank you, Rinaka."},
 };
 
 // As long as their clips of the talk.
@@ -64,13 +57,8 @@ void AddMorningTalk(SchoolDay& day) {
                      Stand(day, "MorningTalkRinaka", kTalkMiddle + kRight * kHalfApart, -90)};
     talk.Epicenter = Stand(day, "MorningTalkEpicenter", kTalkMiddle, 0);
 
-    std::vector<SpokenLine> voices;
-    for (const TimedLine& line : kMorningTalk) {
-        talk.SpeechText.Add(line.Text);
-        talk.SpeechTime.Add(line.Time);
-        voices.push_back({.Voice = std::string(VoiceOf(line.Voice)), .Line = line.Text, .At = line.Time});
-    }
-    talk.SpeechClip = AudioClip::Dialogue(std::move(voices), kTalkSeconds);
+    ListLines(kMorningTalk, talk.SpeechText, talk.SpeechTime);
+    talk.SpeechClip = Talk(kMorningTalk, kTalkSeconds);
 
     talk.Spy = AddSpySpot(day, "MorningSpySpot", kTalkMiddle + kSpyOffset, kTalkMiddle + kUp * kHeads);
     WireEvent(day, talk);

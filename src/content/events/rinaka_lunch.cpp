@@ -15,19 +15,13 @@
 namespace zv {
 namespace {
 
-struct Said {
-    Speaker Who;
-    float At;
-    const char* Text;
-};
-
 // Her musing at the bench, before she goes over to him.
-const Said kMusing{Speaker::Rival, 0,
-                   "Two lunches again. It's not as if I made his on purpose. Making two was just easier."};
+const TimedLine kMusing{Speaker::Rival, 0,
+                        "Two lunches again. It's not as if I made his on purpose. Making two was just easier."};
 constexpr float kMusingSeconds = 5.8f;
 
 // The talk, timed from its start; the box passes at 21.5 s and the first taste decides at 30 s.
-const Said kTalk[] = {
+const TimedLine kTalk[] = {
     {Speaker::Rival, 0.5f, "There you are. Honestly, you'd forget your own head."},
     {Speaker::Ravoza, 4, "Hi, Rinaka. I was just going to buy some bread."},
     {Speaker::Rival, 7.5f, "Bread again? That's all you ever have. No wonder you're so pale."},
@@ -41,7 +35,7 @@ const Said kTalk[] = {
 };
 constexpr float kTalkSeconds = 36.5f;
 
-const Said kUsualEnding[] = {
+const TimedLine kUsualEnding[] = {
     {Speaker::Ravoza, 37.4f, "It's really good. Is this your mum's recipe?"},
     {Speaker::Rival, 41, "It's mine, thank you very much. I've been practising."},
     {Speaker::Ravoza, 44.5f, "Well, it tastes like home. I mean it."},
@@ -50,7 +44,7 @@ const Said kUsualEnding[] = {
 constexpr float kUsualEndingFrom = 37.15f, kUsualEndingSeconds = 13.5f;
 
 // Timed from 41 s of the talk; the first is still the shared talk's last line.
-const Said kPoisonedEnding[] = {
+const TimedLine kPoisonedEnding[] = {
     {Speaker::Rival, -8.5f, "Well? Don't just chew. Say something."},
     {Speaker::Ravoza, 0.3f, "It's... ugh. Something's not right with my stomach."},
     {Speaker::Rival, 4, "What? What do you mean? Are you all right?"},
@@ -65,32 +59,16 @@ const Vec3 kEpicentre{-0.02f, 0, 0.72f};
 // Behind a bush on the deck, out of their eyes but within earshot.
 const Vec3 kSpySpot{3.9f, 0, 2.5f};
 
-/// One clip of the lines in their voices; `from` is the talk's time at which the clip starts.
-AudioClip Voiced(std::span<const Said> lines, float from, float offset, float seconds) {
-    std::vector<SpokenLine> spoken;
-    for (const Said& said : lines) {
-        const float at = said.At + offset - from;
-        if (at >= 0) spoken.push_back({std::string(VoiceOf(said.Who)), said.Text, at});
-    }
-    return AudioClip::Dialogue(std::move(spoken), seconds);
-}
-
 void AddLines(RinakaMondayLunchEventScript& lunch) {
     lunch.SpeechText = {"", kMusing.Text};
     lunch.SpeechTime = {0, 0};
-    for (const std::span<const Said> lines : {std::span<const Said>(kTalk), std::span<const Said>(kUsualEnding)}) {
-        for (const Said& said : lines) {
-            lunch.SpeechText.Add(said.Text);
-            lunch.SpeechTime.Add(said.At);
-        }
-    }
-    for (const Said& said : kPoisonedEnding) {
-        lunch.SabotagedSpeechText.Add(said.Text);
-        lunch.SabotagedSpeechTime.Add(said.At);
-    }
-    lunch.SpeechClip = {Speech(kMusing.Who, kMusing.Text, kMusingSeconds), Voiced(kTalk, 0, 0, kTalkSeconds),
-                        Voiced(kUsualEnding, kUsualEndingFrom, 0, kUsualEndingSeconds),
-                        Voiced(kPoisonedEnding, kPoisonedEndingFrom, kPoisonedEndingFrom, kPoisonedEndingSeconds)};
+    ListLines(kTalk, lunch.SpeechText, lunch.SpeechTime);
+    ListLines(kUsualEnding, lunch.SpeechText, lunch.SpeechTime);
+    ListLines(kPoisonedEnding, lunch.SabotagedSpeechText, lunch.SabotagedSpeechTime);
+    // The usual ending's clip starts at its first line; the poisoned ending's times are already its clip's.
+    lunch.SpeechClip = {Speech(kMusing.Voice, kMusing.Text, kMusingSeconds), Talk(kTalk, kTalkSeconds),
+                        Talk(kUsualEnding, kUsualEndingSeconds, kUsualEndingFrom),
+                        Talk(kPoisonedEnding, kPoisonedEndingSeconds)};
 }
 
 Ref<Node> Mark(SchoolDay& day, const Node& seat, std::string_view name, const Vec3& offset, float yaw) {

@@ -15,15 +15,9 @@
 namespace zv {
 namespace {
 
-struct Timed {
-    Speaker Voice;
-    float At;
-    const char* Line;
-};
-
 // Her confession, by the time of its voice, which starts 8 s in.
 constexpr float kConfessionVoice = 37;
-constexpr Timed kConfession[] = {
+constexpr TimedLine kConfession[] = {
     {Speaker::Rival, 8.5f, "Ravoza... thank you for coming. I know the note was a little mysterious."},
     {Speaker::Rival, 13, "I've wanted to say this since the first week of school, but I never found the courage."},
     {Speaker::Rival, 18, "You always help whoever needs it, even when nobody is watching. I noticed that."},
@@ -32,7 +26,7 @@ constexpr Timed kConfession[] = {
     {Speaker::Rival, 33, "Would you... go out with me?"},
 };
 constexpr float kAcceptedVoice = 43;
-constexpr Timed kAccepted[] = {
+constexpr TimedLine kAccepted[] = {
     {Speaker::Ravoza, 1.5f, "Viveda... I didn't expect this at all."},
     {Speaker::Ravoza, 6, "To be honest, I've been looking for a reason to talk to you for weeks."},
     {Speaker::Rival, 11, "Really? You're not just saying that?"},
@@ -43,7 +37,7 @@ constexpr Timed kAccepted[] = {
     {Speaker::Rival, 36, "I'd love that. Let's go together."},
 };
 constexpr float kRejectedVoice = 51;
-constexpr Timed kRejected[] = {
+constexpr TimedLine kRejected[] = {
     {Speaker::Ravoza, 1.5f, "Viveda... thank you. That took a lot of courage."},
     {Speaker::Ravoza, 6.5f, "You're kind, and clever, and I'm glad we're friends."},
     {Speaker::Ravoza, 12, "But I don't feel the same way. I'm sorry."},
@@ -68,15 +62,9 @@ const Vec3 kTearsAt{0, 0.07f, 0.108f};
 constexpr float kEyeApart = 0.04f, kTearWidth = 0.011f, kTearLength = 0.06f;
 const Color kTearColor = Color::Hex(0xA9D3E8, 0.85f);
 
-template <size_t N>
-AudioClip VoicedTrack(const Timed (&lines)[N], float seconds, Array<std::string>& subs, Array<float>& times) {
-    std::vector<SpokenLine> spoken;
-    for (const Timed& line : lines) {
-        spoken.push_back({std::string(VoiceOf(line.Voice)), line.Line, line.At});
-        subs.Add(line.Line);
-        times.Add(line.At);
-    }
-    return AudioClip::Dialogue(std::move(spoken), seconds);
+AudioClip VoicedTrack(std::span<const TimedLine> lines, float seconds, Array<std::string>& subs, Array<float>& times) {
+    ListLines(lines, subs, times);
+    return Talk(lines, seconds);
 }
 
 Node& Viewpoint(Scene& scene, std::string_view name, const Vec3& at, const Vec3& looking_at) {

@@ -23,15 +23,9 @@ constexpr float kStartHour = 13.01f, kEndHour = 13.5f;
 constexpr int kFamilyTopic = 22;
 // The step at which she learns the topic, and the one that tells the secret.
 constexpr int kTopicStep = 4, kSecretStep = 7;
-constexpr float kMouth = 1.5f;
-constexpr float kVoiceNear = 5, kVoiceFar = 10;
 constexpr float kBelowTheirFloor = 1;
 constexpr float kAfterLine = 1;
 constexpr float kSecretReach = 5;
-
-Vec3 ZelvirePosition(const Ref<ZelvireScript>& zelvire) {
-    return Facet<Behaviour>(zelvire).GetNode().Position();
-}
 
 }  // namespace
 
@@ -75,9 +69,9 @@ void EventManagerScript::Converse() {
     if (Interrupted()) return EndEvent();
     if (Arriving()) return;
     if (!InterruptZone->IsActiveSelf()) InterruptZone->SetActive(true);
-    const float distance = glm::distance(ZelvirePosition(Zelvire), Speaker().Position());
+    const float distance = glm::distance(ZelvirePosition(), Speaker().Position());
     if (!Spoken) return SpeakStep();
-    if (ZelvirePosition(Zelvire).z > 0) {
+    if (ZelvirePosition().z > 0) {
         ListenToStep(distance);
         if (!EventActive) return;
     }
@@ -113,10 +107,10 @@ StudentScript& EventManagerScript::Speaker() const {
 void EventManagerScript::SpeakStep() {
     StudentScript& speaker = Speaker();
     speaker.CharacterAnimation->CrossFade(EventAnim[EventPhase]);
-    if (glm::distance(ZelvirePosition(Zelvire), speaker.Position()) < kVoiceFar) ShowLine(EventSpeech[EventPhase]);
+    if (glm::distance(ZelvirePosition(), speaker.Position()) < kEventVoiceFar) ShowLine(EventSpeech[EventPhase]);
     Hush();
-    VoiceClip = AudioClipPlayer::Play(EventClip[EventPhase], speaker.Position() + kUp * kMouth, kVoiceNear, kVoiceFar,
-                                      ZelvirePosition(Zelvire).y);
+    VoiceClip = AudioClipPlayer::Play(EventClip[EventPhase], speaker.Position() + kUp * kEventMouth, kEventVoiceNear,
+                                      kEventVoiceFar, ZelvirePosition().y);
     CurrentClipLength = EventClip[EventPhase].Length();
     Spoken = true;
 }
@@ -149,7 +143,7 @@ void EventManagerScript::OverhearSecret(float distance) {
 }
 
 bool EventManagerScript::OnTheirFloor() const {
-    return ZelvirePosition(Zelvire).y >= EventStudent[1]->Position().y - kBelowTheirFloor;
+    return ZelvirePosition().y >= EventStudent[1]->Position().y - kBelowTheirFloor;
 }
 
 void EventManagerScript::EndEvent() {

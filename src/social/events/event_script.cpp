@@ -25,25 +25,18 @@
 namespace zv {
 namespace {
 
-// A line is heard in full within the first distance and not at all beyond the second.
-constexpr float kVoiceNear = 5, kVoiceFar = 10;
-// The student form's subtitle fades over the five metres beyond kVoiceNear.
+// The student form's subtitle fades over the five metres beyond kEventVoiceNear.
 constexpr float kSubtitleFade = 0.2f;
 // The rival form's talk is heard in full within 4 metres and fades over the next 15.
 constexpr float kHearingNear = 4, kHearingFade = 15;
 constexpr float kEavesdropping = 5;
 constexpr float kStopFollowLine = 3;
-constexpr float kMouth = 1.5f;
-
-Vec3 ZelvirePosition(const ZelvireScript& zelvire) {
-    return Facet<Behaviour>(zelvire).GetNode().Position();
-}
 
 }  // namespace
 
 float NearSubtitleScale(float distance) {
-    if (distance >= kVoiceFar) return 0;
-    return std::min(1.0f, std::abs((distance - kVoiceFar) * kSubtitleFade));
+    if (distance >= kEventVoiceFar) return 0;
+    return std::min(1.0f, std::abs((distance - kEventVoiceFar) * kSubtitleFade));
 }
 
 float HearingScale(float distance) {
@@ -62,6 +55,10 @@ bool Passes(const StudentScript& s, unsigned tests) {
 
 bool IsWithin(const StudentScript& student, float reach) {
     return student.CurrentDestination->DistanceTo(student.Position()) < reach;
+}
+
+Vec3 EventScript::ZelvirePosition() const {
+    return Facet<Behaviour>(Zelvire).GetNode().Position();
 }
 
 void EventScript::Hush() {
@@ -166,7 +163,7 @@ void StudentEventScript::Speak(int line, float raise) {
 
 void StudentEventScript::Speak(int line, const Vec3& at) {
     Hush();
-    VoiceClip = AudioClipPlayer::Play(EventClip[line], at, kVoiceNear, kVoiceFar);
+    VoiceClip = AudioClipPlayer::Play(EventClip[line], at, kEventVoiceNear, kEventVoiceFar);
     CurrentClipLength = EventClip[line].Length();
     ShowLine(EventSpeech[line]);
 }
@@ -224,18 +221,18 @@ void RivalEventScript::ShowTimedLines() {
 
 Node& RivalEventScript::Play(const AudioClip& clip, const Vec3& at) {
     Hush();
-    Node& voice = AudioClipPlayer::Play(clip, at, kVoiceNear, kVoiceFar, ZelvirePosition(*Zelvire).y);
+    Node& voice = AudioClipPlayer::Play(clip, at, kEventVoiceNear, kEventVoiceFar, ZelvirePosition().y);
     VoiceClip = voice;
     started_below_ = voice.Get<AudioSource>()->Volume == 0;
     return voice;
 }
 
 void RivalEventScript::RaiseQuietAlarm() {
-    Instantiate(*AlarmDisc, ZelvirePosition(*Zelvire) + kUp).Get<AlarmDiscScript>()->NoScream = true;
+    Instantiate(*AlarmDisc, ZelvirePosition() + kUp).Get<AlarmDiscScript>()->NoScream = true;
 }
 
 void RivalEventScript::Hear(bool dips_music, bool eavesdrops) {
-    Distance = glm::distance(ZelvirePosition(*Zelvire), Epicenter->Position());
+    Distance = glm::distance(ZelvirePosition(), Epicenter->Position());
     Scale = HearingScale(Distance);
     EventSubtitle->GetNode().SetLocalScale(Scale);
     // A talk that starts below her floor stays mute; one that she was too far off to hear is heard when she comes.

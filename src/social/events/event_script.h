@@ -15,6 +15,11 @@ namespace zv {
 
 class SpyScript;
 
+/// A line is heard in full within the first distance and not at all beyond the second.
+inline constexpr float kEventVoiceNear = 5, kEventVoiceFar = 10;
+/// Over a speaker's feet, where her voice comes from.
+inline constexpr float kEventMouth = 1.5f;
+
 /// Where a scheduled event stands, as the driver reports it.
 enum class EventStatus { Idle, Armed, Running, Over };
 
@@ -40,6 +45,7 @@ public:
 protected:
     /// Stops the talk that is playing, if any.
     void Hush();
+    Vec3 ZelvirePosition() const;
     void HideSubtitle();
     void ShowLine(std::string_view line);
 };

@@ -32,7 +32,6 @@ constexpr float kDefaultTime = 7.5f, kWindow = 0.5f;
 constexpr float kPhoneOut = 1.5f, kAnswer = 3;
 constexpr float kArrived = 0.5f;
 constexpr float kRunSpeed = 4;
-constexpr float kVoiceNear = 5, kVoiceFar = 10;
 // Near enough to make out the words of the call.
 constexpr float kOverhearing = 5;
 // The phase in which she says what she thinks, between the call's seventh and eighth lines.
@@ -131,7 +130,7 @@ void PhoneEventScript::RunPhase() {
             Act(kCallClip);
             Hush();
             VoiceClip = AudioClipPlayer::Play(EventClip[kCallClip], Facet<StudentMethods>(student).Position(),
-                                              kVoiceNear, kVoiceFar);
+                                              kEventVoiceNear, kEventVoiceFar);
             CurrentClipLength = EventClip[kCallClip].Length();
             ++EventPhase;
             return;

@@ -26,7 +26,6 @@ constexpr int kMusingClip = 0, kTalkClip = 1, kUsualEndingClip = 2, kPoisonedEnd
 enum Spot { kFirstPlace, kRavozasSpot, kRivalsSpot };
 
 constexpr float kArrived = 0.5f;
-constexpr float kMouth = 1.5f;
 constexpr std::string_view kMusingAnim = "f02_pondering_00";
 constexpr std::string_view kRavozaWaitAnim = "thinking_00";
 constexpr std::string_view kRavozaTalkAnim = "Monday_2A", kRivalTalkAnim = "f02_Monday_2A";
@@ -152,7 +151,7 @@ void RinakaMondayLunchEventScript::ArriveAtFirstPlace() {
     if (Arrived(*Ravoza)) WaitThere(*Ravoza, kRavozaWaitAnim);
     if (!Arrived(*Rival)) return;
     ShowLine(SpeechText[SpeechPhase++]);
-    Play(SpeechClip[kMusingClip], Rival->Position() + kUp * kMouth);
+    Play(SpeechClip[kMusingClip], Rival->Position() + kUp * kEventMouth);
     Rival->CharacterAnimation->Restart(kMusingAnim);
     Epicenter->SetPosition(Rival->Position());
     Phase = kMusing;
@@ -277,7 +276,7 @@ void RinakaMondayLunchEventScript::ShowLines() {
 }
 
 void RinakaMondayLunchEventScript::SpeakAtEpicentre(int clip) {
-    Play(SpeechClip[clip], Epicenter->Position() + kUp * kMouth);
+    Play(SpeechClip[clip], Epicenter->Position() + kUp * kEventMouth);
 }
 
 void RinakaMondayLunchEventScript::EndEvent() {

@@ -31,7 +31,6 @@ using enum SchoolwearType;
 enum Stem { kLieDown = 1, kRelax, kDoze, kGetUp, kDrop, kStartled };
 
 constexpr float kArrived = 0.5f;
-constexpr float kMouth = 1.5f;
 constexpr float kTurnRate = 10;
 constexpr float kLieDownSeconds = 5.53333f, kDozeOffSeconds = 10, kWakeUpHour = 13.375f, kRiseSeconds = 5,
                 kGetUpSeconds = 4.33333f, kEndHour = 13.5f;
@@ -200,7 +199,7 @@ void RinakaPoolEventScript::ChangeAt(SchoolwearType outfit, int next) {
 }
 
 void RinakaPoolEventScript::Speak(int line) {
-    Play(SpeechClip[line], Rival->Position() + kUp * kMouth);
+    Play(SpeechClip[line], Rival->Position() + kUp * kEventMouth);
     ShowLine(SpeechText[line]);
 }
 

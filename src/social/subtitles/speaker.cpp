@@ -18,4 +18,19 @@ AudioClip Speech(Speaker speaker, std::string_view line, float seconds) {
     return AudioClip::Speech(VoiceOf(speaker), line, seconds);
 }
 
+AudioClip Talk(std::span<const TimedLine> lines, float seconds, float shift) {
+    std::vector<SpokenLine> spoken;
+    for (const TimedLine& line : lines) {
+        if (line.At - shift >= 0) spoken.push_back({std::string(VoiceOf(line.Voice)), line.Text, line.At - shift});
+    }
+    return AudioClip::Dialogue(std::move(spoken), seconds);
+}
+
+void ListLines(std::span<const TimedLine> lines, Array<std::string>& texts, Array<float>& times) {
+    for (const TimedLine& line : lines) {
+        texts.Add(line.Text);
+        times.Add(line.At);
+    }
+}
+
 }  // namespace zv
