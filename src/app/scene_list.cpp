@@ -1,9 +1,11 @@
 #include "app/scene_list.h"
 
+#include "content/castle/castle_scenes.h"
 #include "content/day/portrait_scene.h"
 #include "content/day/school_scene.h"
 #include "content/figures/portrait_figure.h"
 #include "content/house/home_scene.h"
+#include "content/mission/mission_scenes.h"
 #include "content/road/scenes.h"
 #include "content/state/editor_scene.h"
 #include "content/trials/trial_scenes.h"
@@ -37,6 +39,10 @@ std::vector<SceneEntry> GameScenes() {
         {"DemolitionTestScene", BuildDemolitionTestScene},
         {"MusicTestScene", BuildMusicTestScene},
         {"WalkToSchoolScene", BuildWalkToSchoolScene},
+        {"LivingRoomScene", BuildLivingRoomScene},
+        {"MissionModeScene", BuildMissionModeScene},
+        {"ZelvaniaTitleScene", BuildZelvaniaTitleScene},
+        {"ZelvaniaScene", BuildZelvaniaScene},
     };
 }
 

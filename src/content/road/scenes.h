@@ -14,6 +14,8 @@ void BuildPhoneScene(Scene& scene);
 void BuildCalendarScene(Scene& scene);
 void BuildLoadingScene(Scene& scene);
 void BuildCreditsScene(Scene& scene);
+/// The friendship scene after the befriend call, which leads to the calendar.
+void BuildLivingRoomScene(Scene& scene);
 
 // Reached only with --scene.
 void BuildWarningScene(Scene& scene);
