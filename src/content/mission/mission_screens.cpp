@@ -1,0 +1,59 @@
+#include "content/day/school_day.h"
+#include "content/mission/mission_parts.h"
+#include "crime/police/police_script.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "modes/mission/mission_mode_script.h"
+#include "school/time/clock_script.h"
+#include "school/time/reputation_script.h"
+
+namespace zv {
+namespace {
+
+/// The time limit's card, under the clock.
+void AddTimeLimit(const Ui& hud, MissionModeScript& referee) {
+    const Ui card = hud.Anchored(Edge::TopRight).Group("MissionTimeLimit", {-215, -215});
+    card.DarkCard({}, {390, 84});
+    card.Sprite("Ring", {-150, 0}, Vec2(54), palette::kVermilion);
+    card.Text("TIME LEFT", {-40, 0}, text::kLight.Sized(24).Colored(palette::kGold));
+    referee.TimeLabel = card.Text("05:00", {110, 0}, text::kDigits.Sized(46).Colored(palette::kPaper));
+}
+
+void AddResultScreen(const Ui& windows, MissionModeScript& referee) {
+    const Ui page = windows.Group("MissionResult");
+    page->SetActive(false);
+    referee.GameOverText = page.GetNode();
+    page.Sprite("White", {}, {4000, 430}, palette::kInk.WithAlpha(0.88f));
+    page.Rule({0, 150}, 1300);
+    page.Rule({0, -150}, 1300);
+    referee.GameOverHeader = page.Text("MISSION FAILED", {0, 55}, text::kBanner.Sized(110).Colored(palette::kVermilion));
+    referee.GameOverReason = page.Text("", {0, -70}, text::kLight.Sized(44).Wrapped(1300));
+}
+
+}  // namespace
+
+void AddMissionScreens(SchoolDay& day, MissionModeScript& referee) {
+    const Interface& screen = InterfaceOf(day.GetScene());
+    referee.Darkness = screen.Overlay.Fade(kTransparent);
+    AddResultScreen(screen.Windows, referee);
+
+    // The objective list stands under her reputation; it shows only in a mission.
+    const Ui hud = day.Hud();
+    referee.MissionModeHUD = hud.Anchored(Edge::TopLeft).Group("MissionModeHUD", {215, -200}).GetNode();
+    AddTimeLimit(hud, referee);
+
+    day.Later([&day, &referee] {
+        const Node& clock_card = *day.The<ClockScript>().TimeLabel->GetNode().Parent();
+        const Node& reputation_card = *day.The<ReputationScript>().PendingRepLabel->GetNode().Parent();
+        for (const Node* card : {&clock_card, &reputation_card}) {
+            referee.HudCards.Add(card->Find("Sprite")->Get<Sprite>());
+            for (const Node* child : card->Children()) {
+                const Ref<Label> label = child->Get<Label>();
+                if (label && label->Text == "REPUTATION") referee.ReputationLabel = label;
+            }
+        }
+        referee.ReputationBG = referee.HudCards.Last();
+    });
+}
+
+}  // namespace zv
