@@ -4,8 +4,8 @@
 #include "content/props/paints.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
-#include "player/prompts/prompt_script.h"
 #include "modes/mission/mission_mode_script.h"
+#include "player/prompts/prompt_script.h"
 
 namespace zv {
 namespace {
@@ -21,8 +21,8 @@ MeshPtr PortalMesh() {
     b.MirrorX([&] {
         b.Paint(kInk).Cylinder({kHalfSpan, 0, 0}, {kHalfSpan, kPostHeight, 0}, 0.07f, 8);
         b.Paint(kStone).BevelBox({kHalfSpan, 0.1f, 0}, {0.36f, 0.2f, 0.36f}, 0.03f);
-        b.Paint(kLamp).Lathe({kHalfSpan, kPostHeight, 0}, {{0.001f, 0}, {0.16f, 0.06f}, {0.19f, 0.22f}, {0.15f, 0.4f},
-                                                            {0.001f, 0.44f}});
+        b.Paint(kLamp).Lathe({kHalfSpan, kPostHeight, 0},
+                             {{0.001f, 0}, {0.16f, 0.06f}, {0.19f, 0.22f}, {0.15f, 0.4f}, {0.001f, 0.44f}});
         b.Paint(kVermilion).Torus({kHalfSpan, kPostHeight + 0.2f, 0}, 0.19f, 0.025f, 12, 4);
     });
     b.Paint(kInk).Cylinder({-kHalfSpan, kPostHeight - 0.2f, 0}, {kHalfSpan, kPostHeight - 0.2f, 0}, 0.035f, 6);

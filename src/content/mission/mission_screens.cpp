@@ -10,7 +10,8 @@
 namespace zv {
 namespace {
 
-/// The time limit's card, under the clock.
+/// The time limit's card, under the clock. The digits are the card's last child, so that hiding their card hides
+/// all of it.
 void AddTimeLimit(const Ui& hud, MissionModeScript& referee) {
     const Ui card = hud.Anchored(Edge::TopRight).Group("MissionTimeLimit", {-215, -215});
     card.DarkCard({}, {390, 84});
@@ -26,7 +27,8 @@ void AddResultScreen(const Ui& windows, MissionModeScript& referee) {
     page.Sprite("White", {}, {4000, 430}, palette::kInk.WithAlpha(0.88f));
     page.Rule({0, 150}, 1300);
     page.Rule({0, -150}, 1300);
-    referee.GameOverHeader = page.Text("MISSION FAILED", {0, 55}, text::kBanner.Sized(110).Colored(palette::kVermilion));
+    referee.GameOverHeader =
+        page.Text("MISSION FAILED", {0, 55}, text::kBanner.Sized(110).Colored(palette::kVermilion));
     referee.GameOverReason = page.Text("", {0, -70}, text::kLight.Sized(44).Wrapped(1300));
 }
 

@@ -10,8 +10,9 @@ namespace {
 
 /// By the referee's track number; 6 is never asked for.
 constexpr const char* kTracks[] = {
-    "music/mission_stealth_aftermath", "music/mission_stealth_shadows", "music/mission_stealth_corridors",
-    "music/mission_stealth_lockers",   "music/mission_pursuit_rooftop", "music/mission_pursuit_stairwell",
+    "music/mission_stealth_aftermath", "music/mission_stealth_shadows",
+    "music/mission_stealth_corridors", "music/mission_stealth_lockers",
+    "music/mission_pursuit_rooftop",   "music/mission_pursuit_stairwell",
     "music/mission_stealth_shadows",   "music/mission_exit",
 };
 

@@ -138,8 +138,10 @@ void MissionModeScript::Result() {
 
 void MissionModeScript::FailureMusic() {
     if (GameOverPhase == kFailureShown && Timer > kLineDelay) {
-        if (Chastise) MyAudio->PlayOneShot(DaroFailure);
-        else Timer += kSkipLine;
+        if (Chastise)
+            MyAudio->PlayOneShot(DaroFailure);
+        else
+            Timer += kSkipLine;
         GameOverPhase = kLineDone;
     } else if (GameOverPhase == kLineDone && Timer > kMusicDelay) {
         AudioSource& music = *Jukebox->MissionMode;
@@ -166,9 +168,9 @@ void MissionModeScript::ResetGlobals() {
     MissionModeGlobals::MissionRequiredWeapon = RequiredWeaponID;
     MissionModeGlobals::MissionRequiredClothing = RequiredClothingID;
     MissionModeGlobals::MissionRequiredDisposal = RequiredDisposalID;
-    for (const Stored<int>* grade : {&ClassGlobals::BiologyGrade, &ClassGlobals::ChemistryGrade,
-                                     &ClassGlobals::LanguageGrade, &ClassGlobals::PhysicalGrade,
-                                     &ClassGlobals::PsychologyGrade})
+    for (const Stored<int>* grade :
+         {&ClassGlobals::BiologyGrade, &ClassGlobals::ChemistryGrade, &ClassGlobals::LanguageGrade,
+          &ClassGlobals::PhysicalGrade, &ClassGlobals::PsychologyGrade})
         *grade = 1;
     for (int slot = kFirstObjectiveSlot; slot <= kLastObjectiveSlot; ++slot)
         MissionModeGlobals::SetMissionCondition(slot, Conditions[slot]);

@@ -138,8 +138,7 @@ public:
     bool StealDocuments = false;
     bool TargetDead = false, CorpseDisposed = false, BloodCleaned = false, WeaponDisposed = false,
          DocumentsStolen = false;
-    bool CorrectClothingConfirmed = false, CheckForBlood = false, DaroRemark = false, Chastise = false,
-         FadeOut = false;
+    bool CorrectClothingConfirmed = false, CheckForBlood = false, DaroRemark = false, Chastise = false, FadeOut = false;
 
     void Start() override;
     void Update() override;
@@ -181,6 +180,8 @@ private:
 
     Ref<StudentScript> Target() const;
     Camera& MainCamera() const;
+    /// The time limit's label stands on a card, which shows and hides with it.
+    Node& TimeCard() const;
     /// Pools that came into being since the last frame, for the portal's closing.
     int blood_pools_ = 0;
     bool failed_this_frame_ = false, prompt_bar_shown_ = false;

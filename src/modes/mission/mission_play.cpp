@@ -111,15 +111,19 @@ void MissionModeScript::Play() {
             Fail(kWrongWeapon, true);
         if (!CorrectClothingConfirmed && RequiredClothingID > 0 && dead) {
             const int wearing = static_cast<int>(Facet<ZelvireMotion>(Zelvire).Schoolwear);
-            if (wearing == RequiredClothingID) CorrectClothingConfirmed = true;
-            else Fail(kWrongClothing, true);
+            if (wearing == RequiredClothingID)
+                CorrectClothingConfirmed = true;
+            else
+                Fail(kWrongClothing, true);
         }
         if (RequiredDisposalID > 0 && DisposalMethod == kNotDisposed && dead) TestDisposal(target);
     }
     if (NoCollateral) {
         const bool target_alive = target && Facet<StudentMethods>(target).Alive();
-        if (Police->Corpses == 1 && target_alive) Fail(kCollateral, true);
-        else if (Police->Corpses > 1) Fail(kCollateral);
+        if (Police->Corpses == 1 && target_alive)
+            Fail(kCollateral, true);
+        else if (Police->Corpses > 1)
+            Fail(kCollateral);
     }
     TestWitnesses();
     if (NoBlood) TestBlood();
@@ -168,8 +172,10 @@ void MissionModeScript::TestDisposal(const Ref<StudentScript>& target) {
     }
     if (found == kNotDisposed) return;
     DisposalMethod = found;
-    if (found == RequiredDisposalID) CorpseDisposed = true;
-    else Fail(kWrongDisposal, true);
+    if (found == RequiredDisposalID)
+        CorpseDisposed = true;
+    else
+        Fail(kWrongDisposal, true);
 }
 
 void MissionModeScript::TestWitnesses() {
@@ -213,8 +219,10 @@ void MissionModeScript::TestTimeLimit() {
 }
 
 void MissionModeScript::TestEndsOfDay() {
-    if (Clock->PresentTime > kClosingMinutes) Fail(kSchoolClosed);
-    else if (Police->FadeOut) Fail(kPoliceArrived);
+    if (Clock->PresentTime > kClosingMinutes)
+        Fail(kSchoolClosed);
+    else if (Police->FadeOut)
+        Fail(kPoliceArrived);
 }
 
 void MissionModeScript::OfferExit() {

@@ -47,6 +47,11 @@ Ref<StudentScript> MissionModeScript::Target() const {
     return StudentManager->Students[TargetID];
 }
 
+Node& MissionModeScript::TimeCard() const {
+    Node& label = TimeLabel->GetNode();
+    return label.Parent() ? *label.Parent() : label;
+}
+
 Camera& MissionModeScript::MainCamera() const {
     return *Facet<ZelvireScreen>(Zelvire).MainCamera;
 }
@@ -61,7 +66,7 @@ void MissionModeScript::Start() {
     if (GameGlobals::LoveSick) TintLoveSick();
     if (!MissionModeGlobals::MissionMode) {
         MissionModeHUD->SetActive(false);
-        TimeLabel->GetNode().SetActive(false);
+        TimeCard().SetActive(false);
         SetEnabled(false);
         return;
     }
@@ -76,8 +81,9 @@ void MissionModeScript::TintLoveSick() {
     if (MurderKit) MurderKit->SetActive(false);
     HeartRateMonitor& heart = *Facet<ZelvireScreen>(Zelvire).HeartRate;
     heart.NormalColor = heart.MediumColor = kWhite;
-    for (const Ref<Label>& label : Labels{Clock->PeriodLabel, Clock->TimeLabel, Clock->DayLabel, Reputation->PendingRepLabel,
-                                    ReputationLabel, Watermark, EventSubtitleLabel, SubtitleLabel})
+    for (const Ref<Label>& label :
+         Labels{Clock->PeriodLabel, Clock->TimeLabel, Clock->DayLabel, Reputation->PendingRepLabel, ReputationLabel,
+                Watermark, EventSubtitleLabel, SubtitleLabel})
         Recolor(label, kLoveSickRed);
     for (const Ref<Sprite>& sprite : Sprites{ReputationFace1, ReputationFace2, ReputationBG, CautionSign})
         Recolor(sprite, kLoveSickRed);
@@ -94,8 +100,8 @@ void MissionModeScript::RestyleHud() {
     heart.NormalColor = kWhite;
     // White reads only on ink, so the cards behind these labels turn dark too.
     for (const Ref<Sprite>& card : HudCards) card->SetSpriteName("DarkCard");
-    for (const Ref<Label>& label : Labels{Clock->PeriodLabel, Clock->TimeLabel, Reputation->PendingRepLabel, ReputationLabel,
-                                    Watermark, SubtitleLabel})
+    for (const Ref<Label>& label : Labels{Clock->PeriodLabel, Clock->TimeLabel, Reputation->PendingRepLabel,
+                                          ReputationLabel, Watermark, SubtitleLabel})
         Recolor(label, kWhite);
     Recolor(CautionSign, kWhite);
     if (const Ref<Sprite> marker = Reputation->PendingRepMarker->Get<Sprite>()) marker->SetRgb(kWhite);
@@ -127,7 +133,7 @@ void MissionModeScript::ReadMission() {
     DocumentsStolen = !StealDocuments;
     SecurityCameraGroup->SetActive(SecurityCameras);
     MetalDetectorGroup->SetActive(MetalDetectors);
-    TimeLabel->GetNode().SetActive(TimeLimit);
+    TimeCard().SetActive(TimeLimit);
     if (NoSpeech) StudentManager->NoSpeech = true;
     CorpseDisposed = RequiredDisposalID == 0;
     Nemesis->SetActive(NemesisDifficulty > 0);
