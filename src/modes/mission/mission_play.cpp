@@ -277,6 +277,8 @@ void MissionModeScript::ExitWalk() {
     camera.SetPosition(camera.Position() - kUp * (0.2f * Time::Delta()));
     Node& her = Facet<Behaviour>(Zelvire).GetNode();
     her.SetPosition(her.Position() - kForward * Time::Delta());
+    // Her own script poses her idle while she can't move.
+    Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade(Facet<ZelvireAnims>(Zelvire).WalkAnim);
     if (Timer <= 5) return;
     Success();
     Timer = 0;
