@@ -62,7 +62,7 @@ void AddCamera(SchoolDay& day, MissionModeScript& referee, const CameraMount& mo
     Node& head = base.AddChild("Head", {0, -0.3f, 0}, {20, 0, 0});
     head.Add<MeshRenderer>(CameraHeadMesh());
     Node& sight = head.AddChild("Sight");
-    sight.Add<BoxCollider>(kSightSize, kSightCentre).AsTrigger();
+    sight.Add<BoxCollider>(kSightSize, kSightCentre).AsZone();
     auto& camera = sight.Add<SecurityCameraScript>();
     camera.MissionMode = referee;
     day.Link(camera.Zelvire);
@@ -90,7 +90,7 @@ void AddGate(SchoolDay& day, MissionModeScript& referee, const Node& place) {
     for (const float side : {-1.0f, 1.0f})
         gate.Add<BoxCollider>(Vec3(0.12f, kGateHeight, kGateDepth), Vec3(side * kGateHalfWidth, kGateHeight / 2, 0));
     auto& detector = gate.Add<MetalDetectorScript>();
-    detector.MyCollider = gate.Add<BoxCollider>(Vec3(2 * kGateHalfWidth - 0.14f, 1.9f, 0.3f), kUp * 0.95f).AsTrigger();
+    detector.MyCollider = gate.Add<BoxCollider>(Vec3(2 * kGateHalfWidth - 0.14f, 1.9f, 0.3f), kUp * 0.95f).AsZone();
     detector.Prompt = AddPrompt(gate, {.A = "Switch Off", .Offset = {0, 1.7f, 0}, .Reach = 1.5f});
     detector.Prompt->DisableAtStart = true;
     detector.MyAudio = gate.Add<AudioSource>("detector_off").At(1, 12);

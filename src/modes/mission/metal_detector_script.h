@@ -5,6 +5,7 @@
 #include "engine/scene/behaviour.h"
 #include "modes/mission/fwd.h"
 #include "player/fwd.h"
+#include "player/weapons/weapon_ids.h"
 
 namespace zv {
 
@@ -13,7 +14,7 @@ namespace zv {
 class MetalDetectorScript : public Behaviour {
 public:
     /// The weapon that can switch a gate off.
-    static constexpr int kSwitchOffWeapon = 6;
+    static constexpr int kSwitchOffWeapon = kScrewdriverID;
 
     WIRED(MissionModeScript, MissionMode);
     WIRED(ZelvireScript, Zelvire);
