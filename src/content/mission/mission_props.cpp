@@ -183,9 +183,4 @@ void AddMissionProps(SchoolDay& day, MissionModeScript& referee) {
     AddSafe(day, referee);
 }
 
-void AddNemesis(SchoolDay& day, MissionModeScript& referee) {
-    Node& nemesis = day.GetScene().NewNode("Nemesis").SetActive(false);
-    referee.Nemesis = nemesis;
-}
-
 }  // namespace zv
