@@ -99,13 +99,18 @@ void AddGate(SchoolDay& day, MissionModeScript& referee, const Node& place) {
 }
 
 MeshPtr SafeMesh() {
+    constexpr float kWall = 0.06f, kHalfWidth = kSafeWidth / 2, kHalfDepth = kSafeDepth / 2;
     MeshBuilder b;
     b.FloorShadow({0, 0, 0}, {kSafeWidth + 0.1f, kSafeDepth + 0.1f}, 0.35f);
-    b.Paint(kSlate).BevelBox({0, kSafeHeight / 2, 0}, {kSafeWidth, kSafeHeight, kSafeDepth}, 0.04f);
-    // The hollow that the door closes on, with the documents' shelf.
-    b.Paint(kInk).Panel({0, kSafeHeight / 2, kSafeDepth / 2 + 0.001f}, {kSafeWidth - 0.12f, kSafeHeight - 0.12f},
-                        kForward);
-    b.Paint(kSteel).Box({0, 0.45f, kSafeDepth / 2 - 0.01f}, {kSafeWidth - 0.14f, 0.02f, 0.03f});
+    // A hollow steel box, open at the front where the door closes on it.
+    b.Paint(kSlate);
+    b.Block({-kHalfWidth, 0, -kHalfDepth}, {kHalfWidth, kWall, kHalfDepth});
+    b.Block({-kHalfWidth, kSafeHeight - kWall, -kHalfDepth}, {kHalfWidth, kSafeHeight, kHalfDepth});
+    b.Block({-kHalfWidth, 0, -kHalfDepth}, {kHalfWidth, kSafeHeight, kWall - kHalfDepth});
+    b.MirrorX([&] { b.Block({kHalfWidth - kWall, 0, -kHalfDepth}, {kHalfWidth, kSafeHeight, kHalfDepth}); });
+    b.Paint(kInk).Panel({0, kSafeHeight / 2, kWall - kHalfDepth + 0.001f},
+                        {kSafeWidth - 2 * kWall, kSafeHeight - 2 * kWall}, kForward);
+    b.Paint(kSteel).Box({0, 0.45f, 0}, {kSafeWidth - 2 * kWall, 0.02f, kSafeDepth - kWall});
     b.Paint(kGold).Row(2, {kSafeWidth - 0.2f, 0, 0}, [&] {
         b.Box({-(kSafeWidth - 0.2f) / 2, 0.03f, 0.2f}, {0.08f, 0.06f, 0.08f});
     });
@@ -145,7 +150,9 @@ MeshPtr KeyMesh() {
 void AddSafe(SchoolDay& day, MissionModeScript& referee) {
     Node& root = *referee.Safe;
     root.Add<MeshRenderer>(SafeMesh());
-    root.Add<BoxCollider>(Vec3(kSafeWidth, kSafeHeight, kSafeDepth), kUp * (kSafeHeight / 2));
+    // Solid below the shelf and at the lid, so that she sees the documents through the open front.
+    root.Add<BoxCollider>(Vec3(kSafeWidth, 0.44f, kSafeDepth), kUp * 0.22f);
+    root.Add<BoxCollider>(Vec3(kSafeWidth, 0.06f, kSafeDepth), kUp * (kSafeHeight - 0.03f));
     auto& safe = root.Add<SafeScript>();
     safe.MissionMode = referee;
 
@@ -155,7 +162,7 @@ void AddSafe(SchoolDay& day, MissionModeScript& referee) {
     safe.Rotation = kSafeDoorShut;
     safe.SafePrompt = AddPrompt(root, {.A = "Unlock Safe", .Offset = {0, 1.2f, 0.4f}, .Reach = 1.4f});
 
-    Node& papers = root.AddChild("Documents", {0, 0.47f, 0.05f});
+    Node& papers = root.AddChild("Documents", {0, 0.46f, 0.12f});
     papers.Add<MeshRenderer>(DocumentsMesh());
     Collider& sight = papers.Add<BoxCollider>(Vec3(0.32f, 0.1f, 0.24f), kUp * 0.05f);
     safe.ContentsPrompt =
