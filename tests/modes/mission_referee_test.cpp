@@ -6,6 +6,7 @@
 #include "modes/mission_test.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_ids.h"
+#include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_motion.h"
 #include "player/zelvire/zelvire_screen.h"
@@ -13,8 +14,10 @@
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_fate.h"
+#include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
 #include "state/globals/class_globals.h"
+#include "state/globals/game_globals.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/option_globals.h"
 
@@ -46,6 +49,17 @@ TEST_F(MissionReferee, EveryConditionBecomesItsFlagAndSwitchesOnWhatItNeeds) {
     EXPECT_FALSE(Referee().DocumentsStolen);
     EXPECT_FALSE(Referee().SecurityCameraGroup->IsActive() || Referee().TimeLabel->GetNode().IsActive());
     EXPECT_TRUE(Referee().WeaponDisposed && Referee().BloodCleaned);
+}
+
+TEST_F(MissionReferee, OnAnOrdinaryDayItOnlyTintsALoveSickHudAndSwitchesOff) {
+    GameGlobals::LoveSick = true;
+    Stage({kTarget});
+    MissionModeScript& referee = Referee();
+    EXPECT_FALSE(referee.IsEnabled());
+    EXPECT_FALSE(referee.MissionModeHUD->IsActive() || referee.TimeLabel->GetNode().IsActive());
+    EXPECT_EQ(Clock().TimeLabel->Tint, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(referee.Nemesis->IsActive() || referee.SecurityCameraGroup->IsActive());
+    EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
 }
 
 TEST_F(MissionReferee, TheTimeLimitCountsDownWhileThePhoneIsShutAndFailsAtZero) {
