@@ -58,7 +58,8 @@ void AddFigures(Scene& scene, LivingRoomCutsceneScript& cutscene) {
     cutscene.RightEye = her[Bone::RightEye];
     cutscene.LeftEye = her[Bone::LeftEye];
 
-    const Figure guest = BuildCastFigure(scene.NewNode("Rival", seat + Vec3(kLivingRoomSeatX, 0, 0), {0, 180 + kTurn, 0}), false);
+    const Figure guest =
+        BuildCastFigure(scene.NewNode("Rival", seat + Vec3(kLivingRoomSeatX, 0, 0), {0, 180 + kTurn, 0}), false);
     guest.Cosmetic->JSON = scene.NewNode("JSON").Add<JsonScript>();
     guest.Cosmetic->StudentID = kVivedaID;
     guest.Cosmetic->Cutscene = true;

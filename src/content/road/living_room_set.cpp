@@ -45,10 +45,12 @@ void WindowedWall(MeshBuilder& b, float half, float middle) {
     Wallpaper(b, left, right, 0, kSill);
     Wallpaper(b, left, right, kLintel);
     b.Paint(kSky).Glow(0.6f).Block({left, kSill, -kWall}, {right, kLintel, -kWall + 0.01f});
-    b.Glow(0).Paint(kChalk)
+    b.Glow(0)
+        .Paint(kChalk)
         .Box({middle, kSill, 0}, {kWidth + 0.12f, 0.05f, 0.22f})
         .Box({middle, kLintel, -0.05f}, {kWidth, 0.06f, 0.14f});
-    for (const float x : {left, middle, right}) b.Box({x, (kSill + kLintel) / 2, -0.05f}, {0.05f, kLintel - kSill, 0.1f});
+    for (const float x : {left, middle, right})
+        b.Box({x, (kSill + kLintel) / 2, -0.05f}, {0.05f, kLintel - kSill, 0.1f});
     b.Paint(kWood).Cylinder({left - 0.35f, 2.25f, 0.08f}, {right + 0.35f, 2.25f, 0.08f}, 0.015f);
     for (const float x : {left - 0.15f, right + 0.15f})
         b.At({x, 2.24f, 0.05f}, [&] { b.Append(*props::Drape(kTeal, 0.45f, 1.45f).Model); });

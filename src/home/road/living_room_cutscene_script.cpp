@@ -198,8 +198,8 @@ void LivingRoomCutsceneScript::Seize() {
 void LivingRoomCutsceneScript::LateUpdate() {
     if (Phase < kRoomIn) return;
     const float s = ShakeStrength;
-    GetNode().SetLocalPosition(kCameraOffset + s * Vec3(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f),
-                                                         Random::Range(-1.0f, 1.0f)));
+    GetNode().SetLocalPosition(
+        kCameraOffset + s * Vec3(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)));
     CutsceneCamera->SetLocalPosition(CutsceneCamera->LocalPosition() + Vec3(xOffset, 0, zOffset));
 
     const float shrink = 1 - 0.5f * EyeShrink;

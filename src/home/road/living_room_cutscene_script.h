@@ -26,7 +26,8 @@ public:
     // Seconds of the voice track.
     static constexpr float kDarkeningFrom = 42, kSeizeFrom = 45, kDarkeningUntil = 54;
     static constexpr float kHoldClipsUntil = 166, kSceneEnds = 167;
-    static constexpr const char* kProtestLine = "Wait, what are you doing?! That's not funny! Stop! Let me go! ...n...NO!!!";
+    static constexpr const char* kProtestLine =
+        "Wait, what are you doing?! That's not funny! Stop! Let me go! ...n...NO!!!";
     // The clips that the scene plays by name.
     static constexpr const char* kZelvireClip = "FriendshipZelvire";
     static constexpr const char* kRivalClip = "FriendshipRival";
