@@ -6,6 +6,7 @@
 #include "engine/animation/animation.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/renderer.h"
+#include "home/phone/scene_effects.h"
 #include "home/road/living_room_cutscene_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/student/student_ids.h"
@@ -86,6 +87,16 @@ void AddEffects(Camera& camera, LivingRoomCutsceneScript& cutscene) {
     cutscene.Noise = node.Add<NoiseAndGrain>();
 }
 
+/// A cup of tea whose steam rises in four drawn frames.
+void AddSteamingCup(Ui card) {
+    Sprite& cup = card.Sprite("Teacup0", {520, 345}, Vec2(100));
+    auto& steam = cup.GetNode().Add<AnimatedGifScript>();
+    steam.Sprite = cup;
+    steam.SpriteName = "Teacup";
+    steam.Limit = 3;
+    steam.FramesPerSecond = 5;
+}
+
 void AddPrologue(const Interface& screen, LivingRoomCutsceneScript& cutscene) {
     cutscene.Panel = screen.Overlay.Panel("Panel");
     const Ui panel = *cutscene.Panel;
@@ -97,6 +108,7 @@ void AddPrologue(const Interface& screen, LivingRoomCutsceneScript& cutscene) {
     prologue.Text("Friday evening. Her rival has come to visit, as a friend.", {0, -175}, text::kHeading.Within(1080));
     prologue.Text("Whatever happens tonight, Viveda Orizane goes home... or does not.", {0, -245}, text::kBody);
     prologue.Hint(Control::A, "Continue", {-90, -470}, text::kHud);
+    AddSteamingCup(prologue);
     cutscene.Darkness = panel.Fade();
 }
 
