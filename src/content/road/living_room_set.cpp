@@ -28,8 +28,11 @@ void Wallpaper(MeshBuilder& b, float left, float right, float bottom = 0, float 
     constexpr float kDado = 0.9f;
     b.Paint(kWallpaper).Block({left, bottom, -kWall}, {right, top, 0});
     // Faint stripes, so the paper reads as paper.
-    for (float x = left + 0.15f; x < right; x += 0.3f)
+    constexpr float kStripePitch = 0.3f;
+    for (int stripe = 0; left + 0.15f + stripe * kStripePitch < right; ++stripe) {
+        const float x = left + 0.15f + stripe * kStripePitch;
         b.Paint(Color::Hex(kWallpaper).Shaded(0.95f)).Block({x, std::max(bottom, kDado), 0}, {x + 0.08f, top, 0.004f});
+    }
     if (bottom > 0) return;
     b.Paint(kWainscot).Block({left, 0, 0}, {right, kDado, 0.01f});
     b.Paint(kDarkWood)

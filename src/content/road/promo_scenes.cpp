@@ -64,7 +64,8 @@ MeshPtr SchoolFront() {
     b.Block({-kHalf, kStorey, -0.08f}, {kHalf, kStorey + 0.12f, 0});
     for (int storey = 0; storey < 2; ++storey) {
         const float sill = 1.1f + storey * kStorey;
-        for (float x = -10.5f; x < kHalf; x += 2.6f) {
+        for (int bay = 0; bay < 9; ++bay) {
+            const float x = -10.5f + bay * 2.6f;
             if (storey == 0 && std::abs(x + 0.8f) < 2.5f) continue;
             b.Paint(kSky).Glow(0.25f).Block({x, sill, -0.01f}, {x + 1.6f, sill + 1.4f, 0});
             b.Glow(0)
@@ -96,7 +97,10 @@ MeshPtr EntranceHall() {
     b.Paint(kPaleWood).Block({-kHalf, 0, kHallLength - 0.1f}, {kHalf, kHeight, kHallLength});
     b.Paint(kChalk).Block({-kHalf, kHeight, kFrontDepth}, {kHalf, kHeight + 0.1f, kHallLength});
     b.Paint(kPaper).Glow(0.8f);
-    for (float z = 3; z < kHallLength; z += 4) b.Block({-0.6f, kHeight - 0.05f, z}, {0.6f, kHeight, z + 0.3f});
+    for (int lamp = 0; lamp < 3; ++lamp) {
+        const float z = 3 + lamp * 4.0f;
+        b.Block({-0.6f, kHeight - 0.05f, z}, {0.6f, kHeight, z + 0.3f});
+    }
     return b.Build("EntranceHall");
 }
 
