@@ -18,12 +18,20 @@ namespace {
 
 using namespace paint;
 
-/// The boards of a small paper-theatre stage, with curtains drawn back at either side.
+/// The boards of a small paper-theatre stage under a painted night sky, with curtains drawn back at either side.
 void AddStage(Scene& scene, float half_width) {
+    constexpr float kBack = 3.4f;
     MeshBuilder b;
     for (int board = 0; board * 0.3f < 2 * half_width; ++board) {
         const float x = -half_width + board * 0.3f;
-        b.Paint(Color::Hex(kDarkWood).Shaded(0.8f + 0.2f * Scatter(board))).Block({x, -0.1f, -6}, {x + 0.3f, 0, 6});
+        b.Paint(Color::Hex(kDarkWood).Shaded(0.8f + 0.2f * Scatter(board))).Block({x, -0.1f, -6}, {x + 0.3f, 0, kBack});
+    }
+    b.Paint(0x7A5C93).Block({-half_width - 2, 0, kBack}, {half_width + 2, 6, kBack + 0.05f});
+    b.Paint(0x5E4677).Block({-half_width - 2, 0, kBack - 0.01f}, {half_width + 2, 1.1f, kBack});
+    b.Paint(kLamp).Glow().Ellipsoid({1.9f, 3.3f, kBack - 0.02f}, {0.55f, 0.55f, 0.01f}, 24);
+    for (int star = 0; star < 14; ++star) {
+        const Vec3 at(-half_width + 8 * Scatter(star + 40), 2 + 3.5f * Scatter(star + 90), kBack - 0.02f);
+        b.Paint(kPaper).Glow(0.8f).Ellipsoid(at, {0.04f, 0.04f, 0.01f}, 6);
     }
     Node& stage = scene.NewNode("Stage");
     stage.Add<MeshRenderer>(b.Build("Stage"));
@@ -157,7 +165,8 @@ void BuildPromoScene(Scene& scene) {
     auto& promo = camera.GetNode().Add<PromoCameraScript>();
     promo.MyCamera = camera;
     promo.PromoCharacter = portrait;
-    promo.Drills = figure[Bone::Head];
+    // Ten seconds in, the stage light swings away to the wings.
+    promo.Drills = spot.GetNode();
     promo.StartPositions = {{0, 1.25f, -3.4f}, {-1.9f, 1.4f, -1.6f}, {0, 1.44f, -0.62f}, {0, 1.5f, -1.2f}};
     promo.StartRotations = {{4, 0, 0}, {8, 50, 0}, {3, 0, 0}, {6, 0, 0}};
     MeshBuilder black;
