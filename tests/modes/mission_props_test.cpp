@@ -90,6 +90,17 @@ TEST_F(MissionProps, ACameraThatSeesHerArmedEndsTheMissionUnlessAnotherFailureCa
     Time::SetScale(1);
 }
 
+TEST_F(MissionProps, ACameraThatSeesABodyEndsTheMission) {
+    StartMission({kSecurityCameras});
+    SecurityCameraScript& camera = *GetScene().FindAll<SecurityCameraScript>()[0];
+    PlaceHer({-4, 0, 20.3f}, 270);
+    LayCorpse(kBystander, {4, 0, 20.3f});
+    camera.Rotation = -9;
+    EXPECT_TRUE(RunUntil([&] { return Referee().GameOverID == kCaughtOnCamera; }, 1));
+    EXPECT_FALSE(camera.IsEnabled());
+    Time::SetScale(1);
+}
+
 TEST_F(MissionProps, TheScrewdriverSwitchesOffOneGateAndAPocketedKnifeTripsTheOther) {
     StartMission({kMetalDetectors});
     const std::vector<MetalDetectorScript*> gates = Gates();
