@@ -49,7 +49,8 @@ void AddNemesis(SchoolDay& day, MissionModeScript& referee) {
     auto& body = Facet<StudentBody>(student);
     body.Cosmetic->SetEnabled(false);
     // Nobody picks a hunter's pocket.
-    for (PickpocketScript* pocket : root.GetAllInChildren<PickpocketScript>(Search::All)) pocket->SetEnabled(false);
+    for (PickpocketScript* pocket : root.GetAllInChildren<PickpocketScript>(Search::All))
+        pocket->GetNode().SetActive(false);
     body.Pathfinding->Target = referee.LastKnownPosition;
     body.Pathfinding->SetOn(false);
 
