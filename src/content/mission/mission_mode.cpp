@@ -7,10 +7,12 @@
 #include "crime/hiding/tranq_detector_script.h"
 #include "crime/police/heartbroken_script.h"
 #include "crime/police/police_script.h"
+#include "crime/witness/caution_script.h"
 #include "crime/witness/witness_camera_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
+#include "engine/ui/sprite.h"
 #include "home/phone/pause_screen_script.h"
 #include "modes/mission/mission_mode_script.h"
 #include "player/zelvire/zelvire_basics.h"
@@ -60,6 +62,7 @@ void AddMissionMode(SchoolDay& day) {
         referee.Headmaster = scene.Find("Headmaster");
         referee.Subtitle = scene.Find("Subtitle");
         scene.FindFirst<PauseScreenScript>(Search::All)->MissionMode = referee;
+        referee.CautionSign = scene.FindFirst<CautionScript>(Search::All)->GetNode().Get<Sprite>();
         if (const Ref<SubtitleScript> subtitle = scene.FindFirst<SubtitleScript>(Search::All)) {
             referee.SubtitleLabel = subtitle->Label;
             referee.EventSubtitleLabel = subtitle->EventSubtitle;

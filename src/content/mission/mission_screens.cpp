@@ -54,7 +54,9 @@ void AddMissionScreens(SchoolDay& day, MissionModeScript& referee) {
                 if (label && label->Text == "REPUTATION") referee.ReputationLabel = label;
             }
         }
-        referee.ReputationBG = referee.HudCards.Last();
+        // The meter's scale is what lies behind the markers; the card itself stays paper under the red labels.
+        const Node& meter = *day.The<ReputationScript>().PendingRepMarker->Parent();
+        referee.ReputationBG = meter.Find("Sprite")->Get<Sprite>();
     });
 }
 
