@@ -38,6 +38,9 @@ void AddMissionScreens(SchoolDay& day, MissionModeScript& referee) {
     const Interface& screen = InterfaceOf(day.GetScene());
     referee.Darkness = screen.Overlay.Fade(kTransparent);
     AddResultScreen(screen.Windows, referee);
+    // The broker's remarks, over the result screen and clear of the prompt bar.
+    referee.RemarkLabel = screen.Windows.Text("", {0, -330}, text::kSubtitle);
+    referee.RemarkLabel->GetNode().SetActive(false);
 
     // The objective list stands under her reputation; it shows only in a mission.
     const Ui hud = day.Hud();

@@ -20,10 +20,15 @@ constexpr const char* kTracks[] = {
 
 void AddMissionSound(SchoolDay& day, MissionModeScript& referee) {
     for (const char* track : kTracks) referee.StealthMusic.Add(AudioClip::Named(track));
-    referee.DaroAccomplished = Speech(Speaker::Broker, "Well done. Walk out of the gate as if nothing happened.");
-    referee.DaroExfiltrate = Speech(Speaker::Broker, "That's everything. Now leave through the front gate.");
-    referee.DaroObjective = Speech(Speaker::Broker, "The target is down, but you still have work to do.");
-    referee.DaroFailure = Speech(Speaker::Broker, "Sloppy. I expected better of you.");
+    const auto remark = [](AudioClip& clip, std::string& text, const char* line) {
+        text = line;
+        clip = Speech(Speaker::Broker, line);
+    };
+    remark(referee.DaroAccomplished, referee.DaroAccomplishedText,
+           "Well done. Walk out of the gate as if nothing happened.");
+    remark(referee.DaroExfiltrate, referee.DaroExfiltrateText, "That's everything. Now leave through the front gate.");
+    remark(referee.DaroObjective, referee.DaroObjectiveText, "The target is down, but you still have work to do.");
+    remark(referee.DaroFailure, referee.DaroFailureText, "Sloppy. I expected better of you.");
     referee.GameOverSound = "mission_failed";
 
     // The jukebox fades its special tracks towards its volume while a special track plays.

@@ -139,7 +139,7 @@ void MissionModeScript::Result() {
 void MissionModeScript::FailureMusic() {
     if (GameOverPhase == kFailureShown && Timer > kLineDelay) {
         if (Chastise)
-            MyAudio->PlayOneShot(DaroFailure);
+            Remark(DaroFailure, DaroFailureText);
         else
             Timer += kSkipLine;
         GameOverPhase = kLineDone;

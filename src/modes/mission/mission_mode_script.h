@@ -121,6 +121,9 @@ public:
     WIRED(Node, MissionModeHUD);
     Array<Ref<ColorCorrection>> ColorCorrections;
     AudioClip DaroAccomplished, DaroExfiltrate, DaroObjective, DaroFailure, GameOverSound;
+    /// The broker's words under each remark, for the caption that carries them.
+    std::string DaroAccomplishedText, DaroExfiltrateText, DaroObjectiveText, DaroFailureText;
+    Ref<Label> RemarkLabel;
     /// Plays the failure sound and the broker's remarks, which the end's stopped time doesn't halt.
     WIRED(AudioSource, MyAudio);
 
@@ -177,6 +180,9 @@ private:
     void Result();
     void FailureMusic();
     void Fail(int id, bool line = false);
+    /// Plays a remark of the broker's with its caption, which stays as long as the voice.
+    void Remark(const AudioClip& clip, const std::string& text);
+    void FadeRemark();
 
     Ref<StudentScript> Target() const;
     Camera& MainCamera() const;
@@ -185,6 +191,8 @@ private:
     /// Pools that came into being since the last frame, for the portal's closing.
     int blood_pools_ = 0;
     bool failed_this_frame_ = false, prompt_bar_shown_ = false;
+    /// Real seconds that the caption has still to show.
+    float remark_left_ = 0;
 };
 
 }  // namespace zv

@@ -53,6 +53,7 @@ constexpr int kExitTune = 7;
 }  // namespace
 
 void MissionModeScript::Update() {
+    FadeRemark();
     switch (Phase) {
         case kFlyIn:
             return FlyIn();
@@ -65,6 +66,21 @@ void MissionModeScript::Update() {
         default:
             return;
     }
+}
+
+void MissionModeScript::Remark(const AudioClip& clip, const std::string& text) {
+    MyAudio->PlayOneShot(clip);
+    if (!RemarkLabel) return;
+    RemarkLabel->Text = text;
+    RemarkLabel->GetNode().SetActive(true);
+    remark_left_ = clip.Length();
+}
+
+void MissionModeScript::FadeRemark() {
+    // By real time, since the end stops the game's.
+    if (!RemarkLabel || remark_left_ <= 0) return;
+    remark_left_ -= kFixedFrame;
+    if (remark_left_ <= 0) RemarkLabel->GetNode().SetActive(false);
 }
 
 void MissionModeScript::FlyIn() {
@@ -250,7 +266,7 @@ void MissionModeScript::LeaveSchool() {
     AudioSource& music = *Jukebox->MissionMode;
     music.Loop = false;
     music.Play(StealthMusic[kExitTune]);
-    MyAudio->PlayOneShot(DaroAccomplished);
+    Remark(DaroAccomplished, DaroAccomplishedText);
     if (HeartbeatCamera) HeartbeatCamera->SetActive(false);
     Boundary->SetEnabled(false);
     Timer = 0;
@@ -262,12 +278,12 @@ void MissionModeScript::TestSuccess() {
     if (done && GameOverID == 0 && !ExitPortal->IsActiveSelf()) {
         NotificationManager->DisplayNotification(NotificationType::Complete);
         NotificationManager->DisplayNotification(NotificationType::Exfiltrate);
-        MyAudio->PlayOneShot(DaroExfiltrate);
+        Remark(DaroExfiltrate, DaroExfiltrateText);
         ExitPortal->SetActive(true);
     }
     if (!DaroRemark && TargetDead && !(CorpseDisposed && BloodCleaned && WeaponDisposed)) {
         DaroRemark = true;
-        MyAudio->PlayOneShot(DaroObjective);
+        Remark(DaroObjective, DaroObjectiveText);
     }
 }
 
