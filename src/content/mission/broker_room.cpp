@@ -26,7 +26,8 @@ MeshPtr RoomShell() {
     }
     b.Paint(kWall).Block({-kHalfWidth, 0, kBackWall}, {kHalfWidth, kCeiling, kBackWall + 0.2f});
     b.MirrorX([&] { b.Block({kHalfWidth, 0, kFrontWall}, {kHalfWidth + 0.2f, kCeiling, kBackWall}); });
-    b.Paint(Color::Hex(kWall).Shaded(0.7f)).Block({-kHalfWidth, kCeiling, kFrontWall}, {kHalfWidth, kCeiling + 0.2f, kBackWall});
+    b.Paint(Color::Hex(kWall).Shaded(0.7f))
+        .Block({-kHalfWidth, kCeiling, kFrontWall}, {kHalfWidth, kCeiling + 0.2f, kBackWall});
     b.Paint(paint::kInk).Box({0, 0.06f, kBackWall - 0.02f}, {2 * kHalfWidth, 0.12f, 0.04f});
     // A corkboard of photographs joined by red string, over the screens.
     b.Paint(paint::kDarkWood).Box({-1.5f, 1.85f, kBackWall - 0.03f}, {1.5f, 1, 0.04f});
@@ -35,13 +36,15 @@ MeshPtr RoomShell() {
         b.Paint(i % 3 ? paint::kPaper : paint::kBlossom).Panel(at, {0.16f, 0.2f}, {0, 0, -1});
         b.Paint(paint::kVermilion).Sphere(at + Vec3(0, 0.08f, -0.01f), 0.012f, 5);
         if (i > 0) {
-            const Vec3 before{-2.1f + 0.2f * (i - 1), 1.85f + 0.3f * (Scatter(i - 1) - 0.5f) + 0.08f, kBackWall - 0.075f};
+            const Vec3 before{-2.1f + 0.2f * (i - 1), 1.85f + 0.3f * (Scatter(i - 1) - 0.5f) + 0.08f,
+                              kBackWall - 0.075f};
             b.Cylinder(before, at + Vec3(0, 0.08f, -0.015f), 0.003f, 4);
         }
     }
     // Cables down the wall.
     b.Paint(paint::kInk);
-    for (const float x : {0.2f, 0.32f, 1.2f}) b.Cylinder({x, 0.02f, kBackWall - 0.05f}, {x, kCeiling, kBackWall - 0.05f}, 0.012f, 5);
+    for (const float x : {0.2f, 0.32f, 1.2f})
+        b.Cylinder({x, 0.02f, kBackWall - 0.05f}, {x, kCeiling, kBackWall - 0.05f}, 0.012f, 5);
     return b.Build("BrokerRoom");
 }
 
@@ -55,8 +58,8 @@ MeshPtr ScreenWall() {
         b.Paint(kScreenGlow).Glow(1);
         for (int line = 0; line < 6; ++line) {
             const float width = size.x * (0.3f + 0.5f * Scatter(line + static_cast<int>(centre.x * 10)));
-            b.Panel({-size.x / 2 + 0.04f + width / 2, size.y / 2 - 0.06f - line * size.y / 7, -0.003f},
-                    {width, 0.012f}, {0, 0, -1});
+            b.Panel({-size.x / 2 + 0.04f + width / 2, size.y / 2 - 0.06f - line * size.y / 7, -0.003f}, {width, 0.012f},
+                    {0, 0, -1});
         }
         b.Glow(0);
         b.Paint(paint::kInk).Cylinder({0, -size.y / 2, 0.04f}, {0, -size.y / 2 - 0.14f, 0.04f}, 0.02f);
@@ -67,7 +70,8 @@ MeshPtr ScreenWall() {
     screen({-0.3f, top + 0.25f, kDeskZ + 0.05f}, {0.5f, 0.32f}, -28);
     screen({1.2f, top + 0.25f, kDeskZ + 0.05f}, {0.5f, 0.32f}, 28);
     screen({0.45f, top + 0.72f, kDeskZ + 0.24f}, {0.5f, 0.3f}, 0);
-    b.Paint(paint::kSlate).BevelBox({0.45f, props::kTableHeight + 0.015f, kDeskZ - 0.18f}, {0.5f, 0.02f, 0.16f}, 0.005f);
+    b.Paint(paint::kSlate)
+        .BevelBox({0.45f, props::kTableHeight + 0.015f, kDeskZ - 0.18f}, {0.5f, 0.02f, 0.16f}, 0.005f);
     return b.Build("BrokerScreens");
 }
 

@@ -105,7 +105,7 @@ void AddCustomGrid(Ui layer, MissionMenu& menu) {
             level.Sprite("Ring", {-240, 0}, Vec2(90), palette::kVermilion);
             menu.CustomNemesisLabel = level.Text("", {-170, 0}, kCellText);
             const Ui rules = grid.Group("Rules", CellAt(cell) + Vec2(400, 42));
-            AddNemesisRules(rules, menu.CustomNemesisObjectives, 44, text::kSmall.Sized(40).Left().Within(560));
+            AddNemesisRules(rules, menu.CustomNemesisObjectives, 44, text::kSmall.Sized(42).Left().Within(560));
             continue;
         }
         // The target's cell is never off, so it has no panel to dim.
@@ -120,8 +120,8 @@ void AddCustomGrid(Ui layer, MissionMenu& menu) {
             icon.Texture = menu.ConditionIcons[code];
         }
         // The target's and the requirements' texts are the menu's to write.
-        menu.CustomDescs[cell] = cell_ui.Text(code > kRequiredDisposal ? menu.ConditionDescs[code] : "", {-170, 0},
-                                              kCellText);
+        menu.CustomDescs[cell] =
+            cell_ui.Text(code > kRequiredDisposal ? menu.ConditionDescs[code] : "", {-170, 0}, kCellText);
         if (cell != MissionMenu::kTargetCell) menu.CustomObjectives[cell] = panel;
     }
     menu.ObjectiveHighlight = grid.Cursor(CellAt(1), kCellSize + Vec2(14));
@@ -137,7 +137,7 @@ void AddLoadWindow(Ui layer, MissionMenu& menu) {
     menu.LoadMissionLabel = field.GetNode().Get<Label>();
     menu.ErrorLabel = page.Text("", {0, -90}, text::kEntry.Sized(32).Within(900));
     page.Rule({0, -140}, 700);
-    page.Text("Ctrl+V pastes, Enter confirms.", {0, -180}, text::kSmall);
+    page.Text("Ctrl+V pastes, Enter confirms, Esc goes back.", {0, -180}, text::kSmall);
 }
 
 }  // namespace zv

@@ -15,9 +15,9 @@ void AddLoadWindow(Ui layer, MissionModeMenuScript& menu);
 
 /// The three rules of the nemesis, from the mildest level.
 inline constexpr const char* kNemesisRules[] = {
-    "A nemesis hunts you, and strikes on sight.",
+    "A nemesis hunts you down.",
     "It cannot be killed.",
-    "It is disguised as a girl of the school.",
+    "It is disguised as a girl.",
 };
 
 }  // namespace zv

@@ -28,8 +28,8 @@ constexpr const char* kConditionTexts[] = {
 
 // By the school's weapon ids. Eleven is never asked for, but keeps its place.
 constexpr const char* kWeaponNames[] = {
-    "Kitchen Knife", "Katana",       "Syringe",  "Craft Knife", "Pair of Shears", "Screwdriver", "Circular Saw",
-    "Ritual Knife",  "Baseball Bat", "Shovel",   "Cyborg Sword", "Dumbbell",      "Wood Axe",    "Heart Wand",
+    "Kitchen Knife", "Katana",       "Syringe", "Craft Knife",  "Pair of Shears", "Screwdriver", "Circular Saw",
+    "Ritual Knife",  "Baseball Bat", "Shovel",  "Cyborg Sword", "Dumbbell",       "Wood Axe",    "Heart Wand",
 };
 
 // By what she wears, from the uniform on.

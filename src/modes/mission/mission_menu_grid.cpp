@@ -41,8 +41,8 @@ void MissionModeMenuScript::SetCellLit(int cell, bool lit) {
 
 void MissionModeMenuScript::UpdateCustom() {
     ShowWindow(CustomMissionWindow);
-    const bool moved = InputManager->TappedUp || InputManager->TappedDown || InputManager->TappedLeft ||
-                       InputManager->TappedRight;
+    const bool moved =
+        InputManager->TappedUp || InputManager->TappedDown || InputManager->TappedLeft || InputManager->TappedRight;
     if (InputManager->TappedUp) --Row;
     if (InputManager->TappedDown) ++Row;
     if (InputManager->TappedRight) ++Column;
@@ -153,9 +153,13 @@ void MissionModeMenuScript::UpdateObjectiveHighlight() {
 void MissionModeMenuScript::ShowGridBar() {
     const bool stepped = CustomSelected == kTargetCell || CustomSelected == kNemesisCell;
     const bool named = CustomSelected >= kWeaponCell && CustomSelected <= kDisposalCell;
-    PromptBar->Write({.A = stepped ? "Forward" : CustomSelected == kStartCell ? "Start" : "Toggle",
+    PromptBar->Write({.A = stepped                        ? "Forward"
+                           : CustomSelected == kStartCell ? "Start"
+                                                          : "Toggle",
                       .B = "Return",
-                      .X = stepped ? "Backward" : named ? "Change" : "",
+                      .X = stepped ? "Backward"
+                           : named ? "Change"
+                                   : "",
                       .Y = "Population",
                       .UpDown = "Selection",
                       .LeftRight = "Selection"});

@@ -126,8 +126,9 @@ void MissionModeMenuScript::PickNewCondition(int slot) {
 
 void MissionModeMenuScript::ClearOrphanedRequirement(int code) {
     if (code < kRequiredWeapon || code > kRequiredDisposal || SlotsHold(code, Difficulty)) return;
-    (code == kRequiredWeapon ? RequiredWeaponID : code == kRequiredClothing ? RequiredClothingID : RequiredDisposalID) =
-        0;
+    (code == kRequiredWeapon     ? RequiredWeaponID
+     : code == kRequiredClothing ? RequiredClothingID
+                                 : RequiredDisposalID) = 0;
 }
 
 bool MissionModeMenuScript::SlotsHold(int code, int last) const {
@@ -150,8 +151,9 @@ void MissionModeMenuScript::UpdateDifficultyLabel() {
     const std::string level = "Difficulty Level - " + std::to_string(Difficulty);
     DifficultyLabel->Text = CustomDifficultyLabel->Text = level;
     Descs[1]->Text = CustomDescs[kTargetCell]->Text = "Kill " + TargetName + ".";
-    const std::string weapon = RequiredWeaponID != 0 ? "You must kill the target with a " + WeaponNames[RequiredWeaponID]
-                                                     : "You can kill the target with any weapon.";
+    const std::string weapon = RequiredWeaponID != 0
+                                   ? "You must kill the target with a " + WeaponNames[RequiredWeaponID]
+                                   : "You can kill the target with any weapon.";
     const std::string clothing = RequiredClothingID != 0
                                      ? "You must kill the target while wearing " + ClothingNames[RequiredClothingID]
                                      : "You can kill the target wearing any clothing.";

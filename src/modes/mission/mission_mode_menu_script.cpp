@@ -130,7 +130,8 @@ void MissionModeMenuScript::UpdateList() {
     UpdateHighlight();
     Highlight->GetNode().EaseLocalY(HighlightY(Selected));
     Highlight->FadeTo(1, 1);
-    for (int entry = 1; entry < Option.Size(); ++entry) Option[entry]->EaseLocalX(entry == Selected ? kChosenEntryX : 0);
+    for (int entry = 1; entry < Option.Size(); ++entry)
+        Option[entry]->EaseLocalX(entry == Selected ? kChosenEntryX : 0);
     if (Input::Pressed(Button::A)) Choose();
 }
 
