@@ -16,6 +16,7 @@ using MissionMenu = MissionModeMenuScript;
 
 /// Where the view starts, before it glides up to her.
 constexpr Vec3 kViewFrom{0, 1.42f, -3};
+constexpr float kWindowWidth = 1400;
 /// Her head is bowed over the screens until she turns.
 constexpr float kBowedNeck = 28;
 
@@ -84,9 +85,10 @@ void BuildMissionModeScene(Scene& scene) {
     menu.PromptBar = screen.PromptBar;
     menu.Header = screen.Hud.Anchored(Edge::Top).Text("Mission Mode", {0, -80}, text::kBanner);
     AddList(screen, menu);
-    AddRandomWindow(screen.Windows, menu);
-    AddCustomGrid(screen.Windows, menu);
-    AddLoadWindow(screen.Windows, menu);
+    const Ui windows = screen.Windows.ClearOfTouch(kWindowWidth);
+    AddRandomWindow(windows, menu);
+    AddCustomGrid(windows, menu);
+    AddLoadWindow(windows, menu);
 
     menu.Subtitle = screen.Overlay.Text("", {0, -436}, text::kSubtitle.Sized(34).Wrapped(1500));
     menu.Darkness = screen.Overlay.Fade();

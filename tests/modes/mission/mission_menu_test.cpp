@@ -3,7 +3,9 @@
 #include "engine/ui/widgets.h"
 #include "home/scene_test.h"
 #include "modes/mission/mission_mode_menu_script.h"
+#include "state/globals/mission_mode_globals.h"
 #include "state/globals/option_globals.h"
+#include "state/tables/json_script.h"
 
 namespace zv {
 namespace {
@@ -147,6 +149,35 @@ TEST_F(MissionMenuTest, TheGridsTargetStepsPastRinakaAndWrapsWithThePopulation) 
     EXPECT_EQ(TheMenu().TargetID, 32);
     EXPECT_EQ(TheMenu().MissionID.substr(0, 2), "32");
     EXPECT_EQ(TheMenu().MissionID.back(), '1');
+}
+
+TEST_F(MissionMenuTest, TheObjectiveListShowsTheStoredMission) {
+    Enter("MissionModeScene");
+    MissionModeGlobals::MissionTarget = 5;
+    MissionModeGlobals::MissionDifficulty = 3;
+    MissionModeGlobals::MissionRequiredWeapon = 2;
+    MissionModeGlobals::SetMissionCondition(2, kRequiredWeapon);
+    MissionModeGlobals::SetMissionCondition(3, kSecurityCameras);
+    Menu& list = TheMenu();
+    list.UpdateGraphics();
+    EXPECT_EQ(list.Descs[1]->Text, "Kill " + list.JSON->Students[5].Name + ".");
+    EXPECT_EQ(list.Descs[2]->Text, "Kill with the Katana");
+    EXPECT_EQ(list.Descs[3]->Text, "Avoid the security cameras.");
+    EXPECT_EQ(list.Icons[3]->Texture, list.ConditionIcons[kSecurityCameras]);
+    EXPECT_TRUE(list.Objectives[3]->IsActiveSelf());
+    EXPECT_FALSE(list.Objectives[4]->IsActiveSelf());
+}
+
+TEST_F(MissionMenuTest, TheReturnEntryLeavesForTheTitleAndAStartedMissionForTheSchool) {
+    Open(Menu::kReturnEntry);
+    EXPECT_TRUE(Reaches("TitleScene", 4));
+    Restart();
+    Open(Menu::kRandomEntry);
+    OptionGlobals::HighPopulation = true;
+    Press(Button::A);
+    EXPECT_TRUE(MissionModeGlobals::MissionMode);
+    EXPECT_TRUE(OptionGlobals::HighPopulation);
+    EXPECT_TRUE(Reaches("SchoolScene", 4));
 }
 
 }  // namespace
