@@ -85,7 +85,6 @@ void AddCustomGrid(Ui layer, MissionMenu& menu) {
     TextField& code = top.Field({330, 0}, 560);
     code.ReadOnly = true;
     code.MaxLetters = kMissionIDLength;
-    code.SetFocus(true);
     menu.MissionIDLabel = code.GetNode().Get<Label>();
     top.Text("Ctrl+C copies it", {330, -58}, text::kSmall.Sized(24));
 
