@@ -57,7 +57,10 @@ void MissionModeMenuScript::Start() {
 
 void MissionModeMenuScript::Update() {
     if (Phase == 0) return;
-    if (subtitle_left_ > 0 && (subtitle_left_ -= Time::Delta()) <= 0) Subtitle->Text.clear();
+    if (subtitle_left_ > 0) {
+        subtitle_left_ -= Time::Delta();
+        if (subtitle_left_ <= 0) Subtitle->Text.clear();
+    }
     // Only the grid's code is there to be copied.
     MissionIDLabel->GetNode().Get<TextField>()->SetFocus(Phase == kCustom);
     switch (Phase) {

@@ -151,6 +151,29 @@ TEST_F(MissionMenuTest, TheGridsTargetStepsPastRinakaAndWrapsWithThePopulation) 
     EXPECT_EQ(TheMenu().MissionID.back(), '1');
 }
 
+TEST_F(MissionMenuTest, TheGridLightsNoTenthCondition) {
+    Open(Menu::kCustomEntry);
+    // Down the first column from the weapon to the first rule, then up the second.
+    for (const Key step :
+         {Key::Down, Key::Down, Key::Down, Key::Down, Key::Right, Key::Up, Key::Up, Key::Up, Key::Up}) {
+        Tap(step);
+        Press(Button::A);
+    }
+    ASSERT_EQ(TheMenu().CustomSelected, 7);
+    ASSERT_EQ(TheMenu().Difficulty, 10);
+    const std::string full = TheMenu().MissionID;
+    EXPECT_EQ(full.substr(2, 9), "011111111");
+    Tap(Key::Right);
+    ASSERT_EQ(TheMenu().CustomSelected, 13);
+    Press(Button::A);
+    EXPECT_EQ(TheMenu().Difficulty, 10);
+    EXPECT_EQ(TheMenu().MissionID, full);
+    Tap(Key::Left);
+    Press(Button::A);
+    EXPECT_EQ(TheMenu().Difficulty, 9);
+    EXPECT_EQ(TheMenu().MissionID[7], '0');
+}
+
 TEST_F(MissionMenuTest, TheObjectiveListShowsTheStoredMission) {
     Enter("MissionModeScene");
     MissionModeGlobals::MissionTarget = 5;
