@@ -92,7 +92,6 @@ BrokerFigure BuildBrokerRoom(Scene& scene) {
     room.AddChild("Screens").Add<MeshRenderer>(ScreenWall());
     room.Add<IndoorVolume>(Bounds{{-kHalfWidth, -0.1f, kFrontWall}, {kHalfWidth, kCeiling + 0.1f, kBackWall + 0.1f}});
     PlaceProp(room, props::OfficeDesk(paint::kDarkWood, paint::kInk, 2.2f), {0.45f, 0, kDeskZ}, 180);
-    PlaceProp(room, props::OfficeChair(paint::kPlum), {2.1f, 0, kDeskZ - 0.2f}, 235);
     PlaceProp(room, props::FilingCabinet(), {-2.6f, 0, kBackWall - 0.4f}, 180);
     PlaceProp(room, props::Cartons(), {2.6f, 0, kBackWall - 0.5f}, 160);
     PlaceProp(room, props::Papers(1), {-0.45f, props::kTableHeight, kDeskZ - 0.1f}, 20);

@@ -72,7 +72,8 @@ void MissionModeMenuScript::ChooseTarget() {
         if (TargetID != kRinaka) break;
         if (Phase == kCustom) TargetID = Input::Pressed(Button::A) ? kRinaka + 1 : kRinaka - 1;
     }
-    ShowPortrait(TargetID, TargetPortrait, CustomTargetPortrait);
+    // The kill's row shows the face too.
+    ShowPortrait(TargetID, {TargetPortrait, CustomTargetPortrait, Icons[1]});
 
     const std::string& name = JSON->Students.HasIndex(TargetID) ? JSON->Students[TargetID].Name : "";
     if (name.empty() || name == "Random" || name == "Unknown") {
@@ -83,10 +84,10 @@ void MissionModeMenuScript::ChooseTarget() {
     Descs[1]->Text = CustomDescs[kTargetCell]->Text = "Kill " + TargetName + ".";
 }
 
-void MissionModeMenuScript::ShowPortrait(int id, const Ref<Picture>& first, const Ref<Picture>& second) const {
+void MissionModeMenuScript::ShowPortrait(int id, std::initializer_list<Ref<Picture>> pictures) const {
     std::shared_ptr<Texture> portrait = id <= kLastUsualTarget ? PortraitOf(id) : nullptr;
     if (!portrait) portrait = BlankPortrait;
-    for (const Ref<Picture>& picture : {first, second}) {
+    for (const Ref<Picture>& picture : pictures) {
         if (picture) picture->Texture = portrait;
     }
 }
@@ -201,7 +202,7 @@ void MissionModeMenuScript::ResetRequirementTexts() {
 void MissionModeMenuScript::UpdateGraphics() {
     const int target = MissionModeGlobals::MissionTarget;
     if (target <= kLastUsualTarget) {
-        ShowPortrait(target, Icons[1], {});
+        ShowPortrait(target, {Icons[1]});
         TargetName = JSON->Students[target].Name;
     } else {
         (TargetPortrait ? TargetPortrait : Icons[1])->Texture = BlankPortrait;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,7 @@ public:
     Array<int> Conditions = Array<int>(kSlotCount);
     Array<std::string> ConditionString = Array<std::string>(kCellCount);
 
+    /// 0 in the school's objective list, which does nothing by itself.
     int Phase = kIntro, Selected = 1, Row = 1, Column = 1, CustomSelected = 1;
     /// The objectives, the kill included: 1 to 10.
     int Difficulty = 1;
@@ -119,7 +121,7 @@ private:
     void SetRequirement(int cell, int id);
     std::string RequirementText(int code, int id) const;
     std::string NameOf(int code, int id) const;
-    void ShowPortrait(int id, const Ref<Picture>& first, const Ref<Picture>& second) const;
+    void ShowPortrait(int id, std::initializer_list<Ref<Picture>> pictures) const;
     void ShowPopulation();
     void ClearOrphanedRequirement(int code);
     bool SlotsHold(int code, int last) const;
