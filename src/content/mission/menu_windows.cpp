@@ -119,8 +119,8 @@ void AddCustomGrid(Ui layer, MissionMenu& menu) {
             icon.Texture = menu.ConditionIcons[code];
         }
         // The target's and the requirements' texts are the menu's to write.
-        menu.CustomDescs[cell] =
-            cell_ui.Text(code > kRequiredDisposal ? menu.ConditionDescs[code] : "", {-170, 0}, kCellText);
+        menu.CustomDescs[cell] = cell_ui.Text(
+            code > MissionCondition::RequiredDisposal ? menu.ConditionDescs[code] : "", {-170, 0}, kCellText);
         if (cell != MissionMenu::kTargetCell) menu.CustomObjectives[cell] = panel;
     }
     menu.ObjectiveHighlight = grid.Cursor(CellAt(1), kCellSize + Vec2(14));

@@ -23,13 +23,13 @@ int PairAt(std::string_view id, int at) {
 
 MissionNumbers ReadMissionNumbers(std::string_view id) {
     MissionNumbers numbers;
-    numbers.Target = PairAt(id, kTargetAt);
-    numbers.Weapon = PairAt(id, kWeaponAt);
-    numbers.Clothing = ValueOf(id[kClothingAt]);
-    numbers.Disposal = ValueOf(id[kDisposalAt]);
-    for (int i = 0; i < kSwitchCount; ++i) numbers.Switches[i] = ValueOf(id[kSwitchesAt + i]);
-    numbers.Nemesis = ValueOf(id[kNemesisAt]);
-    numbers.Population = ValueOf(id[kPopulationAt]);
+    numbers.TargetNumber = PairAt(id, kTargetAt);
+    numbers.WeaponNumber = PairAt(id, kWeaponAt);
+    numbers.ClothingNumber = ValueOf(id[kClothingAt]);
+    numbers.DisposalNumber = ValueOf(id[kDisposalAt]);
+    for (int i = 0; i < kSwitchCount; ++i) numbers.ConditionNumbers[i] = ValueOf(id[kSwitchesAt + i]);
+    numbers.NemesisNumber = ValueOf(id[kNemesisAt]);
+    numbers.PopulationNumber = ValueOf(id[kPopulationAt]);
     return numbers;
 }
 
@@ -41,16 +41,16 @@ std::string_view MissionIDVerdict(std::string_view id) {
         return "A Mission ID must be 19 numbers long.";
 
     const MissionNumbers n = ReadMissionNumbers(id);
-    if (n.Target == kRinaka) return "Invalid Mission ID (Target cannot be Rinaka...yet.)";
-    if (n.Target == kRavoza) return "Invalid Mission ID (Target cannot be Ravoza)";
-    if (n.Target == 0) return "Invalid Mission ID (No target specified)";
-    if (n.Target > kRinaka && n.Population == 0) return "Invalid Mission ID (Population too low)";
-    if (n.Weapon == kUnusableWeaponID) return "Invalid Mission ID (Weapon does not apply to Mission Mode)";
-    if (n.Weapon > kLastWeaponID) return "Invalid Mission ID (Weapon does not exist)";
-    if (n.Clothing > kLastClothingID) return "Invalid Mission ID (Clothing does not exist)";
-    if (n.Disposal > kLastDisposalID) return "Invalid Mission ID (Disposal method does not exist)";
-    if (n.Nemesis > kLastNemesisLevel) return "Invalid Mission ID (Nemesis level too high)";
-    if (std::ranges::any_of(n.Switches, [](int digit) { return digit > 1; }))
+    if (n.TargetNumber == kRinaka) return "Invalid Mission ID (Target cannot be Rinaka...yet.)";
+    if (n.TargetNumber == kRavoza) return "Invalid Mission ID (Target cannot be Ravoza)";
+    if (n.TargetNumber == 0) return "Invalid Mission ID (No target specified)";
+    if (n.TargetNumber > kRinaka && n.PopulationNumber == 0) return "Invalid Mission ID (Population too low)";
+    if (n.WeaponNumber == kUnusableWeaponID) return "Invalid Mission ID (Weapon does not apply to Mission Mode)";
+    if (n.WeaponNumber > kLastWeaponID) return "Invalid Mission ID (Weapon does not exist)";
+    if (n.ClothingNumber > kLastClothingID) return "Invalid Mission ID (Clothing does not exist)";
+    if (n.DisposalNumber > kLastDisposalID) return "Invalid Mission ID (Disposal method does not exist)";
+    if (n.NemesisNumber > kLastNemesisLevel) return "Invalid Mission ID (Nemesis level too high)";
+    if (std::ranges::any_of(n.ConditionNumbers, [](int digit) { return digit > 1; }))
         return "Invalid Mission ID (One of those conditions should be 1 or 0)";
     return kValidMissionID;
 }

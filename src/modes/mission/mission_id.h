@@ -6,26 +6,15 @@
 
 namespace zv {
 
-/// What a mission asks for in one objective slot, as the store keeps it.
-enum MissionCondition {
-    kRequiredWeapon = 1,
-    kRequiredClothing,
-    kRequiredDisposal,
-    kNoCollateral,
-    kNoWitnesses,
-    kNoCorpses,
-    kNoWeapon,
-    kNoBlood,
-    kTimeLimit,
-    kNoSuspicion,
-    kSecurityCameras,
-    kMetalDetectors,
-    kNoSpeech,
-    kStealDocuments,
+/// What a mission asks for in one objective slot, by the code that the store keeps.
+struct MissionCondition {
+    static constexpr int RequiredWeapon = 1, RequiredClothing = 2, RequiredDisposal = 3, NoCollateral = 4,
+                         NoWitnesses = 5, NoCorpses = 6, NoWeapon = 7, NoBlood = 8, TimeLimit = 9, NoSuspicion = 10,
+                         SecurityCameras = 11, MetalDetectors = 12, NoSpeech = 13, StealDocuments = 14;
 };
-inline constexpr int kConditionCount = kStealDocuments;
+inline constexpr int kConditionCount = MissionCondition::StealDocuments;
 /// The conditions that a Mission ID carries as one on/off digit each.
-inline constexpr int kSwitchCount = kStealDocuments - kNoCollateral + 1;
+inline constexpr int kSwitchCount = MissionCondition::StealDocuments - MissionCondition::NoCollateral + 1;
 
 inline constexpr int kMissionIDLength = 19;
 inline constexpr int kLastWeaponID = 14, kLastClothingID = 5, kLastDisposalID = 3, kLastNemesisLevel = 4;
@@ -38,10 +27,10 @@ inline constexpr std::string_view kValidMissionID = "Valid Mission ID!";
 
 /// The fields of a Mission ID, each character by its value; a character that is not a digit counts as -1.
 struct MissionNumbers {
-    int Target = 0, Weapon = 0, Clothing = 0, Disposal = 0;
-    /// By condition, from `kNoCollateral` on.
-    std::array<int, kSwitchCount> Switches{};
-    int Nemesis = 0, Population = 0;
+    int TargetNumber = 0, WeaponNumber = 0, ClothingNumber = 0, DisposalNumber = 0;
+    /// Condition5Number to Condition15Number: the on/off digits, from that of `NoCollateral` to `StealDocuments`.
+    std::array<int, kSwitchCount> ConditionNumbers{};
+    int NemesisNumber = 0, PopulationNumber = 0;
 };
 
 /// The condition that a cell of the custom grid switches, or 0 for the target, the start and the nemesis level.

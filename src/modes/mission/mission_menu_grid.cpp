@@ -112,15 +112,15 @@ void MissionModeMenuScript::ChangeInCell() {
         case kWeaponCell:
             if (++RequiredWeaponID == kUnusableWeaponID) ++RequiredWeaponID;
             if (RequiredWeaponID >= WeaponNames.Size()) RequiredWeaponID = 1;
-            CustomDescs[kWeaponCell]->Text = RequirementText(kRequiredWeapon, RequiredWeaponID);
+            CustomDescs[kWeaponCell]->Text = RequirementText(MissionCondition::RequiredWeapon, RequiredWeaponID);
             break;
         case kClothingCell:
             if (++RequiredClothingID >= ClothingNames.Size()) RequiredClothingID = 1;
-            CustomDescs[kClothingCell]->Text = RequirementText(kRequiredClothing, RequiredClothingID);
+            CustomDescs[kClothingCell]->Text = RequirementText(MissionCondition::RequiredClothing, RequiredClothingID);
             break;
         case kDisposalCell:
             if (++RequiredDisposalID >= DisposalNames.Size()) RequiredDisposalID = 1;
-            CustomDescs[kDisposalCell]->Text = RequirementText(kRequiredDisposal, RequiredDisposalID);
+            CustomDescs[kDisposalCell]->Text = RequirementText(MissionCondition::RequiredDisposal, RequiredDisposalID);
             break;
         case kNemesisCell:
             --NemesisDifficulty;
@@ -203,13 +203,13 @@ void MissionModeMenuScript::UpdateLoad() {
 }
 
 void MissionModeMenuScript::LoadMission() {
-    LogInfo("Target ID is: {} and Weapon ID is: {}", Numbers.Target, Numbers.Weapon);
+    LogInfo("Target ID is: {} and Weapon ID is: {}", Numbers.TargetNumber, Numbers.WeaponNumber);
     Difficulty = 1;
-    TargetID = Numbers.Target;
+    TargetID = Numbers.TargetNumber;
     // A requirement left off keeps id 1, the one its cell shows, as on entering the grid.
-    for (const auto& [cell, number, id] : {std::tuple{kWeaponCell, Numbers.Weapon, &RequiredWeaponID},
-                                           std::tuple{kClothingCell, Numbers.Clothing, &RequiredClothingID},
-                                           std::tuple{kDisposalCell, Numbers.Disposal, &RequiredDisposalID}}) {
+    for (const auto& [cell, number, id] : {std::tuple{kWeaponCell, Numbers.WeaponNumber, &RequiredWeaponID},
+                                           std::tuple{kClothingCell, Numbers.ClothingNumber, &RequiredClothingID},
+                                           std::tuple{kDisposalCell, Numbers.DisposalNumber, &RequiredDisposalID}}) {
         const bool required = number >= 1;
         SetCellLit(cell, required);
         *id = required ? number : 1;
@@ -217,12 +217,12 @@ void MissionModeMenuScript::LoadMission() {
         CustomDescs[cell]->Text = RequirementText(GridCellCode(cell), *id);
     }
     for (int i = 0; i < kSwitchCount; ++i) {
-        const bool lit = Numbers.Switches[i] == 1 && Difficulty < kMaxDifficulty;
+        const bool lit = Numbers.ConditionNumbers[i] == 1 && Difficulty < kMaxDifficulty;
         SetCellLit(kSwitchCells[i], lit);
         if (lit) ++Difficulty;
     }
-    NemesisDifficulty = Numbers.Nemesis;
-    OptionGlobals::HighPopulation = Numbers.Population != 0;
+    NemesisDifficulty = Numbers.NemesisNumber;
+    OptionGlobals::HighPopulation = Numbers.PopulationNumber != 0;
     ShowPopulation();
 
     Phase = kCustom;

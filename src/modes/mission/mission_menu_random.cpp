@@ -112,9 +112,9 @@ void MissionModeMenuScript::PickNewCondition(int slot) {
     Icons[slot]->Texture = ConditionIcons[code];
 
     int id = 0;
-    if (code == kRequiredDisposal) id = RequiredDisposalID = Random::Range(1, DisposalNames.Size());
-    if (code == kRequiredClothing) id = RequiredClothingID = Random::Range(1, ClothingNames.Size());
-    if (code == kRequiredWeapon) {
+    if (code == MissionCondition::RequiredDisposal) id = RequiredDisposalID = Random::Range(1, DisposalNames.Size());
+    if (code == MissionCondition::RequiredClothing) id = RequiredClothingID = Random::Range(1, ClothingNames.Size());
+    if (code == MissionCondition::RequiredWeapon) {
         do {
             RequiredWeaponID = Random::Range(1, WeaponNames.Size());
         } while (RequiredWeaponID == kUnusableWeaponID);
@@ -126,10 +126,12 @@ void MissionModeMenuScript::PickNewCondition(int slot) {
 }
 
 void MissionModeMenuScript::ClearOrphanedRequirement(int code) {
-    if (code < kRequiredWeapon || code > kRequiredDisposal || SlotsHold(code, Difficulty)) return;
-    (code == kRequiredWeapon     ? RequiredWeaponID
-     : code == kRequiredClothing ? RequiredClothingID
-                                 : RequiredDisposalID) = 0;
+    if (code < MissionCondition::RequiredWeapon || code > MissionCondition::RequiredDisposal ||
+        SlotsHold(code, Difficulty))
+        return;
+    (code == MissionCondition::RequiredWeapon     ? RequiredWeaponID
+     : code == MissionCondition::RequiredClothing ? RequiredClothingID
+                                                  : RequiredDisposalID) = 0;
 }
 
 bool MissionModeMenuScript::SlotsHold(int code, int last) const {
@@ -141,9 +143,9 @@ bool MissionModeMenuScript::SlotsHold(int code, int last) const {
 
 void MissionModeMenuScript::ErasePreviousCondition() {
     int& slot = Conditions[Difficulty + 1];
-    if (slot == kRequiredDisposal) RequiredDisposalID = 0;
-    if (slot == kRequiredClothing) RequiredClothingID = 0;
-    if (slot == kRequiredWeapon) RequiredWeaponID = 0;
+    if (slot == MissionCondition::RequiredDisposal) RequiredDisposalID = 0;
+    if (slot == MissionCondition::RequiredClothing) RequiredClothingID = 0;
+    if (slot == MissionCondition::RequiredWeapon) RequiredWeaponID = 0;
     slot = 0;
     UpdateDifficultyLabel();
 }
@@ -183,20 +185,21 @@ void MissionModeMenuScript::ShowPopulation() {
 }
 
 std::string MissionModeMenuScript::NameOf(int code, int id) const {
-    const Array<std::string>& names = code == kRequiredWeapon     ? WeaponNames
-                                      : code == kRequiredClothing ? ClothingNames
-                                                                  : DisposalNames;
+    const Array<std::string>& names = code == MissionCondition::RequiredWeapon     ? WeaponNames
+                                      : code == MissionCondition::RequiredClothing ? ClothingNames
+                                                                                   : DisposalNames;
     return names[id];
 }
 
 std::string MissionModeMenuScript::RequirementText(int code, int id) const {
-    if (code < kRequiredWeapon || code > kRequiredDisposal) return ConditionDescs[code];
+    if (code < MissionCondition::RequiredWeapon || code > MissionCondition::RequiredDisposal)
+        return ConditionDescs[code];
     return ConditionDescs[code] + " " + NameOf(code, id);
 }
 
 void MissionModeMenuScript::ResetRequirementTexts() {
-    for (int code = kRequiredWeapon; code <= kRequiredDisposal; ++code)
-        CustomDescs[kWeaponCell + code - kRequiredWeapon]->Text = RequirementText(code, 1);
+    for (int code = MissionCondition::RequiredWeapon; code <= MissionCondition::RequiredDisposal; ++code)
+        CustomDescs[kWeaponCell + code - MissionCondition::RequiredWeapon]->Text = RequirementText(code, 1);
 }
 
 void MissionModeMenuScript::UpdateGraphics() {
@@ -217,7 +220,7 @@ void MissionModeMenuScript::UpdateGraphics() {
         const int code = MissionModeGlobals::GetMissionCondition(slot);
         Objectives[slot]->SetActive(true);
         Icons[slot]->Texture = ConditionIcons[code];
-        Descs[slot]->Text = RequirementText(code, code <= kRequiredDisposal ? ids[code] : 0);
+        Descs[slot]->Text = RequirementText(code, code <= MissionCondition::RequiredDisposal ? ids[code] : 0);
     }
 }
 

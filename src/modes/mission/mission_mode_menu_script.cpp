@@ -228,9 +228,11 @@ void MissionModeMenuScript::StartMission() {
 
     for (int slot = 2; slot <= Difficulty; ++slot) {
         const int code = Conditions[slot];
-        if (code == kRequiredDisposal) MissionModeGlobals::MissionRequiredDisposal = RequiredDisposalID;
-        if (code == kRequiredClothing) MissionModeGlobals::MissionRequiredClothing = RequiredClothingID;
-        if (code == kRequiredWeapon) MissionModeGlobals::MissionRequiredWeapon = RequiredWeaponID;
+        if (code == MissionCondition::RequiredDisposal)
+            MissionModeGlobals::MissionRequiredDisposal = RequiredDisposalID;
+        if (code == MissionCondition::RequiredClothing)
+            MissionModeGlobals::MissionRequiredClothing = RequiredClothingID;
+        if (code == MissionCondition::RequiredWeapon) MissionModeGlobals::MissionRequiredWeapon = RequiredWeaponID;
         MissionModeGlobals::SetMissionCondition(slot, code);
     }
     PromptBar->Close();

@@ -121,9 +121,9 @@ TEST_F(MissionMenuTest, RedrawnObjectivesNeverRepeatAndKeepOnlyTheirOwnRequireme
             codes.insert(menu.Conditions[slot]);
         }
         EXPECT_EQ(static_cast<int>(codes.size()), menu.Difficulty - 1);
-        EXPECT_EQ(menu.RequiredWeaponID != 0, codes.contains(kRequiredWeapon));
-        EXPECT_EQ(menu.RequiredClothingID != 0, codes.contains(kRequiredClothing));
-        EXPECT_EQ(menu.RequiredDisposalID != 0, codes.contains(kRequiredDisposal));
+        EXPECT_EQ(menu.RequiredWeaponID != 0, codes.contains(MissionCondition::RequiredWeapon));
+        EXPECT_EQ(menu.RequiredClothingID != 0, codes.contains(MissionCondition::RequiredClothing));
+        EXPECT_EQ(menu.RequiredDisposalID != 0, codes.contains(MissionCondition::RequiredDisposal));
         EXPECT_NE(menu.RequiredWeaponID, kUnusableWeaponID);
         EXPECT_LE(menu.TargetID, kLastUsualTarget);
         EXPECT_NE(menu.TargetID, 33);
@@ -179,14 +179,14 @@ TEST_F(MissionMenuTest, TheObjectiveListShowsTheStoredMission) {
     MissionModeGlobals::MissionTarget = 5;
     MissionModeGlobals::MissionDifficulty = 3;
     MissionModeGlobals::MissionRequiredWeapon = 2;
-    MissionModeGlobals::SetMissionCondition(2, kRequiredWeapon);
-    MissionModeGlobals::SetMissionCondition(3, kSecurityCameras);
+    MissionModeGlobals::SetMissionCondition(2, MissionCondition::RequiredWeapon);
+    MissionModeGlobals::SetMissionCondition(3, MissionCondition::SecurityCameras);
     Menu& list = TheMenu();
     list.UpdateGraphics();
     EXPECT_EQ(list.Descs[1]->Text, "Kill " + list.JSON->Students[5].Name + ".");
     EXPECT_EQ(list.Descs[2]->Text, "Kill with the Katana");
     EXPECT_EQ(list.Descs[3]->Text, "Avoid the security cameras.");
-    EXPECT_EQ(list.Icons[3]->Texture, list.ConditionIcons[kSecurityCameras]);
+    EXPECT_EQ(list.Icons[3]->Texture, list.ConditionIcons[MissionCondition::SecurityCameras]);
     EXPECT_TRUE(list.Objectives[3]->IsActiveSelf());
     EXPECT_FALSE(list.Objectives[4]->IsActiveSelf());
 }
