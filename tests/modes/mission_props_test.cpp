@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(MissionProps, ACameraTakesOnlyWhatLooksWrong) {
-    StartMission({kSecurityCameras});
+    StartMission({MissionCondition::SecurityCameras});
     ZelvireScript& her = Zelvire();
     auto& methods = Facet<ZelvireMethods>(her);
     EXPECT_FALSE(SecurityCameraScript::IsSuspicious(her));
@@ -69,7 +69,7 @@ TEST_F(MissionProps, ACameraTakesOnlyWhatLooksWrong) {
 }
 
 TEST_F(MissionProps, ACameraThatSeesHerArmedEndsTheMissionUnlessAnotherFailureCameFirst) {
-    StartMission({kSecurityCameras});
+    StartMission({MissionCondition::SecurityCameras});
     Weapon(kKnifeID).BePickedUp();
     RunFrames(2);
     // The corridor's camera looks straight along it, down to the floor 4 m ahead.
@@ -91,7 +91,7 @@ TEST_F(MissionProps, ACameraThatSeesHerArmedEndsTheMissionUnlessAnotherFailureCa
 }
 
 TEST_F(MissionProps, ACameraThatSeesABodyEndsTheMission) {
-    StartMission({kSecurityCameras});
+    StartMission({MissionCondition::SecurityCameras});
     SecurityCameraScript& camera = *GetScene().FindAll<SecurityCameraScript>()[0];
     PlaceHer({-4, 0, 20.3f}, 270);
     LayCorpse(kBystander, {4, 0, 20.3f});
@@ -102,7 +102,7 @@ TEST_F(MissionProps, ACameraThatSeesABodyEndsTheMission) {
 }
 
 TEST_F(MissionProps, TheScrewdriverSwitchesOffOneGateAndAPocketedKnifeTripsTheOther) {
-    StartMission({kMetalDetectors});
+    StartMission({MissionCondition::MetalDetectors});
     const std::vector<MetalDetectorScript*> gates = Gates();
     ASSERT_EQ(gates.size(), 2u);
     MetalDetectorScript& off = *gates[0];
@@ -127,7 +127,7 @@ TEST_F(MissionProps, TheScrewdriverSwitchesOffOneGateAndAPocketedKnifeTripsTheOt
 }
 
 TEST_F(MissionProps, TheSafeOpensOnlyWithItsKeyAndGivesUpItsDocumentsOnlyOpen) {
-    StartMission({kStealDocuments});
+    StartMission({MissionCondition::StealDocuments});
     SafeScript& safe = The<SafeScript>();
     safe.ContentsPrompt->SetFill(kPromptA, 0);
     safe.SafePrompt->SetFill(kPromptA, 0);

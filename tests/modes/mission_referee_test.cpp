@@ -27,8 +27,9 @@ namespace {
 using MissionReferee = MissionTest;
 
 TEST_F(MissionReferee, EveryConditionBecomesItsFlagAndSwitchesOnWhatItNeeds) {
-    StartMission({kNoCollateral, kNoWitnesses, kNoCorpses, kNoWeapon, kNoBlood, kTimeLimit, kNoSuspicion,
-                  kSecurityCameras, kMetalDetectors});
+    StartMission({MissionCondition::NoCollateral, MissionCondition::NoWitnesses, MissionCondition::NoCorpses,
+                  MissionCondition::NoWeapon, MissionCondition::NoBlood, MissionCondition::TimeLimit,
+                  MissionCondition::NoSuspicion, MissionCondition::SecurityCameras, MissionCondition::MetalDetectors});
     MissionModeScript& referee = Referee();
     for (const bool flag :
          {referee.NoCollateral, referee.NoWitnesses, referee.NoCorpses, referee.NoWeapon, referee.NoBlood,
@@ -43,7 +44,7 @@ TEST_F(MissionReferee, EveryConditionBecomesItsFlagAndSwitchesOnWhatItNeeds) {
     EXPECT_FALSE(referee.WeaponDisposed || referee.BloodCleaned);
     EXPECT_TRUE(referee.DocumentsStolen && referee.CorpseDisposed);
 
-    StartMission({kNoSpeech, kStealDocuments});
+    StartMission({MissionCondition::NoSpeech, MissionCondition::StealDocuments});
     EXPECT_TRUE(Manager().NoSpeech);
     EXPECT_TRUE(Referee().Safe->IsActive());
     EXPECT_FALSE(Referee().DocumentsStolen);
@@ -63,7 +64,7 @@ TEST_F(MissionReferee, OnAnOrdinaryDayItOnlyTintsALoveSickHudAndSwitchesOff) {
 }
 
 TEST_F(MissionReferee, TheTimeLimitCountsDownWhileThePhoneIsShutAndFailsAtZero) {
-    StartMission({kTimeLimit});
+    StartMission({MissionCondition::TimeLimit});
     MissionModeScript& referee = Referee();
     referee.TimeRemaining = 61.5f;
     RunFrames(1);
@@ -84,7 +85,7 @@ TEST_F(MissionReferee, TheTimeLimitCountsDownWhileThePhoneIsShutAndFailsAtZero) 
 }
 
 TEST_F(MissionReferee, AKillThatSpillsNoBloodOpensTheWayOutAndANewPoolShutsIt) {
-    StartMission({kNoBlood});
+    StartMission({MissionCondition::NoBlood});
     MissionModeScript& referee = Referee();
     Kill(kTarget);
     RunSeconds(0.5f);
@@ -103,14 +104,14 @@ TEST_F(MissionReferee, AKillThatSpillsNoBloodOpensTheWayOutAndANewPoolShutsIt) {
 }
 
 TEST_F(MissionReferee, ADeathWithNoWeaponOwesNoneAndAStabOwesTheKnife) {
-    StartMission({kNoWeapon});
+    StartMission({MissionCondition::NoWeapon});
     Kill(kTarget);
     RunFrames(2);
     EXPECT_EQ(Referee().MurderWeaponID, 0);
     EXPECT_TRUE(Referee().WeaponDisposed);
     EXPECT_TRUE(Referee().ExitPortal->IsActive());
 
-    StartMission({kNoWeapon});
+    StartMission({MissionCondition::NoWeapon});
     // The knife fell from her hands as the victim fell.
     Kill(kTarget, kKnifeID);
     RunFrames(2);
@@ -142,11 +143,11 @@ TEST_F(MissionReferee, EachBrokenRuleEndsTheMissionWithItsReason) {
         bool Line;
     };
     const Case cases[] = {
-        {{kRequiredWeapon}, [this] { Kill(kTarget, kBatID); }, kWrongWeapon, true},
-        {{kRequiredClothing}, [this] { Kill(kTarget); }, kWrongClothing, true},
-        {{kNoCollateral}, [this] { Police().Corpses = 1; }, kCollateral, true},
-        {{kNoCollateral}, [this] { Police().Corpses = 2; }, kCollateral, false},
-        {{kNoSuspicion}, [this] { Referee().Reputation->PendingRep = -1; }, kAwareness, false},
+        {{MissionCondition::RequiredWeapon}, [this] { Kill(kTarget, kBatID); }, kWrongWeapon, true},
+        {{MissionCondition::RequiredClothing}, [this] { Kill(kTarget); }, kWrongClothing, true},
+        {{MissionCondition::NoCollateral}, [this] { Police().Corpses = 1; }, kCollateral, true},
+        {{MissionCondition::NoCollateral}, [this] { Police().Corpses = 2; }, kCollateral, false},
+        {{MissionCondition::NoSuspicion}, [this] { Referee().Reputation->PendingRep = -1; }, kAwareness, false},
         {{}, [this] { Police().FadeOut = true; }, kPoliceArrived, false},
         {{}, [this] { Clock().SetTime(1081); }, kSchoolClosed, false},
     };
@@ -169,7 +170,7 @@ TEST_F(MissionReferee, ARetryStoresTheSameMissionAndKeepsTheGraphicsOptions) {
     MissionModeGlobals::MissionTargetName = "Ena Kiru";
     OptionGlobals::ParticleCount = 2;
     OptionGlobals::HighPopulation = true;
-    StartMission({kRequiredWeapon, kTimeLimit}, 3);
+    StartMission({MissionCondition::RequiredWeapon, MissionCondition::TimeLimit}, 3);
     ClassGlobals::BiologyGrade = 4;
     Referee().ResetGlobals();
     EXPECT_TRUE(MissionModeGlobals::MissionMode);
@@ -178,8 +179,8 @@ TEST_F(MissionReferee, ARetryStoresTheSameMissionAndKeepsTheGraphicsOptions) {
     EXPECT_EQ(MissionModeGlobals::MissionDifficulty.Get(), 3);
     EXPECT_EQ(MissionModeGlobals::NemesisDifficulty.Get(), 3);
     EXPECT_EQ(MissionModeGlobals::MissionRequiredWeapon.Get(), kKnifeID);
-    EXPECT_EQ(MissionModeGlobals::GetMissionCondition(2), kRequiredWeapon);
-    EXPECT_EQ(MissionModeGlobals::GetMissionCondition(3), kTimeLimit);
+    EXPECT_EQ(MissionModeGlobals::GetMissionCondition(2), MissionCondition::RequiredWeapon);
+    EXPECT_EQ(MissionModeGlobals::GetMissionCondition(3), MissionCondition::TimeLimit);
     EXPECT_EQ(MissionModeGlobals::GetMissionCondition(4), 0);
     EXPECT_EQ(ClassGlobals::BiologyGrade.Get(), 1);
     EXPECT_EQ(OptionGlobals::ParticleCount.Get(), 2);

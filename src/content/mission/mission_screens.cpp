@@ -1,11 +1,14 @@
 #include "content/day/school_day.h"
 #include "content/mission/mission_parts.h"
+#include "content/mission/mission_tables.h"
 #include "crime/police/police_script.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/mission/mission_mode_menu_script.h"
 #include "modes/mission/mission_mode_script.h"
 #include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
+#include "state/tables/json_script.h"
 
 namespace zv {
 namespace {
@@ -18,6 +21,27 @@ void AddTimeLimit(const Ui& hud, MissionModeScript& referee) {
     card.Sprite("Ring", {-150, 0}, Vec2(54), palette::kVermilion);
     card.Text("TIME LEFT", {-40, 0}, text::kLight.Sized(24).Colored(palette::kGold));
     referee.TimeLabel = card.Text("05:00", {110, 0}, text::kDigits.Sized(46).Colored(palette::kPaper));
+}
+
+/// The school's objective list: the menu's own behaviour, with rows of its icon and text under her awareness.
+void AddObjectiveList(SchoolDay& day, const Ui& place, MissionModeScript& referee) {
+    constexpr float kStep = 44, kWidth = 390;
+    auto& list = place->Add<MissionModeMenuScript>();
+    list.Phase = 0;
+    FillMissionTables(list);
+    list.Objectives = {{}};
+    list.Icons = {{}};
+    list.Descs = {{}};
+    for (int row = 1; row <= MissionModeMenuScript::kRowCount; ++row) {
+        const Ui line = place.Group("Objective", {0, -kStep * static_cast<float>(row - 1)});
+        line.Tile({}, {kWidth, kStep - 4}, palette::kInk.WithAlpha(row == 1 ? 0.92f : 0.8f));
+        list.Icons.Add(line.Picture("", {-kWidth / 2 + 24, 0}, Vec2(kStep - 10)));
+        list.Descs.Add(line.Text("", {-kWidth / 2 + 52, 0}, text::kLight.Sized(21).Left().Within(kWidth - 64)));
+        // The kill is always the first objective; the rest show as the mission has them.
+        list.Objectives.Add(line->SetActive(row == 1));
+    }
+    day.Link(list.JSON);
+    referee.MissionModeMenu = list;
 }
 
 void AddResultScreen(const Ui& windows, MissionModeScript& referee) {
@@ -44,7 +68,9 @@ void AddMissionScreens(SchoolDay& day, MissionModeScript& referee) {
 
     // The objective list stands under her reputation; it shows only in a mission.
     const Ui hud = day.Hud();
-    referee.MissionModeHUD = hud.Anchored(Edge::TopLeft).Group("MissionModeHUD", {215, -200}).GetNode();
+    const Ui objectives = hud.Anchored(Edge::TopLeft).Group("MissionModeHUD", {215, -170});
+    referee.MissionModeHUD = objectives.GetNode();
+    AddObjectiveList(day, objectives, referee);
     AddTimeLimit(hud, referee);
 
     day.Later([&day, &referee] {

@@ -10,6 +10,8 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/fwd.h"
 #include "home/fwd.h"
+#include "modes/mission/fwd.h"
+#include "modes/mission/mission_id.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
 #include "social/fwd.h"
@@ -18,25 +20,6 @@ namespace zv {
 
 class BoundaryScript;
 class GardenHoleScript;
-class MissionModeMenuScript;
-
-/// The condition codes that a mission stores per objective slot.
-enum MissionCondition {
-    kRequiredWeapon = 1,
-    kRequiredClothing,
-    kRequiredDisposal,
-    kNoCollateral,
-    kNoWitnesses,
-    kNoCorpses,
-    kNoWeapon,
-    kNoBlood,
-    kTimeLimit,
-    kNoSuspicion,
-    kSecurityCameras,
-    kMetalDetectors,
-    kNoSpeech,
-    kStealDocuments,
-};
 
 /// Why a mission ended. 8 and 9 are never raised.
 enum MissionFailure {
@@ -71,8 +54,8 @@ public:
     enum GameOverPhases { kNoFailure, kFailureShown, kLineDone, kMusicRestarted };
 
     Ref<NotificationManagerScript> NotificationManager;
-    /// The HUD's objective list; the menu fills it.
-    Ref<MissionModeMenuScript> MissionModeMenu;
+    /// The HUD's objective list, which the menu's behaviour fills.
+    WIRED(MissionModeMenuScript, MissionModeMenu);
     WIRED(StudentManagerScript, StudentManager);
     WIRED(PromptScript, ExitPortalPrompt);
     WIRED(IncineratorScript, Incinerator);

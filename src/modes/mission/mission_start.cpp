@@ -5,6 +5,7 @@
 #include "engine/ui/heart_rate_monitor.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/mission/mission_mode_menu_script.h"
 #include "modes/mission/mission_mode_script.h"
 #include "player/camera/orbit_camera.h"
 #include "player/zelvire/zelvire_actions.h"
@@ -74,7 +75,7 @@ void MissionModeScript::Start() {
     RestyleHud();
     ReadMission();
     PrepareFlyIn();
-    Pending("MissionModeMenuScript::UpdateGraphics");
+    MissionModeMenu->UpdateGraphics();
 }
 
 void MissionModeScript::TintLoveSick() {
@@ -143,46 +144,46 @@ void MissionModeScript::ReadMission() {
 
 void MissionModeScript::ApplyCondition(int code) {
     switch (code) {
-        case kRequiredWeapon:
+        case MissionCondition::RequiredWeapon:
             RequiredWeaponID = MissionModeGlobals::MissionRequiredWeapon;
             break;
-        case kRequiredClothing:
+        case MissionCondition::RequiredClothing:
             RequiredClothingID = MissionModeGlobals::MissionRequiredClothing;
             break;
-        case kRequiredDisposal:
+        case MissionCondition::RequiredDisposal:
             RequiredDisposalID = MissionModeGlobals::MissionRequiredDisposal;
             break;
-        case kNoCollateral:
+        case MissionCondition::NoCollateral:
             NoCollateral = true;
             break;
-        case kNoWitnesses:
+        case MissionCondition::NoWitnesses:
             NoWitnesses = true;
             break;
-        case kNoCorpses:
+        case MissionCondition::NoCorpses:
             NoCorpses = true;
             break;
-        case kNoWeapon:
+        case MissionCondition::NoWeapon:
             NoWeapon = true;
             break;
-        case kNoBlood:
+        case MissionCondition::NoBlood:
             NoBlood = true;
             break;
-        case kTimeLimit:
+        case MissionCondition::TimeLimit:
             TimeLimit = true;
             break;
-        case kNoSuspicion:
+        case MissionCondition::NoSuspicion:
             NoSuspicion = true;
             break;
-        case kSecurityCameras:
+        case MissionCondition::SecurityCameras:
             SecurityCameras = true;
             break;
-        case kMetalDetectors:
+        case MissionCondition::MetalDetectors:
             MetalDetectors = true;
             break;
-        case kNoSpeech:
+        case MissionCondition::NoSpeech:
             NoSpeech = true;
             break;
-        case kStealDocuments:
+        case MissionCondition::StealDocuments:
             StealDocuments = true;
             break;
         default:
