@@ -12,6 +12,8 @@ public:
     WIRED(HomeDarknessScript, HomeDarkness);
     WIRED(HomeZelvireScript, HomeZelvire);
     WIRED(HomeCameraScript, HomeCamera);
+    /// Looks into the lens while it records.
+    WIRED(HomePrisonerChanScript, Prisoner);
     /// A button to hold, like those at school: its panel, its ring and its text.
     WIRED(Panel, Prompt);
     WIRED(Sprite, Circle);
