@@ -15,6 +15,8 @@
 namespace zv {
 namespace {
 
+constexpr uint32_t kRope = 0xC9AE7C;
+
 struct Entry {
     const char* Label;
     const char* Description;
@@ -81,9 +83,20 @@ Node& TailPivot(Node& bone, float yaw) {
     return pivot;
 }
 
+/// Around her arms and chest, on her spine so that they lean with her.
+Node& AddRopes(Node& spine) {
+    MeshBuilder b;
+    b.Paint(kRope).Row(3, {0, 0.065f, 0}, [&] {
+        b.Push({0, -0.05f, -0.03f}, {}, {1.12f, 1, 0.9f}).Torus(kZero, 0.19f, 0.013f).Pop();
+    });
+    Node& ropes = spine.AddChild("RopeGroup");
+    ropes.Add<MeshRenderer>(b.Build("Ropes"));
+    return ropes;
+}
+
 Node& AddAnkleRopes(Node& victim) {
     MeshBuilder b;
-    b.Paint(0xC9AE7C).Row(3, {0, 0.035f, 0}, [&] {
+    b.Paint(kRope).Row(3, {0, 0.035f, 0}, [&] {
         b.Push({0, 0.07f, 0.3f}, {}, {1.6f, 1, 1}).Torus(kZero, 0.07f, 0.012f).Pop();
     });
     Node& ropes = victim.AddChild("AnkleRopes");
@@ -115,7 +128,10 @@ HomePrisonerChanScript& AddFigure(const House& house, Node& victim) {
     chan.TwintailL = TailPivot(figure[Bone::LeftHair1], 0);
     chan.RightMindbrokenEye = figure.RightEmptyEye;
     chan.LeftMindbrokenEye = figure.LeftEmptyEye;
+    chan.BrightEyes = {figure.RightEyeRenderer->GetNode(), figure.LeftEyeRenderer->GetNode(), figure.RightIrisLight,
+                       figure.LeftIrisLight};
     chan.AnkleRopes = AddAnkleRopes(victim);
+    house.Hub.RopeGroup = AddRopes(figure[Bone::Spine1]);
     chan.Blindfold = AddBlindfold(figure);
     chan.Character = figure.CharacterAnimation;
     chan.Tripod = house.Hub.Tripod;
@@ -154,12 +170,6 @@ void AddMenu(const House& house, HomePrisonerScript& menu) {
 void AddPrisoner(const House& house, Node& room) {
     Node& chair =
         PlaceProp(room, props::Chair(paint::kDarkWood).Solid({0.6f, 1, 0.7f}), kPrisonerChairAt, kPrisonerChairYaw);
-    MeshBuilder b;
-    b.Paint(0xC9AE7C).Row(3, {0, 0.05f, 0}, [&] {
-        b.Push({0, 0.74f, -0.06f}, {}, {1.15f, 1, 0.95f}).Torus(kZero, 0.2f, 0.013f).Pop();
-    });
-    house.Hub.RopeGroup = chair.AddChild("RopeGroup");
-    house.Hub.RopeGroup->Add<MeshRenderer>(b.Build("Ropes"));
     house.Hub.Victim = chair.AddChild("Victim");
     chair.Add<SphereCollider>(2.0f).AsZone();
     auto& detector = chair.Add<HomeZelvireDetectorScript>();
@@ -181,8 +191,8 @@ void AddPrisoner(const House& house, Node& room) {
     house.Hub.Openers[kPrisoner] = [&menu] { menu.Open(); };
     menu.Prisoner = chan;
     menu.PromptBar = house.Screen.PromptBar;
-    menu.TortureDestination = rig.AddChild("TortureDestination", {0.3f, 0.55f, 1.25f}, {0, 195, 0});
-    menu.TortureTarget = chair.AddChild("TortureTarget", kUp * 0.9f);
+    menu.TortureDestination = rig.AddChild("TortureDestination", {0.3f, 0.45f, 1.35f}, {0, 195, 0});
+    menu.TortureTarget = chair.AddChild("TortureTarget", kUp * 1.0f);
     menu.Jukebox = house.Hub.BasementJukebox;
     menu.FirstTorture = "prisoner_first_flinch";
     menu.Over50Torture = "prisoner_sob";

@@ -49,6 +49,7 @@ void HomePrisonerChanScript::Start() {
 void HomePrisonerChanScript::UpdateSanity() {
     Sanity = StudentGlobals::GetStudentSanity(StudentID);
     for (Node* eye : {&*RightMindbrokenEye, &*LeftMindbrokenEye}) eye->SetActive(Sanity == 0);
+    for (const Ref<Node>& eye : BrightEyes) eye->SetActive(Sanity != 0);
 }
 
 void HomePrisonerChanScript::LateUpdate() {
@@ -56,7 +57,7 @@ void HomePrisonerChanScript::LateUpdate() {
         if (Sanity > 0 && !LookAhead) {
             FollowCaptor();
         } else {
-            Neck->SetLocalPitch(Neck->LocalEulerAngles().x - kHangingHead);
+            Neck->SetLocalPitch(Neck->LocalEulerAngles().x + kHangingHead);
         }
     }
     LastRotation = Neck->Rotation();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/fwd.h"
+#include "engine/core/array.h"
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 #include "home/fwd.h"
@@ -24,6 +25,8 @@ public:
     WIRED(Node, Neck);
     WIRED(Node, RightMindbrokenEye);
     WIRED(Node, LeftMindbrokenEye);
+    /// What the broken-mind eyes cover: the irises and their lights.
+    Array<Ref<Node>> BrightEyes;
     WIRED(Node, AnkleRopes);
     WIRED(Node, Blindfold);
     WIRED(Animation, Character);

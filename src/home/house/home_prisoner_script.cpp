@@ -81,7 +81,9 @@ void HomePrisonerScript::Open() {
 void HomePrisonerScript::UpdateDesc() {
     const std::string_view refusal = Refusal(Today(), ID);
     DescLabel->Text = refusal.empty() ? Descriptions[ID] : std::string(refusal);
-    PromptBar->Write({.A = refusal.empty() ? "Accept" : "", .B = "Back", .UpDown = "Choose"});
+    // A broken prisoner's dimmed options say nothing against themselves, but A does nothing on them either.
+    const bool usable = refusal.empty() && IsUsable(Today(), ID);
+    PromptBar->Write({.A = usable ? "Accept" : "", .B = "Back", .UpDown = "Choose"});
 }
 
 void HomePrisonerScript::Update() {
