@@ -4,6 +4,7 @@
 #include "home/house/home_hub.h"
 #include "home/house/home_prisoner_chan_script.h"
 #include "home/house/home_prisoner_script.h"
+#include "home/house/home_video_camera_script.h"
 #include "home/house/home_zelvire_script.h"
 #include "home/house/prisoner_options.h"
 #include "home/scene_test.h"
@@ -110,7 +111,7 @@ TEST_F(PrisonerTest, ADimmedOptionIsIgnoredAndBLetsHerWalkAgain) {
     EXPECT_FLOAT_EQ(StudentGlobals::GetStudentSanity(kVictim), 100);
 }
 
-TEST_F(PrisonerTest, SheLooksIntoTheLensWhileTheTapeIsRecorded) {
+TEST_F(PrisonerTest, SheLooksIntoTheLensAndTheTapeWaitsWhileSheIsSpeaking) {
     SchemeGlobals::SetSchemeStage(6, 5);
     SchoolGlobals::KidnapVictim = 32;
     StudentGlobals::SetStudentSanity(32, 60);
@@ -118,13 +119,23 @@ TEST_F(PrisonerTest, SheLooksIntoTheLensWhileTheTapeIsRecorded) {
     HomeGlobals::Night = true;
     Enter("HomeScene", 1.1f);
     HomePrisonerChanScript& prisoner = The<HomePrisonerChanScript>();
+    HomeVideoCameraScript& tape = The<HomeVideoCameraScript>();
     EXPECT_TRUE(prisoner.Blindfold->IsActiveSelf());
+
+    // Between her chair and the tripod, near enough to both.
+    const Vec3 chair = prisoner.GetNode().Position(), tripod = tape.GetNode().Position();
+    The<HomeZelvireScript>().GetNode().SetPosition(Lerp(chair, tripod, 0.62f));
+    ASSERT_TRUE(RunUntil([&] { return Menu().Bantering; }, 7));
     const float upright = prisoner.Neck->LocalEulerAngles().x;
     InputState::Current().Scripted.Buttons.Set(Button::A, true);
-    The<HomeZelvireScript>().GetNode().SetPosition(The<HomeCameraScript>().Tripod->Position() - kForward * 0.7f);
-    RunSeconds(2);
+    RunSeconds(1);
     EXPECT_TRUE(prisoner.LookAhead);
     EXPECT_GT(std::abs(DeltaAngle(upright, prisoner.Neck->LocalEulerAngles().x)), 30);
+    ASSERT_TRUE(Menu().Bantering);
+    EXPECT_EQ(tape.Timer, 0);
+    ASSERT_TRUE(RunUntil([&] { return !Menu().Bantering; }, 10));
+    RunSeconds(0.5f);
+    EXPECT_GT(tape.Timer, 0);
 }
 
 }  // namespace

@@ -181,7 +181,6 @@ void AddPrisoner(const House& house, Node& room) {
 
     HomePrisonerChanScript& chan = AddFigure(house, *house.Hub.Victim);
     chan.ZelvireDetector = detector;
-    house.Hub.Tripod->Get<HomeVideoCameraScript>()->Prisoner = chan;
 
     // The camera creeps in from before her, a little to one side; nothing else is shown.
     Node& rig = chair.AddChild("PressureRig", kUp * 0.6f);
@@ -190,6 +189,9 @@ void AddPrisoner(const House& house, Node& room) {
     auto& menu = house.AddActivity<HomePrisonerScript>(kPrisoner, menu_node);
     house.Hub.Openers[kPrisoner] = [&menu] { menu.Open(); };
     menu.Prisoner = chan;
+    auto& tape = *house.Hub.Tripod->Get<HomeVideoCameraScript>();
+    tape.HomePrisonerChan = chan;
+    tape.HomePrisoner = menu;
     menu.PromptBar = house.Screen.PromptBar;
     menu.TortureDestination = rig.AddChild("TortureDestination", {0.3f, 0.45f, 1.35f}, {0, 195, 0});
     menu.TortureTarget = chair.AddChild("TortureTarget", kUp * 1.0f);

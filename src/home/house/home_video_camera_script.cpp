@@ -6,6 +6,7 @@
 #include "home/house/home_camera_script.h"
 #include "home/house/home_hub.h"
 #include "home/house/home_prisoner_chan_script.h"
+#include "home/house/home_prisoner_script.h"
 #include "home/house/home_zelvire_script.h"
 #include "state/globals/home_globals.h"
 
@@ -17,9 +18,9 @@ void HomeVideoCameraScript::Update() {
         HomeCamera->ID = kBasementTape;
         HomeZelvire->CanMove = false;
         HomeZelvire->GetNode().SetActive(false);
-        Prisoner->LookAhead = true;
+        HomePrisonerChan->LookAhead = true;
     }
-    if (HomeCamera->ID == kBasementTape) PlayTape();
+    if (HomeCamera->ID == kBasementTape && !HomePrisoner->Bantering) PlayTape();
 }
 
 bool HomeVideoCameraScript::UpdatePrompt() {
