@@ -175,8 +175,7 @@ void AddPrisoner(const House& house, Node& room) {
     auto& detector = chair.Add<HomeZelvireDetectorScript>();
 
     const Vec3 seat = chair.Position();
-    house.AddTrigger(kPrisoner, seat + chair.Forward() * 0.6f, {0.5f, 0.5f}, "Prisoner", seat + kUp * 1.6f)
-        .SetRgb(kWhite.Shaded(0.6f));
+    house.AddTrigger(kPrisoner, seat + chair.Forward() * 0.6f, {0.5f, 0.5f}, "Prisoner", seat + kUp * 1.6f);
     house.AddSpot(kPrisoner, seat + chair.Forward() * 1.6f + kUp * 1.2f, seat + kUp * 0.9f);
 
     HomePrisonerChanScript& chan = AddFigure(house, *house.Hub.Victim);
