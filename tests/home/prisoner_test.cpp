@@ -111,6 +111,22 @@ TEST_F(PrisonerTest, ADimmedOptionIsIgnoredAndBLetsHerWalkAgain) {
     EXPECT_FLOAT_EQ(StudentGlobals::GetStudentSanity(kVictim), 100);
 }
 
+TEST_F(PrisonerTest, SheTwitchesWhileHerMindFraysAndIsStillOnceItHasGone) {
+    for (const float sanity : {100.0f, 50.0f, 0.0f}) {
+        Visit(sanity);
+        Press(Button::B);
+        const HomePrisonerChanScript& prisoner = The<HomePrisonerChanScript>();
+        float twitch = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames();
+            twitch = std::max(twitch, Length(prisoner.Twitch));
+        }
+        EXPECT_EQ(twitch > 0, sanity == 50) << sanity;
+        EXPECT_EQ(prisoner.RightMindbrokenEye->IsActiveSelf(), sanity == 0) << sanity;
+        EXPECT_EQ(prisoner.BrightEyes[0]->IsActiveSelf(), sanity != 0) << sanity;
+    }
+}
+
 TEST_F(PrisonerTest, SheLooksIntoTheLensAndTheTapeWaitsWhileSheIsSpeaking) {
     SchemeGlobals::SetSchemeStage(6, 5);
     SchoolGlobals::KidnapVictim = 32;
