@@ -90,4 +90,7 @@ void AddIncinerator(SchoolDay& day);
 void AddWoodChipper(SchoolDay& day);
 void AddGraves(SchoolDay& day);
 
+// The developer's window.
+void AddDebugMenu(SchoolDay& day);
+
 }  // namespace zv

@@ -94,6 +94,7 @@ void BuildSchoolScene(Scene& scene) {
     // Clubs, which grant things of every kind.
     AddClubs(day);
 
+    AddDebugMenu(day);
     day.Finish();
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "driver/registry.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -40,6 +42,30 @@ const Keyword<Action> kKey("key", [](Words& words) {
     event.type = SDL_KEYDOWN;
     event.key.keysym.scancode = static_cast<SDL_Scancode>(*key);
     return HoldEvent(event, SDL_KEYUP, words);
+});
+
+// Several keys down in one frame, such as a key with Shift, or two that compete for the same frame.
+const Keyword<Action> kKeys("keys", [](Words& words) -> Action {
+    std::vector<SDL_Event> presses;
+    while (words.Left() > 0) {
+        const std::string name = words.Text();
+        const auto key = KeyNamed(name);
+        if (!key) throw ScriptError("there is no key \"{}\"", name);
+        SDL_Event event{.key = {}};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.scancode = static_cast<SDL_Scancode>(*key);
+        presses.push_back(event);
+    }
+    if (presses.empty()) throw ScriptError("name the keys");
+    return [presses](Driver& driver) {
+        for (const SDL_Event& press : presses) Send(driver, press);
+        driver.RunFrames(1);
+        for (SDL_Event release : presses) {
+            release.type = SDL_KEYUP;
+            Send(driver, release);
+        }
+        driver.RunFrames(1);
+    };
 });
 
 const Keyword<Action> kClick("click", [](Words& words) {
