@@ -2,6 +2,7 @@
 
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "crime/shrine/pray_script.h"
 #include "home/phone/debug_menu_script.h"
 #include "player/camera/camera_effects_script.h"
 #include "player/camera/zoom_script.h"
@@ -82,7 +83,7 @@ void AddDebugMenu(SchoolDay& day) {
     const Node& locker = *day.World.ShoeLockers[menu.RooftopStudent].Root;
     menu.Lockers = day.GetScene().NewNode("RooftopStudentLocker", locker.Position() + locker.Forward() * 0.5f);
     day.Link(menu.FakeStudentSpawner, menu.DelinquentManager, menu.StudentManager, menu.CameraEffects,
-             menu.WeaponManager, menu.Reputation, menu.Zelvire, menu.Clock, menu.Zoom);
+             menu.WeaponManager, menu.Reputation, menu.Zelvire, menu.Clock, menu.Turtle, menu.Zoom);
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "home/phone/debug_menu_script.h"
 
+#include "crime/shrine/pray_script.h"
 #include "engine/animation/animation.h"
 #include "engine/navigation/mover.h"
 #include "engine/render/particle_system.h"
@@ -363,7 +364,7 @@ void DebugMenuScript::AfterSchool(int spot) {
 }
 
 void DebugMenuScript::SpawnWeaponsAt(int spot) {
-    Pending("PrayScript::SpawnWeapons");
+    Turtle->SpawnWeapons();
     TeleportTo(spot);
     SetClock(kBeforeClass[0], kBeforeClass[1]);
 }

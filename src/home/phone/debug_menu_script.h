@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crime/fwd.h"
 #include "engine/core/array.h"
 #include "engine/input/key.h"
 #include "engine/scene/behaviour.h"
@@ -28,6 +29,8 @@ public:
     WIRED(ReputationScript, Reputation);
     WIRED(ZelvireScript, Zelvire);
     WIRED(ClockScript, Clock);
+    /// The shrine.
+    WIRED(PrayScript, Turtle);
     WIRED(ZoomScript, Zoom);
     /// Hidden when this window toggles; the scene may have none.
     Ref<Node> EasterEggWindow;
