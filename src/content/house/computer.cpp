@@ -40,7 +40,7 @@ Node& Reply(Ui thread, const std::string& replier, const char* text, Ref<Picture
     const Ui reply = thread.Group("Reply");
     reply.Tile({30, -kReplyHeight / 2}, {kPostWidth - 60, kReplyHeight - 4}, palette::kPaper);
     portrait = reply.Picture("", {-320, -kReplyHeight / 2}, kReplyPortraitSize);
-    reply.Text(replier, {-292, -kReplyHeight / 2}, text::kEntry.Sized(20).Left().Colored(palette::kTeal));
+    reply.Text(replier, {-292, -kReplyHeight / 2}, text::kEntry.Sized(20).Left());
     reply.Text(text, {-130, -kReplyHeight / 2}, text::kBody.Sized(20).Left().Within(480));
     return reply.GetNode();
 }
@@ -96,7 +96,7 @@ void AddSidebar(Ui page) {
     side.Rule({0, 122}, 360);
     float y = 80;
     for (const char* tag : board::kTrending) {
-        side.Text(tag, {-170, y}, text::kBody.Sized(24).Left().Colored(palette::kTeal));
+        side.Text(tag, {-170, y}, text::kEntry.Sized(24).Left());
         y -= 56;
     }
     side.Text("Be kind. Or at least be anonymous.", {0, -156}, text::kSmall.Sized(18).Colored(palette::kInk));
@@ -168,8 +168,9 @@ HomeInternetScript& AddComputer(const House& house, Node& computer) {
     const Ui page = Ui(*board.HomeWindow).ClearOfTouch(1360);
     page.Card({0, 10}, {1360, 860}, palette::kPaper);
     page.Patch({0, 408}, {1336, 46}, palette::kTeal);
-    page.Text("Hallways", {-640, 408}, text::kLight.Sized(28).Left());
-    page.Text("the school's own board, after dark", {640, 408}, text::kLight.In(Font::Regular).Sized(22).Right());
+    // Outlined, so that they still read when the love-sick mode turns the bar and the letters red.
+    page.Text("Hallways", {-640, 408}, text::kHud.Sized(30).Left());
+    page.Text("the school's own board, after dark", {640, 408}, text::kHud.Sized(22).Right());
     AddFeed(page, board, names);
     AddSidebar(page);
     board.BG = page.Patch({0, 10}, {1360, 860}, palette::kInk.WithAlpha(0.55f)).GetNode();
