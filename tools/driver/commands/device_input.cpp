@@ -7,6 +7,7 @@
 #include "driver/registry.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/devices.h"
 
 namespace zv {
@@ -44,26 +45,68 @@ const Keyword<Action> kKey("key", [](Words& words) {
     return HoldEvent(event, SDL_KEYUP, words);
 });
 
+SDL_Scancode ScancodeOf(char letter) {
+    if (letter >= 'a' && letter <= 'z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (letter - 'a'));
+    if (letter >= 'A' && letter <= 'Z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (letter - 'A'));
+    if (letter == '0') return SDL_SCANCODE_0;
+    if (letter >= '1' && letter <= '9') return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (letter - '1'));
+    if (letter == '-') return SDL_SCANCODE_MINUS;
+    if (letter == ' ') return SDL_SCANCODE_SPACE;
+    throw ScriptError("\"type\" knows no key for '{}'", letter);
+}
+
+SDL_Event KeyEvent(SDL_Scancode key, bool down) {
+    SDL_Event event{.key = {}};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.scancode = key;
+    return event;
+}
+
+// Each letter as a keyboard gives it: the key goes down, its text arrives, and the key comes up in the next frame.
+const Keyword<Action> kType("type", [](Words& words) -> Action {
+    const std::string text = words.Text();
+    for (const char letter : text) ScancodeOf(letter);
+    return [text](Driver& driver) {
+        for (const char letter : text) {
+            Send(driver, KeyEvent(ScancodeOf(letter), true));
+            SDL_Event typed{.text = {}};
+            typed.type = SDL_TEXTINPUT;
+            typed.text.text[0] = letter;
+            Send(driver, typed);
+            driver.RunFrames(1);
+            Send(driver, KeyEvent(ScancodeOf(letter), false));
+            driver.RunFrames(1);
+        }
+    };
+});
+
+// Puts the text on the clipboard, then presses Ctrl+V.
+const Keyword<Action> kPaste("paste", [](Words& words) -> Action {
+    return [text = words.Text()](Driver& driver) {
+        WriteClipboard(text);
+        Send(driver, KeyEvent(SDL_SCANCODE_LCTRL, true));
+        Send(driver, KeyEvent(SDL_SCANCODE_V, true));
+        driver.RunFrames(1);
+        Send(driver, KeyEvent(SDL_SCANCODE_V, false));
+        Send(driver, KeyEvent(SDL_SCANCODE_LCTRL, false));
+        driver.RunFrames(1);
+    };
+});
+
 // Several keys down in one frame, such as a key with Shift, or two that compete for the same frame.
 const Keyword<Action> kKeys("keys", [](Words& words) -> Action {
-    std::vector<SDL_Event> presses;
+    std::vector<SDL_Scancode> keys;
     while (words.Left() > 0) {
         const std::string name = words.Text();
         const auto key = KeyNamed(name);
         if (!key) throw ScriptError("there is no key \"{}\"", name);
-        SDL_Event event{.key = {}};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.scancode = static_cast<SDL_Scancode>(*key);
-        presses.push_back(event);
+        keys.push_back(static_cast<SDL_Scancode>(*key));
     }
-    if (presses.empty()) throw ScriptError("name the keys");
-    return [presses](Driver& driver) {
-        for (const SDL_Event& press : presses) Send(driver, press);
+    if (keys.empty()) throw ScriptError("name the keys");
+    return [keys](Driver& driver) {
+        for (const SDL_Scancode key : keys) Send(driver, KeyEvent(key, true));
         driver.RunFrames(1);
-        for (SDL_Event release : presses) {
-            release.type = SDL_KEYUP;
-            Send(driver, release);
-        }
+        for (const SDL_Scancode key : keys) Send(driver, KeyEvent(key, false));
         driver.RunFrames(1);
     };
 });
