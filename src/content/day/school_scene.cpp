@@ -99,6 +99,7 @@ void BuildSchoolScene(Scene& scene) {
     // A mission's referee, which switches itself off on an ordinary day.
     AddMissionMode(day);
 
+    AddDebugMenu(day);
     day.Finish();
 }
 
