@@ -13,6 +13,7 @@ class HomeTriggerScript;
 class HomeVideoGamesScript;
 class HomeWindowScript;
 class HomeZelvireScript;
+class MusicMenuScript;
 class PassTimeScript;
 class PauseScreenScript;
 class PhotoGalleryScript;
