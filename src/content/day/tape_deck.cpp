@@ -229,7 +229,7 @@ TapePlayerMenuScript& BuildMenu(SchoolDay& day) {
     menu.NewIcons = {nullptr};
     for (int tape = 1; tape <= menu.TotalTapes; ++tape) {
         const float y = 440 - 80.0f * static_cast<float>(tape);
-        rows.Sprite("Tape", {-250, y}, {62, 40});
+        rows.Sprite("Cassette", {-255, y}, {66, 44});
         menu.TapeLabels.Add(rows.Text("?????", {-200, y}, text::kEntry.Sized(34).Left()));
         const Ui mark = rows.Group("New", {230, y});
         mark.Patch({}, {84, 40}, palette::kVermilion);

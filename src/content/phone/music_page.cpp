@@ -9,19 +9,21 @@ namespace zv {
 void AddMusicPage(SchoolDay& day, PauseScreenScript& phone) {
     const Ui page = AddSidewaysPage(phone, "MusicMenu");
     auto& music = page->Add<MusicMenuScript>();
-    page.Ribbon("Music", {0, 440}, 360, palette::kVermilion);
+    page.Ribbon("Music", {0, 455}, 360, palette::kVermilion);
 
     const Ui shelf = page.Group("Tracks", {-260, 0});
-    shelf.Card({0, 5}, {620, 850});
+    shelf.Card({0, -15}, {620, 860});
     std::vector<std::string> tracks;
     for (int track = 0; track <= music.SelectionLimit; ++track) tracks.push_back(fmt::format("track{}.ogg", track));
-    const Menu rows = shelf.List(tracks, {.Top = MusicMenuScript::kHighlightTop,
-                                          .Step = MusicMenuScript::kRowStep,
-                                          .Width = 540,
-                                          .First = 0,
-                                          .Style = text::kEntry.Sized(34).Left()});
+    // The entries stand a little to the right, to leave room for their icons.
+    const Menu rows = shelf.Group("Rows", {25, 0})
+                          .List(tracks, {.Top = MusicMenuScript::kHighlightTop,
+                                         .Step = MusicMenuScript::kRowStep,
+                                         .Width = 540,
+                                         .First = 0,
+                                         .Style = text::kEntry.Sized(34).Left()});
     for (const Ref<Label>& row : rows.Labels)
-        shelf.Sprite("AppMusic", Vec2(-215, row->GetNode().LocalPosition().y), Vec2(44));
+        shelf.Sprite("AppMusic", Vec2(-236, row->GetNode().LocalPosition().y), Vec2(44));
 
     const Ui note = page.Group("Hint", {390, 60});
     note.Card({}, {520, 520}, palette::kSky);
