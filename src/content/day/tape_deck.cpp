@@ -48,7 +48,7 @@ constexpr const char* kKeyNames[] = {"RWButton", "PlayButton", "FFButton", "Ejec
 
 MeshPtr DeckMesh() {
     MeshBuilder b;
-    b.Paint(kSlate).BevelBox({0, kDeckTop / 2, 0}, kDeckSize, 0.012f);
+    b.Paint(kWood).BevelBox({0, kDeckTop / 2, 0}, kDeckSize, 0.012f);
     b.Paint(kPaper).Panel({0, kDeckTop + 0.0015f, -0.02f}, {0.33f, 0.16f}, kUp);
     // The well, and the two spindles that the cassette sits on.
     b.Paint(kInk).Panel(kWell + Vec3(0, 0.002f, 0), kWellSize + 0.012f, kUp);

@@ -15,7 +15,7 @@ void AddMusicPage(SchoolDay& day, PauseScreenScript& phone) {
     shelf.Card({0, -15}, {620, 860});
     std::vector<std::string> tracks;
     for (int track = 0; track <= music.SelectionLimit; ++track) tracks.push_back(fmt::format("track{}.ogg", track));
-    // The entries stand a little to the right, to leave room for their icons.
+    // The entries stand a little to the right, to leave room for their icons, and the cursor frames both.
     const Menu rows = shelf.Group("Rows", {25, 0})
                           .List(tracks, {.Top = MusicMenuScript::kHighlightTop,
                                          .Step = MusicMenuScript::kRowStep,
@@ -24,6 +24,9 @@ void AddMusicPage(SchoolDay& day, PauseScreenScript& phone) {
                                          .Style = text::kEntry.Sized(34).Left()});
     for (const Ref<Label>& row : rows.Labels)
         shelf.Sprite("AppMusic", Vec2(-236, row->GetNode().LocalPosition().y), Vec2(44));
+    rows.Cursor.SetActive(false);
+    Node& cursor = shelf.Cursor({0, MusicMenuScript::kHighlightTop}, {570, 68});
+    cursor.SetSiblingIndex(1);
 
     const Ui note = page.Group("Hint", {390, 60});
     note.Card({}, {520, 520}, palette::kSky);
@@ -34,7 +37,7 @@ void AddMusicPage(SchoolDay& day, PauseScreenScript& phone) {
         "to hear it at school.",
         {0, -120}, text::kSmall.Wrapped(440));
 
-    music.Highlight = rows.Cursor;
+    music.Highlight = cursor;
     music.InputManager = phone.InputManager;
     music.PromptBar = phone.PromptBar;
     music.PauseScreen = phone;
