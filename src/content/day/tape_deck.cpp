@@ -11,6 +11,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/assets.h"
+#include "player/prompts/prompt_parent_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "school/audio/jukebox_script.h"
@@ -42,6 +43,8 @@ constexpr float kReelApart = 0.021f, kReelRadius = 0.0165f, kHubRadius = 0.0075f
 constexpr float kCameraYaw = 90, kCameraPitch = 80, kCameraHeight = 0.5f, kCameraFieldOfView = 42;
 constexpr float kDeckYaw = kCameraYaw + 180;
 const Vec3 kCameraStart{-26.15f, 0, 5.35f};
+
+constexpr float kSubtitleWidth = 1300;
 
 enum Key { kRewind, kPlay, kFastForward, kEject, kKeys };
 constexpr const char* kKeyNames[] = {"RWButton", "PlayButton", "FFButton", "EjectButton"};
@@ -245,7 +248,7 @@ TapePlayerMenuScript& BuildMenu(SchoolDay& day) {
     menu.Label = plate.Text("00:00 / 00:00", {300, 0}, text::kDigits.Colored(palette::kPaper).Sized(40));
     menu.TimeBar = bar.GetNode();
 
-    menu.Subtitle = root.Group("Subtitles", {0, -440}).Text("", {}, text::kSubtitle);
+    menu.Subtitle = root.ClearOfTouch(kSubtitleWidth).Group("Subtitles", {0, -440}).Text("", {}, text::kSubtitle);
     menu.TapeStop = "tape_stop";
     LoadTapes(menu);
     return menu;
@@ -264,6 +267,7 @@ void AddTapeDeck(SchoolDay& day) {
     day.Later([&day, &menu, &player] {
         menu.Jukebox = day.The<JukeboxScript>().GetNode();
         player.NoteWindow = day.The<NoteWindowScript>().GetNode();
+        player.PromptParent = day.The<PromptParentScript>().GetNode();
     });
 }
 

@@ -20,6 +20,7 @@ namespace zv {
 namespace {
 
 constexpr float kBrowseX = -26.2125f, kBrowseZ = 5.4125f, kListenX = -26.15f, kListenZ = 5.35f;
+constexpr float kNearly = 1;
 constexpr float kListShown = 0, kTimeBarShown = 0, kListGone = -956;
 constexpr float kHighlightTop = 440, kRowStep = 80;
 /// Play stays pressed this long before the key is seen to go down.
@@ -158,6 +159,7 @@ void TapePlayerMenuScript::Close() {
     Facet<ZelvireScreen>(zelvire).OrbitCamera->SetEnabled(true);
     TapePlayer->TapePlayerCamera->SetEnabled(false);
     TapePlayer->NoteWindow->SetActive(true);
+    TapePlayer->PromptParent->SetLocalScale(1);
     PromptBar->Close();
     Facet<ZelvireActions>(zelvire).CanMove = true;
     TapePlayer->Prompt->SetEnabled(true);
@@ -168,6 +170,8 @@ void TapePlayerMenuScript::Close() {
 
 void TapePlayerMenuScript::Listen() {
     Slide(kListHidden, kTimeBarShown, kListenX, kListenZ);
+    // Out of the way it goes off too, as the on-screen controls move its edge further in. It only nears its place.
+    if (List->LocalPosition().x <= kListHidden + kNearly) List->SetActive(false);
     switch (Phase) {
         case kInserting: {
             ClipState& insert = TapePlayer->GetNode().Get<Animation>()->State(kInsertTape);
@@ -250,6 +254,7 @@ void TapePlayerMenuScript::TakeOut() {
     insert.Time = std::max(insert.Time - kInsertStep, 0.0f);
     if (insert.Time > 0) return;
     TapePlayer->Tape->SetActive(false);
+    List->SetActive(true);
     Jukebox->SetActive(true);
     Listening = false;
     Timer = 0;

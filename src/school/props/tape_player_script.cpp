@@ -55,6 +55,7 @@ void TapePlayerScript::OpenMenu() {
     menu.UpdateLabels();
     menu.Show = true;
     NoteWindow->SetActive(false);
+    PromptParent->SetLocalScale(0);
     Facet<ZelvireActions>(Zelvire).CanMove = false;
     screen.HUD->SetAlpha(0);
     Time::SetScale(0);

@@ -25,6 +25,8 @@ public:
     Array<Ref<Node>> Rolls;
     WIRED(Node, NoteWindow);
     WIRED(Node, Tape);
+    /// The other prompts' markers, hidden while the menu covers the screen.
+    WIRED(Node, PromptParent);
 
     bool FastForward = false, Rewind = false, Spin = false;
     /// Spool turns a second, at sixty frames a second.
