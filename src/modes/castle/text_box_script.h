@@ -13,12 +13,13 @@
 namespace zv {
 
 using TexturePtr = std::shared_ptr<Texture>;
+using TextLabel = Label;
 
 /// The boss cutscene's dialogue: a wipe, six spoken lines under two portraits, the boss's wine, and the fight.
 class ZelvaniaTextBoxScript : public Behaviour {
 public:
     Ref<Typewriter> NewTypewriter;
-    Ref<Label> NewLabelScript;
+    Ref<TextLabel> NewLabelScript;
     Ref<Node> NewLabel;
     WIRED(ZelvaniaJukeboxScript, Jukebox);
     WIRED(ZelvaniaDraculaScript, Dracula);
@@ -26,7 +27,7 @@ public:
     WIRED(Node, NewLabelSpawnPoint);
     WIRED(Node, Glass);
     WIRED(Node, Label);
-    WIRED(zv::Label, SpeakerLabel);
+    WIRED(TextLabel, SpeakerLabel);
     WIRED(Picture, BloodWipe);
     WIRED(Picture, Portrait);
     WIRED(Picture, Border);

@@ -115,6 +115,8 @@ public:
 
 private:
     void Face(bool left);
+    bool FacesLeft() const;
+    bool BossBeaten() const;
     void StepHurt();
     void StepCutsceneWalk();
     void StepPlay();
