@@ -54,7 +54,7 @@ MeshPtr WallBay(float height) {
                   {0, head + 1.3f, -0.06f},
                   {kWidth / 2 + 0.2f, head + 0.1f, -0.06f}});
     b.Gradient(Color::Hex(kGlassDeep), Color::Hex(kMoonGlass), [&] {
-        b.Glow(0.55f).Box({0, kSill + kTall / 2, -0.1f}, {kWidth, kTall, 0.02f});
+        b.Glow(0.9f).Box({0, kSill + kTall / 2, -0.1f}, {kWidth, kTall, 0.02f});
         b.Polygon({{-kWidth / 2, head, -0.11f}, {0, head + 1.05f, -0.11f}, {kWidth / 2, head, -0.11f}});
     });
     b.Glow(0).Paint(kInk);
@@ -114,8 +114,9 @@ MeshPtr FloorStrip(float length, float thickness) {
             b.Paint(dark ? kFlagDark : kFlag).Block({x + 0.02f, -0.02f, z + 0.02f}, {x + 0.98f, 0.001f, z + 0.98f});
         }
     }
-    // The stage's front edge: wine cloth under a gilt rule.
-    b.Paint(kWine).Block({0, -std::min(thickness, 0.9f), kFront - 0.02f}, {length, -0.06f, kFront});
+    // The stage's front edge: cut stone under a wine valance and a gilt rule.
+    b.Paint(kMortar).Block({0, -thickness, kFront - 0.02f}, {length, -0.3f, kFront});
+    b.Paint(kWine).Block({0, -0.3f, kFront - 0.03f}, {length, -0.06f, kFront});
     b.Paint(kGold).Block({0, -0.06f, kFront - 0.04f}, {length, 0.02f, kFront});
     return b.Build("CastleFloor");
 }
@@ -147,6 +148,44 @@ void AddHall(Node& set, float left, float right, float foot, bool lit) {
                 light.Intensity = 1.2f;
             }
         }
+    }
+}
+
+/// Paper flats before the stage: a scalloped wine valance along the top of the view and, now and then, the dark
+/// cut-out of a pillar that she passes behind.
+MeshPtr Valance() {
+    MeshBuilder b;
+    constexpr float kScallop = 1, kDrop = 0.55f;
+    b.Paint(kGold).Block({-kBay / 2, kDrop + 0.3f, -0.01f}, {kBay / 2, kDrop + 0.38f, 0});
+    for (float x = -kBay / 2; x < kBay / 2 - 0.01f; x += kScallop) {
+        b.Gradient(Color::Hex(kWineDark), Color::Hex(kWine), [&] {
+            b.Polygon({{x, kDrop + 0.3f, 0},
+                       {x + kScallop, kDrop + 0.3f, 0},
+                       {x + kScallop, 0.25f, 0},
+                       {x + kScallop / 2, 0, 0},
+                       {x, 0.25f, 0}});
+        });
+        b.Paint(kGold).Sphere({x + kScallop / 2, -0.03f, -0.02f}, 0.05f, 6);
+    }
+    return b.Build("CastleValance");
+}
+
+MeshPtr ForegroundPillar() {
+    MeshBuilder b;
+    b.Paint(kInk).Block({-0.28f, -2, 0}, {0.28f, 6, 0.1f});
+    b.Paint(kWineDark).Block({-0.34f, 2.6f, -0.01f}, {0.34f, 2.75f, 0.1f});
+    b.Paint(kGold).Block({-0.3f, 2.75f, -0.02f}, {0.3f, 2.8f, 0.1f});
+    return b.Build("CastleForegroundPillar");
+}
+
+void AddForeground(Node& set, float left, float right, float foot) {
+    constexpr float kFlatZ = -2.3f, kValanceY = 3.15f, kPillarEvery = 16;
+    const MeshPtr valance = Valance(), pillar = ForegroundPillar();
+    for (float x = right - kBay / 2; x > left - kBay / 2; x -= kBay) {
+        set.AddChild("Valance", {x, foot + kValanceY, kFlatZ}).Add<MeshRenderer>(valance).CastShadows = false;
+    }
+    for (float x = right - kPillarEvery / 2; x > left; x -= kPillarEvery) {
+        set.AddChild("ForegroundPillar", {x, foot, kFlatZ}).Add<MeshRenderer>(pillar).CastShadows = false;
     }
 }
 
@@ -279,6 +318,8 @@ void AddCastleSet(Scene& scene) {
     AddClimb(set);
     AddHall(set, kClimbStartX - 12, kEastEndX, kGroundY, true);
     AddHall(set, kArenaRightX, kUpperStartX + kLedgeWidth, kUpperY, true);
+    AddForeground(set, kClimbStartX, kEastEndX - 2, kGroundY);
+    AddForeground(set, kArenaRightX + 2, kUpperStartX, kUpperY);
     AddEastGate(set);
     AddArena(set);
 }

@@ -28,8 +28,8 @@ MeshPtr LinkMesh(float thickness, bool first) {
 MeshPtr HeartMesh() {
     MeshBuilder b;
     b.Paint(kGoldLeaf).Glow(0.35f);
-    b.Sphere({-0.007f, -0.004f, 0}, 0.009f, 8).Sphere({0.007f, -0.004f, 0}, 0.009f, 8);
-    b.Cone({0, -0.008f, 0}, {0, -0.026f, 0}, 0.014f, 0, 8);
+    b.Sphere({-0.011f, -0.006f, 0}, 0.013f, 8).Sphere({0.011f, -0.006f, 0}, 0.013f, 8);
+    b.Cone({0, -0.012f, 0}, {0, -0.04f, 0}, 0.021f, 0, 8);
     return b.Build("WhipHeart");
 }
 
@@ -58,7 +58,7 @@ Node& AddWhip(ZelvaniaZelmontScript& heroine, Node& hand) {
         const Vec3 at = i == 0 ? kZero : i == 1 ? Vec3(0, -0.1f, 0) : Vec3(0, -0.03f, 0);
         Node& link = parent->AddChild(tip ? "Heart" : i == 0 ? "Whip" : "WhipLink", at).SetLayer(zelmont::kWhipLayer);
         const float taper = 1 - 0.6f * static_cast<float>(i) / kWhipLinks;
-        link.Add<MeshRenderer>(tip ? HeartMesh() : LinkMesh(0.0045f * taper, i == 0)).CastShadows = false;
+        link.Add<MeshRenderer>(tip ? HeartMesh() : LinkMesh(0.0075f * taper, i == 0)).CastShadows = false;
         heroine.WhipCollider.Add(link.Add<SphereCollider>(tip ? 0.03f : kLinkRadius * 0.3f).AsTrigger());
         heroine.WhipChain.Add(link);
         parent = &link;

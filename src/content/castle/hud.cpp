@@ -12,12 +12,12 @@ constexpr Vec2 kVial{34, 190};
 constexpr Color kLifeRed = Color::Hex(0xD9482B), kSoulGold = Color::Hex(0xE7B13F);
 
 /// A tall vial whose fill rises from its foot: the fill's y scale is the share that is full.
-Node& AddVial(Ui parent, Vec2 at, const Color& color, const char* caption) {
+Node& AddVial(Ui parent, Vec2 at, const Color& color, const char* icon) {
     const Ui groove = parent.Sprite("Pill", at, kVial, palette::kInk);
     const Ui fill = groove.Group("Fill", {0, -(kVial.y - 10) / 2});
     zv::Sprite& liquid = fill.Sprite("Pill", {}, kVial - 10.0f, color);
     liquid.Pivot = pivot::kBottom;
-    parent.Text(caption, at + Vec2(0, -kVial.y / 2 - 26), text::kHud.Sized(24));
+    parent.Sprite(icon, at + Vec2(0, -kVial.y / 2 - 28), Vec2(38), color);
     return fill.GetNode();
 }
 
@@ -39,8 +39,8 @@ void AddHeroineHud(CastleLevel& level) {
     const Ui corner = level.Hud.Anchored(Edge::TopLeft).Group("HeroineHud", {190, -170});
     corner.DarkCard({0, 0}, {300, 290});
     corner.Text("ZELMONT", {0, 112}, text::kHud.Sized(30));
-    heroine.HealthBar = AddVial(corner, {-80, -10}, kLifeRed, "LIFE");
-    heroine.EXPBar = AddVial(corner, {-20, -10}, kSoulGold, "SOUL");
+    heroine.HealthBar = AddVial(corner, {-80, -10}, kLifeRed, "Heart");
+    heroine.EXPBar = AddVial(corner, {-20, -10}, kSoulGold, "Star");
     corner.Text("LEVEL", {68, 50}, text::kHud.Sized(26));
     heroine.LevelLabel = corner.Text("1", {68, -20}, text::kHud.Sized(84));
     heroine.LevelUpEffect = LevelUpEffect(level.World);
