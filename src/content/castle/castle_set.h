@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/fwd.h"
+#include "modes/castle/fwd.h"
+
+namespace zv {
+
+/// The castle's floors, walls and backdrops along the plane z 0, by the spots of `castle_level.h`.
+void AddCastleSet(Scene& scene);
+
+/// The heroine on the object "ZelmontChan", tagged "Player", at the start.
+ZelvaniaZelmontScript& AddHeroine(Scene& scene);
+
+}  // namespace zv

@@ -1,0 +1,7 @@
+#include "content/castle/castle_level.h"
+
+namespace zv {
+
+void AddCastleFoes(CastleLevel& /*level*/) {}
+
+}  // namespace zv
