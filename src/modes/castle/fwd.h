@@ -15,6 +15,7 @@ class ZelvaniaTryAgainScript;
 class ZelvaniaTitleScript;
 class ZelvaniaDraculaScript;
 class ZelvaniaZombieSpawnerScript;
+class ZelvaniaZombieScript;
 class ZelvaniaWineScript;
 
 }  // namespace zv

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zv {
+
+class qz_PoseMod;
+
+}  // namespace zv

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/ref.h"
+#include "modding/editor/fwd.h"
+
+namespace zv {
+
+class AudioSource;
+class Node;
+class StudentScript;
+
+/// Runs one player's cutscene script: one line a frame, or a run of lines in batch mode. A line that fails ends the
+/// frame's run and is tried again from its start every frame after, so the script waits on it.
+class qz_CutsceneModule : public Behaviour {
+public:
+    Ref<qz_PoseMod> mPoseMode;
+    bool CutsceneStarted = false;
+    bool OneFrame = false;
+    std::vector<std::string> Commands;
+    std::vector<std::string> FileLines;
+    uint32_t CurrentCommand = 0;
+    /// The holding command's elapsed time; one for the whole script.
+    float Timer = 0;
+    Ref<Node> EditObject;
+    Ref<Node> Portal;
+    Ref<AudioSource> audioSource;
+    Ref<StudentScript> Stud;
+    int IntRangeMin = 0;
+    int IntRangeMax = 0;
+    float FloatRangeMin = 0;
+    float FloatRangeMax = 0;
+    /// x, y, width, height in pixels.
+    glm::vec4 ImageRect{0};
+
+    /// Reads the whole script at that path of the asset folder and starts it. False if it can't be read: nothing
+    /// starts.
+    bool PlayCutscene(std::string_view CutsceneToload);
+    /// A field read as an int, or drawn from the int range if it begins with '?'. Fails the line if it can't be read.
+    int ReadInt(std::string_view i) const;
+    float ReadFloat(std::string_view f) const;
+    /// The script stops for good: the component is switched off.
+    void Stop();
+
+    void Update() override;
+
+private:
+    /// Runs the line under the pointer; true if the frame's run goes on.
+    bool RunLine();
+};
+
+}  // namespace zv

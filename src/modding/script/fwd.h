@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zv {
+
+class qz_CutsceneModule;
+class ScriptLine;
+struct ScriptWord;
+
+}  // namespace zv

@@ -1,0 +1,10 @@
+#include "modding/script/command_table.h"
+#include "modding/script/script_line.h"
+
+namespace zv {
+
+std::span<const ScriptWord> ScreenWords() {
+    return {};
+}
+
+}  // namespace zv
