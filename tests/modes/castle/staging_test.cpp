@@ -36,6 +36,23 @@ TEST_F(StagingTest, TheCardStartsPlayAndTheCameraFollowsHerUpToTheEastEnd) {
     EXPECT_NEAR(camera.Position().z, -5.85f, 0.001f);
 }
 
+TEST_F(StagingTest, EachThemePlaysItsOpeningOnceAndThenLoops) {
+    ZelvaniaJukeboxScript& jukebox = The<ZelvaniaJukeboxScript>();
+    const AudioSource& music = *jukebox.GetNode().Get<AudioSource>();
+    EXPECT_EQ(music.Clip, jukebox.ApproachIntro);
+    ASSERT_TRUE(RunUntil([&] { return music.Clip == jukebox.ApproachMain; }, jukebox.ApproachIntro.Length()));
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_TRUE(music.Loop);
+
+    jukebox.BossBattle();
+    EXPECT_EQ(music.Clip, jukebox.BossIntro);
+    EXPECT_FALSE(music.Loop);
+    EXPECT_EQ(music.Volume, 0.25f);
+    ASSERT_TRUE(RunUntil([&] { return music.Clip == jukebox.BossMain; }, jukebox.BossIntro.Length() + 0.1f));
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_TRUE(music.Loop);
+}
+
 TEST_F(StagingTest, TheTriggerShutsTheArenaAndHerWalkOpensTheDialogue) {
     EXPECT_FALSE(GetScene().Find("BossBattleWall"));
     EnterArena();
