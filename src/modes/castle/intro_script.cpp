@@ -4,6 +4,7 @@
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "modes/castle/zelmont_script.h"
+#include "modes/castle/zombie_script.h"
 
 namespace zv {
 namespace {
@@ -55,7 +56,7 @@ void ZelvaniaIntroScript::Update() {
 
 void ZelvaniaIntroScript::Finish() {
     Jukebox->SetActive(true);
-    Pending("ZelvaniaZombieSpawnerScript::SetEnabled");
+    ZombieSpawner->SetEnabled(true);
     Zelmont->CanMove = true;
     GetNode().Destroy();
 }

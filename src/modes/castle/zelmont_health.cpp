@@ -5,6 +5,7 @@
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "modes/castle/camera_script.h"
+#include "modes/castle/dracula_script.h"
 #include "modes/castle/zelmont_clips.h"
 #include "modes/castle/zelmont_script.h"
 #include "school/audio/audio_clip_player.h"
@@ -42,8 +43,7 @@ void EaseFill(Node& bar, float fill) {
 }  // namespace
 
 bool ZelvaniaZelmontScript::BossBeaten() const {
-    Pending("ZelvaniaDraculaScript::Health");
-    return false;
+    return Dracula->Health <= 0;
 }
 
 void ZelvaniaZelmontScript::TakeDamage(int damage) {
