@@ -1,7 +1,8 @@
 #include "modes/castle/boss_cues.h"
 
 #include "engine/animation/animation.h"
-#include "engine/scripting.h"
+#include "engine/core/easing.h"
+#include "engine/scene/node.h"
 #include "modes/castle/dracula_script.h"
 
 namespace zv {

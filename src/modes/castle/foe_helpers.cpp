@@ -7,8 +7,18 @@
 
 namespace zv {
 
+namespace {
+
+/// The whip is put away by scaling it to nothing; a collider of no size should touch nothing.
+bool IsOut(const Collider& whip) {
+    const Vec3 scale = whip.GetNode().WorldScale();
+    return scale.x != 0 && scale.y != 0 && scale.z != 0;
+}
+
+}  // namespace
+
 bool IsWhipTip(const Collider& other) {
-    return other.GetNode().Name() == "Heart";
+    return other.GetNode().Name() == "Heart" && IsOut(other);
 }
 
 bool IsTaggedHeroine(const Collider& other) {
@@ -20,7 +30,7 @@ bool IsNamedHeroine(const Collider& other) {
 }
 
 bool IsOnWhipLayer(const Collider& other) {
-    return other.GetNode().Layer() == zelmont::kWhipLayer;
+    return other.GetNode().Layer() == zelmont::kWhipLayer && IsOut(other);
 }
 
 Node& SpawnAt(const Node& original, const Vec3& position) {

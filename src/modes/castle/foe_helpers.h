@@ -9,7 +9,8 @@ class Collider;
 
 // What the castle game's foes and props share.
 
-/// The whip's hitting tip is known by its name, the heroine by her name or tag, as each foe asks.
+/// The whip's hitting tip is known by its name, the heroine by her name or tag, as each foe asks. A whip that is
+/// put away, scaled to nothing, hits nothing.
 bool IsWhipTip(const Collider& other);
 bool IsTaggedHeroine(const Collider& other);
 bool IsNamedHeroine(const Collider& other);

@@ -12,6 +12,8 @@ namespace zv {
 namespace {
 
 constexpr float kSpawnEvery = 1;
+/// Her controller stands right on the floor at height 0, with no skin to lift it; standing there counts as above it.
+constexpr float kFloorTolerance = 0.05f;
 constexpr float kNearBoundary = 5;
 constexpr float kNearest = 2.5f;
 constexpr int kLeftSide = 1, kRightSide = 2;
@@ -39,7 +41,7 @@ constexpr const char* kDieClip = "die";
 
 void ZelvaniaZombieSpawnerScript::Update() {
     const Vec3 her = Zelmont->Position();
-    if (her.y <= 0) return;
+    if (her.y <= -kFloorTolerance) return;
     ID = 0;
     if (!TimerPassed(SpawnTimer, kSpawnEvery)) return;
     for (; ID < kSlots; ++ID) {
