@@ -42,13 +42,15 @@ TEST_F(ZelmontTest, HoldingJumpJumpsOnceAndEveryJumpEndsInAHardLanding) {
     Set(Button::VaniaJump, true);
     float highest = 0;
     int takeoffs = 0, hard_landings = 0;
-    bool was_grounded = true;
+    bool was_grounded = true, was_crouching = false;
     for (int frame = 0; frame < 150; ++frame) {
         RunFrames();
         highest = std::max(highest, HerNode().Position().y);
+        const bool crouching = her.Character->IsPlaying(kCrouchClip);
         if (was_grounded && !her.grounded) ++takeoffs;
-        if (!was_grounded && her.grounded && her.Character->IsPlaying(kCrouchClip)) ++hard_landings;
+        if (crouching && !was_crouching) ++hard_landings;
         was_grounded = her.grounded;
+        was_crouching = crouching;
     }
     EXPECT_EQ(takeoffs, 1);
     EXPECT_EQ(hard_landings, 1);
