@@ -292,7 +292,8 @@ void AddLord(CastleLevel& level, const FoeEffects& effects) {
     still.CullingMask = 0;
     end.Add<AudioListener>().SetEnabled(false);
     lord.EndCamera = end;
-    lord.Photograph = level.Hud.Picture("", {}, {1920, 1080});
+    // Over the whole interface: the live bars and the dialogue box are in the picture already.
+    lord.Photograph = level.Screen.Overlay.Picture("", {}, {1920, 1080});
     AddLordBar(level, lord);
 
     Node& glass = Mesh(figure[Bone::ItemParent], "WineGlass", castle_props::WineGlass());
