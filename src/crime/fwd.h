@@ -17,6 +17,7 @@ class MopScript;
 class PickpocketMinigameScript;
 class PoisonScript;
 class PoliceScript;
+class PrayScript;
 class RagdollScript;
 class SplashCameraScript;
 class TranqCaseScript;

@@ -88,6 +88,8 @@ void AddCleaning(SchoolDay& day);
 void AddBuckets(SchoolDay& day);
 void AddIncinerator(SchoolDay& day);
 void AddWoodChipper(SchoolDay& day);
+/// The hidden shrine and its favours.
+void AddShrine(SchoolDay& day);
 void AddGraves(SchoolDay& day);
 
 }  // namespace zv

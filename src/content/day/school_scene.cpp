@@ -89,6 +89,7 @@ void BuildSchoolScene(Scene& scene) {
     AddBuckets(day);
     AddIncinerator(day);
     AddWoodChipper(day);
+    AddShrine(day);
     AddGraves(day);
 
     // Clubs, which grant things of every kind.

@@ -24,15 +24,25 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::vector<std::string>> qz_CutsceneModule::ReadScript(std::string_view path) {
+    const std::optional<std::string> text = Assets::Read(path);
+    if (!text) return std::nullopt;
+    return SplitLines(*text);
+}
+
 bool qz_CutsceneModule::PlayCutscene(std::string_view CutsceneToload) {
-    const std::optional<std::string> text = Assets::Read(CutsceneToload);
-    if (!text) return false;
-    FileLines = SplitLines(*text);
+    std::optional<std::vector<std::string>> lines = ReadScript(CutsceneToload);
+    if (!lines) return false;
+    Begin(std::move(*lines));
+    return true;
+}
+
+void qz_CutsceneModule::Begin(std::vector<std::string> lines) {
+    FileLines = std::move(lines);
     CurrentCommand = 0;
     CutsceneStarted = true;
     OneFrame = false;
     Timer = 0;
-    return true;
 }
 
 void qz_CutsceneModule::Stop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     /// Reads the whole script at that path of the asset folder and starts it. False if it can't be read: nothing
     /// starts.
     bool PlayCutscene(std::string_view CutsceneToload);
+    /// The script's lines, or nothing if the file can't be read.
+    static std::optional<std::vector<std::string>> ReadScript(std::string_view path);
+    /// Starts those lines from the top.
+    void Begin(std::vector<std::string> lines);
     /// A field read as an int, or drawn from the int range if it begins with '?'. Fails the line if it can't be read.
     int ReadInt(std::string_view i) const;
     float ReadFloat(std::string_view f) const;

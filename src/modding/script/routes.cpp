@@ -1,6 +1,7 @@
 #include "modding/script/routes.h"
 
 #include "engine/scene/scene.h"
+#include "modding/editor/pose_mod.h"
 #include "modding/script/cutscene_module.h"
 #include "modding/script/script_line.h"
 #include "player/zelvire/zelvire_script.h"
@@ -8,10 +9,10 @@
 namespace zv {
 
 ZelvireScript& BoundZelvire(const ScriptLine& line) {
-    // The editor binds the school's shrine; until both stand, nothing is bound and every line of this route waits.
-    (void)line;
-    Pending("qz_PoseMod::Turtle");
-    FailLine();
+    const Ref<qz_PoseMod>& editor = line.Module.mPoseMode;
+    const Ref<ZelvireScript> zelvire = editor ? editor->BoundProtagonist() : nullptr;
+    if (!zelvire) FailLine();
+    return *zelvire;
 }
 
 ZelvireScript& FoundZelvire(const ScriptLine& line) {

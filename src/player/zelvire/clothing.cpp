@@ -47,7 +47,7 @@ void ZelvireScript::Wear(const MeshPtr& mesh, const TexturePtr& texture) {
 void ZelvireScript::SetUniform() {
     ChooseUniformTexture(*this);
     Wear(Uniforms[UniformNumber()], TextureToUse);
-    Pending("ZelvireScript::ApplyCustomCostume");
+    StartRoutine(ApplyCustomCostume());
 }
 
 void ZelvireScript::Robe() {

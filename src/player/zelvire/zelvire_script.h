@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/routine.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_anims.h"
 #include "player/zelvire/zelvire_basics.h"
@@ -103,6 +104,8 @@ private:
     void ShowMadness();
     void Wear(const MeshPtr& mesh, const TexturePtr& texture);
     void StainGloves();
+    /// Lays the player's own pictures from the asset folder over her uniform, face, hair and other clothes.
+    Routine ApplyCustomCostume();
 
     float sanity_ = 100;
     float bloodiness_ = 0;

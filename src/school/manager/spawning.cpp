@@ -109,7 +109,7 @@ void StudentManagerScript::SpawnStudent(int id) {
     Facet<StudentFace>(student).Spooky = Spooky;
     Facet<StudentFace>(student).BadTime = Sans;
     Facet<StudentIdentity>(student).Rival = id == RivalID;
-    OccupySeat();
+    OccupySeat(id);
     if (TaskManager) TaskManager->UpdateTaskStatus();
 }
 
@@ -139,8 +139,8 @@ void StudentManagerScript::SpawnUntilEveryoneTried() {
     for (; NPCsSpawned < NPCsTotal && SpawnID <= NPCsTotal; ++SpawnID) SpawnStudent(SpawnID);
 }
 
-void StudentManagerScript::OccupySeat() {
-    const StudentJson& row = JSON->Students[SpawnID];
+void StudentManagerScript::OccupySeat(int id) {
+    const StudentJson& row = JSON->Students[id];
     seats_taken_.insert({row.Class, row.Seat});
 }
 

@@ -115,7 +115,7 @@ public:
     bool CanSpawnStudent(int id) const;
     void SpawnStudent(int id);
     int GenerateRandomStudent(int id);
-    void OccupySeat();
+    void OccupySeat(int id);
     void FindUnoccupiedSeat();
     void SkipTo8();
     static Vec3 GetRandomPosition();

@@ -201,6 +201,13 @@ const Keyword<Condition> kNear("near", [](Words& words) -> Condition {
     };
 });
 
+/// `sanity N`: hers is N, to a hundredth.
+const Keyword<Condition> kSanityIs("sanity", [](Words& words) -> Condition {
+    return [wanted = words.Number()](Driver& driver) {
+        return std::abs(Facet<ZelvireMethods>(FindProtagonist(driver)).Sanity() - wanted) < 0.01f;
+    };
+});
+
 const Keyword<Printout> kProtagonist("protagonist", [](Words&) -> Printout {
     return [](Driver& driver) -> nlohmann::ordered_json {
         const ZelvireScript& zelvire = FindProtagonist(driver);
