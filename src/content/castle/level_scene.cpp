@@ -27,11 +27,13 @@ ZelvaniaJukeboxScript& AddJukebox(Scene& scene) {
     return jukebox;
 }
 
-/// Ink-red drops from where she falls, flat and theatrical.
+/// Ink-red drops from where she falls, flat and theatrical. It stays, as her death's mark.
 Node& DeathBlood(Scene& scene) {
     ParticleSettings drops = particles::Splash(particles::kBlood);
     drops.Lit = false;
-    return AddBurstTemplate(scene, "DeathBlood", drops, 4);
+    Node& blood = scene.NewTemplate("DeathBlood");
+    blood.Add<ParticleSystem>(drops);
+    return blood;
 }
 
 /// The trigger at the arena's entrance, and the portcullis that drops behind her.

@@ -81,7 +81,7 @@ void ZelvaniaZelmontScript::FallingDamageAlert(float /*fall_distance*/) {
 }
 
 void ZelvaniaZelmontScript::StepDead() {
-    if (Health > 0 || !NewBlood) return;
+    if (Health > 0) return;
     DeathTimer += Time::Delta();
     if (DeathTimer <= kDarkenAfter) return;
     if (Darkness->Alpha() < 1) {
