@@ -1,11 +1,11 @@
+#include "content/castle/castle_level.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/widgets.h"
-#include "content/castle/castle_level.h"
 #include "modes/castle/camera_script.h"
+#include "modes/castle/castle_level_test.h"
 #include "modes/castle/dracula_script.h"
 #include "modes/castle/zelmont_clips.h"
-#include "modes/castle/castle_level_test.h"
 
 namespace zv {
 namespace {

@@ -84,8 +84,13 @@ until text "Every lantern in this hall" 8
 axis VaniaHorizontal 0
 SCRIPT
     for ((line = 0; line < 6; ++line)); do printf 'run 1.2\npress A\n'; done
-    printf 'run 12\nshot /tmp/shots/castle_lord.png\n'
-    for ((round = 0; round < 40; ++round)); do jump_lash -1; jump_lash 1; done
+    # The lord drinks, and tosses his glass down to shatter on the floor of the arena.
+    printf 'until object "GlassShards(Clone)" 12\nrun 8\nshot /tmp/shots/castle_lord.png\n'
+    for ((round = 0; round < 40; ++round)); do
+        jump_lash -1
+        jump_lash 1
+        ((round != 6)) || echo "shot /tmp/shots/castle_fight.png"
+    done
     cat <<'SCRIPT'
 until scene ZelvaniaTitleScene 30
 expect pref DraculaDefeated 1
