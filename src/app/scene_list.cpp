@@ -39,6 +39,8 @@ std::vector<SceneEntry> GameScenes() {
         {"DemolitionTestScene", BuildDemolitionTestScene},
         {"MusicTestScene", BuildMusicTestScene},
         {"WalkToSchoolScene", BuildWalkToSchoolScene},
+        {"PromoScene", BuildPromoScene},
+        {"SchoolDoorsScene", BuildSchoolDoorsScene},
         {"LivingRoomScene", BuildLivingRoomScene},
         {"MissionModeScene", BuildMissionModeScene},
         {"ZelvaniaTitleScene", BuildZelvaniaTitleScene},

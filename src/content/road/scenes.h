@@ -24,5 +24,9 @@ void BuildAboutScene(Scene& scene);
 void BuildTitleCardScene(Scene& scene);
 /// The walk to school beside Ravoza and Rinaka, which leads to the loading scene.
 void BuildWalkToSchoolScene(Scene& scene);
+/// Four shots of the rival on a dark stage, for a trailer; Space moves on.
+void BuildPromoScene(Scene& scene);
+/// The camera's flight in through the school's front doors, on Space.
+void BuildSchoolDoorsScene(Scene& scene);
 
 }  // namespace zv

@@ -86,10 +86,7 @@ void PhoneScript::SpawnMessage() {
 }
 
 void PhoneScript::Leave() {
-    if (EventGlobals::LivingRoom) {
-        if (Scenes::Exists("LivingRoomScene")) return Scenes::Load("LivingRoomScene");
-        Pending("LivingRoomCutsceneScript::Start");
-    }
+    if (EventGlobals::LivingRoom) return Scenes::Load("LivingRoomScene");
     Scenes::Load(EventGlobals::BefriendConversation ? "PhoneScene" : "CalendarScene");
 }
 
