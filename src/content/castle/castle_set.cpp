@@ -181,7 +181,7 @@ MeshPtr ForegroundPillar() {
 void AddForeground(Node& set, float left, float right, float foot) {
     constexpr float kFlatZ = -2.3f, kValanceY = 3.15f, kPillarEvery = 16;
     const MeshPtr valance = Valance(), pillar = ForegroundPillar();
-    for (float x = right - kBay / 2; x > left - kBay / 2; x -= kBay) {
+    for (float x = right - kBay / 2; x - kBay / 2 > left - 0.01f; x -= kBay) {
         set.AddChild("Valance", {x, foot + kValanceY, kFlatZ}).Add<MeshRenderer>(valance).CastShadows = false;
     }
     for (float x = right - kPillarEvery / 2; x > left; x -= kPillarEvery) {

@@ -14,7 +14,7 @@ void AddTryAgainWindow(CastleLevel& level) {
 
     const Ui black = level.Screen.Windows.Group("BlackBG");
     black.Fade(Color::Hex(0x120E1E));
-    black.Picture("castle/emblem", {0, 250}, {150, 150}).SetAlpha(0.35f);
+    black.Picture("castle/emblem", {0, 330}, {150, 150}).SetAlpha(0.35f);
     black->SetActive(false);
     heroine.BlackBG = black.GetNode();
 
