@@ -197,8 +197,9 @@ MeshPtr ThornWall(float height) {
 
 MeshPtr Orb() {
     MeshBuilder b;
-    b.Paint(kMagic).Glow(0.9f).Sphere({}, 0.18f, 10);
-    b.Paint(0x1A0E2A).Glow(0).Sphere({}, 0.11f, 8);
+    b.Paint(0x1A0E2A).Sphere({}, 0.1f, 14);
+    b.Paint(kMagic).Glow(0.9f).Torus({}, 0.13f, 0.025f, 16, 5);
+    b.Torus({}, 0.13f, 0.025f, 16, 5).Push({}, {90, 0, 0}).Torus({}, 0.13f, 0.02f, 16, 5).Pop();
     return b.Build("BlackOrb");
 }
 

@@ -244,9 +244,9 @@ Node& FireballTemplates(Scene& scene, const FoeEffects& effects, Node*& double_a
 void AddLordBar(CastleLevel& level, ZelvaniaDraculaScript& lord) {
     const Ui holder = level.Hud.Anchored(Edge::TopRight).Group("BossHealthBar", {-1025 - 120, -220});
     Sprite& frame = holder.DarkCard({kBarAwayX, 0}, {120, 330});
-    const Ui vial = Ui(frame).Group("Vial");
-    vial.Sprite("Pill", {0, 10}, {40, 230}, palette::kInk);
-    const Ui fill = vial.Group("Fill", {0, 10 - 110});
+    // The fill is the frame's own child: the logic slides the fill's parent in.
+    Ui(frame).Sprite("Pill", {0, 10}, {40, 230}, palette::kInk);
+    const Ui fill = Ui(frame).Group("Fill", {0, 10 - 110});
     Sprite& blood = fill.Sprite("Pill", {}, {30, 220}, palette::kVermilion);
     blood.Pivot = pivot::kBottom;
     Ui(frame).Sprite("Heart", {0, -140}, Vec2(40), palette::kVermilion);
@@ -278,8 +278,8 @@ void AddLord(CastleLevel& level, const FoeEffects& effects) {
     lord.MyRenderer = figure.MyRenderer;
     lord.Injuries = {"castle_lord_hurt"};
 
-    Node& head = figure[Bone::Head].AddChild("HeadHitBox", {0, 0.08f, 0});
-    head.Add<SphereCollider>(0.3f).AsTrigger();
+    Node& head = figure[Bone::Head].AddChild("HeadHitBox");
+    head.Add<SphereCollider>(0.45f).AsTrigger();
     auto& hit_box = head.Add<ZelvaniaBossHeadScript>();
     hit_box.Dracula = lord;
     hit_box.HitEffect = effects.Spark;
@@ -292,7 +292,8 @@ void AddLord(CastleLevel& level, const FoeEffects& effects) {
     still.CullingMask = 0;
     end.Add<AudioListener>().SetEnabled(false);
     lord.EndCamera = end;
-    lord.Photograph = level.Hud.Picture("", {}, {1920, 1080});
+    // Over the whole interface: the live bars and the dialogue box are in the picture already.
+    lord.Photograph = level.Screen.Overlay.Picture("", {}, {1920, 1080});
     AddLordBar(level, lord);
 
     Node& glass = Mesh(figure[Bone::ItemParent], "WineGlass", castle_props::WineGlass());
