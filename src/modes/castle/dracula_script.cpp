@@ -14,6 +14,7 @@
 #include "modes/castle/camera_script.h"
 #include "modes/castle/fireball_scripts.h"
 #include "modes/castle/foe_helpers.h"
+#include "modes/castle/hit_flash.h"
 #include "modes/castle/zelmont_script.h"
 #include "state/globals/zelvania_globals.h"
 
@@ -35,8 +36,6 @@ constexpr float kFullSize = 1.5f;
 constexpr float kGrowRate = 1.5f;
 constexpr float kGrown = 1.49f;
 constexpr float kFlashSeconds = 1;
-constexpr int kFlashFrames = 5;
-constexpr Color kFlashRed{1, 0, 0, 1};
 
 constexpr float kBarX = 1025;
 constexpr float kBarRate = 10;
@@ -49,10 +48,6 @@ constexpr float kPhotoSpin = 3.6f;
 constexpr float kPhotoShrink = 0.2f;
 constexpr float kPhotoRedden = 0.2f;
 constexpr float kTitleAfter = 1;
-
-void Paint(Renderer& renderer, const Color& color) {
-    for (int slot = 0; slot < renderer.Materials.Size(); ++slot) renderer.Materials[slot].Tint = color;
-}
 
 const char* AttackClip(int attack) {
     return attack == 1 ? ZelvaniaDraculaScript::kTripleClip : ZelvaniaDraculaScript::kDoubleClip;
@@ -145,17 +140,7 @@ void ZelvaniaDraculaScript::UpdateTeleport() {
 }
 
 void ZelvaniaDraculaScript::UpdateFlash() {
-    if (FlashTimer > 0) {
-        FlashTimer -= Time::Delta();
-        Paint(*MyRenderer, Red ? kWhite : kFlashRed);
-        if (++Frames == kFlashFrames) {
-            Frames = 0;
-            Red = !Red;
-        }
-    } else {
-        FlashTimer = 0;
-        if (MyRenderer->GetMaterial().Tint != kWhite) Paint(*MyRenderer, kWhite);
-    }
+    UpdateHitFlash(*MyRenderer, FlashTimer, Frames, Red);
 }
 
 void ZelvaniaDraculaScript::UpdateDeath() {

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "modes/castle/camera_script.h"
 #include "modes/castle/dracula_script.h"
+#include "modes/castle/hit_flash.h"
 #include "modes/castle/zelmont_clips.h"
 #include "modes/castle/zelmont_script.h"
 #include "school/audio/audio_clip_player.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr float kNoHardLanding = 100;
 constexpr float kFlashSeconds = 2;
-constexpr int kFlashFrames = 5;
-constexpr Color kFlashRed{1, 0, 0, 1};
 constexpr float kBarRate = 10;
 constexpr float kExpPerLevel = 100;
 constexpr int kTopLevel = 99;
@@ -28,10 +27,6 @@ constexpr float kDarkenAfter = 5, kDarkenSpeed = 0.2f;
 constexpr Vec3 kArenaSpot{-31.75f, 6.51f, 0};
 constexpr int kDeveloperLevel = 5;
 constexpr float kTimeScaleStep = 10;
-
-void Paint(Renderer& renderer, const Color& color) {
-    for (int slot = 0; slot < renderer.Materials.Size(); ++slot) renderer.Materials[slot].Tint = color;
-}
 
 /// Eases a bar's fill, which is its node's y scale.
 void EaseFill(Node& bar, float fill) {
@@ -100,17 +95,7 @@ void ZelvaniaZelmontScript::StepDead() {
 }
 
 void ZelvaniaZelmontScript::UpdateFlash() {
-    if (FlashTimer > 0) {
-        FlashTimer -= Time::Delta();
-        Paint(*MyRenderer, Red ? kWhite : kFlashRed);
-        if (++Frames == kFlashFrames) {
-            Frames = 0;
-            Red = !Red;
-        }
-    } else {
-        FlashTimer = 0;
-        if (MyRenderer->GetMaterial(0).Tint != kWhite) Paint(*MyRenderer, kWhite);
-    }
+    UpdateHitFlash(*MyRenderer, FlashTimer, Frames, Red);
 }
 
 void ZelvaniaZelmontScript::UpdateBars() {
