@@ -36,6 +36,26 @@ TEST_F(StagingTest, TheCardStartsPlayAndTheCameraFollowsHerUpToTheEastEnd) {
     EXPECT_NEAR(camera.Position().z, -5.85f, 0.001f);
 }
 
+TEST_F(StagingTest, KeyOneEndsTheCardAtOnce) {
+    Enter("ZelvaniaScene", 0.5f);
+    EXPECT_FALSE(Her().CanMove);
+    EXPECT_TRUE(GetScene().Find("IntroCard"));
+    Key(Key::Digit1);
+    EXPECT_TRUE(Her().CanMove);
+    EXPECT_TRUE(The<ZelvaniaZombieSpawnerScript>().IsEnabled());
+    RunFrames();
+    EXPECT_FALSE(GetScene().Find("IntroCard"));
+}
+
+// The camera fades the music only once it holds the arena.
+TEST_F(StagingTest, ADeathInTheCorridorLeavesTheApproachPlaying) {
+    Her().TakeDamage(500);
+    RunSeconds(3);
+    const AudioSource& music = *The<ZelvaniaJukeboxScript>().GetNode().Get<AudioSource>();
+    EXPECT_EQ(music.Volume, 1);
+    EXPECT_TRUE(music.IsPlaying());
+}
+
 TEST_F(StagingTest, EachThemePlaysItsOpeningOnceAndThenLoops) {
     ZelvaniaJukeboxScript& jukebox = The<ZelvaniaJukeboxScript>();
     const AudioSource& music = *jukebox.GetNode().Get<AudioSource>();
