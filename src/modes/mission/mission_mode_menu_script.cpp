@@ -177,6 +177,9 @@ void MissionModeMenuScript::Choose() {
             return;
         case kLoadEntry:
             PromptBar->Write({.A = "Confirm", .B = "Back"});
+            // The text field takes the usual keys; Enter and Escape do their work there.
+            PromptBar->ShowKey(Slot::A, "KeyEnter");
+            PromptBar->ShowKey(Slot::B, "KeyEsc");
             Phase = kLoad;
             return;
         case kReturnEntry:

@@ -3,6 +3,8 @@
 #include "engine/ui/widgets.h"
 #include "home/scene_test.h"
 #include "modes/mission/mission_mode_menu_script.h"
+#include "player/prompts/prompt_bar_script.h"
+#include "player/prompts/prompt_swap_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/option_globals.h"
 #include "state/tables/json_script.h"
@@ -84,6 +86,21 @@ TEST_F(MissionMenuTest, TypedCodesAreJudgedAndValidOnesWrittenAgainFromTheGrid) 
         TheMenu().Selected = Menu::kLoadEntry;
         Press(Button::A);
     }
+}
+
+TEST_F(MissionMenuTest, TheLoadWindowsBarShowsTheKeysThatWorkWhileItsFieldHasThem) {
+    Open(Menu::kLoadEntry);
+    const auto key_shown = [&](Slot slot) {
+        const Ref<Sprite>& glyph = TheMenu().PromptBar->Button[static_cast<int>(slot)];
+        glyph->GetNode().Get<PromptSwapScript>()->UpdateSpriteType(InputDeviceType::MouseAndKeyboard);
+        return glyph->SpriteName();
+    };
+    EXPECT_EQ(key_shown(Slot::A), "KeyEnter");
+    EXPECT_EQ(key_shown(Slot::B), "KeyEsc");
+    // Escape leaves as B does, and the list's bar shows the usual keys again.
+    Tap(Key::Escape);
+    ASSERT_EQ(TheMenu().Phase, Menu::kList);
+    EXPECT_EQ(key_shown(Slot::A), "KeyE");
 }
 
 TEST_F(MissionMenuTest, ARequirementLoadedOffIsLitWithTheIdItShows) {
