@@ -220,5 +220,32 @@ TEST_F(MissionMenuTest, TheReturnEntryLeavesForTheTitleAndAStartedMissionForTheS
     EXPECT_TRUE(Reaches("SchoolScene", 4));
 }
 
+TEST_F(MissionMenuTest, AStartedRandomMissionStoresWhatItsWindowShows) {
+    Open(Menu::kRandomEntry);
+    Tap(Key::Right, 6);
+    Tap(Key::Down);
+    Press(Button::X);
+    const Menu& menu = TheMenu();
+    ASSERT_EQ(menu.Difficulty, 7);
+    const struct {
+        Array<int> Conditions;
+        int RequiredWeaponID, RequiredClothingID, RequiredDisposalID, TargetID;
+        std::string TargetName;
+    } shown{menu.Conditions,         menu.RequiredWeaponID, menu.RequiredClothingID,
+            menu.RequiredDisposalID, menu.TargetID,         menu.TargetName};
+    Press(Button::A);
+    EXPECT_EQ(MissionModeGlobals::MissionDifficulty.Get(), 7);
+    for (int slot = 2; slot <= 7; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(MissionModeGlobals::GetMissionCondition(slot), shown.Conditions[slot]);
+    }
+    EXPECT_EQ(MissionModeGlobals::MissionRequiredWeapon.Get(), shown.RequiredWeaponID);
+    EXPECT_EQ(MissionModeGlobals::MissionRequiredClothing.Get(), shown.RequiredClothingID);
+    EXPECT_EQ(MissionModeGlobals::MissionRequiredDisposal.Get(), shown.RequiredDisposalID);
+    EXPECT_EQ(MissionModeGlobals::MissionTarget.Get(), shown.TargetID);
+    EXPECT_EQ(MissionModeGlobals::MissionTargetName.Get(), shown.TargetName);
+    EXPECT_EQ(MissionModeGlobals::NemesisDifficulty.Get(), 1);
+}
+
 }  // namespace
 }  // namespace zv
