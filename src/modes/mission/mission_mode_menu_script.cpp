@@ -52,6 +52,8 @@ void MissionModeMenuScript::Start() {
         if (panel) panel->SetAlpha(kDimmed);
     }
     ShowPopulation();
+    // The grid's nemesis cell is seen before anything steps the level.
+    UpdateNemesisDifficulty();
     Subtitle->Text.clear();
 }
 

@@ -170,6 +170,7 @@ TEST_F(MissionMenuTest, TheGridsTargetStepsPastRinakaAndWrapsWithThePopulation) 
 
 TEST_F(MissionMenuTest, TheGridLightsNoTenthCondition) {
     Open(Menu::kCustomEntry);
+    EXPECT_EQ(TheMenu().CustomNemesisLabel->Text, "Nemesis: Off");
     // Down the first column from the weapon to the first rule, then up the second.
     for (const Key step :
          {Key::Down, Key::Down, Key::Down, Key::Down, Key::Right, Key::Up, Key::Up, Key::Up, Key::Up}) {
