@@ -92,4 +92,7 @@ void AddWoodChipper(SchoolDay& day);
 void AddShrine(SchoolDay& day);
 void AddGraves(SchoolDay& day);
 
+// The developer's window.
+void AddDebugMenu(SchoolDay& day);
+
 }  // namespace zv
