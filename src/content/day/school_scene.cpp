@@ -33,6 +33,7 @@ void BuildSchoolScene(Scene& scene) {
     AddCollectibles(day);
     AddKitten(day);
     AddSights(day);
+    AddTapeDeck(day);
 
     // Her things.
     AddPhone(day);
@@ -99,6 +100,7 @@ void BuildSchoolScene(Scene& scene) {
     // A mission's referee, which switches itself off on an ordinary day.
     AddMissionMode(day);
 
+    AddDebugMenu(day);
     day.Finish();
 }
 
