@@ -1,3 +1,4 @@
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "modes/mission/metal_detector_script.h"
 #include "modes/mission/safe_script.h"
@@ -11,6 +12,7 @@
 #include "player/zelvire/zelvire_hands.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "player/zelvire/zelvire_school.h"
 #include "player/zelvire/zelvire_state.h"
 
@@ -87,6 +89,32 @@ TEST_F(MissionProps, ACameraThatSeesHerArmedEndsTheMissionUnlessAnotherFailureCa
     RunSeconds(0.5f);
     EXPECT_EQ(Referee().GameOverID, kCaughtOnCamera);
     EXPECT_EQ(Referee().Phase, MissionModeScript::kResult);
+    Time::SetScale(1);
+}
+
+TEST_F(MissionProps, ACameraDoesNotSeeThroughAWall) {
+    StartMission({MissionCondition::SecurityCameras});
+    Weapon(kKnifeID).BePickedUp();
+    RunFrames(2);
+    // The west corridor camera, swung north, reaches through the wall into the faculty room.
+    SecurityCameraScript& camera = *GetScene().FindAll<SecurityCameraScript>()[1];
+    const Collider& sight = *camera.GetNode().Get<BoxCollider>();
+    const CharacterController& her = *Facet<ZelvireRig>(Zelvire()).MyController;
+    const auto stand = [&](const Vec3& at, float rotation) {
+        PlaceHer(at, 0);
+        for (int frame = 0; frame < 10; ++frame) {
+            camera.Rotation = rotation, camera.Direction = 1;
+            RunFrames(1);
+            ASSERT_TRUE(sight.Contains(her.WorldBounds().Center()));
+        }
+    };
+    stand({-14, 0, 23.5f}, 40);
+    EXPECT_EQ(Referee().GameOverID, 0);
+    EXPECT_TRUE(camera.IsEnabled());
+
+    // In the corridor before it, the same camera sees her knife.
+    stand({-16, 0, 20.3f}, 0);
+    EXPECT_EQ(Referee().GameOverID, kCaughtOnCamera);
     Time::SetScale(1);
 }
 

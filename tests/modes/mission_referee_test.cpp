@@ -1,5 +1,7 @@
+#include "crime/disposal/wood_chipper_script.h"
 #include "crime/police/police_script.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/mover.h"
 #include "engine/ui/label.h"
 #include "home/phone/pause_screen_script.h"
 #include "modes/mission/mission_mode_script.h"
@@ -13,7 +15,9 @@
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "school/student/student_fate.h"
+#include "school/student/student_witness.h"
 #include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
 #include "state/globals/class_globals.h"
@@ -24,7 +28,15 @@
 namespace zv {
 namespace {
 
-using MissionReferee = MissionTest;
+class MissionReferee : public MissionTest {
+protected:
+    StudentWitness& Witness(int id) { return Facet<StudentWitness>(Student(id)); }
+    /// Drops it below the ground beyond the gate, where nothing puts it back on its feet.
+    void FallThrough(int id) {
+        Facet<StudentBody>(Student(id)).Pathfinding->SetEnabled(false);
+        Facet<Behaviour>(Student(id)).GetNode().SetPosition({0, -2.5f, -101});
+    }
+};
 
 TEST_F(MissionReferee, EveryConditionBecomesItsFlagAndSwitchesOnWhatItNeeds) {
     StartMission({MissionCondition::NoCollateral, MissionCondition::NoWitnesses, MissionCondition::NoCorpses,
@@ -145,6 +157,14 @@ TEST_F(MissionReferee, EachBrokenRuleEndsTheMissionWithItsReason) {
     const Case cases[] = {
         {{MissionCondition::RequiredWeapon}, [this] { Kill(kTarget, kBatID); }, kWrongWeapon, true},
         {{MissionCondition::RequiredClothing}, [this] { Kill(kTarget); }, kWrongClothing, true},
+        {{}, [this] { FallThrough(kTarget); }, kTargetFell, false},
+        {{MissionCondition::RequiredDisposal},
+         [this] { Kill(kTarget), Referee().WoodChipper->VictimList.Add(kTarget); },
+         kWrongDisposal,
+         true},
+        {{MissionCondition::NoWitnesses}, [this] { Witness(kBystander).WitnessedMurder = true; }, kWitnessed, true},
+        {{MissionCondition::NoCorpses}, [this] { Witness(kBystander).WitnessedCorpse = true; }, kCorpseFound, true},
+        {{MissionCondition::NoCorpses}, [this] { Witness(kBystander).WitnessedMurder = true; }, kCorpseFound, true},
         {{MissionCondition::NoCollateral}, [this] { Police().Corpses = 1; }, kCollateral, true},
         {{MissionCondition::NoCollateral}, [this] { Police().Corpses = 2; }, kCollateral, false},
         {{MissionCondition::NoSuspicion}, [this] { Referee().Reputation->PendingRep = -1; }, kAwareness, false},
@@ -154,6 +174,7 @@ TEST_F(MissionReferee, EachBrokenRuleEndsTheMissionWithItsReason) {
     for (const Case& test : cases) {
         MissionModeGlobals::MissionRequiredWeapon = kKnifeID;
         MissionModeGlobals::MissionRequiredClothing = static_cast<int>(SchoolwearType::GymWear);
+        MissionModeGlobals::MissionRequiredDisposal = MissionModeScript::kIncinerated;
         StartMission(test.Codes);
         test.Breach();
         RunFrames(2);

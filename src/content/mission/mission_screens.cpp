@@ -45,15 +45,16 @@ void AddObjectiveList(SchoolDay& day, const Ui& place, MissionModeScript& refere
 }
 
 void AddResultScreen(const Ui& windows, MissionModeScript& referee) {
-    const Ui page = windows.Group("MissionResult");
+    // Below the middle, so that the band leaves her face clear as she walks up to the lens at the end.
+    const Ui page = windows.Group("MissionResult", {0, -170});
     page->SetActive(false);
     referee.GameOverText = page.GetNode();
-    page.Sprite("White", {}, {4000, 430}, palette::kInk.WithAlpha(0.88f));
-    page.Rule({0, 150}, 1300);
-    page.Rule({0, -150}, 1300);
+    page.Sprite("White", {}, {4000, 360}, palette::kInk.WithAlpha(0.88f));
+    page.Rule({0, 120}, 1300);
+    page.Rule({0, -120}, 1300);
     referee.GameOverHeader =
-        page.Text("MISSION FAILED", {0, 55}, text::kBanner.Sized(110).Colored(palette::kVermilion));
-    referee.GameOverReason = page.Text("", {0, -70}, text::kLight.Sized(44).Wrapped(1300));
+        page.Text("MISSION FAILED", {0, 45}, text::kBanner.Sized(110).Colored(palette::kVermilion));
+    referee.GameOverReason = page.Text("", {0, -55}, text::kLight.Sized(44).Wrapped(1300));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "modes/mission/security_camera_script.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scripting.h"
 #include "modes/mission/mission_mode_script.h"
 #include "player/weapons/weapon_script.h"
@@ -43,11 +44,17 @@ bool SecurityCameraScript::IsSuspicious(const ZelvireScript& zelvire) {
            (actions.Laughing && Facet<ZelvireMotion>(zelvire).LaughIntensity > kLoudLaugh);
 }
 
+bool SecurityCameraScript::InSight(const Collider& other) const {
+    // Its volume is a box that reaches through walls; the lens does not.
+    const Vec3 lens = GetNode().Parent()->Position();
+    return !Physics::Of(*this).LinecastStructure(lens, other.WorldBounds().Center());
+}
+
 void SecurityCameraScript::OnTriggerStay(Collider& other) {
     if (MissionMode->GameOverID != 0) return;
     const int layer = other.GetNode().Layer();
     const bool caught = (layer == kProtagonistLayer && IsSuspicious(*Zelvire)) || layer == kBodyLayer;
-    if (!caught) return;
+    if (!caught || !InSight(other)) return;
     MissionMode->GameOverID = kCaughtOnCamera;
     MissionMode->GameOver();
     MissionMode->Phase = MissionModeScript::kResult;

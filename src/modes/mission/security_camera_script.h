@@ -21,6 +21,8 @@ public:
 
     /// What it can't overlook in her.
     static bool IsSuspicious(const ZelvireScript& zelvire);
+    /// Whether nothing built stands between its lens and that collider.
+    bool InSight(const Collider& other) const;
 };
 
 }  // namespace zv
