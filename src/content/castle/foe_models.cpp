@@ -160,7 +160,7 @@ MeshPtr Shard() {
 }
 
 MeshPtr WineGlass() {
-    // A stage goblet, oversized so that it reads from the camera ten metres off, with a gold rim and bright wine.
+    // A stage goblet, twice true size so that it reads from the camera ten metres off, with a gold rim and bright wine.
     constexpr float kStageSize = 2.0f;
     constexpr uint32_t kBrightWine = 0xC2183A;
     const auto sized = [&](std::vector<Vec2> profile) {

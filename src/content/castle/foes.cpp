@@ -327,7 +327,9 @@ void AddLord(CastleLevel& level, const FoeEffects& effects) {
     lord.Photograph = level.Screen.Overlay.Picture("", {}, {1920, 1080});
     AddLordBar(level, lord);
 
+    // A held thing points its +z where the clip aims it, and the goblet stands along its +y.
     Node& glass = Mesh(figure[Bone::ItemParent], "WineGlass", castle_props::WineGlass());
+    glass.SetLocalEulerAngles({90, 0, 0});
     glass.Add<Rigidbody>().UseGravity = false;
     glass.Add<AudioSource>("castle_glass_break");
     glass.Add<HeldInHand>();
