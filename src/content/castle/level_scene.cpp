@@ -38,7 +38,7 @@ Node& DeathBlood(Scene& scene) {
     drops.Spread = 75;
     drops.Size = {0.1f, 0.2f};
     drops.Stretch = 0.05f;
-    drops.Lifetime = 0.9f;
+    drops.Lifetime = {0.45f, 0.65f};  // gone before they would fall through the floor
     drops.Lit = false;
     ParticleSettings drip = particles::Drips(kStageBlood);
     drip.Size = {0.06f, 0.1f};
