@@ -171,10 +171,12 @@ MeshPtr Valance() {
 }
 
 MeshPtr ForegroundPillar() {
+    // Slim: so near the camera it is magnified, and a wider one hides her and the foes whole.
+    constexpr float kHalfWidth = 0.1f;
     MeshBuilder b;
-    b.Paint(kInk).Block({-0.28f, -2, 0}, {0.28f, 6, 0.1f});
-    b.Paint(kWineDark).Block({-0.34f, 2.6f, -0.01f}, {0.34f, 2.75f, 0.1f});
-    b.Paint(kGold).Block({-0.3f, 2.75f, -0.02f}, {0.3f, 2.8f, 0.1f});
+    b.Paint(kInk).Block({-kHalfWidth, -2, 0}, {kHalfWidth, 6, 0.1f});
+    b.Paint(kWineDark).Block({-kHalfWidth - 0.06f, 2.6f, -0.01f}, {kHalfWidth + 0.06f, 2.75f, 0.1f});
+    b.Paint(kGold).Block({-kHalfWidth - 0.02f, 2.75f, -0.02f}, {kHalfWidth + 0.02f, 2.8f, 0.1f});
     return b.Build("CastleForegroundPillar");
 }
 

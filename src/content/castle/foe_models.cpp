@@ -160,12 +160,25 @@ MeshPtr Shard() {
 }
 
 MeshPtr WineGlass() {
+    // A stage goblet, twice true size so that it reads from the camera ten metres off, with a gold rim and bright wine.
+    constexpr float kStageSize = 2.0f;
+    constexpr uint32_t kBrightWine = 0xC2183A;
+    const auto sized = [&](std::vector<Vec2> profile) {
+        for (Vec2& point : profile) point *= kStageSize;
+        return profile;
+    };
     MeshBuilder b;
-    b.Paint(0xDCE8F0).Lathe(
-        {},
-        {{0.035f, 0}, {0.035f, 0.006f}, {0.006f, 0.015f}, {0.006f, 0.08f}, {0.04f, 0.12f}, {0.045f, 0.17f}, {0, 0.17f}},
-        10);
-    b.Paint(kWine).Lathe({0, 0.1f, 0}, {{0.034f, 0.02f}, {0.04f, 0.055f}, {0, 0.055f}}, 10);
+    b.Paint(0xDCE8F0).Lathe({},
+                            sized({{0.035f, 0},
+                                   {0.035f, 0.006f},
+                                   {0.006f, 0.015f},
+                                   {0.006f, 0.08f},
+                                   {0.04f, 0.12f},
+                                   {0.045f, 0.17f},
+                                   {0, 0.17f}}),
+                            14);
+    b.Paint(kGold).Lathe({0, 0.165f * kStageSize, 0}, sized({{0.047f, 0}, {0.047f, 0.008f}, {0.043f, 0.008f}}), 14);
+    b.Paint(kBrightWine).Lathe({0, 0.1f * kStageSize, 0}, sized({{0.034f, 0.02f}, {0.04f, 0.055f}, {0, 0.055f}}), 14);
     return b.Build("WineGlass");
 }
 

@@ -2,6 +2,8 @@
 #include "content/castle/castle_level.h"
 #include "content/castle/foe_effects.h"
 #include "content/castle/foe_models.h"
+#include "content/figures/figure.h"
+#include "content/figures/hair.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/clip_library.h"
 #include "engine/audio/audio_source.h"
@@ -45,6 +47,12 @@ constexpr uint32_t kRags[] = {0x8C8374, 0x6F7A5A, 0x7C6D86, 0x8A5B4E, 0x5E6B73, 
                               0x5B4F66, 0xA0927C, 0x6D7F6A, 0x84766F, 0x5F5A4E, 0x8F7A5E, 0x6B6E86, 0x7A4E56,
                               0x90A08A, 0x5C6650, 0x866E8E, 0x9C8468, 0x707070, 0x6E5A3E};
 
+// Besides the figure's own: straggly, spiky, bald, long and knotted, in greys and dead browns.
+const std::pair<const Hairdo*, uint32_t> kZombieHairdos[] = {
+    {&BoysHairdos()[10], 0x6B6458}, {&BoysHairdos()[2], 0x3A3630},  {&BoysHairdos()[14], 0x8A8478},
+    {&GirlsHairdos()[3], 0xB8B4A8}, {&BoysHairdos()[12], 0x4E4236}, {&BoysHairdos()[6], 0x7A6A52},
+};
+
 /// Fades a teleport's beams in and out over its life; its clip moves them.
 class BeamGlow : public Behaviour {
 public:
@@ -56,6 +64,21 @@ public:
         constexpr float kIn = 0.4f, kOut = 2.4f, kGone = 3.4f;
         const float alpha = Timer < kIn ? Timer / kIn : Clamp01((kGone - Timer) / (kGone - kOut));
         for (const Ref<Renderer>& beam : Beams) beam->GetMaterial().Tint.a = std::min(alpha, 0.7f);
+    }
+};
+
+/// Gives each risen zombie the haircut that goes with its rags, so that a crowd of them is not one man many times.
+class ZombieHairdo : public Behaviour {
+public:
+    WIRED(ZelvaniaZombieScript, Zombie);
+    Array<Ref<Node>> Hairdos;
+
+    void Update() override {
+        const std::shared_ptr<Texture>& rags = Zombie->MyRenderer->GetMaterial().MainTexture;
+        const int drawn = std::max(0, Zombie->Textures.IndexOf(rags));
+        for (int hairdo = 0; hairdo < Hairdos.Size(); ++hairdo)
+            Hairdos[hairdo]->SetActive(hairdo == drawn % Hairdos.Size());
+        SetEnabled(false);
     }
 };
 
@@ -96,6 +119,14 @@ void AddZombies(CastleLevel& level, const FoeEffects& effects) {
     walker.MyRenderer = figure.MyRenderer;
     walker.MyCollider = Trigger(zombie, {0.6f, 1.7f, 0.8f}, {0, 0.85f, 0});
     for (const uint32_t rag : kRags) walker.Textures.Add(Texture::Solid(Color::Hex(rag)));
+    auto& hairdos = zombie.Add<ZombieHairdo>();
+    hairdos.Zombie = walker;
+    hairdos.Hairdos.Add(figure.HairRenderer->GetNode());
+    for (const auto& [hairdo, colour] : kZombieHairdos) {
+        Node& hair = AddHair(figure, *hairdo, Color::Hex(colour)).GetNode();
+        hair.SetActive(false);
+        hairdos.Hairdos.Add(hair);
+    }
     walker.DeathSound = "castle_zombie_die";
     walker.HitSound = "castle_zombie_hit";
     walker.RisingSound = "castle_zombie_rise";
@@ -296,7 +327,9 @@ void AddLord(CastleLevel& level, const FoeEffects& effects) {
     lord.Photograph = level.Screen.Overlay.Picture("", {}, {1920, 1080});
     AddLordBar(level, lord);
 
+    // A held thing points its +z where the clip aims it, and the goblet stands along its +y.
     Node& glass = Mesh(figure[Bone::ItemParent], "WineGlass", castle_props::WineGlass());
+    glass.SetLocalEulerAngles({90, 0, 0});
     glass.Add<Rigidbody>().UseGravity = false;
     glass.Add<AudioSource>("castle_glass_break");
     glass.Add<HeldInHand>();

@@ -27,12 +27,25 @@ ZelvaniaJukeboxScript& AddJukebox(Scene& scene) {
     return jukebox;
 }
 
-/// Ink-red drops from where she falls, flat and theatrical. It stays, as her death's mark.
+/// Ink-red drops from where she falls, flat and theatrical. A thin drip stays, as her death's mark.
 Node& DeathBlood(Scene& scene) {
-    ParticleSettings drops = particles::Splash(particles::kBlood);
+    // Seen from six metres against the night, it needs large drops of a bright red to read.
+    constexpr Color kStageBlood = Color::Hex(0xD8202E);
+    constexpr int kDrops = 90;
+    ParticleSettings drops = particles::Splash(kStageBlood);
+    drops.Burst = kDrops;
+    drops.Speed = {2.6f, 4.2f};
+    drops.Spread = 75;
+    drops.Size = {0.1f, 0.2f};
+    drops.Stretch = 0.05f;
+    drops.Lifetime = {0.45f, 0.65f};  // gone before they would fall through the floor
     drops.Lit = false;
+    ParticleSettings drip = particles::Drips(kStageBlood);
+    drip.Size = {0.06f, 0.1f};
+    drip.Lit = false;
     Node& blood = scene.NewTemplate("DeathBlood");
     blood.Add<ParticleSystem>(drops);
+    blood.Add<ParticleSystem>(drip);
     return blood;
 }
 

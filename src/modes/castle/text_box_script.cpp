@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/typewriter.h"
 #include "engine/ui/widgets.h"
 #include "modes/castle/boss_cues.h"
@@ -19,7 +20,8 @@ using namespace zelmont;
 namespace {
 
 constexpr float kPortraitSpeed = 10;
-constexpr float kDriftSpeed = 1;
+// One world unit a second, in canvas units: the box leaves the arena within a second of the fight.
+constexpr float kDriftSpeed = 1 / Canvas::kMetresPerUnit;
 constexpr float kWipeGrowth = 0.1f, kWipeFull = 50;
 constexpr float kBackgroundAlpha = 0.5f;
 constexpr float kVoiceTail = 0.5f;

@@ -1,4 +1,8 @@
+#include <map>
+#include <set>
+
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "modes/castle/castle_level_test.h"
 #include "modes/castle/dracula_script.h"
@@ -56,6 +60,32 @@ TEST_F(FoesTest, FourZombiesAtMostAndNoneWhileSheIsBelowTheFloor) {
     spawner.Zombies[0]->Destroy();
     RunSeconds(1.5f);
     EXPECT_FALSE(spawner.Zombies[0]);
+}
+
+TEST_F(FoesTest, ZombiesWearOneHaircutEachAndACrowdOfThemSeveral) {
+    Place({30, 0, 0});
+    ZelvaniaZombieSpawnerScript& spawner = The<ZelvaniaZombieSpawnerScript>();
+    std::map<int, std::string> haircut_of_rags;
+    std::set<std::string> haircuts;
+    for (int crowd = 0; crowd < 3; ++crowd) {
+        RunSeconds(4.5f);
+        for (Ref<Node>& zombie : spawner.Zombies) {
+            ASSERT_TRUE(zombie);
+            std::vector<std::string> worn;
+            for (const Node* node : zombie->Descendants(Search::Active)) {
+                if (node->Name().ends_with("Hair")) worn.push_back(node->Name());
+            }
+            ASSERT_EQ(worn.size(), 1);
+            const ZelvaniaZombieScript& script = *zombie->Get<ZelvaniaZombieScript>();
+            const int rags = script.Textures.IndexOf(script.MyRenderer->GetMaterial().MainTexture);
+            const auto [kept, fresh] = haircut_of_rags.emplace(rags, worn[0]);
+            EXPECT_EQ(kept->second, worn[0]);
+            haircuts.insert(worn[0]);
+            zombie->Destroy();
+        }
+        RunFrames();
+    }
+    EXPECT_GE(haircuts.size(), 3);
 }
 
 TEST_F(FoesTest, TheWhipBeatsARisenZombieOnlyWhenItIsOut) {

@@ -125,6 +125,10 @@ TEST_F(StagingTest, TheDialoguePlaysThroughToTheFight) {
     EXPECT_TRUE(The<ZelvaniaJukeboxScript>().Boss);
     EXPECT_TRUE(The<ZelvaniaDraculaScript>().IsEnabled());
     ASSERT_TRUE(RunUntil([&] { return Her().IsEnabled(); }, 2));
+    // The box drifts up and off the screen, clear of the fight.
+    RunSeconds(1.5f);
+    EXPECT_GT(box.Border->GetNode().LocalPosition().y, 1080);
+    EXPECT_GT(box.BG->GetNode().LocalPosition().y, 1080);
 }
 
 TEST_F(StagingTest, TheTryAgainWindowWaitsUntilItHasGrownThenRetriesOrLeaves) {

@@ -35,6 +35,13 @@ TEST_F(ZelmontTest, WalksAndRunsAlongThePlaneFacingHerWay) {
     EXPECT_EQ(model.LocalScale().x, -1);
     EXPECT_NEAR(model.LocalEulerAngles().y, 90, 0.01f);
     EXPECT_EQ(HerNode().Position().z, 0);
+
+    // Her feet keep pace with the ground only when a gait clip's pace at its speed is hers.
+    const auto pace = [&](const char* clip) {
+        return (*her.Character)[clip].GetClip().Pace * (*her.Character)[clip].Speed;
+    };
+    EXPECT_NEAR(pace(kWalkClip), her.walkSpeed, 0.01f);
+    EXPECT_NEAR(pace(kRunClip), her.runSpeed, 0.01f);
 }
 
 TEST_F(ZelmontTest, HoldingJumpJumpsOnceAndEveryJumpEndsInAHardLanding) {
