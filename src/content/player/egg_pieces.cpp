@@ -44,7 +44,8 @@ void Crystal(MeshBuilder& b, Vec3 at, float size, Vec3 euler) {
 
 /// A cap of hair over the crown and down the back, for the looks whose hair is a piece of their own.
 void HairCap(MeshBuilder& b, Color color, float back_y) {
-    b.Paint(color).Ellipsoid({0, 1.545f, -0.012f}, {0.152f, 0.135f, 0.158f}, 12);
+    // Set back, so that it frames the face and never covers it.
+    b.Paint(color).Ellipsoid({0, 1.565f, -0.04f}, {0.15f, 0.125f, 0.14f}, 12);
     b.Paint(color).Loft({LoftRing::Ellipse({0, 1.5f, -0.05f}, {0.15f, 0.12f}),
                          LoftRing::Ellipse({0, (1.5f + back_y) / 2, -0.09f}, {0.15f, 0.08f}),
                          LoftRing::Ellipse({0, back_y, -0.11f}, {0.12f, 0.04f})});
@@ -164,7 +165,7 @@ void MothWings(MeshBuilder& b) {
     b.Paint(kGold).MirrorX([&] { b.Sphere({0.26f, 1.3f, -0.25f}, 0.035f, 6); });
 }
 void MothHood(MeshBuilder& b) {
-    b.Paint(kPlum).Ellipsoid({0, 1.54f, -0.02f}, {0.16f, 0.15f, 0.165f}, 12);
+    b.Paint(kPlum).Ellipsoid({0, 1.56f, -0.045f}, {0.158f, 0.14f, 0.145f}, 12);
     b.Paint(kMoth).MirrorX([&] {
         b.Tube({{0.05f, 1.66f, 0.03f}, {0.09f, 1.76f, 0.08f}, {0.14f, 1.8f, 0.1f}}, 0.006f, 3);
     });

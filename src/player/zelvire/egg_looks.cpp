@@ -20,7 +20,7 @@ namespace zv {
 namespace {
 
 constexpr float kSoundNear = 1, kSoundFar = 10;
-constexpr float kSlenderHeight = 0.822f;
+constexpr float kLongLimbs = 2, kHalfFeet = 0.5f, kBigHeads = 2;
 constexpr float kPunishedCutoff = 0.9f;
 constexpr float kCyborgRunFactor = 2, kFalconRunFactor = 5, kFalconRunClipSpeed = 5;
 constexpr int kCyborgEyewear = 6;
@@ -94,9 +94,22 @@ void ZelvireScript::Slend() {
     ShowEach(SlenderHair);
     RightZelvireEye->GetNode().SetActive(false);
     LeftZelvireEye->GetNode().SetActive(false);
-    Character->SetLocalY(kSlenderHeight);
+    // Her shins grow to twice their length, so she stands that much higher.
+    Character->SetLocalY(-Foot[0]->LocalPosition().y);
     Dress(Uniforms[1], SlenderUniform, SlenderUniform, SlenderSkin);
     SetSanity(0);
+}
+
+void ZelvireScript::ScaleForLooks() {
+    if (Slender) {
+        for (const Ref<Node>& leg : Leg) leg->SetLocalScale({1, kLongLimbs, 1});
+        for (const Ref<Node>& foot : Foot) foot->SetLocalScale({1, kHalfFeet, 1});
+        for (const Ref<Node>& arm : Arm) arm->SetLocalScale({kLongLimbs, 1, 1});
+    }
+    if (DK) {
+        for (const Ref<Node>& arm : Arm) arm->SetLocalScale(kBigHeads);
+        Head->SetLocalScale(kBigHeads);
+    }
 }
 
 void ZelvireScript::Sukeban() {

@@ -134,6 +134,8 @@ private:
     void OccultLeader();
     void Weightless();
     void CloseEggMenu();
+    /// After the pose: the tall look's long limbs and the big heads.
+    void ScaleForLooks();
     void SetHair(int hairstyle);
     void SetMoves(std::string_view idle, std::string_view walk, std::string_view run);
     void Credit(std::string_view title);
