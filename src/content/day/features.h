@@ -94,4 +94,7 @@ void AddShrine(SchoolDay& day);
 void AddEggMenu(SchoolDay& day);
 void AddGraves(SchoolDay& day);
 
+// The developer's window.
+void AddDebugMenu(SchoolDay& day);
+
 }  // namespace zv

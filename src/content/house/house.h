@@ -8,6 +8,9 @@
 namespace zv {
 
 inline constexpr float kBasementFloor = -10;
+/// In the basement.
+inline constexpr Vec3 kPrisonerChairAt{-0.6f, 0, 1};
+inline constexpr float kPrisonerChairYaw = 130;
 
 /// The home scene while it is being built. The bedroom spans x and z from -2.5 to 2.5, and is seen from the north.
 struct House {
@@ -40,6 +43,8 @@ private:
 // The rooms, with their lights.
 void AddBedroom(const House& house);
 void AddBasement(const House& house);
+/// The student tied to a chair in the basement, and the menu before her.
+void AddPrisoner(const House& house, Node& room);
 
 // The activities, each with its furniture.
 void AddExits(const House& house);
@@ -47,6 +52,9 @@ void AddBed(const House& house);
 void AddConsole(const House& house);
 void AddShrine(const House& house);
 void AddShelf(const House& house);
+/// The school's board on her computer. The phone's portrait grid picks its students once the phone is built.
+HomeInternetScript& AddComputer(const House& house, Node& computer);
+void LinkComputer(HomeInternetScript& board, PauseScreenScript& phone, StudentDaroMenuScript& grid);
 /// The gallery that opens at the corkboard, whose face is towards its +z.
 void AddPinnedPhotos(const House& house, Node& board, Label& label);
 
