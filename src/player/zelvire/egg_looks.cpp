@@ -271,7 +271,7 @@ void ZelvireScript::Tornado() {
 void ZelvireScript::GenderSwap() {
     Show(Kun);
     Show(KunHair);
-    MyRenderer->GetNode().SetActive(false);
+    MyRenderer->SetEnabled(false);
     SetMoves("idleShort_00", "walk_00", "newSprint_00");
     OriginalIdleAnim = IdleAnim;
     OriginalWalkAnim = WalkAnim;
@@ -314,7 +314,7 @@ void ZelvireScript::MareviAI() {
     RightZelvireEye->SetEnabled(false);
     LeftZelvireEye->SetEnabled(false);
     Show(Marevi);
-    MyRenderer->GetNode().SetActive(false);
+    MyRenderer->SetEnabled(false);
     IdleAnim = OriginalIdleAnim = "f02_idleGirly_00";
     OriginalWalkAnim = WalkAnim;
     OriginalRunAnim = RunAnim;
