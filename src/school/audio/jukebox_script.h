@@ -53,6 +53,7 @@ public:
     bool Egg = false;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
@@ -67,6 +68,9 @@ public:
     void PlaySpecialTrack(std::string_view source);
 
 private:
+    /// The special tracks that were playing when the jukebox was switched off, to go on when it is back.
+    Array<Ref<AudioSource>> interrupted_;
+
     void FadeLayers();
     void OfferKeyTracks();
 };
