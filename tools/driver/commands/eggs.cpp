@@ -1,11 +1,9 @@
 // The hidden looks: the flags that her looks and the developer keys set.
 
 #include "driver/registry.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "engine/scene/scene.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/manager/student_manager_script.h"
 
@@ -80,15 +78,6 @@ const Keyword<Condition> kBody("body", [](Words& words) -> Condition {
             if (body == name) return zelvire.MyRenderer->GetMesh() == *mesh;
         }
         throw ScriptError("there is no body \"{}\"", name);
-    };
-});
-
-/// `playing "NODE"`: the sound on that object is playing.
-const Keyword<Condition> kPlaying("playing", [](Words& words) -> Condition {
-    return [name = words.Text()](Driver& driver) {
-        const Ref<Node> node = driver.GetScene().Find(name);
-        if (!node) throw ScriptError("there is no object \"{}\"", name);
-        return node->Get<AudioSource>()->IsPlaying();
     };
 });
 
