@@ -29,6 +29,7 @@ constexpr uint32_t kInk = 0x23263A, kPaper = 0xF6EFE0, kChalk = 0xFBF8F2, kTeal 
 constexpr BodySlots kHerSlots{0, 1, 2};
 /// The girls' hairstyles end here; the boys' follow in her colour, so that the cyborg's crop is number 45.
 constexpr int kBoysFrom = 1, kBoysTo = 20;
+constexpr int kOneEyeHair = 9;
 
 Dyes Suit(Cloth top, Cloth bottom, uint32_t collar, uint32_t tie, uint32_t leggings = 0x33364D, uint32_t shoes = 0) {
     return {.Top = top,
@@ -342,6 +343,8 @@ void StockPieces(ZelvireScript& zelvire, const ZelvireFigure& figure) {
         half->SetParent(curtain);
         eggs.SlenderHair.Add(half);
     }
+    // The one-eyed look's own hair, which its laugh trades for the curtain.
+    eggs.LongHair = {Facet<ZelvireRig>(zelvire).Hairstyles[kOneEyeHair]};
     eggs.EyepatchR = Put(figure, pieces.EyepatchR);
     eggs.EyepatchL = Put(figure, pieces.EyepatchL);
     eggs.KONGlasses = Put(figure, pieces.KindGlasses);
