@@ -14,6 +14,10 @@ using Action = std::function<void(Driver&)>;
 using Condition = std::function<bool(Driver&)>;
 using Printout = std::function<nlohmann::ordered_json(Driver&)>;
 
+class ZelvireScript;
+/// The protagonist of the scene that is loaded; starting it if need be.
+ZelvireScript& FindProtagonist(Driver& driver);
+
 /// A word of the script language. Define one at namespace scope in any file of the driver:
 ///
 ///     const Keyword<Action> kRun("run", [](Words& words) -> Action {

@@ -7,11 +7,15 @@
 #include "sheet/clip_sheet.h"
 #include "sheet/people_sheet.h"
 #include "sheet/stand_ins.h"
+#include "sheet/tile_sheet.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "people") return zv::RunPeopleSheet(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "tile") return zv::RunTileSheet(argc - 1, argv + 1);
 
-    CLI::App app("Draws a contact sheet of clips, one row for each. \"zelvire-sheet people\" draws people.");
+    CLI::App app(
+        "Draws a contact sheet of clips, one row for each. \"zelvire-sheet people\" draws people, and "
+        "\"zelvire-sheet tile\" lays pictures side by side.");
     zv::ClipSheetOptions options;
     app.add_option("clips", options.Clips, "Clip names, PREFIX* or FILE.clips")->required();
     app.add_option("-o,--output", options.Output, "The PNG file to write");

@@ -84,6 +84,10 @@ void AddDebugMenu(SchoolDay& day) {
     menu.Lockers = day.GetScene().NewNode("RooftopStudentLocker", locker.Position() + locker.Forward() * 0.5f);
     day.Link(menu.FakeStudentSpawner, menu.DelinquentManager, menu.StudentManager, menu.CameraEffects,
              menu.WeaponManager, menu.Reputation, menu.Zelvire, menu.Clock, menu.Turtle, menu.Zoom);
+    // Each of the two windows shuts the other.
+    ZelvireScript& zelvire = day.The<ZelvireScript>();
+    menu.EasterEggWindow = zelvire.EasterEggMenu;
+    zelvire.DebugMenu = menu.Window;
 }
 
 }  // namespace zv

@@ -92,6 +92,8 @@ void AddIncinerator(SchoolDay& day);
 void AddWoodChipper(SchoolDay& day);
 /// The hidden shrine and its favours.
 void AddShrine(SchoolDay& day);
+/// The hidden menu of her looks.
+void AddEggMenu(SchoolDay& day);
 void AddGraves(SchoolDay& day);
 
 // The developer's window.

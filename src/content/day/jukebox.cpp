@@ -14,6 +14,16 @@
 namespace zv {
 namespace {
 
+/// The hidden looks' tracks, by the names that the jukebox knows them by.
+constexpr std::pair<const char*, const char*> kEggTracks[] = {
+    {"AttackOnTitan", "egg_giants"}, {"Nuclear", "egg_soldier"},    {"Hatred", "egg_ink_rage"},
+    {"Sukeban", "egg_captain"},      {"Slender", "egg_tall_quiet"}, {"Galo", "egg_blaze"},
+    {"Hitman", "egg_agent"},         {"Skeletons", "egg_spooky"},   {"DK", "egg_big_heads"},
+    {"Touhou", "egg_frost"},         {"Falcon", "egg_racer"},       {"Punch", "egg_plain_hero"},
+    {"Megalovania", "egg_jester"},   {"Metroid", "egg_diver"},      {"Ninja", "egg_shinobi"},
+    {"Ebola", "egg_moth"},
+};
+
 constexpr const char* kThemes[] = {"school_lanterns", "school_bicycles", "school_petals", "school_lunchbox",
                                    "school_rooftops"};
 
@@ -55,6 +65,11 @@ void AddJukebox(SchoolDay& day) {
     jukebox.NoSanity = AddTrack(node, "NoSanity");
     jukebox.Custom = AddTrack(node, "Custom");
     jukebox.SpecialTracks = {jukebox.Custom};
+    for (const auto& [source, music] : kEggTracks) {
+        AudioSource& track = AddTrack(node, source);
+        track.Clip = AudioClip::Named(fmt::format("music/{}", music));
+        jukebox.SpecialTracks.Add(track);
+    }
     jukebox.TrackSets.Resize(1);
     for (const char* theme : kThemes)
         jukebox.TrackSets.Add({Layer(theme, "full"), Layer(theme, "half"), Layer(theme, "no")});

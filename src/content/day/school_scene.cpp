@@ -27,6 +27,7 @@ void BuildSchoolScene(Scene& scene) {
     AddScenery(day);
     AddCaptions(day);
     AddJukebox(day);
+    AddEggMenu(day);
     AddDoors(day);
     AddChangingPlaces(day);
     AddAppliances(day);

@@ -127,6 +127,11 @@ BoneWeights TrunkWeights(float y) {
                             {1.21f, Bone::Spine3}});
 }
 
+MeshPtr BuildBodyMesh(const Cut& cut, BodySlots slots) {
+    return BuildSkinned("Body", AllBones(), {},
+                        [&](MeshBuilder& b, Detail detail) { ModelBody(b, cut, slots, detail); });
+}
+
 MeshPtr BuildBodyMesh(Outfit outfit, Wearer wearer) {
     return BuildSkinned("Body", AllBones(), {}, [&](MeshBuilder& b, Detail detail) {
         ModelBody(b, GarmentOf(outfit, wearer).Cut, SlotsOf(outfit, wearer), detail);

@@ -8,6 +8,8 @@ namespace zv {
 
 /// Bound to the whole skeleton, in the order of `Bone`.
 MeshPtr BuildBodyMesh(Outfit outfit, Wearer wearer);
+/// A cut of no outfit's, with the protagonist's slots.
+MeshPtr BuildBodyMesh(const Cut& cut, BodySlots slots);
 
 /// One straight trunk for everybody.
 const Profile& Trunk();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "content/figures/wardrobe.h"
 
@@ -50,5 +52,10 @@ struct Garment {
 };
 
 Garment GarmentOf(Outfit outfit, Wearer wearer);
+
+class Image;
+/// A whole person in skin `tone`, in these dyes if given, with `paint` over it; made once for each name.
+TexturePtr PaintedTexture(const std::string& name, const Dyes* dyes, int tone,
+                          const std::function<void(Image&)>& paint = {});
 
 }  // namespace zv

@@ -165,6 +165,18 @@ TexturePtr OutfitTexture(Outfit outfit, Wearer wearer, Footwear footwear, Stylin
     return Memo(paint, outfit, wearer == Wearer::Boy, footwear, styling);
 }
 
+TexturePtr PaintedTexture(const std::string& name, const Dyes* dyes, int tone,
+                          const std::function<void(Image&)>& paint) {
+    const auto make = [&] {
+        Image image = WholePerson();
+        PaintSkin(image, tone);
+        if (dyes) PaintClothes(image, *dyes, Footwear::Indoor);
+        if (paint) paint(image);
+        return Finish(std::move(image), name);
+    };
+    return Memo(make, name);
+}
+
 TexturePtr SkinTexture(int tone) {
     if (tone < 0 || tone >= kSkinToneCount) throw Error("There is no skin tone {}", tone);
     const auto paint = [&] {

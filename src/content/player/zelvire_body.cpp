@@ -113,6 +113,7 @@ void AddZelvireBody(ZelvireScript& zelvire) {
     Facet<ZelvireRig>(zelvire).Barcode = figure[Bone::Neck].AddChild("Barcode");
     Facet<ZelvireRig>(zelvire).Outline = figure.Character->Add<OutlineScript>();
     Facet<ZelvireRig>(zelvire).Outline->color = kBlack;
+    AddZelvireEggs(zelvire, figure);
 }
 
 }  // namespace zv

@@ -53,6 +53,8 @@ void ZelvireScript::SetUniform() {
 void ZelvireScript::Robe() {
     Wear(RobeMesh, RobeTexture);
     ShowAll(WashSteam, true);
+    MyRenderer->GetMaterial(0).BlendAmount = MyRenderer->GetMaterial(1).BlendAmount = 0;
+    CloseEggMenu();
     ClubAttire = false;
     Schoolwear = SchoolwearType::Robe;
     ClubAccessory();

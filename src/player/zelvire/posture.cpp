@@ -58,6 +58,7 @@ void ZelvireScript::UpdatePosture() {
 void ZelvireScript::LateUpdate() {
     ShrinkEye(*LeftEye, LeftEyeOrigin.z - 0.01f * EyeShrink, EyeShrink);
     ShrinkEye(*RightEye, RightEyeOrigin.z + 0.01f * EyeShrink, EyeShrink);
+    ScaleForLooks();
     // With no clip to rewrite the pose, these turns would add up.
     if (!CharacterAnimation->IsRunning() || !CharacterAnimation->IsPlaying()) return;
 

@@ -41,6 +41,7 @@ ZV_FACET(ZelvireMotion);
 ZV_FACET(ZelvireActions);
 ZV_FACET(ZelvireState);
 ZV_FACET(ZelvireEggs);
+ZV_FACET(ZelvireEggLooks);
 ZV_FACET(ZelvireAnims);
 ZV_FACET(ZelvireMethods);
 

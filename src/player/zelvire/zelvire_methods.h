@@ -58,6 +58,8 @@ public:
     virtual void ChangeSchoolwear() = 0;
     virtual void ChangeClubwear() = 0;
     virtual void Robe() = 0;
+    /// The summoning of her fighter.
+    virtual void Jojo() = 0;
 
     /// These two run in each frame of `Poisoning` and of `Attacking`.
     virtual void UpdatePoisoning() = 0;

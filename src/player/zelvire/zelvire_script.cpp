@@ -130,7 +130,6 @@ void ZelvireScript::Update() {
         MyAudio->Volume = Clamp01(MyAudio->Volume - 1.0f / 3);
         return;
     }
-    if (Input::Pressed(Key::Escape) && CanMove && !Aiming && Time::Scale() > 0) PauseScreen->JumpToQuit();
     CanMove ? UpdateFreeControl() : UpdateBusyActions();
     if (Poisoning) UpdatePoisoning();
     if (!Laughing) Approach(MyAudio->Volume, 0, 2);
@@ -141,6 +140,7 @@ void ZelvireScript::Update() {
     if (Attacking) UpdateAttacking();
     UpdatePosture();
     UpdateWarnings(*this);
+    UpdateDebugFunctionality();
     KeepUprightAndInBounds(GetNode());
 }
 

@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/key.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/routine.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_anims.h"
 #include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_egg_looks.h"
 #include "player/zelvire/zelvire_eggs.h"
 #include "player/zelvire/zelvire_hands.h"
 #include "player/zelvire/zelvire_handset.h"
@@ -33,6 +35,7 @@ class ZelvireScript : public Behaviour,
                       public ZelvireActions,
                       public ZelvireState,
                       public ZelvireEggs,
+                      public ZelvireEggLooks,
                       public ZelvireAnims,
                       public ZelvireMethods {
 public:
@@ -90,7 +93,55 @@ public:
     void UpdatePoisoning() override;
     void UpdateAttacking() override;
 
+    // The hidden looks. Most set `Egg`, which keeps the menu shut for the rest of the day.
+    void Punish();
+    void Slend();
+    void Sukeban();
+    void Cirno();
+    void Hate();
+    void AttackOnTitan();
+    void GaloSengen();
+    void Agent();
+    void Falcon();
+    void X();
+    void Punch();
+    void BadTime();
+    void CyborgNinja();
+    void Ebola();
+    void Samus();
+    void Pose();
+    void Long();
+    void HairBlades();
+    void Tornado();
+    void GenderSwap();
+    void SwapMesh();
+    void KON();
+    void Jojo() override;
+    void Witch();
+    void MareviAI();
+    /// Whether the scene has dressed the look that this key of the menu picks.
+    bool EggLookReady(Key key) const;
+
 private:
+    void UpdateDebugFunctionality();
+    void CycleEyewear();
+    void ScaleHairLocks(float change);
+    void PickEggLook();
+    void HateEmptyHanded();
+    void TitanAttack();
+    void Kong();
+    void Spook();
+    void OccultLeader();
+    void Weightless();
+    void CloseEggMenu();
+    /// After the pose: the tall look's long limbs and the big heads.
+    void ScaleForLooks();
+    void SetHair(int hairstyle);
+    void SetMoves(std::string_view idle, std::string_view walk, std::string_view run);
+    void Credit(std::string_view title);
+    /// Puts the mesh and the three slots' textures on her; an empty one changes nothing.
+    void Dress(const MeshPtr& mesh, const TexturePtr& slot0, const TexturePtr& slot1, const TexturePtr& slot2);
+
     void UpdateFreeControl();
     void UpdateMovement();
     void UpdatePhoneButton();

@@ -46,27 +46,28 @@ bool IsInMenu(const ZelvireScript& zelvire) {
     return Facet<ZelvireMethods>(zelvire).IsPaused() || EggMenuOpen(zelvire);
 }
 
-/// The keys of the easter-egg menu that each choose a track of their own.
+/// The keys of the easter-egg menu that each choose a track of their own, by the name of its source.
 struct KeyTrack {
-    Key First, Second;
+    std::initializer_list<Key> Keys;
     std::string_view Source;
 };
-constexpr KeyTrack kKeyTracks[] = {
-    {Key::T, Key::Digit4, "AttackOnTitan"},
-    {Key::P, Key::P, "Nuclear"},
-    {Key::H, Key::H, "Hatred"},
-    {Key::B, Key::B, "Sukeban"},
-    {Key::X, Key::Z, "Slender"},
-    {Key::G, Key::G, "Galo"},
-    {Key::L, Key::L, "Hitman"},
-    {Key::S, Key::S, "Skeletons"},
-    {Key::K, Key::K, "DK"},
-    {Key::C, Key::C, "Touhou"},
-    {Key::F, Key::F, "Falcon"},
-    {Key::O, Key::O, "Punch"},
-    {Key::U, Key::U, "Megalovania"},
-    {Key::Q, Key::Q, "Metroid"},
-    {Key::Y, Key::Y, "Ninja"},
+const KeyTrack kKeyTracks[] = {
+    {{Key::T, Key::Digit4}, "AttackOnTitan"},
+    {{Key::P}, "Nuclear"},
+    {{Key::H}, "Hatred"},
+    {{Key::B}, "Sukeban"},
+    {{Key::X, Key::Z}, "Slender"},
+    {{Key::G}, "Galo"},
+    {{Key::L}, "Hitman"},
+    {{Key::S}, "Skeletons"},
+    {{Key::K}, "DK"},
+    {{Key::C}, "Touhou"},
+    {{Key::F}, "Falcon"},
+    {{Key::O}, "Punch"},
+    {{Key::U}, "Megalovania"},
+    {{Key::Q}, "Metroid"},
+    {{Key::Y}, "Ninja"},
+    {{Key::E, Key::M, Key::Digit1, Key::Digit2, Key::Digit7, Key::F5, Key::W}, "Ebola"},
 };
 
 }  // namespace
@@ -119,10 +120,19 @@ void JukeboxScript::OfferKeyTracks() {
         !Facet<ZelvireActions>(zelvire).CanMove || !EggMenuOpen(zelvire))
         return;
     if (std::ranges::any_of(SpecialTracks, [](const Ref<AudioSource>& track) { return track->IsPlaying(); })) return;
-    const bool chosen = std::ranges::any_of(
-        kKeyTracks, [](const KeyTrack& row) { return Input::Pressed(row.First) || Input::Pressed(row.Second); });
-    // The tracks come with the transformations that they accompany.
-    if (chosen) Pending("JukeboxScript::PlaySpecialTrack");
+    const KeyTrack* chosen = std::ranges::find_if(kKeyTracks, [](const KeyTrack& row) {
+        return std::ranges::any_of(row.Keys, [](Key key) { return Input::Pressed(key); });
+    });
+    if (chosen != std::end(kKeyTracks)) PlaySpecialTrack(chosen->Source);
+}
+
+void JukeboxScript::PlaySpecialTrack(std::string_view source) {
+    const auto track = std::ranges::find_if(
+        SpecialTracks, [&](const Ref<AudioSource>& special) { return special->GetNode().Name() == source; });
+    if (track == SpecialTracks.end()) throw Error("The jukebox has no special track {}", source);
+    KillVolume();
+    Egg = true;
+    (*track)->Play();
 }
 
 void JukeboxScript::FadeLayers() {

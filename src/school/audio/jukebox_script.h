@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/fwd.h"
 #include "engine/core/array.h"
@@ -62,6 +64,8 @@ public:
     void GameOver();
     void PlayJojo();
     void PlayCustom();
+    /// Mutes the layers for the special track whose source has that name.
+    void PlaySpecialTrack(std::string_view source);
 
 private:
     /// The special tracks that were playing when the jukebox was switched off, to go on when it is back.

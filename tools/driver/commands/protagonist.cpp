@@ -20,6 +20,14 @@
 #include "player/zelvire/zelvire_state.h"
 
 namespace zv {
+
+ZelvireScript& FindProtagonist(Driver& driver) {
+    driver.EnsureStarted();
+    const Ref<ZelvireScript> zelvire = driver.GetScene().FindFirst<ZelvireScript>(Search::All);
+    if (!zelvire) throw Error("the protagonist is not in this scene");
+    return *zelvire;
+}
+
 namespace {
 
 constexpr float kArrived = 0.15f;
@@ -35,13 +43,6 @@ constexpr int kChecksUntilStuck = 45;
 constexpr int kMostFrames = 600 * Time::kFramesPerSecond;
 constexpr float kCameraTurnShare = 0.08f;
 constexpr float kAimPerDegree = 0.03f;
-
-ZelvireScript& FindProtagonist(Driver& driver) {
-    driver.EnsureStarted();
-    const Ref<ZelvireScript> zelvire = driver.GetScene().FindFirst<ZelvireScript>(Search::All);
-    if (!zelvire) throw Error("the protagonist is not in this scene");
-    return *zelvire;
-}
 
 void Push(Axis axis, float value) {
     InputState::Current().Scripted.Axes[static_cast<size_t>(axis)] = value;

@@ -1,0 +1,171 @@
+#include "engine/core/time.h"
+#include "engine/input/input_state.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
+#include "player/zelvire/zelvire_script.h"
+#include "school/manager/student_manager_script.h"
+#include "support/protagonist_test.h"
+
+namespace zv {
+namespace {
+
+class DeveloperKeysTest : public ProtagonistTest {
+protected:
+    void Press(Key key) {
+        InputState::Current().SetKey(key, true);
+        RunFrames(1);
+        InputState::Current().SetKey(key, false);
+        RunFrames(1);
+    }
+    bool MenuShown() { return Zelvire().EasterEggMenu->IsActive(); }
+    static bool Shown(const Ref<Node>& node) { return node->IsActive(); }
+    /// Which of the eyewear shows, in the order patch right, patch left, kind glasses, joke glasses, visor.
+    std::array<bool, 5> Eyewear() {
+        const ZelvireScript& z = Zelvire();
+        return {Shown(z.EyepatchR), Shown(z.EyepatchL), Shown(z.KONGlasses), Shown(z.MemeGlasses),
+                Shown(z.CyborgParts[1])};
+    }
+};
+
+TEST_F(DeveloperKeysTest, PStepsThroughTheEyewearAndTheVisorOnlyWithTheCyborgFrame) {
+    Begin();
+    using E = std::array<bool, 5>;
+    const E kWithout[] = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {1, 1, 0, 0, 0}, {0, 0, 1, 0, 0},
+                          {0, 0, 0, 1, 0}, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
+    for (const E& shown : kWithout) {
+        Press(Key::P);
+        EXPECT_EQ(Eyewear(), shown) << "after eyewear " << Zelvire().EyewearID;
+    }
+
+    Zelvire().EyewearID = 5;
+    Zelvire().CyborgParts[2]->SetActive(true);
+    Press(Key::P);
+    EXPECT_EQ(Eyewear(), (E{0, 0, 0, 0, 1}));
+    Press(Key::P);
+    EXPECT_EQ(Eyewear(), (E{0, 0, 0, 0, 0}));
+    EXPECT_EQ(Zelvire().EyewearID, 0);
+}
+
+TEST_F(DeveloperKeysTest, TimeKeysStepByFiveBetweenOneAndTwentyFiveAndHairVolumeStopsAtItsEnds) {
+    Begin();
+    struct Step {
+        Key Pressed;
+        float Before, After;
+    };
+    constexpr Step kSteps[] = {{Key::Equals, 1, 5},  {Key::Equals, 5, 10}, {Key::Equals, 20, 25}, {Key::Equals, 25, 25},
+                               {Key::Minus, 25, 20}, {Key::Minus, 6, 1},   {Key::Minus, 5, 1},    {Key::Equals, 3, 5}};
+    for (const Step& step : kSteps) {
+        Time::SetScale(step.Before);
+        Press(step.Pressed);
+        EXPECT_EQ(Time::Scale(), step.After) << "from " << step.Before;
+    }
+    Time::SetScale(1);
+
+    InputState::Current().SetKey(Key::Period, true);
+    RunSeconds(2);
+    InputState::Current().SetKey(Key::Period, false);
+    EXPECT_EQ(Zelvire().HairVolume, 2);
+    EXPECT_EQ(Zelvire().RightHairLock->LocalScale(), Vec3(2));
+    InputState::Current().SetKey(Key::Comma, true);
+    RunSeconds(2);
+    InputState::Current().SetKey(Key::Comma, false);
+    EXPECT_EQ(Zelvire().HairVolume, 0.5f);
+    EXPECT_EQ(Zelvire().LeftHairLock->LocalScale(), Vec3(0.5f));
+}
+
+TEST_F(DeveloperKeysTest, TheMenuStaysShutWhenSheCannotMoveIsUpHighOrHasWornALookOrIsInMissionMode) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    z.CanMove = false;
+    Press(Key::Slash);
+    EXPECT_FALSE(MenuShown()) << "while busy";
+    z.CanMove = true;
+
+    Facet<Behaviour>(z).GetNode().SetPosition(kStart + kUp * 1200.0f);
+    Press(Key::Slash);
+    EXPECT_FALSE(MenuShown()) << "up high";
+    Facet<Behaviour>(z).GetNode().SetPosition(kStart);
+    RunFrames(2);
+
+    z.NoDebug = true;
+    Press(Key::Slash);
+    Press(Key::Equals);
+    EXPECT_FALSE(MenuShown()) << "in mission mode";
+    EXPECT_EQ(Time::Scale(), 1);
+    z.NoDebug = false;
+
+    Press(Key::Slash);
+    ASSERT_TRUE(MenuShown());
+    Press(Key::Slash);
+    EXPECT_FALSE(MenuShown()) << "Slash is a toggle";
+
+    Press(Key::Slash);
+    Press(Key::B);
+    EXPECT_TRUE(z.Egg);
+    Press(Key::Slash);
+    EXPECT_FALSE(MenuShown()) << "after a look that sets the egg flag";
+}
+
+TEST_F(DeveloperKeysTest, AKeyThatPicksALookStillDoesItsEverydayWork) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    Press(Key::Slash);
+    Press(Key::O);
+    EXPECT_EQ(z.AccessoryID, 0) << "with the menu open, O is the hero's look and leaves the accessory alone";
+    EXPECT_TRUE(Shown(z.Cape));
+    EXPECT_FALSE(Shown(z.Barcode));
+    EXPECT_FALSE(MenuShown());
+
+    // Without the menu, O is the accessory again, and the look does not undo what came before.
+    Press(Key::O);
+    EXPECT_EQ(z.AccessoryID, 1);
+    EXPECT_TRUE(Shown(z.Cape));
+}
+
+TEST_F(DeveloperKeysTest, PInTheMenuCyclesTheEyewearBeforeTheSoldierTakesThePatchesOff) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    Press(Key::Slash);
+    Press(Key::P);
+    EXPECT_EQ(z.EyewearID, 1) << "the eyewear moved on";
+    EXPECT_FALSE(Shown(z.EyepatchR));
+    EXPECT_TRUE(z.Egg);
+    EXPECT_EQ(z.MyRenderer->GetMesh(), z.PunishedMesh);
+    EXPECT_EQ(z.MyRenderer->GetMaterial(1).Shader, Shader::ToonCutoff);
+}
+
+TEST_F(DeveloperKeysTest, LooksThatLeaveTheMenuUsableToggleAndKeepWhatCameBefore) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    const bool grey_before = z.SelectGrayscale->IsEnabled();
+    Press(Key::Slash);
+    Press(Key::R);
+    EXPECT_TRUE(z.StudentManager->Pose);
+    Press(Key::Slash);
+    Press(Key::R);
+    EXPECT_FALSE(z.StudentManager->Pose) << "a second pose puts the students back";
+
+    Press(Key::Slash);
+    Press(Key::L);
+    Press(Key::Slash);
+    EXPECT_FALSE(MenuShown()) << "the agent sets the egg flag";
+    EXPECT_EQ(z.MyRenderer->GetMaterial(0).MainTexture, z.AgentSuit);
+
+    // Let the menu be used again, to see that one look only overwrites what it touches.
+    z.Egg = false;
+    Press(Key::Slash);
+    Press(Key::V);
+    EXPECT_EQ(z.MyRenderer->GetMesh(), z.LongUniform);
+    EXPECT_EQ(z.MyRenderer->GetMaterial(0).MainTexture, z.AgentSuit) << "the long skirt keeps the agent's suit";
+    EXPECT_FALSE(z.Egg);
+
+    Press(Key::Slash);
+    Press(Key::H);
+    EXPECT_EQ(z.SelectGrayscale->Desaturation, 1);
+    EXPECT_EQ(z.SelectGrayscale->IsEnabled(), grey_before) << "ink rage leaves the effect switched as it was";
+    EXPECT_EQ(z.Hairstyle, 15);
+}
+
+}  // namespace
+}  // namespace zv
