@@ -94,6 +94,20 @@ public:
     bool StartCutscene(std::string_view Filename, bool Keep);
     /// The bound shrine's protagonist, or nothing.
     Ref<ZelvireScript> BoundProtagonist() const;
+
+    /// Prepares the folder and its settings; in the first scene of a run, starts the welcome script.
+    void OnCreate() override;
+    void Update() override;
+    /// Binds the shrine of this scene and sets the working state. What it set before a failure stays.
+    void SchoolStart();
+
+private:
+    /// The scene-entry pass; true once the editor is active in this scene.
+    void EnterScene();
+    /// A scene-entry script: on the bound protagonist, or where none is bound on the editor's own object, which
+    /// goes with the scene.
+    bool StartEntryScript(std::string_view name);
+    void BindSpecials();
 };
 
 }  // namespace zv
