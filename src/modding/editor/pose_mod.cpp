@@ -6,21 +6,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/assets.h"
+#include "modding/editor/folder_names.h"
 #include "modding/script/cutscene_module.h"
 #include "player/zelvire/zelvire_basics.h"
 
 namespace zv {
 namespace {
-
-/// Absolute, or climbing out by a ".." segment. A scene-entry name begins with "/" and stays inside the folder.
-bool LeavesFolder(std::string_view name) {
-    for (size_t start = 0; start <= name.size();) {
-        const size_t end = std::min(name.find_first_of("/\\", start), name.size());
-        if (name.substr(start, end - start) == "..") return true;
-        start = end + 1;
-    }
-    return name.find(':') != std::string_view::npos;
-}
 
 constexpr std::array kFolders = {"PoseMode/Cutscenes/ModScript",
                                  "PoseMode/Cutscenes/",
@@ -95,7 +86,8 @@ Ref<ZelvireScript> qz_PoseMod::BoundProtagonist() const {
 }
 
 bool qz_PoseMod::StartCutscene(std::string_view Filename, bool Keep) {
-    if (LeavesFolder(Filename)) return false;
+    // A scene-entry name begins with "/" and stays inside the folder.
+    if (editor::ClimbsOut(Filename)) return false;
     const Ref<ZelvireScript> bound = BoundProtagonist();
     if (!Keep && !bound) return false;
     const std::string path = fmt::format("{}{}.txt", kCutscenes, Filename);
