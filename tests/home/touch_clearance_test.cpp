@@ -6,6 +6,7 @@
 #include "engine/ui/widget.h"
 #include "home/phone/pause_screen_script.h"
 #include "home/scene_test.h"
+#include "modes/mission/mission_mode_menu_script.h"
 
 namespace zv {
 namespace {
@@ -29,6 +30,13 @@ protected:
             if (low.x < high.x && low.y < high.y) rects.push_back(Rect{low.x, low.y, high.x - low.x, high.y - low.y});
         });
         return rects;
+    }
+
+    void OpenMissionWindow(int entry) {
+        Press(Button::A);
+        The<MissionModeMenuScript>().Selected = entry;
+        Press(Button::A);
+        RunSeconds(1);
     }
 };
 
@@ -63,6 +71,8 @@ TEST_F(TouchClearanceTest, NothingOnTheRoadLiesUnderTheOnScreenControls) {
              Press(Button::A);
              RunSeconds(1);
          }},
+        {"MissionModeScene", [this] { OpenMissionWindow(MissionModeMenuScript::kRandomEntry); }},
+        {"MissionModeScene", [this] { OpenMissionWindow(MissionModeMenuScript::kCustomEntry); }},
     };
     for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(1600, 720)}) {
         Screen::SetSize(size);

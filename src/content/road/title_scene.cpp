@@ -11,7 +11,6 @@
 #include "engine/render/light.h"
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scenes.h"
 #include "home/road/title_menu_script.h"
 #include "home/road/title_sponsor_script.h"
 
@@ -44,7 +43,6 @@ void AddMenu(const Interface& screen, TitleMenuScript& title) {
     for (const int idle : {TitleMenuScript::kLoad, TitleMenuScript::kSettings, TitleMenuScript::kExtras}) {
         menu.Labels[idle]->SetAlpha(kDimmed);
     }
-    if (!Scenes::Exists("MissionModeScene")) menu.Labels[TitleMenuScript::kMissionMode]->SetAlpha(kDimmed);
 }
 
 TitleSponsorScript& AddSponsorPanel(const Interface& screen) {

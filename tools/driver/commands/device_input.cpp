@@ -5,6 +5,7 @@
 #include "driver/registry.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/devices.h"
 
 namespace zv {
@@ -40,6 +41,54 @@ const Keyword<Action> kKey("key", [](Words& words) {
     event.type = SDL_KEYDOWN;
     event.key.keysym.scancode = static_cast<SDL_Scancode>(*key);
     return HoldEvent(event, SDL_KEYUP, words);
+});
+
+SDL_Scancode ScancodeOf(char letter) {
+    if (letter >= 'a' && letter <= 'z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (letter - 'a'));
+    if (letter >= 'A' && letter <= 'Z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (letter - 'A'));
+    if (letter == '0') return SDL_SCANCODE_0;
+    if (letter >= '1' && letter <= '9') return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (letter - '1'));
+    if (letter == '-') return SDL_SCANCODE_MINUS;
+    if (letter == ' ') return SDL_SCANCODE_SPACE;
+    throw ScriptError("\"type\" knows no key for '{}'", letter);
+}
+
+SDL_Event KeyEvent(SDL_Scancode key, bool down) {
+    SDL_Event event{.key = {}};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.scancode = key;
+    return event;
+}
+
+// Each letter as a keyboard gives it: the key goes down, its text arrives, and the key comes up in the next frame.
+const Keyword<Action> kType("type", [](Words& words) -> Action {
+    const std::string text = words.Text();
+    for (const char letter : text) ScancodeOf(letter);
+    return [text](Driver& driver) {
+        for (const char letter : text) {
+            Send(driver, KeyEvent(ScancodeOf(letter), true));
+            SDL_Event typed{.text = {}};
+            typed.type = SDL_TEXTINPUT;
+            typed.text.text[0] = letter;
+            Send(driver, typed);
+            driver.RunFrames(1);
+            Send(driver, KeyEvent(ScancodeOf(letter), false));
+            driver.RunFrames(1);
+        }
+    };
+});
+
+// Puts the text on the clipboard, then presses Ctrl+V.
+const Keyword<Action> kPaste("paste", [](Words& words) -> Action {
+    return [text = words.Text()](Driver& driver) {
+        WriteClipboard(text);
+        Send(driver, KeyEvent(SDL_SCANCODE_LCTRL, true));
+        Send(driver, KeyEvent(SDL_SCANCODE_V, true));
+        driver.RunFrames(1);
+        Send(driver, KeyEvent(SDL_SCANCODE_V, false));
+        Send(driver, KeyEvent(SDL_SCANCODE_LCTRL, false));
+        driver.RunFrames(1);
+    };
 });
 
 const Keyword<Action> kClick("click", [](Words& words) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zv {
+
+class MissionModeMenuScript;
+struct MissionNumbers;
+
+}  // namespace zv
