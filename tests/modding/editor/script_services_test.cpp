@@ -1,4 +1,6 @@
 #include "engine/audio/audio_source.h"
+#include "engine/input/input_state.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/storage/assets.h"
@@ -10,6 +12,7 @@
 #include "school/student/student_script.h"
 #include "school/student/student_wardrobe.h"
 #include "support/school_test.h"
+#include "support/staged_school_test.h"
 
 namespace zv {
 namespace {
@@ -85,15 +88,20 @@ TEST_F(ScriptServicesTest, AccessoriesShowByTheirNumberAndObjectsComeInTheScenes
     EXPECT_FLOAT_EQ(played.Pitch, 1.5f);
 }
 
-TEST_F(ScriptServicesTest, SheWearsRavozasBodyOnHerOwnBonesEvenTheSecondTime) {
+class BorrowedBodyTest : public StagedSchoolTest {};
+
+TEST_F(BorrowedBodyTest, SheWearsRavozasBodyOnHerOwnBonesEvenTheSecondTime) {
+    Stage({1});
+    PlaceHer(InCorridor(0), kEast);
+    qz_PoseMod& editor = The<qz_PoseMod>();
     for (int time = 0; time < 2; ++time) {
-        editor->PlayAsZelvireKun();
+        editor.PlayAsZelvireKun();
         RunFrames();
     }
     Node& her = Facet<Behaviour>(Zelvire()).GetNode();
-    ASSERT_TRUE(editor->ZelvireKun);
-    EXPECT_TRUE(editor->ZelvireKun->IsWithin(her));
-    EXPECT_FALSE(editor->ZelvireKun->Get<StudentScript>()->IsEnabled());
+    ASSERT_TRUE(editor.ZelvireKun);
+    EXPECT_TRUE(editor.ZelvireKun->IsWithin(her));
+    EXPECT_FALSE(editor.ZelvireKun->Get<StudentScript>()->IsEnabled());
     EXPECT_FALSE(Facet<ZelvireRig>(Zelvire()).MyRenderer->GetMesh());
 
     int borrowed = 0;
@@ -111,6 +119,18 @@ TEST_F(ScriptServicesTest, SheWearsRavozasBodyOnHerOwnBonesEvenTheSecondTime) {
     }
     // Both copies' skeletons, from the hips to the eyes.
     EXPECT_GE(borrowed, 2 * 29);
+
+    // Her walk moves the borrowed body with her.
+    const Vec3 hips = editor.ZelvireKun->Position();
+    auto& forward = InputState::Current().Scripted.Axes[static_cast<size_t>(Axis::Vertical)];
+    forward = 1;
+    RunSeconds(1);
+    forward = 0;
+    EXPECT_GT(Distance(editor.ZelvireKun->Position(), hips), 0.5f);
+    Node& eye = GetScene().NewNode("Onlooker", her.TransformPoint({0.8f, 1.4f, 2.5f}));
+    eye.LookAt(her.Position() + kUp * 0.9f);
+    eye.Add<Camera>().Depth = 0.5f;
+    Shot("borrowed_body");
 }
 
 }  // namespace
