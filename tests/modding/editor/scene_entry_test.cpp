@@ -67,6 +67,20 @@ TEST_F(SceneEntryTest, WithoutAShrineTheScenesScriptRunsOnTheEditorOnceAnEntryAn
     EXPECT_EQ(Started().size(), 1u);
 }
 
+TEST_F(SceneEntryTest, LInTheWelcomeSceneSkipsToLoadingUntilTheScenesOwnScriptHasStarted) {
+    Enter("WelcomeScene");
+    Release(Key::L);
+    RunFrames();
+    EXPECT_EQ(GetScene().Name(), "LoadingScene");
+
+    ASSERT_TRUE(Assets::Write("PoseMode/Cutscenes/ModScript/WelcomeScene.txt", "WelcomeScene" + kWait));
+    Enter("WelcomeScene");
+    EXPECT_TRUE(Editor().Added);
+    Release(Key::L);
+    RunFrames();
+    EXPECT_EQ(GetScene().Name(), "WelcomeScene");
+}
+
 TEST_F(SceneEntryTest, TheSchoolBindsItsShrineAndStartsZelBeforeItsOwnScriptOnHer) {
     for (const char* name : {"zel", "SchoolScene"}) {
         ASSERT_TRUE(Assets::Write(fmt::format("PoseMode/Cutscenes/ModScript/{}.txt", name), std::string(name) + kWait));
