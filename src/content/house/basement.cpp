@@ -1,19 +1,13 @@
-#include "content/figures/figure.h"
 #include "content/house/house.h"
 #include "content/props/equipment.h"
 #include "content/props/fittings.h"
 #include "content/props/furniture.h"
-#include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "home/house/home_video_camera_script.h"
-#include "school/looks/cosmetic_script.h"
 #include "social/subtitles/speaker.h"
-#include "state/globals/scheme_globals.h"
-#include "state/globals/school_globals.h"
-#include "state/tables/json_script.h"
 
 namespace zv {
 namespace {
@@ -21,8 +15,6 @@ namespace {
 constexpr float kHalf = 3;
 constexpr float kBrickPitch = 0.75f;
 constexpr float kCeiling = 2.7f;
-const Vec3 kChairAt{-0.6f, 0, 1};
-constexpr float kChairYaw = 130;
 
 void AddShell(Node& room) {
     MeshBuilder b;
@@ -58,38 +50,12 @@ void AddShell(Node& room) {
     bulb.Intensity = 0.8f;
 }
 
-void AddPrisoner(const House& house, Node& room) {
-    Node& chair = PlaceProp(room, props::Chair(paint::kDarkWood).Solid({0.6f, 1, 0.7f}), kChairAt, kChairYaw);
-    MeshBuilder b;
-    b.Paint(0xC9AE7C).Row(3, {0, 0.05f, 0}, [&] {
-        b.Push({0, 0.74f, -0.06f}, {}, {1.15f, 1, 0.95f}).Torus(kZero, 0.2f, 0.013f).Pop();
-    });
-    house.Hub.RopeGroup = chair.AddChild("RopeGroup");
-    house.Hub.RopeGroup->Add<MeshRenderer>(b.Build("Ropes"));
-    house.Hub.Victim = chair.AddChild("Victim");
-    chair.Add<SphereCollider>(2.0f).AsZone();
-    chair.Add<HomeZelvireDetectorScript>();
-
-    const Vec3 seat = chair.Position();
-    house.AddTrigger(kPrisoner, seat + chair.Forward() * 0.6f, {0.5f, 0.5f}, "Prisoner", seat + kUp * 1.6f)
-        .SetRgb(kWhite.Shaded(0.6f));
-    house.AddSpot(kPrisoner, seat + chair.Forward() * 1.6f + kUp * 1.2f, seat + kUp * 0.9f);
-    if (SchoolGlobals::KidnapVictim == 0) return;
-    const Figure victim = BuildCastFigure(*house.Hub.Victim, false);
-    victim.Cosmetic->JSON = house.World.FindFirst<JsonScript>();
-    victim.Cosmetic->StudentID = SchoolGlobals::KidnapVictim;
-    victim.Cosmetic->Kidnapped = true;
-    victim.CharacterAnimation->Play("f02_kidnapIdle_01");
-}
-
 void AddVideoCamera(const House& house, Node& room) {
-    constexpr int kRansomScheme = 6, kTapeStage = 5;
-    const Vec3 foot = kChairAt + Euler(0, kChairYaw, 0) * Vec3(0, 0, 2);
-    Node& tripod = PlaceProp(room, props::TripodCamera(), foot, kChairYaw + 180);
-    tripod.SetActive(SchoolGlobals::KidnapVictim == house.Zelvire.VictimID &&
-                     SchemeGlobals::GetSchemeStage(kRansomScheme) >= kTapeStage);
+    const Vec3 foot = kPrisonerChairAt + Euler(0, kPrisonerChairYaw, 0) * Vec3(0, 0, 2);
+    Node& tripod = PlaceProp(room, props::TripodCamera(), foot, kPrisonerChairYaw + 180);
     house.Hub.Tripod = tripod;
-    house.AddSpot(kBasementTape, tripod.TransformPoint({0, 1.3f, 0.45f}), room.TransformPoint(kChairAt + kUp * 0.9f));
+    house.AddSpot(kBasementTape, tripod.TransformPoint({0, 1.3f, 0.45f}),
+                  room.TransformPoint(kPrisonerChairAt + kUp * 0.9f));
 
     tripod.Add<AudioSource>(Speech(Speaker::Girl, "...daddy...please...help...I'm scared...", 5));
     auto& camera = tripod.Add<HomeVideoCameraScript>();
@@ -109,8 +75,9 @@ void AddVideoCamera(const House& house, Node& room) {
 void AddBasement(const House& house) {
     Node& room = house.World.NewNode("Basement", {0, kBasementFloor, 0});
     AddShell(room);
-    AddPrisoner(house, room);
+    // The prisoner shows or hides the tripod, so it comes first.
     AddVideoCamera(house, room);
+    AddPrisoner(house, room);
     PlaceProp(room, props::Shelves(1), {-2.75f, 0, 0.2f}, 90);
     PlaceProp(room, props::Shelves(2), {-0.3f, 0, -2.75f});
     PlaceProp(room, props::Cartons(), {-2.3f, 0, 2.3f}, 20);

@@ -8,6 +8,9 @@
 namespace zv {
 
 inline constexpr float kBasementFloor = -10;
+/// In the basement.
+inline constexpr Vec3 kPrisonerChairAt{-0.6f, 0, 1};
+inline constexpr float kPrisonerChairYaw = 130;
 
 /// The home scene while it is being built. The bedroom spans x and z from -2.5 to 2.5, and is seen from the north.
 struct House {
@@ -40,6 +43,8 @@ private:
 // The rooms, with their lights.
 void AddBedroom(const House& house);
 void AddBasement(const House& house);
+/// The student tied to a chair in the basement, and the menu before her.
+void AddPrisoner(const House& house, Node& room);
 
 // The activities, each with its furniture.
 void AddExits(const House& house);

@@ -5,6 +5,8 @@
 #include "engine/ui/widgets.h"
 #include "home/house/home_camera_script.h"
 #include "home/house/home_hub.h"
+#include "home/house/home_prisoner_chan_script.h"
+#include "home/house/home_prisoner_script.h"
 #include "home/house/home_zelvire_script.h"
 #include "state/globals/home_globals.h"
 
@@ -16,9 +18,9 @@ void HomeVideoCameraScript::Update() {
         HomeCamera->ID = kBasementTape;
         HomeZelvire->CanMove = false;
         HomeZelvire->GetNode().SetActive(false);
-        Pending("HomePrisonerChanScript::LookAhead");
+        HomePrisonerChan->LookAhead = true;
     }
-    if (HomeCamera->ID == kBasementTape) PlayTape();
+    if (HomeCamera->ID == kBasementTape && !HomePrisoner->Bantering) PlayTape();
 }
 
 bool HomeVideoCameraScript::UpdatePrompt() {

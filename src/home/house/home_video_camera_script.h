@@ -12,6 +12,9 @@ public:
     WIRED(HomeDarknessScript, HomeDarkness);
     WIRED(HomeZelvireScript, HomeZelvire);
     WIRED(HomeCameraScript, HomeCamera);
+    /// She looks into the lens while it records, and the tape waits while she is speaking.
+    WIRED(HomePrisonerChanScript, HomePrisonerChan);
+    WIRED(HomePrisonerScript, HomePrisoner);
     /// A button to hold, like those at school: its panel, its ring and its text.
     WIRED(Panel, Prompt);
     WIRED(Sprite, Circle);
