@@ -152,6 +152,13 @@ TEST_F(PoseFileTest, APoseIsSavedFromTheEditedStudentAndLoadedBackOnHerBones) {
     editor.LoadPose("Pose_0");
     EXPECT_NEAR(std::abs(glm::dot(editor.FindBone(body, "LeftForeArm")->LocalRotation(), posed)), 1, 0.001f);
     EXPECT_FALSE(editor.FindBone(body, "NoSuchBone"));
+
+    // Line i goes to bone i whatever its name; past the 29 bones the load fails, the bones before it placed.
+    std::string long_pose;
+    for (int line = 0; line < 30; ++line) long_pose += "x/0/0/0/1/1/1/1/0/0,5/0\r\n";
+    ASSERT_TRUE(Assets::Write("PoseMode/Poses/Long.txt", long_pose));
+    EXPECT_THROW(editor.LoadPose("Long"), Error);
+    EXPECT_FLOAT_EQ(editor.FindBone(body, "eye_Right")->LocalPosition().y, 0.5f);
 }
 
 }  // namespace
