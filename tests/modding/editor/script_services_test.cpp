@@ -54,6 +54,12 @@ TEST_F(ScriptServicesTest, HairPastTheListIsStyleOneInTheSameColourAndClothesTak
     editor->SetClothing(student, 2);
     EXPECT_EQ(student.Schoolwear, SchoolwearType::Swimsuit);
     EXPECT_EQ(student.MyRenderer->GetMesh(), hers.SchoolSwimsuit);
+    editor->SetClothing(student, 4);
+    const StudentOutfit& gi = student.Wardrobe->JudoGi;
+    ASSERT_TRUE(gi.Mesh);
+    EXPECT_EQ(student.MyRenderer->GetMesh(), gi.Mesh);
+    EXPECT_EQ(student.MyRenderer->GetMaterial(gi.FaceSlot).MainTexture, looks.FaceTexture);
+    EXPECT_EQ(student.MyRenderer->GetMaterial(gi.FaceSlot == 0 ? 1 : 0).MainTexture, gi.Texture);
     editor->SetUniform(student, 2);
     EXPECT_EQ(student.MyRenderer->GetMesh(), looks.FemaleUniforms[2]);
     EXPECT_THROW(editor->SetUniform(student, 999), Error);
@@ -86,6 +92,12 @@ TEST_F(ScriptServicesTest, AccessoriesShowByTheirNumberAndObjectsComeInTheScenes
     EXPECT_TRUE(played.IsPlaying());
     EXPECT_TRUE(played.Loop);
     EXPECT_FLOAT_EQ(played.Pitch, 1.5f);
+    editor->PlaySound("tune.ogg", 1, 2, 3);
+    RunFrames();
+    const Ref<Node> spot = GetScene().Find("One shot audio");
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(spot->Position(), Vec3(1, 2, 3));
+    EXPECT_TRUE(spot->Get<AudioSource>()->IsPlaying());
 }
 
 class BorrowedBodyTest : public StagedSchoolTest {};
