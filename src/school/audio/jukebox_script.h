@@ -32,6 +32,8 @@ public:
     /// All that can replace the layers, `Custom` among them.
     Array<Ref<AudioSource>> SpecialTracks;
     Ref<AudioSource> Confession;
+    /// A mission's own music, among the special tracks.
+    Ref<AudioSource> MissionMode;
 
     /// From 1 to 5.
     Array<TrackSet> TrackSets;
@@ -49,6 +51,7 @@ public:
     bool Egg = false;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
@@ -61,6 +64,9 @@ public:
     void PlayCustom();
 
 private:
+    /// The special tracks that were playing when the jukebox was switched off, to go on when it is back.
+    Array<Ref<AudioSource>> interrupted_;
+
     void FadeLayers();
     void OfferKeyTracks();
 };
