@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "modding/editor/editor_names.h"
 #include "modding/editor/pose_mod.h"
+#include "modes/mission/nemesis_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/staff/delinquent_script.h"
@@ -19,7 +20,7 @@ constexpr float kStartAmount = 0.005f;
 constexpr int kShrineLabels = 6;
 constexpr int kNamedSpecials = 8;
 constexpr int kFirstDelinquent = 10, kDelinquents = 5;
-constexpr int kRudeze = 16;
+constexpr int kNemesis = 15, kRudeze = 16;
 
 template <class Container>
 Array<std::string> Names(const Container& names) {
@@ -118,7 +119,8 @@ void qz_PoseMod::BindSpecials() {
             }
         }
     }
-    Pending("NemesisScript::Find");
+    const Ref<NemesisScript> nemesis = scene.FindFirst<NemesisScript>();
+    SpecialsRefs[kNemesis] = nemesis ? Ref<Node>(nemesis->GetNode()) : Ref<Node>();
     try {
         SpecialsRefs[kRudeze] = scene.Find("SCP");
     } catch (const Error&) {
