@@ -115,10 +115,10 @@ TEST_F(SceneEntryTest, TheSchoolBindsItsShrineAndStartsZelBeforeItsOwnScriptOnHe
     EXPECT_FLOAT_EQ(editor.Amount, 0.005f);
     EXPECT_TRUE(editor.PoseMenuEnabled);
 
-    // A restart binds and starts afresh.
+    // A restart binds and starts afresh. Here the back-quote key also has the school reloaded, so set the flag.
     editor.Amount = 1;
-    Release(Key::BackQuote);
-    RunFrames();
+    editor.LevelRestarted = true;
+    RunFrames(2);
     EXPECT_FLOAT_EQ(editor.Amount, 0.005f);
     EXPECT_EQ(Started().size(), 4u);
 }
