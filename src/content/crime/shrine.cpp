@@ -113,13 +113,20 @@ MeshPtr TurtleMesh() {
     return b.Build("Turtle");
 }
 
+/// The players' editor borrows this window and takes its first six labels for rows 1 to 5 and 7, so the gap row has
+/// no label and the title comes after the rows.
 void AddWindow(PrayScript& shrine, const Ui& windows) {
-    const Ui window = windows.Window("Shrine", {420, 70}, {560, 480});
+    constexpr Vec2 kSize{560, 480};
+    constexpr float kTop = 150, kStep = 50;
+    const Ui window = windows.Window("", {420, 70}, kSize);
     shrine.PrayWindow = window.GetNode();
+    const Ui rows = window.Group("Rows", {0, -15});
+    const MenuLayout layout{.Top = kTop, .Step = kStep, .Width = 460, .Style = text::kEntry.Sized(34)};
     const Menu menu =
-        window.Group("Rows", {0, -15})
-            .List({"Disable Sanity Anims", "Lose 50 Sanity", "Summon Victim", "Gather Weapons", "Purify", "", "Leave"},
-                  {.Top = 150, .Step = 50, .Width = 460, .Style = text::kEntry.Sized(34)});
+        rows.List({"Disable Sanity Anims", "Lose 50 Sanity", "Summon Victim", "Gather Weapons", "Purify"}, layout);
+    const float leave_at = kTop - kStep * static_cast<float>(PrayScript::kLeave - PrayScript::kSanityAnims);
+    rows.Text("Leave", {menu.Labels[PrayScript::kSanityAnims]->GetNode().LocalPosition().x, leave_at}, layout.Style);
+    window.Ribbon("Shrine", {0, kSize.y / 2 - 4});
     shrine.Highlight = menu.Cursor;
     shrine.SanityLabel = menu.Labels[PrayScript::kSanityAnims];
     shrine.VictimLabel = menu.Labels[PrayScript::kSummon];
@@ -129,7 +136,8 @@ void AddWindow(PrayScript& shrine, const Ui& windows) {
 }  // namespace
 
 void AddShrine(SchoolDay& day) {
-    Node& root = day.World.Place("Shrine").AddChild("Shrine");
+    // The players' editor finds the shrine by this name.
+    Node& root = day.World.Place("Shrine").AddChild("AquariumMesh");
     root.Add<MeshRenderer>(ShrineMesh()).CullDistance = kCullDistance;
     root.Add<BoxCollider>(Vec3(2.2f, kRidge, 1.8f), kUp * (kRidge / 2));
 

@@ -1,31 +1,93 @@
 #include "modding/editor/pose_mod.h"
 
 #include "crime/shrine/pray_script.h"
+#include "engine/input/input.h"
+#include "engine/runtime.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/assets.h"
+#include "modding/editor/folder_names.h"
 #include "modding/script/cutscene_module.h"
 #include "player/zelvire/zelvire_basics.h"
 
 namespace zv {
 namespace {
 
-/// Absolute, or climbing out by a ".." segment. A scene-entry name begins with "/" and stays inside the folder.
-bool LeavesFolder(std::string_view name) {
-    for (size_t start = 0; start <= name.size();) {
-        const size_t end = std::min(name.find_first_of("/\\", start), name.size());
-        if (name.substr(start, end - start) == "..") return true;
-        start = end + 1;
-    }
-    return name.find(':') != std::string_view::npos;
+constexpr std::array kFolders = {"PoseMode/Cutscenes/ModScript",
+                                 "PoseMode/Cutscenes/",
+                                 "PoseMode/Plugins/",
+                                 "PoseMode/Sounds/",
+                                 "PoseMode/Poses/",
+                                 "PoseMode/Saves/",
+                                 "PoseMode/Phone/"};
+constexpr std::string_view kSettings = "PoseMode/Settings.txt";
+constexpr std::string_view kFreshSettings = "UsePhoneMenu:false\nCustomBackground:\n\n";
+constexpr std::string_view kEntryScripts = "/ModScript/";
+
+bool EntryScriptExists(std::string_view name) {
+    return Assets::Exists(fmt::format("{}ModScript/{}.txt", qz_PoseMod::kCutscenes, name));
 }
 
 }  // namespace
+
+void qz_PoseMod::OnCreate() {
+    Added = Added2 = false;
+    for (const char* folder : kFolders) {
+        if (!Assets::MakeFolder(folder)) break;
+    }
+    if (!Assets::Exists(kSettings)) (void)Assets::Write(kSettings, kFreshSettings);
+    // Every scene has its own editor; the welcome script is for the start of a run, in its first scene.
+    if (Runtime::Current().LoadCount() == 0 && EntryScriptExists("welcome")) {
+        (void)StartCutscene(fmt::format("{}welcome", kEntryScripts), true);
+    }
+}
+
+void qz_PoseMod::Update() {
+    if (!Added) return EnterScene();
+    if (Input::Released(Key::BackQuote)) {
+        LevelRestarted = true;
+        if (PoseMode) Pending("qz_PoseMod::CloseMenu");
+    }
+    if (LevelRestarted) {
+        // Cleared here, where it is acted on, so that a scene without the shrine enters once and not every frame.
+        LevelRestarted = false;
+        Added = Added2 = false;
+        return;
+    }
+    if (Input::Released(Key::X) && !FreeCam) Pending(PoseMode ? "qz_PoseMod::CloseMenu" : "qz_PoseMod::OpenMenu");
+    if (!Turtle) return;
+    Pending("qz_PoseMod::MenuInput");
+    Pending("qz_PoseMod::FreeCamera");
+}
+
+void qz_PoseMod::EnterScene() {
+    const std::string& scene = GetScene().Name();
+    if (scene == "WelcomeScene" && Input::Released(Key::L)) Scenes::Load("LoadingScene");
+    if (scene == "HomeScene" && !std::exchange(Added2, true) && EntryScriptExists("home")) {
+        (void)StartEntryScript("home");
+    }
+    if (scene == "SchoolScene") {
+        SchoolStart();
+        Added = true;
+        if (EntryScriptExists("zel")) (void)StartEntryScript("zel");
+    }
+    if (EntryScriptExists(scene)) {
+        Added = true;
+        (void)StartEntryScript(scene);
+    }
+}
+
+bool qz_PoseMod::StartEntryScript(std::string_view name) {
+    return StartCutscene(fmt::format("{}{}", kEntryScripts, name), !BoundProtagonist());
+}
 
 Ref<ZelvireScript> qz_PoseMod::BoundProtagonist() const {
     return Turtle ? Ref<ZelvireScript>(Turtle->Zelvire) : Ref<ZelvireScript>();
 }
 
 bool qz_PoseMod::StartCutscene(std::string_view Filename, bool Keep) {
-    if (LeavesFolder(Filename)) return false;
+    // A scene-entry name begins with "/" and stays inside the folder.
+    if (editor::ClimbsOut(Filename)) return false;
     const Ref<ZelvireScript> bound = BoundProtagonist();
     if (!Keep && !bound) return false;
     const std::string path = fmt::format("{}{}.txt", kCutscenes, Filename);

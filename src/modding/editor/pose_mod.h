@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
 
@@ -94,6 +95,69 @@ public:
     bool StartCutscene(std::string_view Filename, bool Keep);
     /// The bound shrine's protagonist, or nothing.
     Ref<ZelvireScript> BoundProtagonist() const;
+
+    /// Prepares the folder and its settings; in the first scene of a run, starts the welcome script.
+    void OnCreate() override;
+    void Update() override;
+    /// Binds the shrine of this scene and sets the working state. What it set before a failure stays.
+    void SchoolStart();
+
+    // Files: transform lines, scenes, poses and the settings. A file is written whole and then put in place.
+    /// Appends the line of t's local pose to the file; the second form, of its world pose.
+    void SaveTransform(std::string_view FileName, const Node& t);
+    void SaveTransform2(std::string_view FileName, const Node& t);
+    /// Places t by a transform line in its local pose; the second form, in its world pose. The scale is local in both.
+    static void LoadTransform(std::string_view TextLine, Node& t);
+    static void LoadTransform2(std::string_view TextLine, Node& t);
+    /// The first of the character and all below it of that name, inactive ones too.
+    static Ref<Node> FindBone(Node& Character, std::string_view BoneName);
+    /// A new numbered scene file, "PoseMode/save_" + n + ".txt", of every key-edited object; or by that name.
+    void SaveScene();
+    void SaveScene(std::string_view FileName);
+    /// "PoseMode/" + the name + ".txt": each stored object placed again, its own lines on its own transforms.
+    void LoadScene(std::string_view FileName);
+    /// A new numbered "PoseMode/Poses/Pose_" + n + ".txt" of the edited student's bones.
+    void SavePose();
+    /// "PoseMode/Poses/" + the name + ".txt", line by line on the edited student's bones.
+    void LoadPose(std::string_view FileName);
+    /// Reads Settings.txt as the menu opens: `UsePhoneMenu`, and the desktop picture.
+    void ReadSettings();
+
+    // Services for scripts. The sounds ignore every failure; the others throw to the calling line.
+    /// Plays "PoseMode/Sounds/" + the name once at that point of the world.
+    void PlaySound(std::string_view FileName, float x, float y, float z);
+    /// From a new source on `thing`.
+    void PlaySound(std::string_view FileName, bool Loop, Node* thing, float Volume, float Pitch = 1);
+    /// Below 4 the school's wear by number; 4 the judo gi. Always her swimsuit for the student's.
+    void SetClothing(StudentScript& Student, int Clothe);
+    void SetUniform(StudentScript& Student, int Clothe);
+    /// Keeps the hair colour; past the last style, style 1.
+    void StudentHair(StudentScript& Student, int Hair);
+    /// Shows or hides the accessory numbered by `Accessory` on the edited student.
+    void SetAccessory(bool Set);
+    /// The protagonist wears a copy of student 1's body, on her own bones.
+    void PlayAsZelvireKun();
+    /// The objects of that kind at these places of the scene's order: `qz_i`, and with `Plus2` the two after it.
+    template <class T>
+    void GetObject(int qz_i, bool Plus2, Array<Ref<Node>>& Objects) const;
+
+private:
+    /// The scene-entry pass; true once the editor is active in this scene.
+    void EnterScene();
+    /// A scene-entry script: on the bound protagonist, or where none is bound on the editor's own object, which
+    /// goes with the scene.
+    bool StartEntryScript(std::string_view name);
+    void BindSpecials();
 };
+
+template <class T>
+void qz_PoseMod::GetObject(int qz_i, bool Plus2, Array<Ref<Node>>& Objects) const {
+    const std::vector<T*> found = GetScene().template FindAll<T>();
+    const int wanted = Plus2 ? 3 : 1;
+    for (int slot = 0; slot < wanted; ++slot) {
+        const int at = qz_i + slot;
+        if (at >= 0 && at < std::ssize(found)) Objects[slot] = found[at]->GetNode();
+    }
+}
 
 }  // namespace zv

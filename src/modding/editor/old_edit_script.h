@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace zv {
+
+/// Marks an object that the editor's keys edit; a scene file stores every object that carries one.
+class qz_OldEditScript : public Behaviour {};
+
+}  // namespace zv
