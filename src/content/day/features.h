@@ -91,5 +91,7 @@ void AddWoodChipper(SchoolDay& day);
 /// The hidden shrine and its favours.
 void AddShrine(SchoolDay& day);
 void AddGraves(SchoolDay& day);
+/// The ritual circle, the skull on its altar and the demon realm.
+void AddOccult(SchoolDay& day);
 
 }  // namespace zv

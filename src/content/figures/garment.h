@@ -50,5 +50,7 @@ struct Garment {
 };
 
 Garment GarmentOf(Outfit outfit, Wearer wearer);
+/// A costume of the game's own colours, cuffs on the hands, for looks that no wardrobe stocks.
+TexturePtr DyedCostumeTexture(const Dyes& dyes);
 
 }  // namespace zv

@@ -158,6 +158,13 @@ TexturePtr OutfitTexture(Outfit outfit, Wearer wearer, Footwear footwear, Stylin
     return Memo(paint, outfit, wearer == Wearer::Boy, footwear, styling);
 }
 
+TexturePtr DyedCostumeTexture(const Dyes& dyes) {
+    Image image = WholePerson();
+    PaintClothes(image, dyes, Footwear::Indoor);
+    Fill(image, Patch::Hand, dyes.Cuff);
+    return Finish(std::move(image), "Costume");
+}
+
 TexturePtr SkinTexture(int tone) {
     if (tone < 0 || tone >= kSkinToneCount) throw Error("There is no skin tone {}", tone);
     const auto paint = [&] {
