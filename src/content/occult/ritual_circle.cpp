@@ -124,7 +124,8 @@ void AddFlameLook(ArmDetectorScript& circle, ZelvireScript& zelvire) {
 
     ParticleSettings fire = particles::Fire();
     fire.Area = {0.06f, 0.06f, 0.06f};
-    fire.Size = {0.06f, 0.14f};
+    fire.Size = {0.08f, 0.18f};
+    fire.EmissionRate = 36;
     fire.StartColor = Color::Hex(kFlame);
     for (const auto& [hand, name, flame] : {std::tuple{rig.RightHand, "RightFlame", &circle.RightFlame},
                                             std::tuple{rig.LeftHand, "LeftFlame", &circle.LeftFlame}}) {
