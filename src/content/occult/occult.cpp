@@ -27,6 +27,7 @@ void AddOccult(SchoolDay& day) {
     AddRitualSkull(day, screen);
     AddRitualCircle(day, screen);
     AddDemonRealm(day, screen);
+    AddRitualProps(day);
 }
 
 }  // namespace zv

@@ -18,5 +18,7 @@ OccultScreen AddOccultScreen(SchoolDay& day);
 void AddRitualSkull(SchoolDay& day, const OccultScreen& screen);
 void AddRitualCircle(SchoolDay& day, const OccultScreen& screen);
 void AddDemonRealm(SchoolDay& day, const OccultScreen& screen);
+/// The knife-heating stand and the laptop with its video.
+void AddRitualProps(SchoolDay& day);
 
 }  // namespace zv
