@@ -6,6 +6,7 @@ class HomeCameraScript;
 class HomeCharmChangerScript;
 class HomeDarknessScript;
 class HomeExitScript;
+class HomeInternetScript;
 class HomeMangaScript;
 class HomePrisonerChanScript;
 class HomePrisonerScript;

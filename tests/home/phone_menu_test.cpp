@@ -1,4 +1,5 @@
 #include "crime/police/police_script.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/image_effects.h"
@@ -13,10 +14,12 @@
 #include "home/phone/settings_script.h"
 #include "home/phone/stats_script.h"
 #include "home/scene_test.h"
+#include "modes/mission/mission_mode_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_rig.h"
 #include "player/zelvire/zelvire_screen.h"
+#include "school/audio/jukebox_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
@@ -194,10 +197,14 @@ TEST_F(PhoneMenuTest, OnAMissionTheMusicIconStepsItsMusicAndOnlyTheSchoolShowsTh
 
     Enter("SchoolScene", 0.2f);
     EXPECT_TRUE(Phone().MissionModeIcons->IsActive());
+    // The mission's fly-in keeps the phone shut until it is skipped.
+    Press(Button::A);
+    RunFrames(2);
     Open(PhonePage::Music);
     EXPECT_TRUE(Phone().MainMenu->IsActive());
-    const auto pending = ProblemDescriptions(Problem::Pending);
-    EXPECT_TRUE(std::ranges::count(pending, "MissionModeScript::ChangeMusic"));
+    const MissionModeScript& referee = *GetScene().FindFirst<MissionModeScript>(Search::All);
+    EXPECT_EQ(referee.MusicID, 2);
+    EXPECT_EQ(referee.Jukebox->MissionMode->Clip.Name(), referee.StealthMusic[2].Name());
 }
 
 }  // namespace

@@ -94,4 +94,7 @@ void AddGraves(SchoolDay& day);
 /// The ritual circle, the skull on its altar and the demon realm.
 void AddOccult(SchoolDay& day);
 
+// The developer's window.
+void AddDebugMenu(SchoolDay& day);
+
 }  // namespace zv

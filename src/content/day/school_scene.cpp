@@ -4,6 +4,7 @@
 #include "content/day/scenery.h"
 #include "content/day/school_day.h"
 #include "content/events/events.h"
+#include "content/mission/mission_school.h"
 #include "engine/navigation/navigation.h"
 
 namespace zv {
@@ -96,6 +97,10 @@ void BuildSchoolScene(Scene& scene) {
     // Clubs, which grant things of every kind.
     AddClubs(day);
 
+    // A mission's referee, which switches itself off on an ordinary day.
+    AddMissionMode(day);
+
+    AddDebugMenu(day);
     day.Finish();
 }
 

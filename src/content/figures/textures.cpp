@@ -115,6 +115,13 @@ Dyes Restyled(Dyes dyes, Styling styling) {
         dyes.Collar = dyes.Trim = 0x26223A;
         dyes.Tie = 0x8F6BC0;
     }
+    if (styling == Styling::Hunter) {
+        dyes.Top = dyes.Sleeve = {0x23263A};
+        dyes.Bottom = {0x1A1C2B, Pattern::HemStripe, 0xD9482B};
+        dyes.Collar = dyes.Trim = 0xD9482B;
+        dyes.Tie = dyes.Leggings = 0x1A1C2B;
+        dyes.Shirt = dyes.Cuff = 0x5A5F78;
+    }
     return dyes;
 }
 

@@ -43,8 +43,9 @@ enum class Wearer { Girl, Boy, Protagonist };
 
 enum class Footwear { Indoor, Outdoor, Socks };
 
-/// Variations on the girls' uniforms. `Gloved` shows on the protagonist's meshes only.
-enum class Styling { Plain, Ganguro, Occult, Gloved };
+/// Variations on the girls' uniforms. `Gloved` shows on the protagonist's meshes only; `Hunter` is the mission
+/// nemesis's own.
+enum class Styling { Plain, Ganguro, Occult, Gloved, Hunter };
 
 /// Skin tones run from 0: fair, then 1 to 5 from light to dark, 6 tanned, 7 pale.
 inline constexpr int kSkinToneCount = 8;

@@ -82,7 +82,7 @@ void AddShell(Node& room) {
 
 void AddDesk(const House& house, Node& room) {
     PlaceProp(room, props::Table(1.3f, 0.6f, paint::kChalk), {-2.18f, 0, -0.75f}, 90);
-    const Node& computer = PlaceProp(room, props::Computer(0), {-2.22f, props::kTableHeight, -0.75f}, 90);
+    Node& computer = PlaceProp(room, props::Computer(0), {-2.22f, props::kTableHeight, -0.75f}, 90);
     PlaceProp(room, props::DeskLamp(), {-2.3f, props::kTableHeight, -1.25f}, 70);
     PlaceProp(room, props::BookPile(1), {-2.25f, props::kTableHeight, -0.25f}, 100);
     PlaceProp(room, props::Stool(paint::kBlossom), {-2, 0, -0.75f});
@@ -91,9 +91,9 @@ void AddDesk(const House& house, Node& room) {
     glow.Tint = palette::kSky;
     glow.Range = 1.3f;
     glow.Intensity = 0.5f;
-    house.AddTrigger(kComputer, {-1.55f, 0, -0.7f}, {0.4f, 0.5f}, "Computer", {-2.1f, 1.6f, -0.75f})
-        .SetRgb(kWhite.Shaded(0.6f));
+    house.AddTrigger(kComputer, {-1.55f, 0, -0.7f}, {0.4f, 0.5f}, "Computer", {-2.1f, 1.6f, -0.75f});
     house.AddSpot(kComputer, {-1.4f, 1.2f, -0.75f}, {-2.3f, 1.05f, -0.75f});
+    AddComputer(house, computer);
 }
 
 void AddCorkboard(const House& house, Node& room) {

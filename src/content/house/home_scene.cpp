@@ -11,6 +11,7 @@
 #include "engine/animation/clip_library.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/image_effects.h"
+#include "home/house/home_internet_script.h"
 #include "state/globals/home_globals.h"
 #include "state/tables/json_script.h"
 
@@ -132,7 +133,8 @@ void AddHomePhone(const House& house) {
     house.Hub.PauseScreen = phone.GetNode();
     AddGalleryPage(phone);
     AddTaskPage(phone);
-    AddProfilePages(phone, *house.World.FindFirst<JsonScript>(Search::All));
+    StudentDaroMenuScript& grid = AddProfilePages(phone, *house.World.FindFirst<JsonScript>(Search::All));
+    LinkComputer(*house.World.FindFirst<HomeInternetScript>(Search::All), phone, grid);
 }
 
 }  // namespace

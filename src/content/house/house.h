@@ -52,6 +52,9 @@ void AddBed(const House& house);
 void AddConsole(const House& house);
 void AddShrine(const House& house);
 void AddShelf(const House& house);
+/// The school's board on her computer. The phone's portrait grid picks its students once the phone is built.
+HomeInternetScript& AddComputer(const House& house, Node& computer);
+void LinkComputer(HomeInternetScript& board, PauseScreenScript& phone, StudentDaroMenuScript& grid);
 /// The gallery that opens at the corkboard, whose face is towards its +z.
 void AddPinnedPhotos(const House& house, Node& board, Label& label);
 

@@ -13,8 +13,13 @@ constexpr float kGlyphGap = 12;
 constexpr float kHintGap = 38;
 constexpr float kMargin = 30;
 
+/// A hint without a text, or whose caption has been hidden, takes no room and offers nothing.
+bool Offered(const HintRow::Hint& hint) {
+    return !hint.Caption->Text.empty() && hint.Caption->GetNode().IsActiveSelf();
+}
+
 float WidthOf(const HintRow::Hint& hint) {
-    if (hint.Caption->Text.empty()) return 0;
+    if (!Offered(hint)) return 0;
     return hint.Glyph->Size.x + kGlyphGap + hint.Caption->Extent().x + kHintGap;
 }
 
@@ -50,7 +55,7 @@ bool InView(const Node& row) {
 void HintRow::Update() {
     const InputManagerScript& taps = InterfaceOf(GetScene()).InputManager;
     for (const Hint& hint : Hints) {
-        const char* click = hint.Caption->Text.empty() ? nullptr : ClickOf(hint.Input, taps);
+        const char* click = Offered(hint) ? ClickOf(hint.Input, taps) : nullptr;
         if (click && InView(GetNode())) PlaySound(click);
     }
 }

@@ -120,7 +120,7 @@ void PrayScript::Choose() {
             Summon();
             break;
         case kWeapons:
-            BringWeapons();
+            SpawnWeapons();
             break;
         case kPurify:
             Purify();
@@ -153,7 +153,7 @@ void PrayScript::Summon() {
     JustSummoned = true;
 }
 
-void PrayScript::BringWeapons() {
+void PrayScript::SpawnWeapons() {
     const auto& held = Facet<ZelvireHands>(Zelvire).Weapon;
     for (int i = 1; i < Weapon.Size() && i < WeaponSpot.Size(); ++i) {
         if (!Weapon[i] || std::find(held.begin(), held.end(), Weapon[i]) != held.end()) continue;

@@ -46,6 +46,9 @@ public:
     bool FemaleVictimChecked = false, MaleVictimChecked = false;
     bool JustSummoned = false, SpawnMale = false, Show = false;
 
+    /// Moves the shrine's weapons that she isn't holding to their spots.
+    void SpawnWeapons();
+
     void Start() override;
     void Update() override;
 
@@ -56,7 +59,6 @@ private:
     void UpdateMenu();
     void Choose();
     void Summon();
-    void BringWeapons();
     void Purify();
     void Close();
     void ScaleWindow();

@@ -107,7 +107,7 @@ void HomeCameraScript::LateUpdate() {
 void HomeCameraScript::Open() {
     if (!Openers[ID]) {
         PlaySound("ui_refuse");
-        return Pending("HomeInternetScript::Update");
+        return;
     }
     HeadFor(ID);
     if (HomeWindows[ID]) HomeWindows[ID]->Show = true;

@@ -9,6 +9,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/fwd.h"
 #include "home/fwd.h"
+#include "modes/mission/fwd.h"
 #include "player/fwd.h"
 #include "player/input/fwd.h"
 #include "player/prompts/fwd.h"
@@ -57,6 +58,8 @@ public:
 
     // At school only.
     Ref<ZelvireScript> Zelvire;
+    /// Steps a mission's music, in place of the music page.
+    Ref<MissionModeScript> MissionMode;
     Ref<PoliceScript> Police;
     Ref<ClockScript> Clock;
     Ref<PassTimeScript> PassTime;

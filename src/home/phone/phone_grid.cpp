@@ -7,6 +7,7 @@
 #include "home/phone/pause_screen_script.h"
 #include "home/phone/settings_script.h"
 #include "home/phone/stats_script.h"
+#include "modes/mission/mission_mode_script.h"
 #include "player/camera/orbit_camera.h"
 #include "player/input/input_manager_script.h"
 #include "player/items/pick_up_script.h"
@@ -77,7 +78,7 @@ void PauseScreenScript::Choose() {
             if (!MissionModeGlobals::MissionMode) break;
             // A mission has its own music, which the icon steps through; no page opens.
             Icon(PhonePage::Music).GetNode().SetLocalScale(1);
-            return Pending("MissionModeScript::ChangeMusic");
+            return MissionMode->ChangeMusic();
         case PhonePage::Quit:
             Quitting = true;
             return PromptBar->Close();

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
+#include "home/house/home_internet_script.h"
 #include "home/profiles/student_daro_menu_script.h"
 #include "player/phone/shutter_script.h"
 #include "player/prompts/prompt_bar_script.h"
@@ -148,7 +149,9 @@ void StudentDaroScript::Update() {
 void StudentDaroScript::Pick() {
     StudentDaroMenuScript& menu = *StudentDaroMenu;
     if (menu.CyberBullying) {
-        Pending("HomeInternetScript::CheckForCompletion");
+        HomeInternet->Student = CurrentStudent;
+        HomeInternet->PostLabels[1]->Text = JSON->Students[CurrentStudent].Name;
+        HomeInternet->CheckForCompletion();
     } else if (menu.Targeting) {
         Ref<StudentScript>& slave = Facet<ZelvireHands>(menu.StudentManager->Zelvire).TargetStudent;
         Facet<StudentErrand>(slave).HuntTarget = menu.StudentManager->Students[CurrentStudent];

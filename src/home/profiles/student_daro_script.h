@@ -34,6 +34,8 @@ public:
     // Empty at home.
     Ref<DialogueWheelScript> DialogueWheel;
     Ref<ShutterScript> Shutter;
+    /// Only at home.
+    Ref<HomeInternetScript> HomeInternet;
 
     WIRED(Picture, Portrait);
     WIRED(Label, NameLabel);

@@ -32,6 +32,8 @@ public:
     /// All that can replace the layers, `Custom` among them.
     Array<Ref<AudioSource>> SpecialTracks;
     Ref<AudioSource> Confession;
+    /// A mission's own music, among the special tracks.
+    Ref<AudioSource> MissionMode;
 
     /// From 1 to 5.
     Array<TrackSet> TrackSets;

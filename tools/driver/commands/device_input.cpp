@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "driver/registry.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -87,6 +89,24 @@ const Keyword<Action> kPaste("paste", [](Words& words) -> Action {
         driver.RunFrames(1);
         Send(driver, KeyEvent(SDL_SCANCODE_V, false));
         Send(driver, KeyEvent(SDL_SCANCODE_LCTRL, false));
+        driver.RunFrames(1);
+    };
+});
+
+// Several keys down in one frame, such as a key with Shift, or two that compete for the same frame.
+const Keyword<Action> kKeys("keys", [](Words& words) -> Action {
+    std::vector<SDL_Scancode> keys;
+    while (words.Left() > 0) {
+        const std::string name = words.Text();
+        const auto key = KeyNamed(name);
+        if (!key) throw ScriptError("there is no key \"{}\"", name);
+        keys.push_back(static_cast<SDL_Scancode>(*key));
+    }
+    if (keys.empty()) throw ScriptError("name the keys");
+    return [keys](Driver& driver) {
+        for (const SDL_Scancode key : keys) Send(driver, KeyEvent(key, true));
+        driver.RunFrames(1);
+        for (const SDL_Scancode key : keys) Send(driver, KeyEvent(key, false));
         driver.RunFrames(1);
     };
 });
