@@ -15,12 +15,13 @@
 #include "player/zelvire/zelvire_eggs.h"
 #include "player/zelvire/zelvire_rig.h"
 #include "school/student/student_body.h"
+#include "school/student/student_methods.h"
 #include "support/staged_school_test.h"
 
 namespace zv {
 namespace {
 
-constexpr int kDonor = 2;
+constexpr int kDonor = 2, kPasserby = 9;
 const int kOfferings[] = {2, 3, 4, 5, 6};
 
 class DemonRitualTest : public StagedSchoolTest {
@@ -86,7 +87,7 @@ protected:
 };
 
 TEST_F(DemonRitualTest, OnlyTheTenthSacrificedArmCallsTheArmDemon) {
-    Stage({kDonor});
+    Stage({kDonor, kPasserby});
     PlaceHer(InCorridor(0), kEast);
     // Neither a leg, nor an arm cut from an ordinary corpse, is an offering.
     LayPart(BodyPartType::LeftLeg, InCircle(10));
@@ -107,6 +108,15 @@ TEST_F(DemonRitualTest, OnlyTheTenthSacrificedArmCallsTheArmDemon) {
     EXPECT_EQ(Circle().Arms, 0);
     RunSeconds(2);
     ShotOfHer("arm_demon", {2.2f, 1.8f, 3.2f});
+
+    // A student who comes near is struck down by an arm and cut apart, and her body goes with it.
+    const Ref<StudentScript> passerby =
+        Stand(kPasserby, Facet<Behaviour>(Zelvire()).GetNode().TransformPoint({0, 0, 1.4f}), 0);
+    ASSERT_TRUE(RunUntil([&] { return !passerby || !Facet<StudentMethods>(passerby).Alive(); }, 3));
+    RunFrames();
+    int parts = 0;
+    for (const BodyPartScript* part : GetScene().FindAll<BodyPartScript>()) parts += part->StudentID == kPasserby;
+    EXPECT_EQ(parts, kBodyPartCount);
 }
 
 TEST_F(DemonRitualTest, EachArmLeavesTheCountAndTheCircleOnce) {

@@ -15,7 +15,7 @@ OccultScreen AddOccultScreen(SchoolDay& day) {
     darkness.GetNode().SetName("DemonDarkness");
     screen.Darkness = darkness;
     const Ui words = overlay.Group("DemonWords", {0, -40});
-    screen.DemonSubtitle = words.Text("", {}, text::kBanner.Sized(52));
+    screen.DemonSubtitle = words.Text("", {}, text::kBanner.Sized(52).Wrapped(1400));
     screen.DemonSubtitle->SetAlpha(0);
     screen.Button = overlay.Glyph(Control::A, {0, -300});
     screen.Button->SetAlpha(0);
