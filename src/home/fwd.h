@@ -17,6 +17,7 @@ class HomeVideoGamesScript;
 class HomeWindowScript;
 class HomeZelvireDetectorScript;
 class HomeZelvireScript;
+class MusicMenuScript;
 class PassTimeScript;
 class PauseScreenScript;
 class PhotoGalleryScript;

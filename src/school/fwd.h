@@ -32,5 +32,7 @@ class ShoeRemovalScript;
 class StudentScript;
 class StudentManagerScript;
 class TallLockerScript;
+class TapePlayerMenuScript;
+class TapePlayerScript;
 
 }  // namespace zv

@@ -25,6 +25,8 @@ void AddAppliances(SchoolDay& day);
 void AddCollectibles(SchoolDay& day);
 void AddKitten(SchoolDay& day);
 void AddSights(SchoolDay& day);
+/// The cassette deck in the broadcasting room, with its menu of tapes.
+void AddTapeDeck(SchoolDay& day);
 
 // Her things.
 void AddPhone(SchoolDay& day);

@@ -33,6 +33,7 @@ void BuildSchoolScene(Scene& scene) {
     AddCollectibles(day);
     AddKitten(day);
     AddSights(day);
+    AddTapeDeck(day);
 
     // Her things.
     AddPhone(day);

@@ -1,5 +1,6 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "content/phone/music_page.h"
 #include "content/phone/phone_menu.h"
 #include "content/props/set_piece.h"
 #include "content/school/grounds/outside.h"
@@ -116,6 +117,7 @@ void AddPhone(SchoolDay& day) {
     PauseScreenScript& phone = AddPhoneMenu(day.GetScene());
     AddSettingsPage(day, phone);
     AddPassTimePage(day, phone);
+    AddMusicPage(day, phone);
     for (const char* place : {"Kitten", "Shrine", "RitualCircle"}) phone.Eggs.Add(day.World.Place(place));
     day.Link(phone.Zelvire, phone.Police, phone.Clock);
     day.Later([&day, &phone] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -12,6 +13,8 @@
 #include "engine/scene/system.h"
 
 namespace zv {
+
+class Image;
 
 class Camera;
 class CameraLayer;
@@ -77,6 +80,8 @@ public:
     std::vector<std::string> Captures;
     /// Those that the last captured picture reached.
     std::vector<std::string> Captured;
+    /// The last captured picture, kept whether or not its files could be written.
+    std::shared_ptr<const Image> CapturedPicture;
 
 private:
     template <class T>

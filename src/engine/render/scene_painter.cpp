@@ -203,10 +203,13 @@ bool ScenePainter::IsSoftware() {
 void ScenePainter::WriteCaptures(Scene& scene) {
     const std::vector<std::string> paths = std::exchange(scene.GetSystem<RenderSystem>().Captures, {});
     if (paths.empty()) return;
-    const std::string png = ReadPicture().EncodePng();
+    RenderSystem& render = scene.GetSystem<RenderSystem>();
+    auto picture = std::make_shared<const Image>(ReadPicture());
+    const std::string png = picture->EncodePng();
+    render.CapturedPicture = std::move(picture);
     for (const std::string& path : paths) {
         if (Assets::Write(path, png)) {
-            scene.GetSystem<RenderSystem>().Captured.push_back(path);
+            render.Captured.push_back(path);
         } else {
             LogError("The picture {} could not be saved.", path);
         }

@@ -19,6 +19,10 @@ bool Screen::WasCaptured(std::string_view asset_path) {
     return std::ranges::count(Scenes::Current().GetSystem<RenderSystem>().Captured, asset_path) > 0;
 }
 
+const Image* Screen::LastCapture() {
+    return Scenes::Current().GetSystem<RenderSystem>().CapturedPicture.get();
+}
+
 void Screen::SetAntiAliasing(int samples) {
     samples_ =
         samples < 2 ? 0 : static_cast<int>(std::bit_floor(static_cast<unsigned>(std::min(samples, kMostSamples))));

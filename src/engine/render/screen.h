@@ -6,6 +6,8 @@
 
 namespace zv {
 
+class Image;
+
 /// The picture the player sees. Its size is known with or without a window.
 class Screen {
 public:
@@ -22,6 +24,8 @@ public:
     static void Capture(std::string_view asset_path);
     /// From the next frame on: whether the last capture was written to that file.
     static bool WasCaptured(std::string_view asset_path);
+    /// From the next frame on: the last captured picture, even if no file could take it; null before any.
+    static const Image* LastCapture();
 
     /// Samples for each pixel: 0, 2, 4 or 8. Any other number becomes the next of those below it.
     static int AntiAliasing() { return samples_; }

@@ -59,10 +59,6 @@ void HomeVideoGamesScript::Update() {
 }
 
 void HomeVideoGamesScript::Play() {
-    if (!Scenes::Exists("ZelvaniaTitleScene")) {
-        Pending("ZelvaniaTitleScript::Start");
-        return Quit();
-    }
     HomeCamera->Targets[kConsole]->SetLocalY(1.153333f);
     HomeDarkness->Sprite->SetAlpha(-1);
     FadeOut();

@@ -71,9 +71,16 @@ constexpr KeyTrack kKeyTracks[] = {
 
 }  // namespace
 
-// Switching the jukebox off stopped its sources.
+// Switching the jukebox off stopped its sources. A special track, such as her own music, starts again in the first
+// update, once its source is back on, or nothing would play while the layers wait for it to end.
 void JukeboxScript::OnEnable() {
     StartMusic = false;
+}
+
+void JukeboxScript::OnDisable() {
+    for (const Ref<AudioSource>& track : SpecialTracks) {
+        if (track->IsPlaying()) interrupted_.Add(track);
+    }
 }
 
 void JukeboxScript::Start() {
@@ -94,6 +101,8 @@ void JukeboxScript::Start() {
 }
 
 void JukeboxScript::Update() {
+    for (const Ref<AudioSource>& track : interrupted_) track->Play();
+    interrupted_.Clear();
     if (Input::Pressed(Key::M) && !IsInMenu(*Zelvire)) StartStopMusic();
 
     if (Egg) {

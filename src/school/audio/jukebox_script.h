@@ -51,6 +51,7 @@ public:
     bool Egg = false;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
@@ -63,6 +64,9 @@ public:
     void PlayCustom();
 
 private:
+    /// The special tracks that were playing when the jukebox was switched off, to go on when it is back.
+    Array<Ref<AudioSource>> interrupted_;
+
     void FadeLayers();
     void OfferKeyTracks();
 };
