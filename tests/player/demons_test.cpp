@@ -16,6 +16,7 @@
 #include "player/zelvire/zelvire_rig.h"
 #include "school/student/student_body.h"
 #include "school/student/student_methods.h"
+#include "school/student/student_script.h"
 #include "support/staged_school_test.h"
 
 namespace zv {
@@ -110,8 +111,8 @@ TEST_F(DemonRitualTest, OnlyTheTenthSacrificedArmCallsTheArmDemon) {
     ShotOfHer("arm_demon", {2.2f, 1.8f, 3.2f});
 
     // A student who comes near is struck down by an arm and cut apart, and her body goes with it.
-    const Ref<StudentScript> passerby =
-        Stand(kPasserby, Facet<Behaviour>(Zelvire()).GetNode().TransformPoint({0, 0, 1.4f}), 0);
+    Stand(kPasserby, Facet<Behaviour>(Zelvire()).GetNode().TransformPoint({0, 0, 1.4f}), 0);
+    const Ref<StudentScript> passerby = Manager().Students[kPasserby];
     ASSERT_TRUE(RunUntil([&] { return !passerby || !Facet<StudentMethods>(passerby).Alive(); }, 3));
     RunFrames();
     int parts = 0;
