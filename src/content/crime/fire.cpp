@@ -1,4 +1,5 @@
 #include "content/crime/small_things.h"
+#include "content/crime/supplies.h"
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/effects/particles.h"
@@ -82,13 +83,20 @@ void AddMatchbox(SchoolDay& day, ZelvireScript& zelvire) {
 }
 
 void AddBlowtorch(SchoolDay& day, ZelvireScript& zelvire) {
+    Node& root = day.GetScene().NewNode("Blowtorch");
+    MakeBlowtorch(root, zelvire);
+    LayAt(root, *day.World.Places("Workbench")[2], {-0.5f, 0, 0.25f});
+}
+
+}  // namespace
+
+BlowtorchScript& MakeBlowtorch(Node& root, ZelvireScript& zelvire) {
     MeshBuilder b;
     b.Paint(kNavy).Capsule({0, 0.035f, 0}, {0, 0.17f, 0}, 0.035f).Cylinder(kZero, kUp * 0.04f, 0.037f, 8);
     b.Paint(kPaper).Cylinder(kUp * 0.07f, kUp * 0.12f, 0.036f, 8);
     b.Paint(kGold).Tube({{0, 0.19f, 0}, {0, 0.25f, 0.01f}, {0, 0.27f, 0.06f}, {0, 0.27f, 0.12f}}, 0.009f);
     b.Paint(kSteel).Cone({0, 0.27f, 0.11f}, {0, 0.27f, 0.16f}, 0.012f, 0.017f, 6);
     b.Paint(kVermilion).Cylinder({0, 0.22f, -0.01f}, {0, 0.22f, -0.035f}, 0.016f, 6);
-    Node& root = day.GetScene().NewNode("Blowtorch");
     AddCarried(root, {.Label = "Blowtorch",
                       .Model = b.Build("Blowtorch"),
                       .Pose = CarryPose::Grip,
@@ -96,7 +104,6 @@ void AddBlowtorch(SchoolDay& day, ZelvireScript& zelvire) {
                       .Upright = true,
                       .Clatter = "drop_metal"})
         .Blowtorch = true;
-    LayAt(root, *day.World.Places("Workbench")[2], {-0.5f, 0, 0.25f});
 
     auto& torch = root.Add<BlowtorchScript>();
     b.Use({.Shader = Shader::Additive}).Paint(kWater).Cone(kZero, kForward * 0.3f, 0.026f, 0, 6);
@@ -104,9 +111,8 @@ void AddBlowtorch(SchoolDay& day, ZelvireScript& zelvire) {
     torch.Flame = WithModel(root.AddChild("Flame", {0, 0.27f, 0.16f}), b.Build("TorchFlame"));
     torch.MyAudio = root.Add<AudioSource>("blowtorch").At(2, 12);
     torch.Zelvire = zelvire;
+    return torch;
 }
-
-}  // namespace
 
 void AddFire(SchoolDay& day) {
     auto& zelvire = day.The<ZelvireScript>();

@@ -95,6 +95,8 @@ void AddShrine(SchoolDay& day);
 /// The hidden menu of her looks.
 void AddEggMenu(SchoolDay& day);
 void AddGraves(SchoolDay& day);
+/// The ritual circle, the skull on its altar and the demon realm.
+void AddOccult(SchoolDay& day);
 
 // The developer's window.
 void AddDebugMenu(SchoolDay& day);

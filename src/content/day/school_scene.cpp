@@ -94,6 +94,7 @@ void BuildSchoolScene(Scene& scene) {
     AddWoodChipper(day);
     AddShrine(day);
     AddGraves(day);
+    AddOccult(day);
 
     // Clubs, which grant things of every kind.
     AddClubs(day);

@@ -52,6 +52,8 @@ struct Garment {
 };
 
 Garment GarmentOf(Outfit outfit, Wearer wearer);
+/// A costume of the game's own colours, cuffs on the hands, for looks that no wardrobe stocks.
+TexturePtr DyedCostumeTexture(const Dyes& dyes);
 
 class Image;
 /// A whole person in skin `tone`, in these dyes if given, with `paint` over it; made once for each name.

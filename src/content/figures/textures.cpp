@@ -177,6 +177,13 @@ TexturePtr PaintedTexture(const std::string& name, const Dyes* dyes, int tone,
     return Memo(make, name);
 }
 
+TexturePtr DyedCostumeTexture(const Dyes& dyes) {
+    Image image = WholePerson();
+    PaintClothes(image, dyes, Footwear::Indoor);
+    Fill(image, Patch::Hand, dyes.Cuff);
+    return Finish(std::move(image), "Costume");
+}
+
 TexturePtr SkinTexture(int tone) {
     if (tone < 0 || tone >= kSkinToneCount) throw Error("There is no skin tone {}", tone);
     const auto paint = [&] {

@@ -7,7 +7,8 @@ namespace zv {
 /// The easter eggs.
 struct ZelvireEggs {
     Ref<Node> EbolaHair, EbolaEffect;
-    bool Punching = false, PK = false, Blasting = false, FlameDemonic = false, Slender = false, Sans = false;
+    bool Punching = false, PK = false, Blasting = false, Demonic = false, FlameDemonic = false, Slender = false,
+         Sans = false;
 };
 
 }  // namespace zv
