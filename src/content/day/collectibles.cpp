@@ -25,9 +25,9 @@ constexpr const char* kTapeRooms[] = {"Meeting Room",     "Student Council",    
                                       "Photography Club", "Cooking Club",       "Computer Lab",  "Counselor's Office",
                                       "Faculty Room",     "Headmaster's Office"};
 /// By id, from 1: the caretaker's recordings, scattered round the school.
-constexpr const char* kBasementTapeRooms[] = {"Caretaker's Room",  "Storage Room",   "Archive", "Closet",
-                                              "Martial Arts Club", "Newspaper Club", "Lounge",  "North Lobby",
-                                              "Terrace",           "Garden Shed"};
+constexpr const char* kBasementTapeRooms[] = {"Caretaker's Room", "Storage Room",   "Classroom 3-1", "Classroom 3-2",
+                                              "Classroom 1-1",    "Newspaper Club", "Lounge",        "Classroom 2-1",
+                                              "Classroom 2-2",    "Garden Shed"};
 
 /// On a corner of the room's first table, where nothing else stands. In a room without one it lies on the floor.
 Vec3 TableCorner(const SchoolRoom& room) {
