@@ -1,9 +1,11 @@
 #include "content/figures/figure.h"
 #include "content/house/house.h"
+#include "content/props/equipment.h"
 #include "content/props/furniture.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "home/house/home_prisoner_chan_script.h"
 #include "home/house/home_prisoner_script.h"
@@ -16,6 +18,9 @@ namespace zv {
 namespace {
 
 constexpr uint32_t kRope = 0xC9AE7C;
+/// The lamp stands close before her on the side away from the camera, so that the shot holds both it and her face.
+constexpr Vec3 kLampFromChair{-0.65f, 0, 0.3f};
+constexpr float kGlareIntensity = 2.5f, kGlareRange = 1.6f;
 
 struct Entry {
     const char* Label;
@@ -143,6 +148,21 @@ HomePrisonerChanScript& AddFigure(const House& house, Node& victim) {
     return chan;
 }
 
+/// Only the lamp changes the room; the other pressures are the camera, her and the dark.
+void AddStaging(Node& room, HomePrisonerScript& menu) {
+    const Vec3 at = kPrisonerChairAt + Euler(0, kPrisonerChairYaw, 0) * kLampFromChair;
+    Node& lamp = PlaceProp(room, props::StudioLamp(), at, YawOf(kPrisonerChairAt - at));
+    lamp.SetName("InterrogationLamp");
+    auto& glare = lamp.AddChild("Glare", {0, 1.3f, 0.3f}).Add<Light>(LightType::Point);
+    glare.Tint = Color::Hex(paint::kLamp);
+    glare.Intensity = kGlareIntensity;
+    glare.Range = kGlareRange;
+    lamp.SetActive(false);
+    menu.Stage = [lamp = Ref<Node>(lamp)](int option) {
+        if (option == kLamp) lamp->SetActive(true);
+    };
+}
+
 void AddMenu(const House& house, HomePrisonerScript& menu) {
     const Ui window = *menu.HomeWindow;
     const Ui card = window.Anchored(Edge::Right).Window("Prisoner", {-330, 40}, {560, 600});
@@ -204,6 +224,7 @@ void AddPrisoner(const House& house, Node& room) {
     AddLines(kLowSanityLines, menu.LowSanityBanterText, menu.LowSanityBanter);
     AddLines(kNoSanityLines, menu.NoSanityBanterText, menu.NoSanityBanter);
     AddMenu(house, menu);
+    AddStaging(room, menu);
 }
 
 }  // namespace zv

@@ -158,6 +158,7 @@ void HomePrisonerScript::Accept() {
         HomeCamera->Torturing = true;
         Prisoner->Tortured = true;
         ZoomIn = true;
+        if (Stage) Stage(Chosen);
     } else {
         HomeDarkness->FadeOut = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
@@ -33,6 +34,8 @@ public:
     /// By sanity: at 100, from 50, above 0, and at 0. Line 0 of each is never said.
     Array<std::string> FullSanityBanterText, HighSanityBanterText, LowSanityBanterText, NoSanityBanterText, BanterText;
     Array<AudioClip> FullSanityBanter, HighSanityBanter, LowSanityBanter, NoSanityBanter, Banter;
+    /// What the room shows of the pressure that A accepted, given its option; the scene may leave it empty.
+    std::function<void(int option)> Stage;
 
     bool PlayedAudio = false;
     bool ZoomIn = false;

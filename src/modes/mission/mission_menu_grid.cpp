@@ -71,6 +71,7 @@ void MissionModeMenuScript::UpdateCustom() {
         CalculateMissionID();
     }
     ShowNemesisRules(CustomNemesisObjectives);
+    ObjectiveHighlight->EaseLocalPosition(frame_at_);
     MissionIDLabel->Text = MissionID;
 }
 
@@ -144,8 +145,7 @@ void MissionModeMenuScript::UpdateObjectiveHighlight() {
     }
     if (Row == kRows && Column == kColumns) Column = 1;
     const float lower = Row == kRows ? 75 : 0;
-    ObjectiveHighlight->SetLocalPosition(
-        {650 * static_cast<float>(Column) - 1050, 450 - 150 * static_cast<float>(Row) - lower, 0});
+    frame_at_ = {650 * static_cast<float>(Column) - 1050, 450 - 150 * static_cast<float>(Row) - lower, 0};
     CustomSelected = CellOf(Row, Column);
     ShowGridBar();
 }

@@ -52,6 +52,8 @@ void MissionModeMenuScript::Start() {
         if (panel) panel->SetAlpha(kDimmed);
     }
     ShowPopulation();
+    // The grid's nemesis cell is seen before anything steps the level.
+    UpdateNemesisDifficulty();
     Subtitle->Text.clear();
 }
 
@@ -177,6 +179,9 @@ void MissionModeMenuScript::Choose() {
             return;
         case kLoadEntry:
             PromptBar->Write({.A = "Confirm", .B = "Back"});
+            // The text field takes the usual keys; Enter and Escape do their work there.
+            PromptBar->ShowKey(Slot::A, "KeyEnter");
+            PromptBar->ShowKey(Slot::B, "KeyEsc");
             Phase = kLoad;
             return;
         case kReturnEntry:

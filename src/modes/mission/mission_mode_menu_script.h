@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/fwd.h"
 #include "engine/core/array.h"
+#include "engine/core/math.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/fwd.h"
@@ -128,6 +129,8 @@ private:
     void ShowGridBar();
 
     float subtitle_left_ = 0;
+    /// Where the grid's frame glides to.
+    Vec3 frame_at_{};
     bool pressed_a_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "player/prompts/prompt_bar_script.h"
 
 #include "engine/scene/node.h"
+#include "player/prompts/prompt_swap_script.h"
 
 namespace zv {
 namespace {
@@ -39,7 +40,15 @@ void PromptBarScript::Write(const PromptTexts& texts) {
     for (const std::string_view text : {texts.A, texts.B, texts.X, texts.Y, texts.UpDown, texts.LeftRight}) {
         Label[slot++]->Text = text;
     }
+    for (const auto& glyph : Button) {
+        const Ref<PromptSwapScript> swap = glyph->GetNode().Get<PromptSwapScript>();
+        if (swap && !swap->StandInName.empty()) swap->StandIn({});
+    }
     UpdateButtons();
+}
+
+void PromptBarScript::ShowKey(Slot slot, std::string keyboard) {
+    Button[static_cast<int>(slot)]->GetNode().Get<PromptSwapScript>()->StandIn(std::move(keyboard));
 }
 
 void PromptBarScript::Open(const PromptTexts& texts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/array.h"
@@ -29,8 +30,10 @@ public:
     /// Switches the panel on, and shows the glyphs of the slots that have a text.
     void UpdateButtons();
 
-    /// Clears the bar, writes these texts and updates it, leaving `Show` alone.
+    /// Clears the bar, writes these texts and updates it, leaving `Show` alone. Every slot shows its own key again.
     void Write(const PromptTexts& texts);
+    /// Until the next `Write`, the slot's glyph shows this key (by its sprite name) for the keyboard.
+    void ShowKey(Slot slot, std::string keyboard);
     /// Writes and slides in: `PromptBar->Open({.A = "Accept", .B = "Exit", .UpDown = "Choose"})`.
     void Open(const PromptTexts& texts);
     /// Clears and slides out.

@@ -5,7 +5,13 @@
 namespace zv {
 
 void PromptSwapScript::UpdateSpriteType(InputDeviceType type) {
-    MySprite->SetSpriteName(type == InputDeviceType::Gamepad ? GamepadName : KeyboardName);
+    const std::string& key = StandInName.empty() ? KeyboardName : StandInName;
+    MySprite->SetSpriteName(type == InputDeviceType::Gamepad ? GamepadName : key);
+}
+
+void PromptSwapScript::StandIn(std::string keyboard) {
+    StandInName = std::move(keyboard);
+    UpdateSpriteType(InputDevice->Type);
 }
 
 }  // namespace zv

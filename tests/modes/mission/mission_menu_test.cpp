@@ -3,6 +3,8 @@
 #include "engine/ui/widgets.h"
 #include "home/scene_test.h"
 #include "modes/mission/mission_mode_menu_script.h"
+#include "player/prompts/prompt_bar_script.h"
+#include "player/prompts/prompt_swap_script.h"
 #include "state/globals/mission_mode_globals.h"
 #include "state/globals/option_globals.h"
 #include "state/tables/json_script.h"
@@ -86,6 +88,21 @@ TEST_F(MissionMenuTest, TypedCodesAreJudgedAndValidOnesWrittenAgainFromTheGrid) 
     }
 }
 
+TEST_F(MissionMenuTest, TheLoadWindowsBarShowsTheKeysThatWorkWhileItsFieldHasThem) {
+    Open(Menu::kLoadEntry);
+    const auto key_shown = [&](Slot slot) {
+        const Ref<Sprite>& glyph = TheMenu().PromptBar->Button[static_cast<int>(slot)];
+        glyph->GetNode().Get<PromptSwapScript>()->UpdateSpriteType(InputDeviceType::MouseAndKeyboard);
+        return glyph->SpriteName();
+    };
+    EXPECT_EQ(key_shown(Slot::A), "KeyEnter");
+    EXPECT_EQ(key_shown(Slot::B), "KeyEsc");
+    // Escape leaves as B does, and the list's bar shows the usual keys again.
+    Tap(Key::Escape);
+    ASSERT_EQ(TheMenu().Phase, Menu::kList);
+    EXPECT_EQ(key_shown(Slot::A), "KeyE");
+}
+
 TEST_F(MissionMenuTest, ARequirementLoadedOffIsLitWithTheIdItShows) {
     Open(Menu::kLoadEntry);
     TheMenu().LoadMissionLabel->Text = "0700000000000000000";
@@ -153,6 +170,7 @@ TEST_F(MissionMenuTest, TheGridsTargetStepsPastRinakaAndWrapsWithThePopulation) 
 
 TEST_F(MissionMenuTest, TheGridLightsNoTenthCondition) {
     Open(Menu::kCustomEntry);
+    EXPECT_EQ(TheMenu().CustomNemesisLabel->Text, "Nemesis: Off");
     // Down the first column from the weapon to the first rule, then up the second.
     for (const Key step :
          {Key::Down, Key::Down, Key::Down, Key::Down, Key::Right, Key::Up, Key::Up, Key::Up, Key::Up}) {
@@ -201,6 +219,33 @@ TEST_F(MissionMenuTest, TheReturnEntryLeavesForTheTitleAndAStartedMissionForTheS
     EXPECT_TRUE(MissionModeGlobals::MissionMode);
     EXPECT_TRUE(OptionGlobals::HighPopulation);
     EXPECT_TRUE(Reaches("SchoolScene", 4));
+}
+
+TEST_F(MissionMenuTest, AStartedRandomMissionStoresWhatItsWindowShows) {
+    Open(Menu::kRandomEntry);
+    Tap(Key::Right, 6);
+    Tap(Key::Down);
+    Press(Button::X);
+    const Menu& menu = TheMenu();
+    ASSERT_EQ(menu.Difficulty, 7);
+    const struct {
+        Array<int> Conditions;
+        int RequiredWeaponID, RequiredClothingID, RequiredDisposalID, TargetID;
+        std::string TargetName;
+    } shown{menu.Conditions,         menu.RequiredWeaponID, menu.RequiredClothingID,
+            menu.RequiredDisposalID, menu.TargetID,         menu.TargetName};
+    Press(Button::A);
+    EXPECT_EQ(MissionModeGlobals::MissionDifficulty.Get(), 7);
+    for (int slot = 2; slot <= 7; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(MissionModeGlobals::GetMissionCondition(slot), shown.Conditions[slot]);
+    }
+    EXPECT_EQ(MissionModeGlobals::MissionRequiredWeapon.Get(), shown.RequiredWeaponID);
+    EXPECT_EQ(MissionModeGlobals::MissionRequiredClothing.Get(), shown.RequiredClothingID);
+    EXPECT_EQ(MissionModeGlobals::MissionRequiredDisposal.Get(), shown.RequiredDisposalID);
+    EXPECT_EQ(MissionModeGlobals::MissionTarget.Get(), shown.TargetID);
+    EXPECT_EQ(MissionModeGlobals::MissionTargetName.Get(), shown.TargetName);
+    EXPECT_EQ(MissionModeGlobals::NemesisDifficulty.Get(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
+#include "home/house/home_camera_script.h"
+#include "home/house/home_zelvire_script.h"
 #include "player/camera/orbit_camera.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_actions.h"
@@ -139,13 +141,64 @@ private:
     int setbacks_ = 0;
 };
 
+/// At home there is no path to follow: she is steered straight at the goal, relative to the room's camera, so a
+/// script names a point on each leg of the way.
+class HomeWalk {
+public:
+    HomeWalk(Driver& driver, HomeZelvireScript& zelvire) : driver_(driver), zelvire_(zelvire) {}
+    ~HomeWalk() { LetGo(); }
+
+    void Run(const Vec3& goal) {
+        Vec3 checked_at = Here();
+        for (int frame = 0; Length(Flat(goal - Here())) >= kAtHomeArrived; ++frame) {
+            if (frame > 0 && frame % kFramesPerCheck == 0 &&
+                Distance(std::exchange(checked_at, Here()), Here()) < kLeastProgress / 2) {
+                throw Error("she is stuck at {:.2f} {:.2f} {:.2f}", Here().x, Here().y, Here().z);
+            }
+            if (!zelvire_->CanMove) throw Error("she stopped walking at {:.2f} {:.2f}", Here().x, Here().z);
+            const Vec3 way = Normalized(Flat(goal - Here()));
+            const Vec3 forward = Normalized(Flat(zelvire_->HomeCamera->GetNode().Forward()));
+            Push(Axis::Vertical, glm::dot(way, forward));
+            Push(Axis::Horizontal, glm::dot(way, Vec3(forward.z, 0, -forward.x)));
+            driver_.RunFrames(1);
+        }
+    }
+
+private:
+    /// Her turn eases, so a closer goal would have her circle it.
+    static constexpr float kAtHomeArrived = 0.2f;
+
+    Vec3 Here() const {
+        if (!zelvire_) throw Error("the scene ended on the way");
+        return zelvire_->GetNode().Position();
+    }
+
+    static void LetGo() {
+        for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) Push(axis, 0);
+    }
+
+    Driver& driver_;
+    Ref<HomeZelvireScript> zelvire_;
+};
+
+/// Her avatar at home, if this is the home.
+Ref<HomeZelvireScript> AtHome(Driver& driver) {
+    driver.EnsureStarted();
+    return driver.GetScene().FindFirst<ZelvireScript>(Search::All) ? Ref<HomeZelvireScript>()
+                                                                   : driver.GetScene().FindFirst<HomeZelvireScript>();
+}
+
 const Keyword<Action> kWalk("walk", [](Words& words) -> Action {
     if (words.Left() > 1) {
-        return [point = words.Vector()](Driver& driver) { Walk(driver, [=] { return point; }).Run(); };
+        return [point = words.Vector()](Driver& driver) {
+            if (const Ref<HomeZelvireScript> home = AtHome(driver)) return HomeWalk(driver, *home).Run(point);
+            Walk(driver, [=] { return point; }).Run();
+        };
     }
     return [name = words.Text()](Driver& driver) {
         driver.EnsureStarted();
         const Ref<Node> target = driver.FindObject(name);
+        if (const Ref<HomeZelvireScript> home = AtHome(driver)) return HomeWalk(driver, *home).Run(target->Position());
         // Up to the front of a piece of furniture; for anything else, just enough to tell its side of a wall.
         const Ref<BoxCollider> box = target->Get<BoxCollider>();
         const float ahead = box && !box->IsTrigger() && !box->IsPassable() ? box->Size().z / 2 + 0.4f : 0.03f;
