@@ -24,8 +24,10 @@ constexpr const char* kMangaRooms[] = {"Library",          "Cafeteria",        "
 constexpr const char* kTapeRooms[] = {"Meeting Room",     "Student Council",    "Chemistry Lab", "Broadcasting Room",
                                       "Photography Club", "Cooking Club",       "Computer Lab",  "Counselor's Office",
                                       "Faculty Room",     "Headmaster's Office"};
-/// Only the first and the last have anything on them.
-constexpr std::pair<int, const char*> kBasementTapeRooms[] = {{1, "Caretaker's Room"}, {10, "Garden Shed"}};
+/// By id, from 1: the caretaker's recordings, scattered round the school.
+constexpr const char* kBasementTapeRooms[] = {"Caretaker's Room", "Storage Room",   "Classroom 3-1", "Classroom 3-2",
+                                              "Classroom 1-1",    "Newspaper Club", "Lounge",        "Classroom 2-1",
+                                              "Classroom 2-2",    "Garden Shed"};
 
 /// On a corner of the room's first table, where nothing else stands. In a room without one it lies on the floor.
 Vec3 TableCorner(const SchoolRoom& room) {
@@ -76,8 +78,8 @@ void AddCollectibles(SchoolDay& day) {
     const MeshPtr tape = CassetteMesh(kTeal), basement_tape = CassetteMesh(kVermilion);
     for (int n = 0; n < std::ssize(kTapeRooms); ++n)
         AddCollectible(day, "Tape", n + 1, kTapeRooms[n], tape, "Take Tape");
-    for (const auto& [id, room] : kBasementTapeRooms)
-        AddCollectible(day, "BasementTape", id, room, basement_tape, "Take Tape");
+    for (int n = 0; n < std::ssize(kBasementTapeRooms); ++n)
+        AddCollectible(day, "BasementTape", n + 1, kBasementTapeRooms[n], basement_tape, "Take Tape");
 }
 
 }  // namespace zv

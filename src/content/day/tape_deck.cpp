@@ -123,6 +123,13 @@ MeshPtr CassetteMesh() {
     return b.Build("Cassette");
 }
 
+/// The basement tapes' own label colour, laid over the other's strip.
+MeshPtr BasementLabelMesh() {
+    MeshBuilder b;
+    b.Paint(kVermilion).Panel({0, kCassetteSize.y + 0.0009f, -0.022f}, {0.092f, 0.01f}, kUp);
+    return b.Build("BasementLabel");
+}
+
 MeshPtr ReelMesh() {
     MeshBuilder b;
     b.Paint(kDarkWood).Disc({0, 0.0002f, 0}, kReelRadius, kUp, 20);
@@ -191,6 +198,10 @@ TapePlayerScript& BuildDeck(SchoolDay& day, Node& spot) {
         player.Rolls.Add(roll);
     }
     player.Tape = cassette;
+    Node& basement_label = cassette.AddChild("BasementLabel");
+    basement_label.Add<MeshRenderer>(BasementLabelMesh());
+    basement_label.SetActive(false);
+    player.BasementLabel = basement_label;
 
     for (int key = 0; key < kKeys; ++key) {
         const float x = 0.055f + (1.5f - static_cast<float>(key)) * (kKeyWidth + kKeyGap);

@@ -10,6 +10,7 @@
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/pieces.h"
 #include "school/student/student_ids.h"
+#include "state/globals/event_globals.h"
 #include "state/globals/home_globals.h"
 #include "state/globals/school_globals.h"
 #include "state/globals/student_globals.h"
@@ -41,6 +42,9 @@ AudioSource& LivingRoomCutsceneScript::Voice() {
 }
 
 void LivingRoomCutsceneScript::Start() {
+    // The visit uses up its call, as each call uses up the one before; left set, the next kidnapping's calls would
+    // come straight here and skip the befriending.
+    EventGlobals::LivingRoom = false;
     CosmeticScript& looks = *ZelvireCosmetic;
     looks.SetFemaleUniform();
     for (const auto* pieces :

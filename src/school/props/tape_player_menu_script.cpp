@@ -104,6 +104,7 @@ void TapePlayerMenuScript::Update() {
         if (InputManager->TappedRight || InputManager->TappedLeft) {
             Category = Category == kMysterious ? kBasement : kMysterious;
             UpdateLabels();
+            // The play slot must follow the shelf now shown, or it offers a tape that isn't there.
             CheckSelection();
         }
         if (InputManager->TappedUp || InputManager->TappedDown) {
@@ -143,6 +144,7 @@ void TapePlayerMenuScript::Insert() {
     PromptBar->UpdateButtons();
     Hold(*TapePlayer->GetNode().Get<Animation>(), kInsertTape, 0);
     TapePlayer->Tape->SetActive(true);
+    if (TapePlayer->BasementLabel) TapePlayer->BasementLabel->SetActive(Category == kBasement);
 
     MyAudio->Clip = (Category == kMysterious ? Recordings : BasementRecordings)[Selected];
     MyAudio->SetTime(0);

@@ -25,6 +25,8 @@ public:
     Array<Ref<Node>> Rolls;
     WIRED(Node, NoteWindow);
     WIRED(Node, Tape);
+    /// Shown on the cassette for a basement tape, so that the two shelves look apart in the deck.
+    Ref<Node> BasementLabel;
     /// The other prompts' markers, hidden while the menu covers the screen.
     WIRED(Node, PromptParent);
 
