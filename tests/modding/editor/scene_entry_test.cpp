@@ -109,7 +109,9 @@ TEST_F(SceneEntryTest, TheSchoolBindsItsShrineAndStartsZelBeforeItsOwnScriptOnHe
     ASSERT_EQ(editor.SpecialsRefs.Size(), 17);
     EXPECT_EQ(editor.SpecialsRefs[3].Get(), GetScene().Find("Kitten").Get());
     EXPECT_TRUE(editor.SpecialsRefs[3]);
-    EXPECT_FALSE(editor.SpecialsRefs[16]);
+    // The laptop's video figure is the school's one "SCP".
+    EXPECT_TRUE(editor.SpecialsRefs[16]);
+    EXPECT_EQ(editor.SpecialsRefs[16].Get(), GetScene().Find("SCP").Get());
     EXPECT_EQ(editor.Specials[16], "Rudeze");
     EXPECT_EQ(editor.Tex0i, -1);
     EXPECT_FLOAT_EQ(editor.Amount, 0.005f);
