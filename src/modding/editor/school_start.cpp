@@ -6,6 +6,7 @@
 #include "modding/editor/editor_names.h"
 #include "modding/editor/pose_mod.h"
 #include "modes/mission/nemesis_script.h"
+#include "player/demons/arm_detector_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/staff/delinquent_script.h"
@@ -46,7 +47,8 @@ void qz_PoseMod::SchoolStart() {
         Zel = scene.FindFirst<ZelvireScript>();
         Pending("qz_HighLightBugScript::PoseMode");
 
-        Pending("ArmDetectorScript::DemonSubtitle");
+        if (const Ref<ArmDetectorScript> circle = scene.FindFirst<ArmDetectorScript>())
+            Subtitle2 = circle->DemonSubtitle;
         if (const Ref<MythTreeScript> tree = scene.FindFirst<MythTreeScript>()) Subtitle = tree->EventSubtitle;
         const Ref<TrashCanScript> can = scene.FindFirst<TrashCanScript>();
         TrashCan = can ? Ref<Node>(can->GetNode()) : Ref<Node>();
