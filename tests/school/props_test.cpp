@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <set>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/widgets.h"
 #include "player/items/pick_up_script.h"
@@ -149,6 +151,30 @@ TEST_F(PropsTest, LockingShutsADoorAndALockedDoorNeverOpens) {
     door.Prompt->SetFill(kPromptA, 0);
     RunFrames(5);
     EXPECT_FALSE(door.Open) << "even while the leaves are still moving";
+}
+
+TEST_F(PropsTest, TheStandsTrackSilencesTheSchoolMusicAndEndsWithTheGame) {
+    Stage({});
+    auto& jukebox = The<JukeboxScript>();
+    RunFrames(3);
+    const auto jojo = std::ranges::find_if(
+        jukebox.SpecialTracks, [](const Ref<AudioSource>& track) { return track->GetNode().Name() == "Jojo"; });
+    ASSERT_NE(jojo, jukebox.SpecialTracks.end());
+    AudioSource& track = **jojo;
+    EXPECT_EQ(track.Clip.Name(), "music/egg_stand");
+    EXPECT_FALSE(track.IsPlaying());
+
+    jukebox.PlayJojo();
+    EXPECT_TRUE(jukebox.Egg);
+    EXPECT_EQ(jukebox.Volume, 0.5f);
+    EXPECT_EQ(jukebox.FullSanity->Volume + jukebox.HalfSanity->Volume + jukebox.NoSanity->Volume, 0);
+    EXPECT_TRUE(track.IsPlaying());
+    RunFrames(3);
+    EXPECT_GT(track.Volume, 0);
+    EXPECT_EQ(jukebox.FullSanity->Volume, 0) << "the school music stays silent under it";
+
+    jukebox.GameOver();
+    EXPECT_FALSE(track.IsPlaying());
 }
 
 TEST_F(PropsTest, TheMusicRestartsAtItsVolumeAndAFloorBeginsAtItsBoundary) {

@@ -21,7 +21,7 @@ constexpr std::pair<const char*, const char*> kEggTracks[] = {
     {"Hitman", "egg_agent"},         {"Skeletons", "egg_spooky"},   {"DK", "egg_big_heads"},
     {"Touhou", "egg_frost"},         {"Falcon", "egg_racer"},       {"Punch", "egg_plain_hero"},
     {"Megalovania", "egg_jester"},   {"Metroid", "egg_diver"},      {"Ninja", "egg_shinobi"},
-    {"Ebola", "egg_moth"},
+    {"Ebola", "egg_moth"},           {"Jojo", "egg_stand"},
 };
 
 constexpr const char* kThemes[] = {"school_lanterns", "school_bicycles", "school_petals", "school_lunchbox",

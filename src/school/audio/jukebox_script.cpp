@@ -177,7 +177,7 @@ void JukeboxScript::GameOver() {
 }
 
 void JukeboxScript::PlayJojo() {
-    Pending("JukeboxScript::PlayJojo");
+    PlaySpecialTrack("Jojo");
 }
 
 void JukeboxScript::PlayCustom() {
