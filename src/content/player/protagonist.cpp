@@ -82,6 +82,7 @@ void AddProtagonist(SchoolDay& day) {
     zelvire.MyController = root.Add<CharacterController>();
     root.Add<NavObstacle>();
     zelvire.RagdollDragger = root.AddChild("RagdollDragger", {0, 0.6f, -0.35f}).Add<SpringJoint>();
+    zelvire.RagdollPK = root.AddChild("RagdollPK", {0, 1.5f, 2}).Add<SpringJoint>();
     zelvire.ObstacleDetector =
         root.AddChild("ObstacleDetector", {0, 0, 0.8f}).SetActive(false).Add<ObstacleDetectorScript>();
     zelvire.DismemberSpot = root.AddChild("DismemberSpot", {0, 1.3f, 1.6f}, {25, 180, 0});

@@ -1,26 +1,32 @@
 // The student's side of her prompt on it: the talk button, with all its other uses, and the attack button.
 
+#include "crime/bodies/ragdoll_script.h"
 #include "crime/disposal/fountain_script.h"
 #include "crime/police/police_script.h"
 #include "engine/animation/animation.h"
 #include "engine/navigation/mover.h"
 #include "engine/navigation/obstacles.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/scripting.h"
 #include "home/phone/pause_screen_script.h"
 #include "home/profiles/student_daro_menu_script.h"
 #include "player/camera/shoulder_camera_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "player/weapons/weapon_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_anims.h"
 #include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_eggs.h"
 #include "player/zelvire/zelvire_hands.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "player/zelvire/zelvire_screen.h"
 #include "player/zelvire/zelvire_state.h"
 #include "school/doors/door_script.h"
@@ -56,7 +62,13 @@ void SuccumbToPsychokinesis(StudentScript& student) {
     Facet<ZelvireMethods>(student.Zelvire).EmptyHands();
     student.BecomeRagdoll();
     student.DeathType = DeathType::EasterEgg;
-    Pending("ZelvireScript::LiftByPsychokinesis");
+    ZelvireScript& zelvire = *student.Zelvire;
+    RagdollScript& body = *student.Ragdoll;
+    Facet<ZelvireRig>(zelvire).RagdollPK->Connect(*body.AllRigidbodies[0]);
+    Facet<ZelvireHands>(zelvire).Ragdoll = &body.GetNode();
+    Facet<ZelvireScreen>(zelvire).PromptBar->Open({.B = "Back"});
+    Facet<ZelvireEggs>(zelvire).PK = true;
+    Facet<ZelvireActions>(zelvire).CanMove = false;
 }
 
 void AwaitOrders(StudentScript& slave) {

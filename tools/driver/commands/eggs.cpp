@@ -19,6 +19,7 @@ bool FlagOf(const ZelvireScript& zelvire, std::string_view flag) {
         {"sans", zelvire.Sans},
         {"xtan", zelvire.Xtan},
         {"dk", zelvire.DK},
+        {"pk", zelvire.PK},
         {"students.pose", students.Pose},
         {"students.kong", students.DK},
         {"students.nogravity", students.NoGravity},
