@@ -7,7 +7,8 @@
 #include "player/camera/camera_effects_script.h"
 #include "player/camera/zoom_script.h"
 #include "player/weapons/weapon_manager_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_egg_looks.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/manager/student_manager_script.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/staff/filler_crowd.h"
@@ -86,8 +87,8 @@ void AddDebugMenu(SchoolDay& day) {
              menu.WeaponManager, menu.Reputation, menu.Zelvire, menu.Clock, menu.Turtle, menu.Zoom);
     // Each of the two windows shuts the other.
     ZelvireScript& zelvire = day.The<ZelvireScript>();
-    menu.EasterEggWindow = zelvire.EasterEggMenu;
-    zelvire.DebugMenu = menu.Window;
+    menu.EasterEggWindow = Facet<ZelvireScreen>(zelvire).EasterEggMenu;
+    Facet<ZelvireEggLooks>(zelvire).DebugMenu = menu.Window;
 }
 
 }  // namespace zv

@@ -14,7 +14,7 @@
 #include "player/weapons/weapon_ids.h"
 #include "player/weapons/weapon_manager_script.h"
 #include "player/weapons/weapon_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/audio/jukebox_script.h"
 #include "school/props/short_lived_script.h"
 #include "school/props/skull_script.h"

@@ -4,7 +4,7 @@
 #include "modding/editor/pose_mod.h"
 #include "modding/script/cutscene_module.h"
 #include "modding/script/script_line.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 
 namespace zv {
 
