@@ -94,6 +94,8 @@ void AddWoodChipper(SchoolDay& day);
 void AddShrine(SchoolDay& day);
 /// The hidden menu of her looks.
 void AddEggMenu(SchoolDay& day);
+/// What her looks' powers let loose, the fighter she can summon, and the small jokes about the school.
+void AddEggPowers(SchoolDay& day);
 void AddGraves(SchoolDay& day);
 /// The ritual circle, the skull on its altar and the demon realm.
 void AddOccult(SchoolDay& day);

@@ -95,6 +95,7 @@ void BuildSchoolScene(Scene& scene) {
     AddShrine(day);
     AddGraves(day);
     AddOccult(day);
+    AddEggPowers(day);
 
     // Clubs, which grant things of every kind.
     AddClubs(day);

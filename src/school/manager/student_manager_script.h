@@ -18,6 +18,7 @@
 
 namespace zv {
 
+class GhostScript;
 class JsonScript;
 class QualityManagerScript;
 
@@ -54,6 +55,8 @@ public:
     Ref<TranqDetectorScript> TranqDetector;
     Ref<PickpocketMinigameScript> PickpocketMinigame;
     Ref<TallLockerScript> CommunalLocker;
+    /// The girl whom only photographs show.
+    Ref<GhostScript> GhostChan;
     Ref<EmergencyExitScript> EmergencyExit;
     Ref<CabinetDoorScript> CabinetDoor;
     Ref<DoorScript> ShedDoor, FemaleVomitDoor;
