@@ -43,11 +43,13 @@ constexpr float kSeenWithin = 60;
 constexpr struct {
     Vec3 At;
     float Size;
-} kBlasters[] = {{{-1.6f, 1.6f, 0.4f}, 1},
-                 {{1.6f, 1.6f, 0.4f}, 1},
-                 {{0, 3.2f, -0.6f}, 1.3f},
-                 {{-2.6f, 2.6f, -0.8f}, 0.8f},
-                 {{2.6f, 2.6f, -0.8f}, 0.8f}};
+} kBlasters[] = {{{-1.5f, 1.4f, 0.4f}, 1},
+                 {{1.5f, 1.4f, 0.4f}, 1},
+                 {{0, 2.9f, -0.6f}, 1.3f},
+                 {{-2.4f, 2.3f, -0.8f}, 0.8f},
+                 {{2.4f, 2.3f, -0.8f}, 0.8f}};
+/// They all aim at one point ahead of her, at a student's chest.
+constexpr Vec3 kBlastersAim{0, 1.1f, 7};
 /// The fighter's weapons lie along the roof, a stride apart.
 constexpr Vec3 kFirstWeapon{-7, 12.03f, 22};
 constexpr float kWeaponStep = 2;
@@ -102,13 +104,14 @@ Node& Blaster(Scene& scene, int index) {
     auto& blaster = root.Add<BlasterScript>();
     Node& hover = root.AddChild("Hover", kBlasters[index].At);
     hover.SetLocalScale(kBlasters[index].Size);
+    hover.LookAt(kBlastersAim);
     blaster.Skull = Shown(hover, "Skull", BlasterSkull());
     Shown(*blaster.Skull, "Jaw", BlasterJaw(), {0, -0.04f, 0});
     blaster.Eyes = Shown(*blaster.Skull, "BlasterEyes", BlasterEyes()).Get<MeshRenderer>();
     // The beam runs along its own x, which points ahead of the skull.
     Node& beam = hover.AddChild("Beam", {0, -0.05f, 0.35f}, {0, -90, 0});
     beam.Add<MeshRenderer>(Beam()).CullDistance = kSeenWithin;
-    beam.Add<BoxCollider>(Vec3(1, 0.5f, 0.5f), Vec3(0.5f, 0, 0)).AsTrigger();
+    beam.Add<BoxCollider>(Vec3(1, 0.8f, 0.8f), Vec3(0.5f, 0, 0)).AsTrigger();
     beam.Add<GasterBeamScript>();
     blaster.Beam = beam;
     blaster.MyAnimation = root.Add<Animation>("Blast");
@@ -258,7 +261,6 @@ void AddStand(SchoolDay& day, ZelvireScript& z, Node& explosion) {
     stand.StandPunch = rush.Add<StandPunchScript>();
     stand.StandPunch->MyCollider = rush.Add<BoxCollider>(Vec3(1.2f, 1.4f, 1.8f)).AsTrigger();
     Node& blow = model.AddChild("StandFinisher", {0, 1.2f, 1.3f});
-    Shown(blow, "Flare", PunchFlare(false));
     auto& finisher = blow.Add<FalconPunchScript>();
     finisher.MyCollider = blow.Add<SphereCollider>(1.1f).AsTrigger();
     finisher.IgnoreTime = true;
@@ -314,23 +316,25 @@ void AddGhost(SchoolDay& day) {
 void AddCheese(SchoolDay& day) {
     Node& spot = day.GetScene().NewNode("MouseHole");
     spot.PlaceAt(day.World.Place("LobbySeat"));
-    spot.Translate({1.5f, 0, 0});
+    // On the skirting behind the bench, beyond its end.
+    spot.Translate({2.5f, 0, -0.42f});
     Shown(spot, "Hole", MouseHole(), {0, 0, 0.01f});
     Node& cheese = Shown(spot, "Cheese", Cheese(), {0, 0, 0.25f}, {0, 30, 0});
     auto& joke = spot.Add<CheeseScript>();
     joke.GlowingEye = Shown(spot, "GlowingEye", GlowingEye(), {0, 0.05f, 0.02f});
     joke.GlowingEye->SetActive(false);
-    Collider& sight = cheese.Add<BoxCollider>(Vec3(0.3f, 0.15f, 0.3f)).AsTrigger();
-    joke.Prompt = AddPrompt(spot, {.A = "Examine", .Offset = {0, 0.4f, 0.25f}, .Reach = 1.5f, .Sight = sight});
+    Collider& sight = cheese.Add<BoxCollider>(Vec3(0.3f, 0.2f, 0.3f), Vec3(0, 0.1f, 0)).AsTrigger();
+    joke.Prompt = AddPrompt(spot, {.A = "Examine", .Offset = {0, 0.5f, 0.3f}, .Reach = 1.8f, .Sight = sight});
     joke.Subtitle = InterfaceOf(day.GetScene()).Windows.Text("", {0, -380}, text::kSubtitle.Colored(palette::kGold));
 }
 
 void AddCreepyArm(SchoolDay& day) {
     Node& arm = day.GetScene().NewNode("CreepyArm");
     arm.PlaceAt(day.World.Place("BackLawnSeat"));
-    arm.Translate({2, -0.85f, 2});
-    Shown(arm, "Arm", CreepyArm());
-    arm.Add<CreepyArmScript>();
+    arm.Translate({0.5f, 0, 3.5f});
+    Shown(arm, "Mound", Mound());
+    Node& rising = Shown(arm, "Arm", CreepyArm(), {0, -0.85f, 0});
+    rising.Add<CreepyArmScript>();
 }
 
 }  // namespace

@@ -153,9 +153,15 @@ MeshPtr GlowingEye() {
     return b.Build("MouseEyes");
 }
 
+MeshPtr Mound() {
+    MeshBuilder b;
+    b.Paint(kEarth).Ellipsoid({0, 0, 0}, {0.4f, 0.07f, 0.34f}, 10);
+    b.Paint(kEarth.Shaded(0.8f)).Row(3, {0.18f, 0, 0}, [&] { b.Sphere({-0.18f, 0.05f, 0.22f}, 0.05f, 5); });
+    return b.Build("Mound");
+}
+
 MeshPtr CreepyArm() {
     MeshBuilder b;
-    b.Paint(kEarth).Ellipsoid({0, 0, 0}, {0.35f, 0.08f, 0.3f}, 10);
     // A grey sleeve to the wrist, a cuff, and a pale hand with its fingers spread.
     b.Paint(kSleeve).Tube({{0, -0.3f, 0}, {0.02f, 0.3f, 0.02f}, {0.05f, 0.7f, 0.06f}}, {0.06f, 0.055f, 0.045f}, 8);
     b.Paint(kPaper).Torus({0.05f, 0.7f, 0.06f}, 0.045f, 0.012f, 8, 3);

@@ -28,6 +28,8 @@ MeshPtr MouseHole();
 MeshPtr GlowingEye();
 /// A long-sleeved arm reaching up out of a mound of earth.
 MeshPtr CreepyArm();
+/// The turned earth it comes out of.
+MeshPtr Mound();
 MeshPtr TopHat();
 
 }  // namespace zv::power_models
