@@ -5,6 +5,8 @@
 #include "content/day/school_day.h"
 #include "content/events/events.h"
 #include "content/mission/mission_school.h"
+#include "content/modding/mod_editor.h"
+#include "content/modding/special_figures.h"
 #include "engine/navigation/navigation.h"
 
 namespace zv {
@@ -104,6 +106,8 @@ void BuildSchoolScene(Scene& scene) {
     AddMissionMode(day);
 
     AddDebugMenu(day);
+    AddTextureManager(scene);
+    AddSpecialFigures(day);
     day.Finish();
 }
 
