@@ -1,6 +1,8 @@
+#include <cmath>
 #include <set>
 
 #include "crime/police/police_script.h"
+#include "crime/traps/matchbox_script.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
@@ -104,6 +106,46 @@ TEST_F(PowersTest, IceKillsTheStudentItHitsSoThatTheBodyCountsAsACorpse) {
     EXPECT_EQ(victim.DeathType, DeathType::EasterEgg);
     EXPECT_EQ(Police().Corpses, 1);
     EXPECT_EQ(Police().Deaths, 1);
+}
+
+TEST_F(PowersTest, TheFlameLooksLaughThrowsFireballsFromBothHandsThatSetAStudentAlight) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    z.FlameDemonic = true;
+    StudentScript& victim = Waiting(kVictim, 3);
+    Press(Button::RB);
+    ASSERT_TRUE(z.Laughing);
+    RunFrames(1);
+    EXPECT_EQ(Live<MatchTriggerScript>().size(), 2u) << "one from each hand";
+    EXPECT_TRUE(RunUntil([&] { return victim.Burning; }, 2));
+}
+
+TEST_F(PowersTest, TheFrostWingsBeatBetweenFifteenDegreesEachWayFastestWithLB) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    z.Cirno();
+    const auto beats = [&](bool lb) {
+        Hold(Button::LB, lb);
+        int turns = 0;
+        bool out = z.FlapOut;
+        float lowest = 0, highest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames(1);
+            lowest = std::min(lowest, z.CirnoRotation);
+            highest = std::max(highest, z.CirnoRotation);
+            turns += std::exchange(out, z.FlapOut) != z.FlapOut;
+            // Read back in 0..360.
+            EXPECT_NEAR(std::remainder(z.CirnoWing[0]->LocalEulerAngles().y - z.CirnoRotation, 360.0f), 0, 0.01f);
+            EXPECT_NEAR(std::remainder(z.CirnoWing[1]->LocalEulerAngles().y + z.CirnoRotation, 360.0f), 0, 0.01f);
+        }
+        Hold(Button::LB, false);
+        EXPECT_LT(lowest, -15);
+        EXPECT_GT(highest, 15);
+        EXPECT_GT(lowest, -15 - 10);
+        EXPECT_LT(highest, 15 + 10);
+        return turns;
+    };
+    EXPECT_GT(beats(true), beats(false));
 }
 
 TEST_F(PowersTest, PunchesTornadoesAndBonesSpareRavozaOrNotAsEachDoes) {
