@@ -124,6 +124,7 @@ void AddBonePowers(Scene& scene, ZelvireScript& z) {
         z.BlasterSet.Add(Blaster(scene, i));
     }
     z.BlasterClip = "power_blaster";
+    z.Slam = "body_slam";
 
     Node& bone = scene.NewTemplate("Bone");
     Shown(bone, "BoneMesh", BoneSpike());

@@ -3,7 +3,11 @@
 // Her side of the powers that come with the hidden looks: what the vision button starts, the actions that run them,
 // the looks' own laughs and the frost wings.
 
+#include <string_view>
+
+#include "engine/core/math.h"
 #include "player/fwd.h"
+#include "player/zelvire/zelvire_eggs.h"
 
 namespace zv::powers {
 
@@ -23,6 +27,8 @@ void ShowSansEyes(ZelvireScript& zelvire, bool shown);
 // The actions, each while its flag is set.
 void Punch(ZelvireScript& zelvire);
 void HoldPK(ZelvireScript& zelvire);
+/// Holds the lifted body that way, slamming it there when the way is new.
+void GoToPKDir(ZelvireScript& zelvire, PKDirType dir, std::string_view anim, const Vec3& at);
 void SummonBones(ZelvireScript& zelvire);
 void Blast(ZelvireScript& zelvire);
 

@@ -27,6 +27,7 @@ constexpr float kPunchFrom = 0.15f, kPunchTo = 0.2f, kPunchEarly = 0.1f, kPunchF
 constexpr float kBlastEarly = 0.25f;
 constexpr float kSpinDegrees = 720, kTornadoNoNearer = 1, kTornadoSpread = 5;
 constexpr float kWingBeat = 100, kWingReach = 15;
+constexpr float kPushed = 0.5f;
 
 bool Shown(const Ref<Node>& node) {
     return node && node->IsActive();
@@ -234,25 +235,29 @@ void Punch(ZelvireScript& z) {
     Shown(z.FalconHelmet) ? FalconPunch(z) : PlainPunch(z);
 }
 
+void GoToPKDir(ZelvireScript& z, PKDirType dir, std::string_view anim, const Vec3& at) {
+    z.CharacterAnimation->CrossFade(anim);
+    z.RagdollPK->GetNode().SetLocalPosition(at);
+    if (dir != z.PKDir) AudioClipPlayer::Play(z.Slam, z.Position() + kUp, 1, 5);
+    z.PKDir = dir;
+}
+
 // Holds the body lifted by her power where the stick points; a change of place slams it there.
 void HoldPK(ZelvireScript& z) {
-    struct Hold {
-        PKDirType dir;
-        const char* clip;
-        Vec3 at;
-    };
     const float up = Input::Value(Axis::Vertical), side = Input::Value(Axis::Horizontal);
-    const Hold hold = up > 0.5f      ? Hold{PKDirType::Up, "f02_sansUp_00", {0, 3, 2}}
-                      : up < -0.5f   ? Hold{PKDirType::Down, "f02_sansDown_00", {0, 0, 2}}
-                      : side > 0.5f  ? Hold{PKDirType::Right, "f02_sansRight_00", {1.5f, 1.5f, 2}}
-                      : side < -0.5f ? Hold{PKDirType::Left, "f02_sansLeft_00", {-1.5f, 1.5f, 2}}
-                                     : Hold{PKDirType::None, "f02_sansHold_00", {0, 1.5f, 2}};
-    z.CharacterAnimation->CrossFade(hold.clip);
-    z.RagdollPK->GetNode().SetLocalPosition(hold.at);
-    if (hold.dir != PKDirType::None && hold.dir != z.PKDir) {
-        AudioClipPlayer::Play(AudioClip("body_slam"), z.Position() + kUp, 1, 5);
+    if (up > kPushed) {
+        GoToPKDir(z, PKDirType::Up, "f02_sansUp_00", {0, 3, 2});
+    } else if (up < -kPushed) {
+        GoToPKDir(z, PKDirType::Down, "f02_sansDown_00", {0, 0, 2});
+    } else if (side > kPushed) {
+        GoToPKDir(z, PKDirType::Right, "f02_sansRight_00", {1.5f, 1.5f, 2});
+    } else if (side < -kPushed) {
+        GoToPKDir(z, PKDirType::Left, "f02_sansLeft_00", {-1.5f, 1.5f, 2});
+    } else {
+        z.CharacterAnimation->CrossFade("f02_sansHold_00");
+        z.RagdollPK->GetNode().SetLocalPosition({0, 1.5f, 2});
+        z.PKDir = PKDirType::None;
     }
-    z.PKDir = hold.dir;
     if (Input::Pressed(Button::B)) ReleasePK(z);
 }
 

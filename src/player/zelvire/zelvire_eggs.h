@@ -25,7 +25,7 @@ struct ZelvireEggs {
         Fireball;
     Ref<Collider> BladeHairCollider1, BladeHairCollider2;
     Ref<StandScript> Stand;
-    AudioClip BlasterClip, FalconPunchVoice, OnePunchVoice, CirnoIceClip;
+    AudioClip BlasterClip, FalconPunchVoice, OnePunchVoice, CirnoIceClip, Slam;
     int BlasterStage = 0;
     float BoneTimer = 0, FalconSpeed = 0, CirnoTimer = 0, CirnoRotation = 0;
     bool FlapOut = false;
