@@ -49,8 +49,11 @@ MeshPtr BlasterEyes() {
 
 MeshPtr Beam() {
     MeshBuilder b;
-    b.Paint(kWhite).Glow().Cylinder({0, 0, 0}, {1, 0, 0}, 0.22f, 10);
-    b.Paint(kSky).Glow(0.7f).Cylinder({0, 0, 0}, {1, 0, 0}, 0.3f, 10);
+    b.Paint(kWhite).Glow().Cylinder({0, 0, 0}, {1, 0, 0}, 0.24f, 12);
+    // Rings of blue light down its length, which stretch with it.
+    b.Paint(kSky).Glow().Row(10, {0.1f, 0, 0}, [&] {
+        b.Push({0.02f, 0, 0}, {0, 0, 90}).Torus({}, 0.3f, 0.035f, 14, 4).Pop();
+    });
     return b.Build("Beam");
 }
 
