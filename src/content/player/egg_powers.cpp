@@ -43,13 +43,13 @@ constexpr float kSeenWithin = 60;
 constexpr struct {
     Vec3 At;
     float Size;
-} kBlasters[] = {{{-1.8f, 2.1f, 0.2f}, 0.7f},
-                 {{1.8f, 2.1f, 0.2f}, 0.7f},
-                 {{0, 3.3f, -0.6f}, 0.9f},
-                 {{-2.8f, 2.8f, -0.8f}, 0.6f},
-                 {{2.8f, 2.8f, -0.8f}, 0.6f}};
+} kBlasters[] = {{{-1.8f, 1.7f, 0.2f}, 0.7f},
+                 {{1.8f, 1.7f, 0.2f}, 0.7f},
+                 {{0, 3, -0.6f}, 0.9f},
+                 {{-2.8f, 2.4f, -0.8f}, 0.6f},
+                 {{2.8f, 2.4f, -0.8f}, 0.6f}};
 /// They all aim at one point ahead of her, at a student's chest.
-constexpr Vec3 kBlastersAim{0, 1.1f, 7};
+constexpr Vec3 kBlastersAim{0, 1, 6.5f};
 /// The fighter's weapons lie along the roof, a stride apart.
 constexpr Vec3 kFirstWeapon{-7, 12.03f, 22};
 constexpr float kWeaponStep = 2;
