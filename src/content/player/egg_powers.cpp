@@ -141,7 +141,8 @@ Node& PunchBurst(Scene& scene, std::string_view name, bool falcon, Node& explosi
     punch.MyCollider = burst.Add<SphereCollider>(falcon ? 0.9f : 0.7f, Vec3(0, 0, 0.4f)).AsTrigger();
     punch.FalconExplosion = explosion;
     punch.Falcon = falcon;
-    burst.Add<ShortLivedScript>().Seconds = 0.6f;
+    // Its collider is off after half a second; the burst itself is gone soon after, so punches leave nothing behind.
+    burst.Add<ShortLivedScript>().Seconds = 1.5f;
     return burst;
 }
 
