@@ -5,11 +5,13 @@
 #include "crime/traps/matchbox_script.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
 #include "engine/render/renderer.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/powers/hit_boxes.h"
 #include "player/powers/jokes.h"
 #include "player/powers/stand_script.h"
+#include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/pieces.h"
@@ -146,6 +148,40 @@ TEST_F(PowersTest, TheFrostWingsBeatBetweenFifteenDegreesEachWayFastestWithLB) {
         return turns;
     };
     EXPECT_GT(beats(true), beats(false));
+}
+
+TEST_F(PowersTest, TheLiftHoldsTheBodyWhereTheStickPointsUpFirstAndBLetsItGo) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    z.BadTime();
+    StudentScript& victim = Waiting(kVictim, 1);
+    RunFrames(2);
+    victim.Prompt->SetFill(kPromptA, 0);
+    RunFrames(2);
+    ASSERT_TRUE(z.PK);
+    EXPECT_FALSE(z.CanMove);
+    EXPECT_TRUE(z.SansEyes[0]->IsActive());
+    struct Row {
+        float Vertical, Horizontal;
+        PKDirType Dir;
+        Vec3 At;
+    };
+    const Row kRows[] = {{1, 1, PKDirType::Up, {0, 3, 2}},
+                         {-1, -1, PKDirType::Down, {0, 0, 2}},
+                         {0, 1, PKDirType::Right, {1.5f, 1.5f, 2}},
+                         {0.4f, -1, PKDirType::Left, {-1.5f, 1.5f, 2}},
+                         {0, 0, PKDirType::None, {0, 1.5f, 2}}};
+    for (const Row& row : kRows) {
+        InputState::Current().Scripted.Axes[static_cast<size_t>(Axis::Vertical)] = row.Vertical;
+        InputState::Current().Scripted.Axes[static_cast<size_t>(Axis::Horizontal)] = row.Horizontal;
+        RunFrames(2);
+        EXPECT_EQ(z.PKDir, row.Dir) << row.Vertical << ", " << row.Horizontal;
+        EXPECT_EQ(z.RagdollPK->GetNode().LocalPosition(), row.At);
+    }
+    Press(Button::B);
+    EXPECT_FALSE(z.PK);
+    EXPECT_TRUE(z.CanMove);
+    EXPECT_FALSE(z.SansEyes[0]->IsActive());
 }
 
 TEST_F(PowersTest, PunchesTornadoesAndBonesSpareRavozaOrNotAsEachDoes) {
