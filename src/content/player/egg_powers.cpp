@@ -252,7 +252,7 @@ void AddStand(SchoolDay& day, ZelvireScript& z, Node& explosion) {
                                               .SkinTone = 2});
     const BodySlots slots = SlotsOf(Outfit::Costume, Wearer::Boy);
     figure.MyRenderer->GetMaterial(slots.Clothes).MainTexture = FighterSuit();
-    figure.Character->SetLocalScale(1.12f);
+    figure.Character->SetLocalScale(1.25f);
     model.SetActive(false);
     stand.Stand = model;
     stand.StandAnimation = figure.CharacterAnimation;
@@ -276,7 +276,11 @@ void AddStand(SchoolDay& day, ZelvireScript& z, Node& explosion) {
     // Not a camera: a halo of gold about him that shows he is there from the summoning on.
     Node& aura = model.AddChild("StandCamera", {0, 1, 0});
     ParticleSettings halo = particles::Sparkles();
-    halo.Area = {0.8f, 1.8f, 0.5f};
+    halo.Area = {1, 2, 0.6f};
+    halo.EmissionRate = 40;
+    halo.Size = {0.05f, 0.12f};
+    halo.Blend = FlatBlend::Additive;
+    halo.Lit = false;
     halo.StartColor = Color::Hex(0xE7B13F);
     aura.Add<ParticleSystem>(halo);
     aura.SetActive(false);
