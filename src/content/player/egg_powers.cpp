@@ -23,6 +23,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "player/camera/zoom_script.h"
 #include "player/phone/shutter_script.h"
 #include "player/powers/flight_script.h"
 #include "player/powers/hit_boxes.h"
@@ -357,6 +358,7 @@ void AddEggPowers(SchoolDay& day) {
     AddBlades(z, screams);
     AddFireballs(scene, z);
     AddStand(day, z, explosion);
+    day.The<ZoomScript>().TallHat = day.The<GentlemanScript>().GetNode();
     AddGhost(day);
     AddCheese(day);
     AddCreepyArm(day);

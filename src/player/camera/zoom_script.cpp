@@ -57,7 +57,7 @@ void ZoomScript::UpdateZoom() {
         TargetZoom += Input::Value(Axis::MouseScrollWheel);
     Ease(Slender,
          Facet<ZelvireEggs>(z).Slender || Facet<ZelvireEggs>(z).Blasting || Facet<ZelvireEggs>(z).PK ||
-                 powers::StandShown(z)
+                 powers::StandShown(z) || (TallHat && TallHat->IsActive())
              ? 0.5f
              : 0,
          1);
