@@ -32,8 +32,12 @@ Vec2 OffVisor(Vec3 point) {
     return {kRadius * std::atan2(point.x, point.z - kCentreZ), point.y};
 }
 
+/// The eyes and mouth stand off the screen, well inside its rim.
 bool IsMark(Vec3 point) {
-    return glm::length(Vec2(point.x, point.z - kCentreZ)) > kRadius + kLift / 2;
+    constexpr float kMarksHalfWidth = 0.09f, kMarksBottom = 1.35f, kMarksTop = 1.51f;
+    const Vec2 at = OffVisor(point);
+    return glm::length(Vec2(point.x, point.z - kCentreZ)) > kRadius + kLift / 2 && std::abs(at.x) < kMarksHalfWidth &&
+           at.y > kMarksBottom && at.y < kMarksTop;
 }
 
 void Screen(MeshBuilder& b) {

@@ -25,10 +25,11 @@ void ZelvireKunScript::Start() {
 
 void ZelvireKunScript::LateUpdate() {
     if (!Marevi) return;
-    KunItemParent->SetLocalPosition(kIdolGrip);
-    ChanItemParent->SetPosition(KunItemParent->Position());
     Kun[0]->SetLocalPosition(Chan[0]->LocalPosition());
     for (int i = 0; i < kBoneCount; ++i) Kun[i]->SetLocalRotation(Chan[i]->LocalRotation());
+    // After the pose is copied, or what she holds would trail the idol's hand by a frame.
+    KunItemParent->SetLocalPosition(kIdolGrip);
+    ChanItemParent->SetPosition(KunItemParent->Position());
     if (Input::Pressed(Key::Space) && ID >= 0) NextExpression();
 }
 
