@@ -10,7 +10,7 @@ trap 'rm -rf "$shots"' EXIT
 looks=("N=Her own uniform" "P=Old Soldier" "Z=The Tall Quiet" "B=Back-Alley Captain" "C=Frost Sprite" "H=Ink Rage"
     "T=Giant Hunter" "G=Blaze Brigade" "K=Big Heads" "L=The Agent" "F=Racer" "X=One-Eyed Girl" "O=Plain Hero"
     "U=Bone Jester" "Y=Steel Shinobi" "E=Moth Witch" "Q=Star Diver" "V=Long Skirt" "6=Blade Hair" "7=Wind Dancer"
-    "Keypad 5=Sleepy Pinafore")
+    "Keypad 5=Sleepy Pinafore" "8=The Boy" "9=The Idol" "0=Night Witch" "Keypad 4=Band Jacket")
 script=$shots/looks.drive
 tiles=()
 for i in "${!looks[@]}"; do
@@ -34,5 +34,5 @@ for i in "${!looks[@]}"; do
     tiles+=("$shots/$i-front.png=$caption" "$shots/$i-back.png=")
 done
 build/zelvire-drive --size 300x520 "$script"
-build/zelvire-sheet tile --columns 14 -o "$out" "${tiles[@]}"
+build/zelvire-sheet tile --columns 16 -o "$out" "${tiles[@]}"
 echo "$out"
