@@ -20,6 +20,8 @@ bool FlagOf(const ZelvireScript& zelvire, std::string_view flag) {
         {"xtan", zelvire.Xtan},
         {"dk", zelvire.DK},
         {"pk", zelvire.PK},
+        {"demonic", zelvire.Demonic},
+        {"flamedemonic", zelvire.FlameDemonic},
         {"students.pose", students.Pose},
         {"students.kong", students.DK},
         {"students.nogravity", students.NoGravity},
