@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "modding/components/loop_animation.h"
 #include "modding/editor/old_edit_script.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/editor/transform_line.h"
@@ -304,13 +305,17 @@ LineEnd RefExistingAnimationPlayLoop(ScriptLine& line) {
     const std::string& clip = line.Text(2);
     EditorObject(line) = node;
     Part<Animation>(node).Play(clip);
-    Pending("qz_LoopAnimation::Mark");
+    qz_LoopAnimation& marker = Part<qz_LoopAnimation>(node);
+    marker.LoopAnimation = clip;
+    marker.Loop = true;
+    marker.ThisCharacter = node.Get<StudentScript>();
+    marker.LoopTheClip();
     return LineEnd::Advance;
 }
 
 LineEnd RefExistingAnimationStop(ScriptLine& line) {
     Node& node = line.Object(1);
-    Pending("qz_LoopAnimation::Unmark");
+    Part<qz_LoopAnimation>(node).Loop = false;
     for (Animation* animation : node.GetAll<Animation>()) animation->Stop();
     return LineEnd::Advance;
 }

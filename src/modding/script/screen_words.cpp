@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/image.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -10,9 +11,13 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "modding/components/gui_image.h"
+#include "modding/components/loop_animation.h"
+#include "modding/components/texture_manager_script.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/script/command_table.h"
 #include "modding/script/cutscene_module.h"
+#include "modding/script/object_reach.h"
 #include "modding/script/routes.h"
 #include "modding/script/screen_reach.h"
 #include "modding/script/script_line.h"
@@ -25,6 +30,7 @@
 namespace zv {
 namespace {
 
+constexpr std::string_view kSchoolScene = "SchoolScene";
 // "FadeScreen" with true: a dark, smeared screen.
 constexpr float kFadeBlur = 6, kFadeAberration = 29.5f, kFadeIntensity = 5, kFadeSpread = 1.3f;
 
@@ -77,8 +83,28 @@ constexpr SubtitleSlot kSecond = &qz_PoseMod::Subtitle2;
 
 // -- Pictures on the screen.
 
-LineEnd DisplayImage(ScriptLine& /*line*/) {
-    Pending("qz_GuiImage::DisplayImage");
+/// A picture file of the asset folder, checked to decode before anything is added or changed.
+std::string PictureFile(const ScriptLine& line, size_t index) {
+    std::string path = line.File(index);
+    if (!Image::Load(path)) FailLine();
+    return path;
+}
+
+/// In the school the bound protagonist carries the pictures; elsewhere the editor, which goes with the scene.
+Node& PictureHost(const ScriptLine& line) {
+    if (line.Module.GetScene().Name() == kSchoolScene) return Facet<Behaviour>(BoundZelvire(line)).GetNode();
+    if (!line.Module.mPoseMode) FailLine();
+    return line.Module.mPoseMode->GetNode();
+}
+
+void ShowPicture(const ScriptLine& line, const std::string& path, const glm::vec4& rect, const std::string& id) {
+    PictureHost(line).Add<qz_GuiImage>().DisplayImage(path, rect, id);
+}
+
+LineEnd DisplayImage(ScriptLine& line) {
+    const std::string path = PictureFile(line, 1);
+    const glm::vec4 rect{line.FloatQ(2), line.FloatQ(3), line.FloatQ(4), line.FloatQ(5)};
+    ShowPicture(line, path, rect, line.Text(6));
     return LineEnd::Advance;
 }
 
@@ -91,18 +117,32 @@ LineEnd SetImageSize(ScriptLine& line) {
     return LineEnd::Advance;
 }
 
-LineEnd DisplayImageFromSize(ScriptLine& /*line*/) {
-    Pending("qz_GuiImage::DisplayImage");
+LineEnd DisplayImageFromSize(ScriptLine& line) {
+    const std::string path = PictureFile(line, 1);
+    ShowPicture(line, path, line.Module.ImageRect, line.Text(2));
     return LineEnd::Advance;
 }
 
-LineEnd ChangeImage(ScriptLine& /*line*/) {
-    Pending("qz_GuiImage::ChangeImage");
+std::vector<qz_GuiImage*> PicturesWithId(const ScriptLine& line, const std::string& id) {
+    std::vector<qz_GuiImage*> found;
+    for (qz_GuiImage* picture : line.Module.GetScene().FindAll<qz_GuiImage>(Search::All)) {
+        if (picture->ID == id) found.push_back(picture);
+    }
+    return found;
+}
+
+/// A removed picture has no image left to change, so it is passed over.
+LineEnd ChangeImage(ScriptLine& line) {
+    const std::string& id = line.Text(1);
+    const std::string path = PictureFile(line, 2);
+    for (qz_GuiImage* picture : PicturesWithId(line, id)) {
+        if (picture->Image) picture->ChangeImage(path);
+    }
     return LineEnd::Advance;
 }
 
-LineEnd RemoveDisplayedImage(ScriptLine& /*line*/) {
-    Pending("qz_GuiImage::Remove");
+LineEnd RemoveDisplayedImage(ScriptLine& line) {
+    for (qz_GuiImage* picture : PicturesWithId(line, line.Text(1))) picture->Remove();
     return LineEnd::Advance;
 }
 
@@ -202,9 +242,13 @@ LineEnd OpenTexture2(ScriptLine& line) {
     return LineEnd::Advance;
 }
 
+/// Fails unless the texture is 1024 x 1024 and the second has no more pixels.
 LineEnd MergeTex(ScriptLine& line) {
-    if (!line.Module.tex || !line.Module.tex2) FailLine();
-    Pending("TextureManagerScript::MergeTextures");
+    qz_CutsceneModule& module = line.Module;
+    if (!module.tex || !module.tex2 || !module.GetScene().FindFirst<TextureManagerScript>()) FailLine();
+    TexturePtr merged = TextureManagerScript::MergeTextures(*module.tex, *module.tex2);
+    if (!merged) FailLine();
+    module.tex = std::move(merged);
     return LineEnd::Advance;
 }
 
@@ -245,8 +289,17 @@ LineEnd SubTextures(ScriptLine& line) {
     return LineEnd::Advance;
 }
 
-LineEnd RefTexture(ScriptLine& /*line*/) {
-    Pending("qz_TextureModule::Tex0");
+LineEnd RefTexture(ScriptLine& line) {
+    const int slot = line.IntQ(1);
+    Node& node = line.Object(2);
+    std::optional<Image> picture = Image::Load(line.File(3));
+    const Ref<qz_TextureModule> holder = node.GetInChildren<qz_TextureModule>();
+    SkinnedMeshRenderer& renderer = FirstRenderer<SkinnedMeshRenderer>(node);
+    // The holder makes its pictures on its first frame; until then the line waits.
+    if (!picture || !holder || !holder->Tex0 || !renderer.Materials.HasIndex(slot)) FailLine();
+    EditorObject(line) = node;
+    holder->Tex0->Replace(std::move(*picture));
+    PutTexture(renderer, slot, holder->Tex0);
     return LineEnd::Advance;
 }
 

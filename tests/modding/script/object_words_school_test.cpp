@@ -8,6 +8,7 @@
 #include "engine/storage/assets.h"
 #include "engine/ui/label.h"
 #include "home/phone/debug_menu_script.h"
+#include "modding/components/loop_animation.h"
 #include "modding/editor/old_edit_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_script.h"
@@ -66,6 +67,8 @@ TEST_F(ObjectWordsSchoolTest, EveryWordActsOnTheSchool) {
     ASSERT_TRUE(Assets::Write("PoseMode/Poses/Nod.txt",
                               "Head/0.000/0.000/0.000/1.000/2.000/2.000/2.000/0.000/0.250/0.000\r\n"));
     const Vec3 zel_at = Zelvire().GetNode().Position();
+    qz_LoopAnimation& marker = StudentPart("Character").Add<qz_LoopAnimation>();
+    const Animation& figure = *Facet<StudentBody>(Student(17)).CharacterAnimation;
 
     const std::vector<Row> rows = {
         {"Activate:Crystal Ball:false\n", [&](auto&) { EXPECT_FALSE(Named(kBall).IsActiveSelf()); }},
@@ -196,6 +199,19 @@ TEST_F(ObjectWordsSchoolTest, EveryWordActsOnTheSchool) {
          [&](auto&) { EXPECT_TRUE(Facet<StudentBody>(Student(17)).CharacterAnimation->IsPlaying(clips.WalkAnim)); }},
         {"RefExistingAnimationCrossfade:Vovov Figure:" + clips.RunAnim + "\n",
          [&](auto&) { EXPECT_TRUE(Facet<StudentBody>(Student(17)).CharacterAnimation->IsPlaying(clips.RunAnim)); }},
+        {"RefExistingAnimationPlayLoop:Vovov Figure:" + clips.IdleAnim + "\n",
+         [&](auto&) {
+             EXPECT_EQ(EditorCurrent(), &StudentPart("Vovov Figure"));
+             EXPECT_TRUE(figure.IsPlaying(clips.IdleAnim));
+             EXPECT_EQ(marker.LoopAnimation, clips.IdleAnim);
+             EXPECT_TRUE(marker.Loop);
+             EXPECT_FALSE(marker.ThisCharacter) << "the figure carries no student";
+         }},
+        {"RefExistingAnimationStop:Vovov Figure\n",
+         [&](auto&) {
+             EXPECT_FALSE(marker.Loop);
+             EXPECT_FALSE(figure.IsPlaying(clips.IdleAnim));
+         }},
         {"RefPrompts:Rat Poison:true\nRefPrompts3:Rat Poison:1:false\nRefEnablePrompt:Rat Poison:false\n",
          [&](auto&) {
              const PromptScript& prompt = *poison.Get<PromptScript>();
@@ -266,6 +282,7 @@ TEST_F(ObjectWordsSchoolTest, ALineThatCannotBeDoneWaitsAndChangesNothing) {
         "RefLoadPose:Student_17 (Vovov Nelira):../Poses/Half",
         "RefLoadPose:Student_17 (Vovov Nelira):Half",
         "RefStatic:Crystal Ball:true",
+        "RefExistingAnimationStop:Crystal Ball",
         "RefPrompts3:Rat Poison:7:true",
         "RefExistingAnimationPlay:Character:NoSuchClip",
         "RefMoveVector3:Crystal Ball:1:1:1:0:0",
