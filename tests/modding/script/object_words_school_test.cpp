@@ -301,6 +301,16 @@ TEST_F(ObjectWordsSchoolTest, ALineThatCannotBeDoneWaitsAndChangesNothing) {
     EXPECT_THAT(StudentPart("Head").LocalPosition(), Near(Vec3(0, 0.3f, 0))) << "the pose's lines before the bad one";
     EXPECT_EQ(Named(kBall).Parent(), &club);
 
+    // A skeleton inside the model: each transform meets only itself there, and stays where it was.
+    Node& rig = GetScene().NewNode("Rig");
+    Node& arm = rig.AddChild("Arm", {0, 1, 0});
+    Node& hand = arm.AddChild("Hand", {0, 0.5f, 0});
+    EXPECT_TRUE(Completed(RunScript("AttachSkinnedMeshTo:Rig:Arm\n", 3)));
+    EXPECT_EQ(hand.Parent(), &arm);
+    EXPECT_EQ(arm.Parent(), &rig);
+    EXPECT_THAT(hand.LocalPosition(), Near(Vec3(0, 0.5f, 0)));
+    EXPECT_THAT(arm.LocalPosition(), Near(Vec3(0, 1, 0)));
+
     // Retried every frame, it goes on once it can.
     auto& module = RunScript("Activate:Late Comer:false\n", 3);
     EXPECT_FALSE(Completed(module));

@@ -229,6 +229,11 @@ TEST_F(ScreenWordsSchoolTest, EveryWordActsOnTheSchool) {
         row.Holds(RunBatch(row.Lines));
     }
 
+    // With only the second shot left in the folder, the first number is free again.
+    ASSERT_TRUE(Assets::Delete("Photographs/PoseMode_0.png"));
+    RunBatch("ScreenShot\n");
+    EXPECT_TRUE(Screen::IsCapturing("Photographs/PoseMode_0.png"));
+
     // The holder reloads its own picture in place and lends it to the model.
     auto& holder = Named("Vovov Body").Add<qz_TextureModule>();
     RunFrames(1);
