@@ -403,7 +403,9 @@ LineEnd LabelText(ScriptLine& line) {
 }
 
 constexpr std::array kWords{
-    ScriptWord{"Activate", Activate, "object:on", "Switches the object on (true) or off (false)."},
+    ScriptWord{"Activate", Activate, "object:on",
+               "Switches the object on (true) or off (false). Names find only objects that are on, so switch one back "
+               "on with ActivateChild from an object above it."},
     ScriptWord{"ActivateChild", ActivateChild, "object:child:on",
                "Switches the first part of the object with that name on or off; switched-off parts and the object "
                "itself count."},
