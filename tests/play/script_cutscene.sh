@@ -1,7 +1,8 @@
 #!/bin/bash
 # A player's cutscene in the real school: when she walks up the approach, her script copies the garden's scarecrow to
 # the lawn beside the road, brings the occult club's crystal ball out to the gate, writes two subtitle lines and shows
-# the player's postcard; then the postcard turns to dusk, the copy moves with the ball on it, and everything is tidied away again.
+# the player's postcard; then the postcard turns to dusk and the copy moves with the ball on it; the picture, the lines
+# and the ball go away again, and the screen swims dark with her display hidden before it clears under a darker sky.
 set -euo pipefail
 build=$1
 data=$(mktemp -d)
@@ -41,6 +42,18 @@ Subtitle2Clean
 UnAttach:Crystal Ball
 RefPosition:Crystal Ball:9:-50:-60
 SubtitleText:All quiet again.
+OneFrame:false
+Wait:1
+OneFrame:true
+FadeScreen:true
+HUD2:false
+SubtitleText:Everything swims.
+OneFrame:false
+Wait:1
+OneFrame:true
+FadeScreen:false
+HUD2:true
+SubtitleClean
 SCRIPT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -64,6 +77,14 @@ until text "All quiet again." 3
 expect not text "Who left these by the gate?"
 run 0.5
 shot $shots/script_cutscene_end.png
+until text "Everything swims." 2
+expect not text "REPUTATION"
+run 0.3
+shot $shots/script_cutscene_fade.png
+until not text "Everything swims." 2
+expect text "REPUTATION"
+run 0.3
+shot $shots/script_cutscene_after.png
 DRIVE
 [[ -s $data/assets/Photographs/PoseMode_0.png ]] || fail "the script's screenshot"
 cp "$data/assets/Photographs/PoseMode_0.png" "$shots/script_cutscene_own_shot.png"
