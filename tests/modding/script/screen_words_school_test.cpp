@@ -273,6 +273,14 @@ TEST_F(ScreenWordsSchoolTest, ALineThatCannotBeDoneWaitsAndAddsNothing) {
     }
     EXPECT_TRUE(Zelvire().GetNode().GetAll<qz_GuiImage>().empty());
 
+    // Tried again every frame, the line goes on once the player's file is there.
+    auto& late = RunScript("DisplayImage:Pictures/late.png:0:0:10:10:late\n", 3);
+    EXPECT_FALSE(Completed(late));
+    WritePicture("Pictures/late.png", Image(2, 2, kBlue));
+    RunFrames(1);
+    EXPECT_TRUE(Completed(late));
+    EXPECT_EQ(Zelvire().GetNode().GetAll<qz_GuiImage>().size(), 1u) << "one picture for all the tries";
+
     // With no shrine bound, her route is closed; the dark screen needs no protagonist.
     const Ref<PrayScript> shrine = Editor().Turtle;
     for (std::string_view line :
