@@ -103,14 +103,14 @@ struct Screams {
 Node& Blaster(Scene& scene, int index) {
     Node& root = scene.NewTemplate(fmt::format("Blaster{}", index + 1));
     auto& blaster = root.Add<BlasterScript>();
-    Node& hover = root.AddChild("Hover", kBlasters[index].At);
+    Node& hover = root.AddChild("BlasterHover", kBlasters[index].At);
     hover.SetLocalScale(kBlasters[index].Size);
     hover.LookAt(kBlastersAim);
-    blaster.Skull = Shown(hover, "Skull", BlasterSkull());
-    Shown(*blaster.Skull, "Jaw", BlasterJaw(), {0, -0.04f, 0});
+    blaster.Skull = Shown(hover, "BlasterSkull", BlasterSkull());
+    Shown(*blaster.Skull, "BlasterJaw", BlasterJaw(), {0, -0.04f, 0});
     blaster.Eyes = Shown(*blaster.Skull, "BlasterEyes", BlasterEyes()).Get<MeshRenderer>();
     // The beam runs along its own x, which points ahead of the skull.
-    Node& beam = hover.AddChild("Beam", {0, -0.05f, 0.35f}, {0, -90, 0});
+    Node& beam = hover.AddChild("BlasterBeam", {0, -0.05f, 0.35f}, {0, -90, 0});
     beam.Add<MeshRenderer>(Beam()).CullDistance = kSeenWithin;
     beam.Add<BoxCollider>(Vec3(1, 0.8f, 0.8f), Vec3(0.5f, 0, 0)).AsTrigger();
     beam.Add<GasterBeamScript>();
@@ -128,7 +128,7 @@ void AddBonePowers(Scene& scene, ZelvireScript& z) {
     z.Slam = "body_slam";
 
     Node& bone = scene.NewTemplate("Bone");
-    Shown(bone, "BoneMesh", BoneSpike());
+    Shown(bone, "BoneSpike", BoneSpike());
     bone.Add<BoxCollider>(Vec3(0.2f, 1.8f, 0.2f), Vec3(0, 0.9f, 0)).AsTrigger();
     auto& script = bone.Add<BoneScript>();
     script.MyAudio = bone.Add<AudioSource>("power_bone").Playing().At(2, 15);
@@ -137,7 +137,7 @@ void AddBonePowers(Scene& scene, ZelvireScript& z) {
 
 Node& PunchBurst(Scene& scene, std::string_view name, bool falcon, Node& explosion) {
     Node& burst = scene.NewTemplate(name);
-    Shown(burst, "Flare", PunchFlare(falcon), {0, 0, 0.1f});
+    Shown(burst, "PunchFlare", PunchFlare(falcon), {0, 0, 0.1f});
     auto& punch = burst.Add<FalconPunchScript>();
     punch.MyCollider = burst.Add<SphereCollider>(falcon ? 0.9f : 0.7f, Vec3(0, 0, 0.4f)).AsTrigger();
     punch.FalconExplosion = explosion;
@@ -166,7 +166,7 @@ Node& AddPunches(Scene& scene, ZelvireScript& z) {
 void AddFrost(Scene& scene, ZelvireScript& z) {
     Node& ice = scene.NewTemplate("CirnoIceAttack");
     ice.SetLayer(kIceLayer);
-    Shown(ice, "Shard", IceShard());
+    Shown(ice, "IceShard", IceShard());
     ice.Add<SphereCollider>(0.12f);
     ice.Add<Rigidbody>().UseGravity = false;
     ice.Add<FlightScript>().Speed = 14;
@@ -178,7 +178,7 @@ void AddFrost(Scene& scene, ZelvireScript& z) {
 
 void AddWind(Scene& scene, ZelvireScript& z, const Screams& screams) {
     Node& tornado = scene.NewTemplate("TornadoAttack");
-    Shown(tornado, "Funnel", Tornado());
+    Shown(tornado, "TornadoFunnel", Tornado());
     auto& wind = tornado.Add<TornadoScript>();
     wind.MyCollider = tornado.Add<CylinderCollider>(0.9f, 2.4f, Vec3(0, 1.2f, 0)).AsTrigger();
     wind.MyCollider->SetEnabled(false);
@@ -201,7 +201,7 @@ void AddBlades(ZelvireScript& z, const Screams& screams) {
 
 void AddFireballs(Scene& scene, ZelvireScript& z) {
     Node& ball = scene.NewTemplate("Fireball");
-    Shown(ball, "Flame", Fireball());
+    Shown(ball, "FireballFlame", Fireball());
     ball.Add<SphereCollider>(0.2f).AsTrigger();
     ball.Add<MatchTriggerScript>().Fireball = true;
     auto& flight = ball.Add<FlightScript>();
@@ -229,7 +229,7 @@ void AddStandWeapons(SchoolDay& day, StandScript& stand) {
         const Vec3 at = kFirstWeapon + Vec3(i * kWeaponStep, 0, (i % 2) * 1.5f);
         Node& weapon = day.GetScene().NewNode(fmt::format("StandWeapon{}", i + 1));
         weapon.SetPosition(at).SetEulerAngles({-90 + 0.0f, i * 40.0f, 0});
-        Shown(weapon, "Model", StandWeapon(i));
+        Shown(weapon, "StandWeaponModel", StandWeapon(i));
         Collider& sight = weapon.Add<BoxCollider>(Vec3(0.25f, 0.25f, 0.7f), Vec3(0, 0, 0.2f)).AsTrigger();
         auto& script = weapon.Add<StandWeaponScript>();
         script.Prompt = AddPrompt(weapon, {.A = "Take", .Offset = {0, 0.5f, 0}, .Reach = 1.6f, .Sight = sight});
@@ -240,7 +240,7 @@ void AddStandWeapons(SchoolDay& day, StandScript& stand) {
 
 void AddStand(SchoolDay& day, ZelvireScript& z, Node& explosion) {
     Scene& scene = day.GetScene();
-    Node& holder = z.GetNode().AddChild("Stand");
+    Node& holder = z.GetNode().AddChild("StandHolder");
     auto& stand = holder.Add<StandScript>();
     stand.Zelvire = z;
     Node& model = holder.AddChild("StandModel", {0, 0, -0.5f});
@@ -325,8 +325,8 @@ void AddCheese(SchoolDay& day) {
     spot.PlaceAt(day.World.Place("LobbySeat"));
     // On the skirting behind the bench, beyond its end.
     spot.Translate({2.5f, 0, -0.42f});
-    Shown(spot, "Hole", MouseHole(), {0, 0, 0.01f});
-    Node& cheese = Shown(spot, "Cheese", Cheese(), {0, 0, 0.25f}, {0, 30, 0});
+    Shown(spot, "MouseHoleArch", MouseHole(), {0, 0, 0.01f});
+    Node& cheese = Shown(spot, "CheeseWedge", Cheese(), {0, 0, 0.25f}, {0, 30, 0});
     auto& joke = spot.Add<CheeseScript>();
     joke.GlowingEye = Shown(spot, "GlowingEye", GlowingEye(), {0, 0.05f, 0.02f});
     joke.GlowingEye->SetActive(false);
@@ -339,8 +339,8 @@ void AddCreepyArm(SchoolDay& day) {
     Node& arm = day.GetScene().NewNode("CreepyArm");
     arm.PlaceAt(day.World.Place("BackLawnSeat"));
     arm.Translate({0.5f, 0, 3.5f});
-    Shown(arm, "Mound", Mound());
-    Node& rising = Shown(arm, "Arm", CreepyArm(), {0, -0.85f, 0});
+    Shown(arm, "CreepyArmMound", Mound());
+    Node& rising = Shown(arm, "CreepyArmSleeve", CreepyArm(), {0, -0.85f, 0});
     rising.Add<CreepyArmScript>();
 }
 
