@@ -97,6 +97,8 @@ void PrayScript::Open() {
 
 void PrayScript::UpdateMenu() {
     Facet<Behaviour>(Zelvire).GetNode().EaseToFace(GetNode().Position());
+    // The players' editor keeps the cursor at 0 while it borrows the window: no line of the shrine's is chosen.
+    if (Selected == 0) return;
     if (InputManager->TappedUp) Selected = Selected == kLeave ? kPurify : Selected - 1;
     if (InputManager->TappedDown) Selected = Selected == kPurify ? kLeave : Selected + 1;
     UpdateHighlight();
@@ -128,7 +130,7 @@ void PrayScript::Choose() {
         default:
             break;
     }
-    Close();
+    Exit();
 }
 
 // Only the replaced victim's body leaves the police's ledger, and only while it is counted there: the other test
@@ -168,7 +170,7 @@ void PrayScript::Purify() {
     WeaponManager->CleanWeapons();
 }
 
-void PrayScript::Close() {
+void PrayScript::Exit() {
     Selected = 1;
     UpdateHighlight();
     Facet<ZelvireScreen>(Zelvire).ShoulderCamera->OverShoulder = false;
