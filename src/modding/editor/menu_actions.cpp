@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/assets.h"
+#include "modding/components/loop_animation.h"
 #include "modding/editor/menu_lists.h"
 #include "modding/editor/menu_pages.h"
 #include "modding/editor/menu_targets.h"
@@ -81,7 +82,14 @@ void PlayClip(qz_PoseMod& editor, int clip) {
     animation.Stop();
     editor.AnimName = clips[clip];
     animation.Play(editor.AnimName);
-    Pending("qz_LoopAnimation::LoopAnimation");
+    Node& body = student.GetNode();
+    Ref<qz_LoopAnimation> loop = body.Get<qz_LoopAnimation>();
+    if (!loop) loop = body.Add<qz_LoopAnimation>();
+    loop->LoopAnimation = editor.AnimName;
+    loop->Loop = true;
+    loop->ThisCharacter = student;
+    // Its fields come after its creation, which found nothing to loop.
+    loop->LoopTheClip();
 }
 
 void NextHairstyle(StudentScript& student) {
@@ -110,7 +118,17 @@ void TextureStep(qz_PoseMod& editor, int slot) {
     if (pictures.empty()) throw Error("There are no pictures to put on.");
     int& index = slot == 0 ? editor.Tex0i : slot == 1 ? editor.Tex1i : editor.Tex2i;
     if (++index >= std::ssize(pictures)) index = 0;
-    Pending("qz_TextureModule::Textures");
+    Node& object = *editor.EditObjectRef[0];
+    const std::vector<qz_TextureModule*> modules = object.GetAllInChildren<qz_TextureModule>(Search::All);
+    qz_TextureModule* module = modules.empty() ? nullptr : modules.front();
+    if (!module) {
+        module = &object.Add<qz_TextureModule>();
+        module->Start();
+    }
+    TexturePtr& texture = slot == 0 ? module->Tex0 : slot == 1 ? module->Tex1 : module->Tex2;
+    std::string error;
+    if (!texture->Reload(pictures[index], &error)) throw Error("{} can't be put on: {}", pictures[index], error);
+    Edited(editor).MyRenderer->Materials[slot].MainTexture = texture;
 }
 
 void KeyEditing(qz_PoseMod& editor) {
@@ -282,7 +300,7 @@ bool Choose(qz_PoseMod& editor, int page, int line) {
             StudentScript& student = Edited(editor);
             const int clips = std::ssize(student.CharacterAnimation->ClipNames());
             if (line == 1) {
-                Pending("qz_LoopAnimation::Loop");
+                if (const Ref<qz_LoopAnimation> loop = student.GetNode().Get<qz_LoopAnimation>()) loop->Loop = false;
                 student.CharacterAnimation->Stop();
             }
             if (line == 2 && ++editor.Anim > clips) editor.Anim = 0;

@@ -1,11 +1,15 @@
 #include "crime/shrine/pray_script.h"
+#include "engine/animation/animation.h"
 #include "engine/input/input_state.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/label.h"
+#include "modding/components/loop_animation.h"
 #include "modding/editor/pose_mod.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_actions.h"
@@ -370,6 +374,54 @@ TEST_F(EditorMenuTest, AFailingActionShowsTheCrashPageAndBackLeavesIt) {
     editor.ShowMenu(10);
     EXPECT_EQ(Lines()[0], "Crash!");
     EXPECT_EQ(editor.Menu, 10);
+}
+
+TEST_F(EditorMenuTest, AClipPlayedFromItsPageLoopsUntilStopAndATextureStepPutsTheFirstPictureOn) {
+    qz_PoseMod& editor = Editor();
+    Key(Key::X);
+    Walk({1, 1, 2, 5, 2});
+    ASSERT_EQ(editor.Menu, 11);
+    StudentScript& student = *editor.EditCharacter;
+    Animation& animation = *student.CharacterAnimation;
+    const std::vector<std::string> clips = animation.ClipNames();
+    ASSERT_GE(clips.size(), 2u);
+    EXPECT_EQ(Lines()[2], clips[0]);
+    Choose(3);
+    EXPECT_EQ(editor.AnimName, clips[0]);
+    Choose(4);
+    EXPECT_EQ(editor.AnimName, clips[1]);
+    EXPECT_TRUE(animation.IsPlaying(clips[1]));
+    const Ref<qz_LoopAnimation> loop = student.GetNode().Get<qz_LoopAnimation>();
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(student.GetNode().GetAll<qz_LoopAnimation>().size(), 1u) << "the second clip uses the same one";
+    EXPECT_TRUE(loop->Loop);
+    EXPECT_EQ(loop->LoopAnimation, clips[1]);
+    EXPECT_EQ(loop->ThisCharacter.Get(), &student);
+    EXPECT_EQ(animation[clips[1]].Wrap, WrapMode::Loop);
+    Choose(1);
+    EXPECT_FALSE(loop->Loop);
+    EXPECT_FALSE(animation.IsPlaying());
+    // "DOWN" from the first clip comes round past the last.
+    Choose(5);
+    EXPECT_EQ(editor.Anim, std::ssize(clips));
+
+    // Sorted first among the pictures beside the players' folder.
+    ASSERT_TRUE(Assets::Write("0000_first.png", Image(3, 5, Pixel::From(kRed)).EncodePng()));
+    Choose(7);
+    Choose(7);
+    Walk({4, 5});
+    ASSERT_EQ(editor.Menu, 26);
+    editor.EditObjectRef[0] = student.GetNode();
+    Choose(2);
+    EXPECT_EQ(editor.Tex1i, 0);
+    const std::vector<qz_TextureModule*> modules = student.GetNode().GetAllInChildren<qz_TextureModule>();
+    ASSERT_EQ(modules.size(), 1u);
+    const TexturePtr& put = student.MyRenderer->Materials[1].MainTexture;
+    EXPECT_EQ(put, modules[0]->Tex1);
+    EXPECT_EQ(put->Width(), 3);
+    EXPECT_EQ(put->Height(), 5);
+    Choose(1);
+    EXPECT_EQ(student.GetNode().GetAllInChildren<qz_TextureModule>().size(), 1u) << "the module is found again";
 }
 
 }  // namespace
