@@ -96,9 +96,9 @@ void PrayScript::Open() {
 }
 
 void PrayScript::UpdateMenu() {
-    Facet<Behaviour>(Zelvire).GetNode().EaseToFace(GetNode().Position());
-    // The players' editor keeps the cursor at 0 while it borrows the window: no line of the shrine's is chosen.
+    // The players' editor keeps the cursor at 0 while it borrows the window, wherever she is: she is not praying then.
     if (Selected == 0) return;
+    Facet<Behaviour>(Zelvire).GetNode().EaseToFace(GetNode().Position());
     if (InputManager->TappedUp) Selected = Selected == kLeave ? kPurify : Selected - 1;
     if (InputManager->TappedDown) Selected = Selected == kPurify ? kLeave : Selected + 1;
     UpdateHighlight();

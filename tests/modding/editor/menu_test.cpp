@@ -75,8 +75,12 @@ using Texts = std::vector<std::string>;
 TEST_F(EditorMenuTest, XOpensPageZeroInTheShrinesWindowAndLeaveGivesTheShrineItsLinesBack) {
     qz_PoseMod& editor = Editor();
     editor.Anim = 4;
+    Node& her = Facet<Behaviour>(Shrine().Zelvire).GetNode();
+    const Quat facing = her.Rotation();
     Key(Key::X);
     ASSERT_TRUE(editor.PoseMode);
+    RunFrames(20);
+    EXPECT_EQ(her.Rotation(), facing) << "she is not praying, so she does not turn to the shrine";
     EXPECT_TRUE(Shrine().Show);
     EXPECT_FALSE(Facet<ZelvireActions>(Shrine().Zelvire).CanMove);
     EXPECT_EQ(Lines(), (Texts{"Edit Characters", "Advanced Edit", "Edit Scene", "Stuff", "Fly with Camera", "Leave"}));
