@@ -102,15 +102,11 @@ LineEnd AudioLoop(ScriptLine& line) {
     return LineEnd::Advance;
 }
 
-LineEnd AudioVolume(ScriptLine& line) {
+/// "AudioSource.volume" and "AudioSource.pitch".
+template <float AudioSource::*Setting>
+LineEnd AudioSetting(ScriptLine& line) {
     AudioSource& source = Source(line);
-    source.Volume = line.FloatQ(1);
-    return LineEnd::Advance;
-}
-
-LineEnd AudioPitch(ScriptLine& line) {
-    AudioSource& source = Source(line);
-    source.Pitch = line.FloatQ(1);
+    source.*Setting = line.FloatQ(1);
     return LineEnd::Advance;
 }
 
@@ -208,8 +204,8 @@ constexpr std::array kWords{
     ScriptWord{"AudioSource.Play", AudioPlay, "", "Starts the sound source."},
     ScriptWord{"AudioSource.Stop", AudioStop, "", "Stops the sound source."},
     ScriptWord{"AudioSource.loop", AudioLoop, "on", "Makes the sound source loop, or not."},
-    ScriptWord{"AudioSource.volume", AudioVolume, "volume", "Sets the sound source's volume."},
-    ScriptWord{"AudioSource.pitch", AudioPitch, "pitch", "Sets the sound source's pitch."},
+    ScriptWord{"AudioSource.volume", AudioSetting<&AudioSource::Volume>, "volume", "Sets the sound source's volume."},
+    ScriptWord{"AudioSource.pitch", AudioSetting<&AudioSource::Pitch>, "pitch", "Sets the sound source's pitch."},
     ScriptWord{"AudioSource.time", AudioTime, "seconds", "Moves the sound source to that moment of its sound."},
     ScriptWord{"Memory.Monitor", MonitorMemory, "kind",
                "With \"AudioSource\", the sound source is switched off once it stops playing; any other kind does "
