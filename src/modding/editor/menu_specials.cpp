@@ -1,7 +1,9 @@
 // The special figures that the editor's menu brings out, and the accessories it switches on a student.
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "modding/components/happy_script.h"
 #include "modding/editor/pose_mod.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/student/student_script.h"
@@ -39,6 +41,19 @@ void ToggleTogether(std::initializer_list<Ref<Node>> parts) {
 
 }  // namespace
 
+void qz_PoseMod::BringOutDiz() {
+    try {
+        HappyScript& happy = *GetScene().FindFirst<HappyScript>(Search::All);
+        SpecialsRefs[kDiz] = happy.Diz;
+        happy.SetEnabled(false);
+        SpecialsRefs[kDiz]->Get<AudioSource>()->SetEnabled(false);
+        SpecialsRefs[kDiz]->SetActive(true);
+    } catch (const std::exception&) {
+        // The list shows that he could not be brought out.
+        Specials[kDiz] = "Daz-idoz Crashed!";
+    }
+}
+
 void qz_PoseMod::SpawnSpecial(std::string_view Xpecial) {
     try {
         if (const int index = ShownSpecial(Xpecial); index >= 0) {
@@ -47,9 +62,7 @@ void qz_PoseMod::SpawnSpecial(std::string_view Xpecial) {
             Pending("GhostScript::SetEnabled");
             SpecialsRefs[kGhost]->SetActive(true);
         } else if (Xpecial == "Daz-idoz") {
-            // The school has no such figure to bring out, which the list shows as a failure.
-            Pending("HappyScript::Diz");
-            Specials[kDiz] = "Daz-idoz Crashed!";
+            BringOutDiz();
         }
     } catch (const std::exception&) {
         // A special that the scene lacks is not brought out.

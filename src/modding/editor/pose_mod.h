@@ -161,6 +161,8 @@ private:
     void EnterScene();
     /// The key X: closes the open menu, or opens it, binding the shrine again if the first try fails.
     void ToggleMenu();
+    /// The special figure that the school's `HappyScript` keeps, with his music off.
+    void BringOutDiz();
     /// A scene-entry script: on the bound protagonist, or where none is bound on the editor's own object, which
     /// goes with the scene.
     bool StartEntryScript(std::string_view name);

@@ -1,5 +1,6 @@
 #include "crime/shrine/pray_script.h"
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input_state.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/label.h"
+#include "modding/components/happy_script.h"
 #include "modding/components/loop_animation.h"
 #include "modding/editor/pose_mod.h"
 #include "player/prompts/prompt_bar_script.h"
@@ -426,6 +428,29 @@ TEST_F(EditorMenuTest, AClipPlayedFromItsPageLoopsUntilStopAndATextureStepPutsTh
     EXPECT_EQ(put->Height(), 5);
     Choose(1);
     EXPECT_EQ(student.GetNode().GetAllInChildren<qz_TextureModule>().size(), 1u) << "the module is found again";
+}
+
+TEST_F(EditorMenuTest, BringingOutASpecialShowsItsFigureAndDazIdozLeavesHisMusicOff) {
+    qz_PoseMod& editor = Editor();
+    editor.SpecialsRefs[3]->SetActive(false);
+    editor.SpawnSpecial("Kitten");
+    EXPECT_TRUE(editor.SpecialsRefs[3]->IsActiveSelf());
+
+    HappyScript& happy = The<HappyScript>();
+    happy.Diz->SetActive(false);
+    editor.SpawnSpecial("Daz-idoz");
+    ASSERT_EQ(editor.SpecialsRefs[9].Get(), happy.Diz.Get());
+    EXPECT_TRUE(happy.Diz->IsActiveSelf());
+    EXPECT_FALSE(happy.IsEnabled());
+    EXPECT_FALSE(happy.Diz->Get<AudioSource>()->IsEnabled());
+    EXPECT_EQ(editor.Specials[9], "Daz-idoz");
+
+    // Names that only stand in the list do nothing, and one whose figure is gone marks the list.
+    editor.SpawnSpecial("Nemesis");
+    happy.GetNode().Destroy();
+    RunFrames();
+    editor.SpawnSpecial("Daz-idoz");
+    EXPECT_EQ(editor.Specials[9], "Daz-idoz Crashed!");
 }
 
 }  // namespace
