@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kSchoolwears = 5, kFirstSchoolwear = 1;
 constexpr int kHighestStudentPosition = qz_PoseMod::kEditableStudents - kShownEntries;
-constexpr int kHighestBonePosition = 26;
 constexpr int kSkippedHairstyle = 0;
 constexpr float kClockStep = 0.2f, kAtmosphereStep = 10, kHairStep = 0.05f, kHairAlphaStep = 1;
 constexpr float kAmountStep = 0.005f, kEffectStep = 0.5f;
@@ -312,7 +311,7 @@ bool Choose(qz_PoseMod& editor, int page, int line) {
         case 13:
             if (line == 1) editor.Menu = 14;
             if (line == 2) {
-                editor.Bone = std::min(editor.Bone, kHighestBonePosition);
+                editor.Bone = std::min(editor.Bone, editor.Bones.Size() - kShownEntries);
                 editor.Menu = 15;
             }
             if (line >= 3) editor.Menu = 13 + line;

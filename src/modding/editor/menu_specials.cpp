@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "modding/components/happy_script.h"
+#include "modding/editor/menu_lists.h"
 #include "modding/editor/pose_mod.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/student/student_script.h"
@@ -12,7 +13,6 @@ namespace zv {
 namespace {
 
 constexpr int kGhost = 2, kDiz = 9;
-constexpr int kHighestAccessory = 5;
 
 /// The index of a special that is only to be shown, or -1.
 int ShownSpecial(std::string_view name) {
@@ -105,7 +105,8 @@ void qz_PoseMod::SetAccessory() {
         default:
             break;
     }
-    Accessory = std::min(Accessory, kHighestAccessory);
+    // The list's last full page begins there.
+    Accessory = std::min(Accessory, Accessories.Size() - editor::kShownEntries);
 }
 
 }  // namespace zv
