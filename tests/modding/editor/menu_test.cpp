@@ -102,6 +102,7 @@ TEST_F(EditorMenuTest, XOpensPageZeroInTheShrinesWindowAndLeaveGivesTheShrineIts
     EXPECT_EQ(Lines(),
               (Texts{"Disable Sanity Anims", "Lose 50 Sanity", "Summon Victim", "Gather Weapons", "Purify", "Leave"}));
     EXPECT_EQ(editor.Selected, 1);
+    EXPECT_EQ(Shrine().Selected, 1) << "the shrine's own prayers have their cursor back";
 
     // X toggles, and every opening shows page 0 whatever page was left.
     Key(Key::X);
