@@ -9,6 +9,8 @@ namespace zv {
 class qz_OldEditScript : public Behaviour {
 public:
     Ref<qz_PoseMod> PoseMode;
+    /// Held still while edited.
+    bool Static = false;
 };
 
 }  // namespace zv
