@@ -57,7 +57,7 @@ void qz_PoseMod::Update() {
     if (Input::Released(Key::X) && !FreeCam) Pending(PoseMode ? "qz_PoseMod::CloseMenu" : "qz_PoseMod::OpenMenu");
     if (!Turtle) return;
     Pending("qz_PoseMod::MenuInput");
-    Pending("qz_PoseMod::FreeCamera");
+    FreeCamera();
 }
 
 void qz_PoseMod::EnterScene() {
