@@ -86,8 +86,9 @@ void qz_PoseMod::FreeCamera() {
         Node& cinematic = *Facet<ZelvireScreen>(zelvire).CinematicCamera;
         cinematic.SetPosition(cinematic.Position() + FlightStep(orbit));
         cinematic.SetRotation(orbit.Rotation());
-        const std::optional<CastHit> aimed = Physics::Of(GetScene()).Raycast(
-            cinematic.Position(), orbit.Forward(), kUnlimited, static_cast<LayerMask>(RayCastValue));
+        const std::optional<CastHit> aimed =
+            Physics::Of(GetScene())
+                .Raycast(cinematic.Position(), orbit.Forward(), kUnlimited, static_cast<LayerMask>(RayCastValue));
         if (aimed) {
             hit = *aimed;
             const Rigidbody* body = aimed->HitCollider->AttachedBody();

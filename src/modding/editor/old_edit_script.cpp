@@ -22,10 +22,18 @@ struct EditKey {
 };
 
 constexpr std::array<EditKey, 12> kEditKeys = {{
-    {Key::Digit8, false, 0, 1},  {Key::Digit9, false, 1, 1},  {Key::Digit0, false, 2, 1},
-    {Key::I, false, 0, -1},      {Key::O, false, 1, -1},      {Key::P, false, 2, -1},
-    {Key::Digit5, true, 0, 1},   {Key::Digit6, true, 1, 1},   {Key::Digit7, true, 2, 1},
-    {Key::T, true, 0, -1},       {Key::Y, true, 1, -1},       {Key::U, true, 2, -1},
+    {Key::Digit8, false, 0, 1},
+    {Key::Digit9, false, 1, 1},
+    {Key::Digit0, false, 2, 1},
+    {Key::I, false, 0, -1},
+    {Key::O, false, 1, -1},
+    {Key::P, false, 2, -1},
+    {Key::Digit5, true, 0, 1},
+    {Key::Digit6, true, 1, 1},
+    {Key::Digit7, true, 2, 1},
+    {Key::T, true, 0, -1},
+    {Key::Y, true, 1, -1},
+    {Key::U, true, 2, -1},
 }};
 
 constexpr float kRightColumn = 600, kFarRightColumn = 400;

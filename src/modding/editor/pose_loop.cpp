@@ -58,11 +58,16 @@ int editor::PoseLines::ApplyTo(Node& character) {
 std::string_view editor::ModeClip(int mode, std::string_view idle, std::string_view walk, std::string_view run,
                                   std::string_view own) {
     switch (mode) {
-        case kIdle: return idle;
-        case kWalk: return walk;
-        case kRun: return run;
-        case kOwnClip: return own;
-        default: return {};
+        case kIdle:
+            return idle;
+        case kWalk:
+            return walk;
+        case kRun:
+            return run;
+        case kOwnClip:
+            return own;
+        default:
+            return {};
     }
 }
 
@@ -100,8 +105,7 @@ void qz_PoseLoopStudent::Pose(int index, std::string_view PoseFile, std::string_
     iindex = index;
 }
 
-void qz_PoseLoopStudent::Pose(int index, std::string_view PoseFile, std::string_view sAnim,
-                              std::string_view Student) {
+void qz_PoseLoopStudent::Pose(int index, std::string_view PoseFile, std::string_view sAnim, std::string_view Student) {
     Pose(index, PoseFile, Student);
     this->sAnim = sAnim;
 }
