@@ -74,7 +74,7 @@ void qz_CustomAnimation::LateUpdate() {
         } else if (Loop) {
             xAnim = 1;
         } else {
-            // The last pose stays.
+            // It ends on its last pose, and the clips have the figure again.
             Show(Poses, Poses, 1);
             Animate = false;
             SetEnabled(false);
