@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
+#include "modding/components/loop_animation.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/editor/readouts.h"
 #include "player/items/pick_up_script.h"
@@ -71,7 +72,7 @@ void qz_OldEditScript::Restart() {
     Node& object = GetNode();
     pos = object.Position();
     rot = object.Rotation();
-    Pending("qz_LoopAnimation::Loop");
+    if (const Ref<qz_LoopAnimation> looping = object.Get<qz_LoopAnimation>()) looping->Loop = false;
     for (Animation* animation : object.GetAll<Animation>()) animation->Stop();
     if (const Ref<PickUpScript> pickup = object.Get<PickUpScript>()) pickup->MyCollider = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "engine/input/input_state.h"
 #include "engine/scene/node.h"
 #include "engine/ui/immediate_gui.h"
+#include "modding/components/loop_animation.h"
 #include "modding/editor/pose_mod.h"
 #include "support/engine_test.h"
 
@@ -162,9 +163,12 @@ TEST_F(OldEditTest, StartingStillsTheObjectsAnimation) {
     Animation& spin = fan.Add<Animation>();
     spin.Play("test_fan_turn");
     ASSERT_TRUE(spin.IsPlaying());
+    qz_LoopAnimation& looping = fan.Add<qz_LoopAnimation>();
+    looping.Loop = true;
     fan.Add<qz_OldEditScript>().PoseMode = editor;
     RunFrames();
     EXPECT_FALSE(spin.IsPlaying());
+    EXPECT_FALSE(looping.Loop);
 }
 
 }  // namespace
