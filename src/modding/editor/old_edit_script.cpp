@@ -130,6 +130,8 @@ void qz_OldEditScript::LateUpdate() {
     const auto line = [&](float left, float y, std::string text) {
         editor::Readout(scene, width - left, y, width, std::move(text));
     };
+    // Over the clock's card, from the top edge.
+    editor::ReadoutCard(scene, width - kRightColumn, editor::kReadoutInset / 2, kRightColumn, editTransform ? 6 : 1);
     line(kRightColumn, 0, fmt::format("[] {}", qz_bone));
     if (!editTransform) return;
     const Quat turn = editTransform->LocalRotation();

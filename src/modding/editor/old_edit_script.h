@@ -34,7 +34,6 @@ public:
 
 private:
     bool Listening() const;
-    void Choose(int entry);
     /// The first edit key released this frame, on the chosen transform or on the held pose.
     void Nudge();
 };
