@@ -73,7 +73,8 @@ void qz_OldEditScript::Restart() {
     pos = object.Position();
     rot = object.Rotation();
     if (const Ref<qz_LoopAnimation> looping = object.Get<qz_LoopAnimation>()) looping->Loop = false;
-    for (Animation* animation : object.GetAll<Animation>()) animation->Stop();
+    // A figure's animation sits on a node below its root.
+    for (Animation* animation : object.GetAllInChildren<Animation>(Search::All)) animation->Stop();
     if (const Ref<PickUpScript> pickup = object.Get<PickUpScript>()) pickup->MyCollider = nullptr;
 }
 

@@ -158,9 +158,11 @@ TEST_F(OldEditTest, StartingStillsTheObjectsAnimation) {
     const Vec4 samples[] = {{0, 0, 0, 0}, {1, 0, 0, 0}};
     turning.Motion.AddTrack("Blade", Channel::Position, samples);
     ClipLibrary::Shared().Add(turning);
+    // A figure's animation lies below its root, as a student's does.
     Node& fan = GetScene().NewNode("Fan");
-    fan.AddChild("Blade");
-    Animation& spin = fan.Add<Animation>();
+    Node& figure = fan.AddChild("Figure");
+    figure.AddChild("Blade");
+    Animation& spin = figure.Add<Animation>();
     spin.Play("test_fan_turn");
     ASSERT_TRUE(spin.IsPlaying());
     qz_LoopAnimation& looping = fan.Add<qz_LoopAnimation>();
