@@ -4,7 +4,6 @@
 #include "modding/components/script_triggers.h"
 #include "modding/components/sound_monitor.h"
 #include "modding/components/texture_manager_script.h"
-#include "player/zelvire/zelvire_script.h"
 #include "support/script_school_test.h"
 
 namespace zv {
@@ -40,7 +39,7 @@ TEST(MergeTexturesTest, OpaqueTopPixelsReplaceTheBackgroundByIndexAndWrongSizesG
 class ScriptComponentsTest : public ScriptSchoolTest {
 protected:
     /// The interpreters that the scene's scripts run on.
-    size_t Scripts() { return Zelvire().GetNode().GetAll<qz_CutsceneModule>().size(); }
+    size_t Scripts() { return ZelvireNode().GetAll<qz_CutsceneModule>().size(); }
     void HoldKey(Key key, bool down) {
         InputState::Current().SetKey(key, down);
         RunFrames();
@@ -50,10 +49,10 @@ protected:
 TEST_F(ScriptComponentsTest, AKeyStartsItsScriptOnEachReleaseAndOnlyOnceWhenToldSo) {
     EnterSchoolWithEditor();
     ASSERT_TRUE(Assets::Write("PoseMode/Cutscenes/keyed.txt", "Wait:100\n"));
-    auto& every = Zelvire().GetNode().Add<qz_Key>();
+    auto& every = ZelvireNode().Add<qz_Key>();
     every.Key = "k";
     every.Cutscene = "keyed";
-    auto& once = Zelvire().GetNode().Add<qz_Key>();
+    auto& once = ZelvireNode().Add<qz_Key>();
     once.Key = "j";
     once.Cutscene = "keyed";
     once.Once = true;
@@ -79,7 +78,7 @@ TEST_F(ScriptComponentsTest, AClockTriggerWhoseHourHasPassedFiresOnTheNextFrameA
     EnterSchoolWithEditor();
     ASSERT_TRUE(Assets::Write("PoseMode/Cutscenes/timed.txt", "Wait:100\n"));
     const size_t before = Scripts();
-    auto& event = Zelvire().GetNode().Add<qz_CustomEvent>();
+    auto& event = ZelvireNode().Add<qz_CustomEvent>();
     RunFrames();
     event.StartEvent(Clock().HourTime - 1, "timed");
     RunFrames();
@@ -88,7 +87,7 @@ TEST_F(ScriptComponentsTest, AClockTriggerWhoseHourHasPassedFiresOnTheNextFrameA
     RunFrames(3);
     EXPECT_EQ(Scripts(), before + 1);
 
-    auto& later = Zelvire().GetNode().Add<qz_CustomEvent>();
+    auto& later = ZelvireNode().Add<qz_CustomEvent>();
     RunFrames();
     later.StartEvent(Clock().HourTime + 1, "timed");
     RunFrames(3);
