@@ -92,6 +92,12 @@ TEST_F(FreeCameraTest, ItFliesFromTheOrbitCameraAimsAtWhatItsRayHitsAndBLeavesIt
 }
 
 TEST_F(FreeCameraTest, ScreenshotsTakeTheFirstFreeNumberInAFolderMadeFirst) {
+    // The capture is written at the frame's end, into a folder that must be there by then.
+    const std::filesystem::path folder = DataFolder() / "assets" / "Photographs";
+    ASSERT_FALSE(std::filesystem::exists(folder));
+    EXPECT_EQ(editor->TakeScreenshot(), "Photographs/PoseMode_0.png");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
     const struct {
         std::vector<int> Present;
         int Taken;
@@ -104,7 +110,6 @@ TEST_F(FreeCameraTest, ScreenshotsTakeTheFirstFreeNumberInAFolderMadeFirst) {
         EXPECT_EQ(editor->TakeScreenshot(), fmt::format("Photographs/PoseMode_{}.png", row.Taken));
         EXPECT_EQ(editor->i, row.Taken);
     }
-    EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "assets" / "Photographs"));
 
     // With the free camera on, X is the shutter and the menu stays shut.
     editor->StartFreeCamera();
