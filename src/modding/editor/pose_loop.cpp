@@ -72,7 +72,18 @@ std::string_view editor::ModeClip(int mode, std::string_view idle, std::string_v
 }
 
 void qz_PoseLoop::Pose(int index, std::string_view PoseFile) {
-    PoseFileLines = editor::PoseLines::Read(PoseFile);
+    Take(index, editor::PoseLines::Read(PoseFile));
+}
+
+qz_PoseLoop& qz_PoseLoop::AddTo(Node& host, int index, std::string_view PoseFile) {
+    Array<std::string> lines = editor::PoseLines::Read(PoseFile);
+    qz_PoseLoop& loop = host.Add<qz_PoseLoop>();
+    loop.Take(index, std::move(lines));
+    return loop;
+}
+
+void qz_PoseLoop::Take(int index, Array<std::string> lines) {
+    PoseFileLines = std::move(lines);
     pose_.Take(PoseFileLines);
     mPoseMode = GetScene().FindFirst<qz_PoseMod>();
     zel = GetScene().FindFirst<ZelvireScript>();

@@ -57,9 +57,13 @@ public:
     /// the file can't be read.
     void Pose(int index, std::string_view PoseFile);
     void Pose(int index, std::string_view PoseFile, std::string_view sAnim);
+    /// A new loop on `host`, which the script words use: the file is read first, so a failure adds nothing.
+    static qz_PoseLoop& AddTo(Node& host, int index, std::string_view PoseFile);
     void LateUpdate() override;
 
 private:
+    void Take(int index, Array<std::string> lines);
+
     editor::PoseLines pose_;
 };
 

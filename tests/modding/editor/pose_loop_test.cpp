@@ -99,6 +99,12 @@ TEST_F(PoseLoopTest, AMissingPoseOrAStudentNoOneIsCalledFailsThePose) {
     for (const char* name : {"Nothing", "../Settings", "/etc/passwd"}) {
         EXPECT_THROW(Her().Add<qz_PoseLoop>().Pose(0, name), Error) << name;
     }
+    // The script words' way adds no loop for a file that isn't there.
+    const size_t loops = Her().GetAll<qz_PoseLoop>().size();
+    EXPECT_THROW(qz_PoseLoop::AddTo(Her(), 0, "Nothing"), Error);
+    EXPECT_EQ(Her().GetAll<qz_PoseLoop>().size(), loops);
+    EXPECT_EQ(qz_PoseLoop::AddTo(Her(), 2, "Stoop").iindex, 2);
+    EXPECT_EQ(Her().GetAll<qz_PoseLoop>().size(), loops + 1);
     StudentScript& student = Student(7);
     const std::string object = Facet<Behaviour>(student).GetNode().Name();
     EXPECT_THROW(Her().Add<qz_PoseLoopStudent>().Pose(0, "Stoop", "Nobody At All"), Error);
