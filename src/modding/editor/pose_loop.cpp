@@ -34,9 +34,9 @@ void editor::PoseLines::Take(const Array<std::string>& lines) {
     lines_.clear();
     for (const std::string& line : lines) {
         try {
-            lines_.emplace_back(TransformLine::Read(line));
+            lines_.push_back(TransformLine::Read(line));
         } catch (const Error&) {
-            lines_.emplace_back();
+            // A line that can't be read is passed over.
         }
     }
     bones_.assign(lines_.size(), nullptr);
@@ -45,11 +45,10 @@ void editor::PoseLines::Take(const Array<std::string>& lines) {
 int editor::PoseLines::ApplyTo(Node& character) {
     int applied = 0;
     for (size_t line = 0; line < lines_.size(); ++line) {
-        if (!lines_[line]) continue;
         // Found once: a search of the whole figure for every line of every frame would be most of the cost.
-        if (!bones_[line]) bones_[line] = qz_PoseMod::FindBone(character, lines_[line]->Name);
+        if (!bones_[line]) bones_[line] = qz_PoseMod::FindBone(character, lines_[line].Name);
         if (!bones_[line]) continue;
-        lines_[line]->ApplyLocal(*bones_[line]);
+        lines_[line].ApplyLocal(*bones_[line]);
         ++applied;
     }
     return applied;

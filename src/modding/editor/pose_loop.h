@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +31,8 @@ public:
     int ApplyTo(Node& character);
 
 private:
-    std::vector<std::optional<TransformLine>> lines_;
+    /// The lines that could be read.
+    std::vector<TransformLine> lines_;
     std::vector<Ref<Node>> bones_;
 };
 
