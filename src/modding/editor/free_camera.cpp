@@ -124,9 +124,11 @@ void qz_PoseMod::FreeCamera() {
 std::string qz_PoseMod::TakeScreenshot() {
     // Made first, so that the picture has somewhere to go.
     (void)Assets::MakeFolder(kPhotographs);
+    const auto path_of = [](int number) { return fmt::format("{}/PoseMode_{}.png", kPhotographs, number); };
+    // A capture asked for in this frame is not written yet, and its number is taken too.
     i = 0;
-    while (Assets::Exists(fmt::format("{}/PoseMode_{}.png", kPhotographs, i))) ++i;
-    std::string path = fmt::format("{}/PoseMode_{}.png", kPhotographs, i);
+    while (Assets::Exists(path_of(i)) || Screen::IsCapturing(path_of(i))) ++i;
+    std::string path = path_of(i);
     Screen::Capture(path);
     return path;
 }

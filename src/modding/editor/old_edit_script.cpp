@@ -64,6 +64,8 @@ Vec3 Moved(Vec3 place, const EditKey& edit) {
 void qz_OldEditScript::Start() {
     qz_bone = 0;
     Static = false;
+    // A script word adds one without saying whose keys it hears.
+    if (!PoseMode) PoseMode = GetScene().FindFirst<qz_PoseMod>();
     Restart();
 }
 

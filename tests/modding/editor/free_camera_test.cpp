@@ -2,6 +2,7 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/storage/assets.h"
@@ -97,12 +98,17 @@ TEST_F(FreeCameraTest, ScreenshotsTakeTheFirstFreeNumberInAFolderMadeFirst) {
     ASSERT_FALSE(std::filesystem::exists(folder));
     EXPECT_EQ(editor->TakeScreenshot(), "Photographs/PoseMode_0.png");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+    // Two in one frame: the first is not written yet, and keeps its number.
+    EXPECT_EQ(editor->TakeScreenshot(), "Photographs/PoseMode_1.png");
+    RunFrames();
 
     const struct {
         std::vector<int> Present;
         int Taken;
     } cases[] = {{{}, 0}, {{0, 1}, 2}, {{1}, 0}};
     for (const auto& row : cases) {
+        // No picture is drawn here to write the captures asked for; they are put aside as a drawing would.
+        GetScene().GetSystem<RenderSystem>().Captures.clear();
         for (const std::string& name : Assets::List("Photographs")) (void)Assets::Delete("Photographs/" + name);
         for (const int number : row.Present) {
             ASSERT_TRUE(Assets::Write(fmt::format("Photographs/PoseMode_{}.png", number), "picture"));
@@ -114,6 +120,7 @@ TEST_F(FreeCameraTest, ScreenshotsTakeTheFirstFreeNumberInAFolderMadeFirst) {
     // With the free camera on, X is the shutter and the menu stays shut.
     editor->StartFreeCamera();
     RunFrames();
+    GetScene().GetSystem<RenderSystem>().Captures.clear();
     for (const std::string& name : Assets::List("Photographs")) (void)Assets::Delete("Photographs/" + name);
     Press(Button::X);
     EXPECT_EQ(editor->i, 0);

@@ -135,6 +135,16 @@ TEST_F(OldEditTest, ThreeEndsListeningAndSelectingAgainKeepsTheChoiceAndTheHold)
     EXPECT_TRUE(keys->Static);
 }
 
+TEST_F(OldEditTest, OneAddedWithoutItsEditorFindsTheScenesAndListens) {
+    Node& shelf = GetScene().NewNode("Shelf", {0, 0, 0});
+    qz_OldEditScript& added = shelf.Add<qz_OldEditScript>();
+    editor.EditAddedCurrent = "Shelf";
+    RunFrames();
+    EXPECT_EQ(added.PoseMode.Get(), &editor);
+    Tap(Key::Digit4);
+    EXPECT_TRUE(added.Static);
+}
+
 TEST_F(OldEditTest, TheReadoutShowsTheChoiceOnlyWhileListeningWithTheReadoutsOn) {
     RunFrames();
     EXPECT_TRUE(Texts().empty());

@@ -22,12 +22,20 @@ namespace {
 bool FlagOf(const ZelvireScript& zelvire, std::string_view flag) {
     const StudentManagerScript& students = *Facet<ZelvireSchool>(zelvire).StudentManager;
     const std::pair<std::string_view, bool> kFlags[] = {
-        {"egg", Facet<ZelvireState>(zelvire).Egg},  {"slender", Facet<ZelvireEggs>(zelvire).Slender},
-        {"sans", Facet<ZelvireEggs>(zelvire).Sans}, {"xtan", Facet<ZelvireEggLooks>(zelvire).Xtan},
-        {"dk", Facet<ZelvireEggLooks>(zelvire).DK}, {"pk", Facet<ZelvireEggs>(zelvire).PK},
-        {"students.pose", students.Pose},           {"students.kong", students.DK},
-        {"students.nogravity", students.NoGravity}, {"students.spooky", students.Spooky},
-        {"students.sans", students.Sans},           {"students.titans", students.AoT},
+        {"egg", Facet<ZelvireState>(zelvire).Egg},
+        {"slender", Facet<ZelvireEggs>(zelvire).Slender},
+        {"sans", Facet<ZelvireEggs>(zelvire).Sans},
+        {"xtan", Facet<ZelvireEggLooks>(zelvire).Xtan},
+        {"dk", Facet<ZelvireEggLooks>(zelvire).DK},
+        {"pk", Facet<ZelvireEggs>(zelvire).PK},
+        {"demonic", Facet<ZelvireEggs>(zelvire).Demonic},
+        {"flamedemonic", Facet<ZelvireEggs>(zelvire).FlameDemonic},
+        {"students.pose", students.Pose},
+        {"students.kong", students.DK},
+        {"students.nogravity", students.NoGravity},
+        {"students.spooky", students.Spooky},
+        {"students.sans", students.Sans},
+        {"students.titans", students.AoT},
     };
     for (const auto& [name, value] : kFlags) {
         if (name == flag) return value;
