@@ -28,6 +28,7 @@ void BuildSchoolScene(Scene& scene) {
     AddCaptions(day);
     AddJukebox(day);
     AddEggMenu(day);
+    AddPoseMode(day);
     AddDoors(day);
     AddChangingPlaces(day);
     AddAppliances(day);
