@@ -10,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/files.h"
 #include "engine/storage/storage.h"
+#include "modding/script/word_page.h"
 
 namespace zv {
 namespace {
@@ -111,11 +112,21 @@ int main(int argc, char** argv) {
     app.add_option("--data", data, "The data folder; a fresh temporary one by default");
     app.add_option("--size", size, "The picture's size");
     app.add_flag("--draw", options.DrawEveryFrame, "Draw every frame");
-    app.add_option("script", script, "The script, or - for standard input")->required();
+    bool script_words = false;
+    app.add_flag("--script-words", script_words, "Print the page of cutscene script words and stop");
+    app.add_option("script", script, "The script, or - for standard input");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kUnreadable;
+    }
+    if (script_words) {
+        fmt::print("{}", ScriptWordsPage());
+        return 0;
+    }
+    if (script.empty()) {
+        fmt::print(stderr, "A script is required.\n");
+        return kUnreadable;
     }
 
     try {

@@ -1,5 +1,7 @@
 #include "modding/script/command_table.h"
 
+#include <array>
+
 #include "engine/core/diagnostics.h"
 #include "engine/core/text.h"
 #include "modding/script/script_line.h"
@@ -7,12 +9,22 @@
 namespace zv {
 namespace {
 
+constexpr std::array kFamilies{
+    ScriptFamily{"Control", ControlWords},
+    ScriptFamily{"Scripts, stored values, clock, atmosphere and scenes", GameWords},
+    ScriptFamily{"The protagonist", ProtagonistWords},
+    ScriptFamily{"Students", StudentWords},
+    ScriptFamily{"Scene objects and transforms", ObjectWords},
+    ScriptFamily{"Subtitles, pictures, screen effects and textures", ScreenWords},
+    ScriptFamily{"Sound, downloads and packed assets", SoundWords},
+    ScriptFamily{"Listing dumps and plug-ins", DumpWords},
+};
+
 const StringMap<const ScriptWord*>& Table() {
     static const StringMap<const ScriptWord*> table = [] {
         StringMap<const ScriptWord*> words;
-        for (const auto family : {ControlWords, GameWords, ProtagonistWords, StudentWords, ObjectWords, ScreenWords,
-                                  SoundWords, DumpWords}) {
-            for (const ScriptWord& word : family()) {
+        for (const ScriptFamily& family : kFamilies) {
+            for (const ScriptWord& word : family.Words()) {
                 if (!words.emplace(std::string(word.Word), &word).second)
                     throw Error("script word {} twice", word.Word);
             }
@@ -23,6 +35,10 @@ const StringMap<const ScriptWord*>& Table() {
 }
 
 }  // namespace
+
+std::span<const ScriptFamily> ScriptFamilies() {
+    return kFamilies;
+}
 
 const ScriptWord* FindScriptWord(std::string_view word) {
     const auto found = Table().find(word);

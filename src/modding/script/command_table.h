@@ -17,6 +17,13 @@ std::span<const ScriptWord> ScreenWords();
 std::span<const ScriptWord> SoundWords();
 std::span<const ScriptWord> DumpWords();
 
+/// A family of words under its heading on the players' page.
+struct ScriptFamily {
+    std::string_view Title;
+    std::span<const ScriptWord> (*Words)();
+};
+std::span<const ScriptFamily> ScriptFamilies();
+
 /// Exactly that word, case and all; nothing for any other text.
 const ScriptWord* FindScriptWord(std::string_view word);
 /// Every word, for the tests.

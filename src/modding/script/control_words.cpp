@@ -186,20 +186,29 @@ LineEnd Nothing(ScriptLine& /*line*/) {
 }
 
 constexpr std::array kWords{
-    ScriptWord{"OneFrame", OneFrame},
-    ScriptWord{"IntRange", IntRange},
-    ScriptWord{"FloatRange", FloatRange},
-    ScriptWord{"Wait", Wait},
-    ScriptWord{"jmp", Jump},
-    ScriptWord{"if", If},
-    ScriptWord{"switch", Switch},
-    ScriptWord{"Skip", Skip},
-    ScriptWord{"end", End},
-    ScriptWord{"Colorfy1", Nothing},
-    ScriptWord{"Colorfy2", Nothing},
-    ScriptWord{"Light", Nothing},
-    ScriptWord{"ZelCustomPose", Nothing},
-    ScriptWord{"ZelPlayCustomAnimation", Nothing},
+    ScriptWord{"OneFrame", OneFrame, "on",
+               "true turns batch mode on: the following lines run together in one frame; false turns it off and ends "
+               "the frame's run."},
+    ScriptWord{"IntRange", IntRange, "low:high",
+               "Sets the range from which an int field written as \"?\" is drawn (the high end excluded)."},
+    ScriptWord{"FloatRange", FloatRange, "low:high",
+               "Sets the range from which a float field written as \"?\" is drawn."},
+    ScriptWord{"Wait", Wait, "seconds", "Holds the script here for that long; leaves batch mode."},
+    ScriptWord{"jmp", Jump, "label",
+               "Goes on at the first line that is exactly \"label:NAME\" or \"lbl:NAME\"; past the end (so the script "
+               "ends) when there is none."},
+    ScriptWord{"if", If, "form:...",
+               "When the condition holds, the next line is skipped; docs/scripts.md lists the sixteen forms."},
+    ScriptWord{"switch", Switch, "key:max",
+               "With v the stored int under the key, runs the line min(v, max) after this one, counting from 0; a "
+               "negative value fails the line."},
+    ScriptWord{"Skip", Skip, "", "Ends this frame's run; the next line runs next frame, and batch mode stays on."},
+    ScriptWord{"end", End, "", "Stops the script."},
+    ScriptWord{"Colorfy1", Nothing, "any", "Does nothing; kept so that old scripts still read."},
+    ScriptWord{"Colorfy2", Nothing, "any", "Does nothing; kept so that old scripts still read."},
+    ScriptWord{"Light", Nothing, "any", "Does nothing; kept so that old scripts still read."},
+    ScriptWord{"ZelCustomPose", Nothing, "any", "Does nothing; kept so that old scripts still read."},
+    ScriptWord{"ZelPlayCustomAnimation", Nothing, "any", "Does nothing; kept so that old scripts still read."},
 };
 
 }  // namespace

@@ -55,10 +55,13 @@ private:
     const std::vector<std::string>& fields_;
 };
 
-/// One command word and what it does.
+/// One command word and what it does, with its fields and a sentence for the players' page.
 struct ScriptWord {
     std::string_view Word;
     LineEnd (*Run)(ScriptLine& line);
+    /// The fields after the word as a script writes them, e.g. "object:x:y:z"; empty when it takes none.
+    std::string_view Fields;
+    std::string_view Does;
 };
 
 }  // namespace zv
