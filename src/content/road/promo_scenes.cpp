@@ -2,6 +2,7 @@
 #include "content/props/fittings.h"
 #include "content/props/furniture.h"
 #include "content/props/outdoors.h"
+#include "content/effects/screen_utilities.h"
 #include "content/road/scenes.h"
 #include "content/road/staging.h"
 #include "engine/animation/animation.h"
@@ -139,6 +140,7 @@ void BuildPromoScene(Scene& scene) {
     camera.Clear = ClearMode::SolidColor;
     camera.BackgroundColor = Color::Hex(kInk);
     camera.FieldOfView = 35;
+    AddFilmLook(scene, camera.GetNode());
     AddStage(scene, 4);
     auto& spot = scene.NewNode("Spotlight", {0, 4, -1}, {60, 0, 0}).Add<Light>();
     spot.Tint = Color::Hex(0xFFE6C2);
