@@ -6,6 +6,7 @@
 #include "content/events/events.h"
 #include "content/mission/mission_school.h"
 #include "content/modding/mod_editor.h"
+#include "content/modding/special_figures.h"
 #include "engine/navigation/navigation.h"
 
 namespace zv {
@@ -106,6 +107,7 @@ void BuildSchoolScene(Scene& scene) {
 
     AddDebugMenu(day);
     AddTextureManager(scene);
+    AddSpecialFigures(day);
     day.Finish();
 }
 
