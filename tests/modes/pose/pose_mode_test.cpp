@@ -96,7 +96,9 @@ TEST_F(PoseModeTest, EveryRegionListsItsBonesInTheOrderOfTheStudentsSets) {
         ASSERT_EQ(window.Limit, kBones[region - 2]) << region;
         ASSERT_EQ(set.Size(), window.Limit + 1) << region;
         for (int row = 1; row <= window.Limit; ++row) ASSERT_TRUE(set[row]) << region << " " << row;
-        EXPECT_EQ(Row(window.Limit + 1), "");
+        if (window.Limit < PoseModeScript::kRows) {
+            EXPECT_EQ(Row(window.Limit + 1), "");
+        }
         total += window.Limit;
     }
     EXPECT_EQ(total, 74);
