@@ -86,6 +86,31 @@ TEST_F(ScreenUtilitiesTest, APortraitThatCannotBeWrittenGivesTheCameraBack) {
     TakeProblems(Problem::Failure);
 }
 
+TEST_F(ScreenUtilitiesTest, AnOffScreenPortraitHasTheTexturesSizeAndNeedsItsCamera) {
+    ScreenShotComponent& tool = AddPortraitTool();
+    tool.TextureWidth = 96;
+    tool.TextureHeight = 64;
+    RunFrames();
+    ASSERT_TRUE(GetScene().Find("TextureCamera"));
+    tool.TakeScreenshot();
+    RunFrames(3);
+    const Image portrait = Image::Load("PackagedAssets/RandomPortrait_1.png").value();
+    EXPECT_EQ(portrait.Width(), 96);
+    EXPECT_EQ(portrait.Height(), 64);
+    EXPECT_FALSE(tool.CameraComponent->IsEnabled());
+
+    tool.CameraObject->Destroy();
+    RunFrames();
+    tool.TakeScreenshot();
+    RunFrames(3);
+    EXPECT_FALSE(Assets::Exists("PackagedAssets/RandomPortrait_2.png"));
+    EXPECT_EQ(std::ranges::count_if(LogLines(),
+                                    [](const std::string& line) {
+                                        return line.ends_with("ScreenShotComponent: Cannot access TextureCamera.");
+                                    }),
+              1);
+}
+
 TEST_F(ScreenUtilitiesTest, TheFadeStaysBetweenClearAndOpaque) {
     auto& fade = GetScene().NewNode("Fade").Add<FadeInOut>();
     RunSeconds(5);
