@@ -28,8 +28,10 @@ public:
     float alpha = 1;
     float fadeDir = -1;
 
+    // NOLINTBEGIN(readability-identifier-naming): the names that scenes call them by.
     void fadeIn() { fadeDir = 1; }
     void fadeOut() { fadeDir = -1; }
+    // NOLINTEND(readability-identifier-naming)
 
     void Start() override { alpha = 1; }
     void Update() override;
@@ -58,7 +60,7 @@ public:
 };
 
 /// The head-bob of a first-person camera while the player walks.
-class walk : public Behaviour {
+class walk : public Behaviour {  // NOLINT(readability-identifier-naming): the scenes' name for it
 public:
     static constexpr float kTurn = 6.2831855f;
 
@@ -85,7 +87,7 @@ public:
 };
 
 /// Quits while Escape is held.
-class esc : public Behaviour {
+class esc : public Behaviour {  // NOLINT(readability-identifier-naming): the scenes' name for it
 public:
     void OnCreate() override;
     void Update() override;
