@@ -18,7 +18,9 @@ namespace {
 // The highlight's local y is 350 less 50 for each row, so the rows lie on that grid.
 constexpr float kFirstRowY = 300, kRowStep = 50;
 constexpr Vec2 kWindowSize{560, 880};
-constexpr float kWindowX = -330, kWindowY = -20, kHeaderY = 440, kRowsY = 45, kRowsLeft = -235, kWarningY = -60;
+// At the right of a 16:9 screen and beyond; with the on-screen controls it shrinks towards the middle, clear of them.
+constexpr float kWindowX = 620, kWindowY = -20, kHeaderY = 440, kRowsY = 45, kRowsLeft = -235, kWarningY = -60;
+constexpr float kSpan = 2 * (kWindowX + kWindowSize.x / 2 + 20);
 /// In front of her feet, where "Re-Position" puts the student.
 const Vec3 kMarkerOffset{0, 0.05f, 1};
 
@@ -77,7 +79,7 @@ BoneSetsScript& AddBoneSets(const StudentFigure& figure) {
 
 void AddPoseMode(SchoolDay& day) {
     const Interface& screen = InterfaceOf(day.GetScene());
-    const Ui side = screen.Windows.Anchored(Edge::Right).Group("PoseModeWindow", {kWindowX, kWindowY});
+    const Ui side = screen.Windows.ClearOfTouch(kSpan).Group("PoseModeWindow", {kWindowX, kWindowY});
     auto& pose = side->Add<PoseModeScript>();
     Panel& window = side.Window("", {}, kWindowSize);
     pose.Panel = window;

@@ -41,7 +41,8 @@ void PoseModeScript::Update() {
     if (InputManager->TappedUp) {
         --Selected;
         UpdateHighlight();
-    } else if (InputManager->TappedDown) {
+    }
+    if (InputManager->TappedDown) {
         ++Selected;
         UpdateHighlight();
     }
