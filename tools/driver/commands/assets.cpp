@@ -1,10 +1,10 @@
 // Whether the game has an asset of a name, before anything asks for it in play, or a file in the asset folder.
 
+#include "engine/storage/assets.h"
 #include "driver/registry.h"
 #include "engine/animation/clip_library.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/image.h"
-#include "engine/storage/assets.h"
 #include "engine/ui/sprite_catalog.h"
 
 namespace zv {
