@@ -96,6 +96,8 @@ void AddShrine(SchoolDay& day);
 void AddEggMenu(SchoolDay& day);
 /// What her looks' powers let loose, the fighter she can summon, and the small jokes about the school.
 void AddEggPowers(SchoolDay& day);
+/// The window that poses one student, opened from a student's prompt while the hidden menu's pose look is on.
+void AddPoseMode(SchoolDay& day);
 /// The drama club's costume rack, at which she becomes somebody else.
 void AddTakeOver(SchoolDay& day);
 void AddGraves(SchoolDay& day);
