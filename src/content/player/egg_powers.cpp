@@ -300,7 +300,7 @@ void AddStand(SchoolDay& day, ZelvireScript& z, Node& explosion) {
 }
 
 void AddGhost(SchoolDay& day) {
-    Node& root = day.GetScene().NewNode("GhostChan");
+    Node& root = day.GetScene().NewNode("Ghost-chan");
     root.PlaceAt(day.World.Place("ForecourtSeat"));
     root.Translate({0, 0, 3});
     const Figure figure = BuildFigure(root, {.Wearer = Wearer::Girl,
