@@ -5,6 +5,7 @@
 #include "content/day/school_day.h"
 #include "content/events/events.h"
 #include "content/mission/mission_school.h"
+#include "content/modding/finale_set.h"
 #include "engine/navigation/navigation.h"
 
 namespace zv {
@@ -95,6 +96,7 @@ void BuildSchoolScene(Scene& scene) {
     AddShrine(day);
     AddGraves(day);
     AddOccult(day);
+    AddFinaleSet(day);
 
     // Clubs, which grant things of every kind.
     AddClubs(day);
