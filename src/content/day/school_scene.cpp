@@ -6,6 +6,7 @@
 #include "content/events/events.h"
 #include "content/mission/mission_school.h"
 #include "content/modding/finale_set.h"
+#include "content/modding/mod_editor.h"
 #include "engine/navigation/navigation.h"
 
 namespace zv {
@@ -105,6 +106,7 @@ void BuildSchoolScene(Scene& scene) {
     AddMissionMode(day);
 
     AddDebugMenu(day);
+    AddTextureManager(scene);
     day.Finish();
 }
 
