@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "modding/components/script_triggers.h"
 #include "modding/editor/finale.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/script/command_table.h"
@@ -58,8 +59,10 @@ LineEnd KeyTrigger(ScriptLine& line) {
     const std::string key = ToLower(line.Text(1));
     const std::string script = ScriptName(line, 2);
     const bool once = line.Bool(3);
-    (void)her, (void)key, (void)script, (void)once;
-    Pending("qz_Key::Update");
+    auto& trigger = her.Add<qz_Key>();
+    trigger.Key = key;
+    trigger.Cutscene = script;
+    trigger.Once = once;
     return LineEnd::Advance;
 }
 
@@ -67,8 +70,7 @@ LineEnd AtTimeStartEvent(ScriptLine& line) {
     Node& her = Facet<Behaviour>(BoundZelvire(line)).GetNode();
     const float hour = line.FloatQ(1);
     const std::string script = ScriptName(line, 2);
-    (void)her, (void)hour, (void)script;
-    Pending("qz_CustomEvent::StartEvent");
+    her.Add<qz_CustomEvent>().StartEvent(hour, script);
     return LineEnd::Advance;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/sprite.h"
 #include "home/phone/debug_menu_script.h"
 #include "home/phone/pause_screen_script.h"
+#include "modding/components/script_triggers.h"
 #include "modding/editor/finale.h"
 #include "modding/editor/old_edit_script.h"
 #include "player/prompts/prompt_script.h"
@@ -131,6 +132,19 @@ TEST_F(GameWordsSchoolTest, EveryWordActsOnTheSchool) {
              EXPECT_EQ(count(her), her_scripts + 2);
              EXPECT_EQ(count(editor.GetNode()), editor_scripts + 1);
          }},
+        {"Key:G:other:true\nAtTimeStartEvent:23.5:other",
+         [&] {
+             const Ref<qz_Key> key = her.Get<qz_Key>();
+             ASSERT_TRUE(key);
+             EXPECT_EQ(key->Key, "g");
+             EXPECT_EQ(key->Cutscene, "other");
+             EXPECT_TRUE(key->Once);
+             const Ref<qz_CustomEvent> event = her.Get<qz_CustomEvent>();
+             ASSERT_TRUE(event);
+             EXPECT_EQ(event->TimeToEvent, 23.5f);
+             EXPECT_EQ(event->Cutscene, "other");
+             EXPECT_TRUE(event->IsEnabled());
+         }},
         {"RemoveDebugMenu\nRemoveEastereggMenu",
          [&] {
              EXPECT_FALSE(GetScene().FindFirst<DebugMenuScript>(Search::All));
@@ -194,7 +208,11 @@ TEST_F(GameWordsSchoolTest, FailingLinesWaitAndStoreNothing) {
     Waits("PhoneIconEnabled:99");
     Waits("LoadLevel:NoSuchScene");
     Waits("SaveScene:../../escape");
-    EXPECT_EQ(Zelvire().GetNode().GetAll<qz_CutsceneModule>().size(), scripts + 5);
+    Waits("Key:g:other:maybe");
+    Waits("AtTimeStartEvent:late:other");
+    EXPECT_EQ(Zelvire().GetNode().GetAll<qz_CutsceneModule>().size(), scripts + 7);
+    EXPECT_FALSE(Zelvire().GetNode().Get<qz_Key>());
+    EXPECT_FALSE(Zelvire().GetNode().Get<qz_CustomEvent>());
 
     // Where no shrine is bound, every bound word waits, and the atmosphere is lowered by none of the retries.
     const Ref<PrayScript> shrine = Editor().Turtle;
