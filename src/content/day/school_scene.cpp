@@ -7,6 +7,7 @@
 #include "content/mission/mission_school.h"
 #include "content/modding/finale_set.h"
 #include "content/modding/mod_editor.h"
+#include "content/modding/special_figures.h"
 #include "engine/navigation/navigation.h"
 
 namespace zv {
@@ -107,6 +108,7 @@ void BuildSchoolScene(Scene& scene) {
 
     AddDebugMenu(day);
     AddTextureManager(scene);
+    AddSpecialFigures(day);
     day.Finish();
 }
 
