@@ -4,8 +4,8 @@ namespace zv {
 
 class SchoolDay;
 
-/// What the scripted finale brings out in the school: the sphere template and the three chasers, kept far below the
-/// grounds in "Hell", and the hidden jester "Daz-idoz" with its tune.
+/// The template of the finale's floating spheres, kept far below the grounds in "Hell"; its chasers and the hidden
+/// jester are the editor's special figures.
 void AddFinaleSet(SchoolDay& day);
 
 }  // namespace zv

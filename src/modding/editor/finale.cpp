@@ -8,12 +8,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "modding/components/happy_script.h"
 #include "modding/editor/pose_mod.h"
 #include "player/zelvire/zelvire_egg_looks.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_school.h"
 #include "school/manager/student_manager_script.h"
-#include "school/props/happy_script.h"
 
 namespace zv {
 namespace {
@@ -86,8 +86,10 @@ void qz_::StartUp() {
     Node& diz = *happy.Diz;
     PoseMod->SpecialsRefs[kDiz] = diz;
     happy.SetEnabled(true);
-    diz.Get<AudioSource>()->SetEnabled(true);
+    AudioSource& tune = *diz.Get<AudioSource>();
+    tune.SetEnabled(true);
     diz.SetActive(true);
+    if (!tune.IsPlaying()) tune.Play();
 
     for (const int special : kChasers) {
         Node& chaser = *PoseMod->SpecialsRefs[special];

@@ -21,7 +21,7 @@
 #include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
 #include "school/doors/door_script.h"
-#include "school/props/happy_script.h"
+#include "modding/components/happy_script.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/student/student_script.h"
 #include "support/script_school_test.h"
