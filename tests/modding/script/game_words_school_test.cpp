@@ -5,7 +5,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/render/environment.h"
+#include "engine/runtime.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/sprite.h"
@@ -259,6 +261,10 @@ TEST_F(GameWordsSchoolTest, FinalStartsTheFinaleInTheSchool) {
     for (const char* chaser : {"ArmDemon", "Enchantress", "FlameDemon"}) {
         EXPECT_TRUE(GetScene().Find(chaser)->Get<qz_rekt>()) << chaser;
     }
+    // The drained atmosphere outlives the scene.
+    EnterSchoolWithEditor();
+    EXPECT_EQ(Prefs::GetFloat("SchoolAtmosphere"), -90);
+    EXPECT_FALSE(Zelvire().GetNode().Get<qz_>());
 }
 
 // The finale's chasers close in at five units a second and end the game strictly inside one unit; the spheres hold
@@ -281,6 +287,28 @@ TEST_F(GameWordsSchoolTest, ChasersEndTheGameWhenTheyReachHer) {
     GetRuntime().CancelQuit();
     RunSeconds(5);
     EXPECT_NE(finale.Spheres[0]->Position(), sphere_at);
+}
+
+// The scene words load by name, by place in the scene list, and the current scene again; a scene load lets the batch
+// go on, so the line after it still runs in that frame.
+TEST_F(GameWordsSchoolTest, SceneWordsLoadScenes) {
+    EnterSchoolWithEditor();
+    const int loads = GetRuntime().LoadCount();
+    RunScript("OneFrame:true\nRestartDay\nPrefInt:AfterRestart:1", 2);
+    EXPECT_EQ(GetScene().Name(), "SchoolScene");
+    EXPECT_EQ(GetRuntime().LoadCount(), loads + 1);
+    EXPECT_EQ(Prefs::GetInt("AfterRestart"), 1);
+
+    EnterSchoolWithEditor();
+    const auto& list = GetRuntime().SceneList();
+    const auto home = std::ranges::find(list, std::string("HomeScene"), &SceneEntry::Name);
+    ASSERT_NE(home, list.end());
+    RunScript(fmt::format("LoadLevel2:{}", home - list.begin()), 2);
+    EXPECT_EQ(GetScene().Name(), "HomeScene");
+
+    EnterSchoolWithEditor();
+    RunScript("LoadLevel:HomeScene", 2);
+    EXPECT_EQ(GetScene().Name(), "HomeScene");
 }
 
 }  // namespace
