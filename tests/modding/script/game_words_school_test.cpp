@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/render/environment.h"
+#include "engine/render/image_effects.h"
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -98,6 +99,7 @@ TEST_F(GameWordsSchoolTest, EveryWordActsOnTheSchool) {
          [&] {
              EXPECT_EQ(Prefs::GetFloat("SchoolAtmosphere"), 0.5f);
              EXPECT_FLOAT_EQ(Environment::Of(GetScene()).FogDensity, 0.05f);
+             EXPECT_FLOAT_EQ(Facet<ZelvireScreen>(Zelvire()).SelectGrayscale->Desaturation, 0.5f);
          }},
         {"DecAtmosphere:0.2", [] { EXPECT_FLOAT_EQ(Prefs::GetFloat("SchoolAtmosphere"), 0.3f); }},
         {"Sanity:40\nDecSanity:15\nSanityBasedKills:false",
@@ -254,6 +256,7 @@ TEST_F(GameWordsSchoolTest, FinalStartsTheFinaleInTheSchool) {
     EXPECT_EQ(Zelvire().GetNode().GetAll<qz_>().size(), 1u);
     EXPECT_EQ(spheres(), qz_::kSpheres);
     EXPECT_EQ(Prefs::GetFloat("SchoolAtmosphere"), -90);
+    EXPECT_GE(Facet<ZelvireScreen>(Zelvire()).SelectGrayscale->Desaturation, 1);
     EXPECT_EQ(Her(&ZelvireMethods::Sanity), 0);
     EXPECT_TRUE(Editor().ZelNoclip);
     EXPECT_TRUE(Editor().SpecialsRefs[9]->IsActive());
