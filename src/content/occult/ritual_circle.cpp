@@ -22,8 +22,8 @@
 #include "school/manager/student_manager_script.h"
 #include "school/props/short_lived_script.h"
 #include "school/props/skull_script.h"
+#include "school/student/student_basics.h"
 #include "school/student/student_body.h"
-#include "school/student/student_script.h"
 
 namespace zv {
 namespace {

@@ -7,7 +7,9 @@
 #include "player/attacks/kill.h"
 #include "player/attacks/kill_cues.h"
 #include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_methods.h"
 
 namespace zv {
 namespace {
@@ -62,7 +64,7 @@ void AttackManagerScript::Attack(Node& victim, WeaponScript& weapon) {
     const std::string kill =
         weapon.GetTypePrefix() + (Stealth ? "Stealth" : ZelvireMethods::GetSanityString(sanity) + "Sanity");
     AnimName = "f02_" + kill + "A_00";
-    VictimAnimName = Zelvire->TargetStudent->ClipFor(kill + "B_00");
+    VictimAnimName = Facet<StudentMethods>(Zelvire->TargetStudent).ClipFor(kill + "B_00");
     Zelvire->CharacterAnimation->Restart(AnimName).Speed = 1;
     victim.Get<Animation>()->Restart(VictimAnimName);
 
@@ -142,12 +144,12 @@ void AttackManagerScript::LoopCheck(WeaponScript& weapon) {
 void AttackManagerScript::EndKill(WeaponScript& weapon) {
     StudentScript& victim = *Zelvire->TargetStudent;
     if (std::exchange(Zelvire->CanTranq, false)) {
-        victim.Tranquil = true;
+        Facet<StudentFate>(victim).Tranquil = true;
     } else {
-        victim.DeathType = DeathType::Weapon;
+        Facet<StudentFate>(victim).DeathType = DeathType::Weapon;
     }
-    victim.DeathCause = weapon.WeaponID;
-    victim.BecomeRagdoll();
+    Facet<StudentFate>(victim).DeathCause = weapon.WeaponID;
+    Facet<StudentMethods>(victim).BecomeRagdoll();
     LoseSanity(*Zelvire, true);
 
     Zelvire->FollowHips = Loop = PingPong = weapon.Spin = false;
