@@ -1,7 +1,7 @@
 #include "support/school_test.h"
-#include "player/zelvire/zelvire_script.h"
 
 #include "engine/scene/behaviour.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_day.h"
 #include "school/student/student_methods.h"
