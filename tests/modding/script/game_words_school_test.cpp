@@ -292,6 +292,38 @@ TEST_F(GameWordsSchoolTest, ChasersEndTheGameWhenTheyReachHer) {
     EXPECT_NE(finale.Spheres[0]->Position(), sphere_at);
 }
 
+// A chaser's projectile, which nothing in the finale launches on its own: it drifts one unit along the world's z a
+// frame, whatever its facing, ends the game when it reaches her, and is gone after twenty seconds.
+TEST_F(GameWordsSchoolTest, AProjectileDriftsAndEndsTheGameNearHer) {
+    EnterSchoolWithEditor();
+    RunsThrough("LoadLevel:Final");
+    for (const char* chaser : {"ArmDemon", "Enchantress", "FlameDemon"}) GetScene().Find(chaser)->SetActive(false);
+    Node& template_node = GetScene().NewTemplate("Spark");
+    Node& chaser = *GetScene().Find("Hell");
+    auto& thrower = chaser.Add<qz_rekt>();
+    thrower.Original_AttackEffect = template_node;
+    const Vec3 her = Zelvire().GetNode().Position();
+    chaser.SetPosition(her + Vec3(3, 0, -30.5f));
+    thrower.Attack();
+    Node& spark = *thrower.AttackEffect;
+    ASSERT_TRUE(spark.Get<qz_AttackEffect>()->Ready);
+    RunFrames(2);
+    EXPECT_NEAR(spark.Position().z, her.z - 28.5f, 0.01f);
+    EXPECT_FALSE(GetRuntime().QuitRequested());
+    // It passes three units beside her: no end.
+    RunFrames(40);
+    EXPECT_FALSE(GetRuntime().QuitRequested());
+
+    thrower.zel = nullptr;
+    chaser.SetPosition(her + Vec3(0.5f, 0, -10));
+    thrower.Attack();
+    const Ref<Node> second = thrower.AttackEffect;
+    EXPECT_TRUE(RunUntil([&] { return GetRuntime().QuitRequested(); }, 1));
+    GetRuntime().CancelQuit();
+    RunSeconds(21);
+    EXPECT_FALSE(second);
+}
+
 // The scene words load by name, by place in the scene list, and the current scene again; a scene load lets the batch
 // go on, so the line after it still runs in that frame.
 TEST_F(GameWordsSchoolTest, SceneWordsLoadScenes) {
