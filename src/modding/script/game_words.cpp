@@ -203,14 +203,12 @@ LineEnd RestartDay(ScriptLine& line) {
 // -- The editor.
 
 LineEnd OpenMenu(ScriptLine& line) {
-    (void)Editor(line);
-    Pending("qz_PoseMod::OpenMenu");
+    Editor(line).OpenMenu();
     return LineEnd::Advance;
 }
 
 LineEnd CloseMenu(ScriptLine& line) {
-    (void)Editor(line);
-    Pending("qz_PoseMod::CloseMenu");
+    Editor(line).CloseMenu();
     return LineEnd::Advance;
 }
 
@@ -220,8 +218,7 @@ LineEnd EnablePoseModMenu(ScriptLine& line) {
 }
 
 LineEnd SpawnSpecial(ScriptLine& line) {
-    (void)Editor(line), (void)line.Text(1);
-    Pending("qz_PoseMod::SpawnSpecial");
+    Editor(line).SpawnSpecial(line.Text(1));
     return LineEnd::Advance;
 }
 
