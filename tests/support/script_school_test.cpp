@@ -20,11 +20,15 @@ qz_CutsceneModule& ScriptSchoolTest::RunScript(std::string_view text, int frames
     EXPECT_TRUE(Assets::Write(kScriptPath, text));
     EXPECT_TRUE(Editor().StartCutscene(kScriptName, false));
     // The newest interpreter on her node is the one just started.
-    auto modules = Zelvire().GetNode().GetAll<qz_CutsceneModule>();
+    auto modules = ZelvireNode().GetAll<qz_CutsceneModule>();
     EXPECT_FALSE(modules.empty());
     qz_CutsceneModule& module = *modules.back();
     RunFrames(frames);
     return module;
+}
+
+Node& ScriptSchoolTest::ZelvireNode() {
+    return Zelvire().GetNode();
 }
 
 bool ScriptSchoolTest::Completed(const qz_CutsceneModule& module) {

@@ -14,6 +14,8 @@ protected:
     /// Enters the school and checks that its editor has bound the shrine.
     void EnterSchoolWithEditor();
     qz_PoseMod& Editor() { return The<qz_PoseMod>(); }
+    /// The bound protagonist's node, on which the scripts run.
+    Node& ZelvireNode();
     /// Starts that text as a script and runs `frames` frames; nothing has run before the first.
     qz_CutsceneModule& RunScript(std::string_view text, int frames = 1);
     /// Every line has run and the script has ended; false while a line waits or holds.

@@ -5,6 +5,7 @@
 #include "content/day/school_day.h"
 #include "content/events/events.h"
 #include "content/mission/mission_school.h"
+#include "content/modding/mod_editor.h"
 #include "engine/navigation/navigation.h"
 
 namespace zv {
@@ -103,6 +104,7 @@ void BuildSchoolScene(Scene& scene) {
     AddMissionMode(day);
 
     AddDebugMenu(day);
+    AddTextureManager(scene);
     day.Finish();
 }
 

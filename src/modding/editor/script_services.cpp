@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "modding/components/sound_monitor.h"
 #include "modding/editor/pose_mod.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_rig.h"
@@ -61,7 +62,7 @@ void qz_PoseMod::PlaySound(std::string_view FileName, bool Loop, Node* thing, fl
     source.Volume = Volume;
     source.Loop = Loop;
     source.Play();
-    Pending("qz_SoundMonitor::Watch");
+    thing->Add<qz_SoundMonitor>().MonitorSound(source);
 }
 
 void qz_PoseMod::SetClothing(StudentScript& Student, int Clothe) {

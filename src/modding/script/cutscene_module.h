@@ -10,10 +10,12 @@
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "engine/storage/assets.h"
 #include "modding/editor/fwd.h"
 
 namespace zv {
 
+class AssetPack;
 class AudioSource;
 class Node;
 class StudentScript;
@@ -36,6 +38,12 @@ public:
     Ref<Node> EditObject;
     Ref<Node> Portal;
     Ref<AudioSource> audioSource;
+    /// A file of the asset folder fetched through its "file:///" address.
+    std::optional<AssetRequest> download;
+    /// The packed asset file, the object template taken from it, and the last copy made of that.
+    std::shared_ptr<const AssetPack> bundle;
+    Ref<Node> NewAsset;
+    Ref<Node> AssetsObj;
     Ref<StudentScript> Stud;
     /// The objects that the script's last packed asset file made.
     Ref<Node> AssetsObj, NewAsset;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zv {
+
+class qz_CustomEvent;
+class qz_GuiImage;
+class qz_ImageMonitor;
+class qz_Key;
+class qz_LoopAnimation;
+class qz_SoundMonitor;
+class qz_TextureModule;
+class TextureManagerScript;
+
+}  // namespace zv
