@@ -45,8 +45,6 @@ public:
     Ref<Node> NewAsset;
     Ref<Node> AssetsObj;
     Ref<StudentScript> Stud;
-    /// The objects that the script's last packed asset file made.
-    Ref<Node> AssetsObj, NewAsset;
     int IntRangeMin = 0;
     int IntRangeMax = 0;
     float FloatRangeMin = 0;

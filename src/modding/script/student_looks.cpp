@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "modding/components/texture_manager_script.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/script/cutscene_module.h"
 #include "modding/script/people_reach.h"
@@ -77,10 +78,9 @@ Node& CopyHerHairstyle(ScriptLine& line, StudentScript& student) {
 
 /// The merge of the second opened picture over the first, which the student wears indoors.
 TexturePtr MergedUniform(const ScriptLine& line) {
-    OpenedTexture(line);
-    OpenedTexture2(line);
-    Pending("TextureManagerScript::MergeTextures");
-    FailLine();
+    TexturePtr merged = TextureManagerScript::MergeTextures(*OpenedTexture(line), *OpenedTexture2(line));
+    if (!merged) FailLine();
+    return merged;
 }
 
 /// Re-wears the uniform keeping the textures just set.

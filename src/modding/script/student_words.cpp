@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/navigation/mover.h"
 #include "engine/scene/node.h"
+#include "modding/components/loop_animation.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/script/command_table.h"
 #include "modding/script/cutscene_module.h"
@@ -74,7 +75,12 @@ LineEnd CharacterAnimationPlayLoop(ScriptLine& line) {
     qz_PoseMod& editor = EditorOf(line);
     editor.EditCharacter = student;
     AnimationOf(student).Play(clip);
-    Pending("qz_LoopAnimation::LoopTheClip");
+    const Ref<qz_LoopAnimation> marker = Facet<Behaviour>(student).GetNode().Get<qz_LoopAnimation>();
+    if (!marker) FailLine();
+    marker->LoopAnimation = clip;
+    marker->Loop = true;
+    marker->ThisCharacter = student;
+    marker->LoopTheClip();
     return LineEnd::Advance;
 }
 
