@@ -1,9 +1,12 @@
 #include "engine/input/input_state.h"
+#include "engine/scene/behaviour.h"
 #include "home/phone/debug_menu_script.h"
 #include "player/camera/camera_effects_script.h"
 #include "player/camera/zoom_script.h"
 #include "player/items/inventory_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/staff/filler_crowd.h"
@@ -57,7 +60,7 @@ TEST_F(DebugMenuTest, KeysThatSwitchBehavioursSwitchThemBackAndForth) {
 TEST_F(DebugMenuTest, KeysHandThingsToTheWorld) {
     EnterSchool();
     Use(Key::O);
-    EXPECT_TRUE(Zelvire().Inventory->RivalPhone);
+    EXPECT_TRUE(Facet<ZelvireSchool>(Zelvire()).Inventory->RivalPhone);
 
     Use(Key::F);
     EXPECT_TRUE(The<FakeStudentSpawnerScript>().AlreadySpawned);
@@ -85,11 +88,11 @@ TEST_F(DebugMenuTest, AnAbsentStudentIsLeftOutOfATest) {
     Manager().Students[DebugMenuScript::kRoofRinaka] = nullptr;
     Use(Key::Return);
     EXPECT_NEAR(Clock().PresentTime, 780, 0.05f);
-    EXPECT_EQ(Zelvire().GetNode().Position(), Menu().TeleportSpot[10]->Position());
+    EXPECT_EQ(Facet<Behaviour>(Zelvire()).GetNode().Position(), Menu().TeleportSpot[10]->Position());
 
     Manager().Students[Menu().RooftopStudent] = nullptr;
     Use(Key::G);
-    EXPECT_EQ(Zelvire().GetNode().Position(), Menu().RooftopSpot->Position() + Vec3(1, 0, 0));
+    EXPECT_EQ(Facet<Behaviour>(Zelvire()).GetNode().Position(), Menu().RooftopSpot->Position() + Vec3(1, 0, 0));
     EXPECT_TRUE(PlayerGlobals::GetStudentFriend(Menu().RooftopStudent));
 
     Clock().HourTime = 15;
@@ -101,15 +104,15 @@ TEST_F(DebugMenuTest, AnAbsentStudentIsLeftOutOfATest) {
 TEST_F(DebugMenuTest, TheWindowOpensOnlyBelowTheRoofsAndWhileSheIsFree) {
     EnterSchool();
     // One frame's fall keeps her well above the limit.
-    Zelvire().GetNode().SetPosition({0, 150, -74});
+    Facet<Behaviour>(Zelvire()).GetNode().SetPosition({0, 150, -74});
     Tap(Key::Backslash);
     EXPECT_FALSE(IsOpen());
-    Zelvire().GetNode().SetPosition({0, 0, -74});
+    Facet<Behaviour>(Zelvire()).GetNode().SetPosition({0, 0, -74});
     RunSeconds(2);
     Tap(Key::Backslash);
     EXPECT_TRUE(IsOpen());
 
-    Zelvire().InClass = true;
+    Facet<ZelvireState>(Zelvire()).InClass = true;
     RunFrames();
     EXPECT_FALSE(IsOpen());
     Tap(Key::Backslash);

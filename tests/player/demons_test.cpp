@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/label.h"
 #include "player/demons/arm_detector_script.h"
 #include "player/demons/demon_arm_script.h"
@@ -14,9 +15,9 @@
 #include "player/zelvire/zelvire_anims.h"
 #include "player/zelvire/zelvire_eggs.h"
 #include "player/zelvire/zelvire_rig.h"
+#include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_methods.h"
-#include "school/student/student_script.h"
 #include "support/staged_school_test.h"
 
 namespace zv {

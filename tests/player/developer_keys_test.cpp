@@ -3,7 +3,14 @@
 #include "engine/render/image_effects.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_egg_looks.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
+#include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 #include "support/protagonist_test.h"
 
@@ -18,13 +25,14 @@ protected:
         InputState::Current().SetKey(key, false);
         RunFrames(1);
     }
-    bool MenuShown() { return Zelvire().EasterEggMenu->IsActive(); }
+    bool MenuShown() { return Facet<ZelvireScreen>(Zelvire()).EasterEggMenu->IsActive(); }
     static bool Shown(const Ref<Node>& node) { return node->IsActive(); }
     /// Which of the eyewear shows, in the order patch right, patch left, kind glasses, joke glasses, visor.
     std::array<bool, 5> Eyewear() {
         const ZelvireScript& z = Zelvire();
-        return {Shown(z.EyepatchR), Shown(z.EyepatchL), Shown(z.KONGlasses), Shown(z.MemeGlasses),
-                Shown(z.CyborgParts[1])};
+        return {Shown(Facet<ZelvireEggLooks>(z).EyepatchR), Shown(Facet<ZelvireEggLooks>(z).EyepatchL),
+                Shown(Facet<ZelvireEggLooks>(z).KONGlasses), Shown(Facet<ZelvireEggLooks>(z).MemeGlasses),
+                Shown(Facet<ZelvireEggLooks>(z).CyborgParts[1])};
     }
 };
 
@@ -35,16 +43,16 @@ TEST_F(DeveloperKeysTest, PStepsThroughTheEyewearAndTheVisorOnlyWithTheCyborgFra
                           {0, 0, 0, 1, 0}, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
     for (const E& shown : kWithout) {
         Press(Key::P);
-        EXPECT_EQ(Eyewear(), shown) << "after eyewear " << Zelvire().EyewearID;
+        EXPECT_EQ(Eyewear(), shown) << "after eyewear " << Facet<ZelvireEggLooks>(Zelvire()).EyewearID;
     }
 
-    Zelvire().EyewearID = 5;
-    Zelvire().CyborgParts[2]->SetActive(true);
+    Facet<ZelvireEggLooks>(Zelvire()).EyewearID = 5;
+    Facet<ZelvireEggLooks>(Zelvire()).CyborgParts[2]->SetActive(true);
     Press(Key::P);
     EXPECT_EQ(Eyewear(), (E{0, 0, 0, 0, 1}));
     Press(Key::P);
     EXPECT_EQ(Eyewear(), (E{0, 0, 0, 0, 0}));
-    EXPECT_EQ(Zelvire().EyewearID, 0);
+    EXPECT_EQ(Facet<ZelvireEggLooks>(Zelvire()).EyewearID, 0);
 }
 
 TEST_F(DeveloperKeysTest, TimeKeysStepByFiveBetweenOneAndTwentyFiveAndHairVolumeStopsAtItsEnds) {
@@ -65,22 +73,22 @@ TEST_F(DeveloperKeysTest, TimeKeysStepByFiveBetweenOneAndTwentyFiveAndHairVolume
     InputState::Current().SetKey(Key::Period, true);
     RunSeconds(2);
     InputState::Current().SetKey(Key::Period, false);
-    EXPECT_EQ(Zelvire().HairVolume, 2);
-    EXPECT_EQ(Zelvire().RightHairLock->LocalScale(), Vec3(2));
+    EXPECT_EQ(Facet<ZelvireEggLooks>(Zelvire()).HairVolume, 2);
+    EXPECT_EQ(Facet<ZelvireRig>(Zelvire()).RightHairLock->LocalScale(), Vec3(2));
     InputState::Current().SetKey(Key::Comma, true);
     RunSeconds(2);
     InputState::Current().SetKey(Key::Comma, false);
-    EXPECT_EQ(Zelvire().HairVolume, 0.5f);
-    EXPECT_EQ(Zelvire().LeftHairLock->LocalScale(), Vec3(0.5f));
+    EXPECT_EQ(Facet<ZelvireEggLooks>(Zelvire()).HairVolume, 0.5f);
+    EXPECT_EQ(Facet<ZelvireRig>(Zelvire()).LeftHairLock->LocalScale(), Vec3(0.5f));
 }
 
 TEST_F(DeveloperKeysTest, TheMenuStaysShutWhenSheCannotMoveIsUpHighOrHasWornALookOrIsInMissionMode) {
     Begin();
     ZelvireScript& z = Zelvire();
-    z.CanMove = false;
+    Facet<ZelvireActions>(z).CanMove = false;
     Press(Key::Slash);
     EXPECT_FALSE(MenuShown()) << "while busy";
-    z.CanMove = true;
+    Facet<ZelvireActions>(z).CanMove = true;
 
     Facet<Behaviour>(z).GetNode().SetPosition(kStart + kUp * 1200.0f);
     Press(Key::Slash);
@@ -88,12 +96,12 @@ TEST_F(DeveloperKeysTest, TheMenuStaysShutWhenSheCannotMoveIsUpHighOrHasWornALoo
     Facet<Behaviour>(z).GetNode().SetPosition(kStart);
     RunFrames(2);
 
-    z.NoDebug = true;
+    Facet<ZelvireState>(z).NoDebug = true;
     Press(Key::Slash);
     Press(Key::Equals);
     EXPECT_FALSE(MenuShown()) << "in mission mode";
     EXPECT_EQ(Time::Scale(), 1);
-    z.NoDebug = false;
+    Facet<ZelvireState>(z).NoDebug = false;
 
     Press(Key::Slash);
     ASSERT_TRUE(MenuShown());
@@ -102,7 +110,7 @@ TEST_F(DeveloperKeysTest, TheMenuStaysShutWhenSheCannotMoveIsUpHighOrHasWornALoo
 
     Press(Key::Slash);
     Press(Key::B);
-    EXPECT_TRUE(z.Egg);
+    EXPECT_TRUE(Facet<ZelvireState>(z).Egg);
     Press(Key::Slash);
     EXPECT_FALSE(MenuShown()) << "after a look that sets the egg flag";
 }
@@ -112,15 +120,16 @@ TEST_F(DeveloperKeysTest, AKeyThatPicksALookStillDoesItsEverydayWork) {
     ZelvireScript& z = Zelvire();
     Press(Key::Slash);
     Press(Key::O);
-    EXPECT_EQ(z.AccessoryID, 0) << "with the menu open, O is the hero's look and leaves the accessory alone";
-    EXPECT_TRUE(Shown(z.Cape));
-    EXPECT_FALSE(Shown(z.Barcode));
+    EXPECT_EQ(Facet<ZelvireMotion>(z).AccessoryID, 0)
+        << "with the menu open, O is the hero's look and leaves the accessory alone";
+    EXPECT_TRUE(Shown(Facet<ZelvireEggLooks>(z).Cape));
+    EXPECT_FALSE(Shown(Facet<ZelvireRig>(z).Barcode));
     EXPECT_FALSE(MenuShown());
 
     // Without the menu, O is the accessory again, and the look does not undo what came before.
     Press(Key::O);
-    EXPECT_EQ(z.AccessoryID, 1);
-    EXPECT_TRUE(Shown(z.Cape));
+    EXPECT_EQ(Facet<ZelvireMotion>(z).AccessoryID, 1);
+    EXPECT_TRUE(Shown(Facet<ZelvireEggLooks>(z).Cape));
 }
 
 TEST_F(DeveloperKeysTest, PInTheMenuCyclesTheEyewearBeforeTheSoldierTakesThePatchesOff) {
@@ -128,43 +137,45 @@ TEST_F(DeveloperKeysTest, PInTheMenuCyclesTheEyewearBeforeTheSoldierTakesThePatc
     ZelvireScript& z = Zelvire();
     Press(Key::Slash);
     Press(Key::P);
-    EXPECT_EQ(z.EyewearID, 1) << "the eyewear moved on";
-    EXPECT_FALSE(Shown(z.EyepatchR));
-    EXPECT_TRUE(z.Egg);
-    EXPECT_EQ(z.MyRenderer->GetMesh(), z.PunishedMesh);
-    EXPECT_EQ(z.MyRenderer->GetMaterial(1).Shader, Shader::ToonCutoff);
+    EXPECT_EQ(Facet<ZelvireEggLooks>(z).EyewearID, 1) << "the eyewear moved on";
+    EXPECT_FALSE(Shown(Facet<ZelvireEggLooks>(z).EyepatchR));
+    EXPECT_TRUE(Facet<ZelvireState>(z).Egg);
+    EXPECT_EQ(Facet<ZelvireRig>(z).MyRenderer->GetMesh(), Facet<ZelvireEggLooks>(z).PunishedMesh);
+    EXPECT_EQ(Facet<ZelvireRig>(z).MyRenderer->GetMaterial(1).Shader, Shader::ToonCutoff);
 }
 
 TEST_F(DeveloperKeysTest, LooksThatLeaveTheMenuUsableToggleAndKeepWhatCameBefore) {
     Begin();
     ZelvireScript& z = Zelvire();
-    const bool grey_before = z.SelectGrayscale->IsEnabled();
+    const bool grey_before = Facet<ZelvireScreen>(z).SelectGrayscale->IsEnabled();
     Press(Key::Slash);
     Press(Key::R);
-    EXPECT_TRUE(z.StudentManager->Pose);
+    EXPECT_TRUE(Facet<ZelvireSchool>(z).StudentManager->Pose);
     Press(Key::Slash);
     Press(Key::R);
-    EXPECT_FALSE(z.StudentManager->Pose) << "a second pose puts the students back";
+    EXPECT_FALSE(Facet<ZelvireSchool>(z).StudentManager->Pose) << "a second pose puts the students back";
 
     Press(Key::Slash);
     Press(Key::L);
     Press(Key::Slash);
     EXPECT_FALSE(MenuShown()) << "the agent sets the egg flag";
-    EXPECT_EQ(z.MyRenderer->GetMaterial(0).MainTexture, z.AgentSuit);
+    EXPECT_EQ(Facet<ZelvireRig>(z).MyRenderer->GetMaterial(0).MainTexture, Facet<ZelvireEggLooks>(z).AgentSuit);
 
     // Let the menu be used again, to see that one look only overwrites what it touches.
-    z.Egg = false;
+    Facet<ZelvireState>(z).Egg = false;
     Press(Key::Slash);
     Press(Key::V);
-    EXPECT_EQ(z.MyRenderer->GetMesh(), z.LongUniform);
-    EXPECT_EQ(z.MyRenderer->GetMaterial(0).MainTexture, z.AgentSuit) << "the long skirt keeps the agent's suit";
-    EXPECT_FALSE(z.Egg);
+    EXPECT_EQ(Facet<ZelvireRig>(z).MyRenderer->GetMesh(), Facet<ZelvireEggLooks>(z).LongUniform);
+    EXPECT_EQ(Facet<ZelvireRig>(z).MyRenderer->GetMaterial(0).MainTexture, Facet<ZelvireEggLooks>(z).AgentSuit)
+        << "the long skirt keeps the agent's suit";
+    EXPECT_FALSE(Facet<ZelvireState>(z).Egg);
 
     Press(Key::Slash);
     Press(Key::H);
-    EXPECT_EQ(z.SelectGrayscale->Desaturation, 1);
-    EXPECT_EQ(z.SelectGrayscale->IsEnabled(), grey_before) << "ink rage leaves the effect switched as it was";
-    EXPECT_EQ(z.Hairstyle, 15);
+    EXPECT_EQ(Facet<ZelvireScreen>(z).SelectGrayscale->Desaturation, 1);
+    EXPECT_EQ(Facet<ZelvireScreen>(z).SelectGrayscale->IsEnabled(), grey_before)
+        << "ink rage leaves the effect switched as it was";
+    EXPECT_EQ(Facet<ZelvireMotion>(z).Hairstyle, 15);
 }
 
 }  // namespace

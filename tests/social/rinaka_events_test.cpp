@@ -9,8 +9,8 @@
 #include "school/student/student_clothes.h"
 #include "school/student/student_day.h"
 #include "school/student/student_ids.h"
+#include "school/student/student_methods.h"
 #include "school/student/student_mishaps.h"
-#include "school/student/student_script.h"
 #include "school/student/student_senses.h"
 #include "social/events/rinaka_monday_lunch_event_script.h"
 #include "social/events/rinaka_pool_event_script.h"
@@ -67,13 +67,13 @@ TEST_F(PoolEventTest, EndingAtAnyMomentLetsGoOfTheLockerAndOfHer) {
 // Killed before lunch, her body is left where it fell.
 TEST_F(PoolEventTest, ABodyIsNeverTakenToThePool) {
     StudentScript& rinaka = Student(kRinakaID);
-    rinaka.BecomeRagdoll();
+    Facet<StudentMethods>(rinaka).BecomeRagdoll();
     SkipTo(13.05f);
-    const Vec3 fell_at = rinaka.Position();
+    const Vec3 fell_at = Facet<StudentMethods>(rinaka).Position();
     RunSeconds(3);
     EXPECT_EQ(Pool().Phase, 0);
-    EXPECT_FALSE(rinaka.InEvent);
-    EXPECT_LT(Distance(rinaka.Position(), fell_at), 0.5f);
+    EXPECT_FALSE(Facet<StudentDay>(rinaka).InEvent);
+    EXPECT_LT(Distance(Facet<StudentMethods>(rinaka).Position(), fell_at), 0.5f);
 }
 
 class LunchEventTest : public SchoolTest {

@@ -1,7 +1,10 @@
 #include "support/school_test.h"
-#include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
 
+#include "engine/scene/behaviour.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_day.h"
+#include "school/student/student_methods.h"
 #include "state/globals/home_globals.h"
 
 namespace zv {
@@ -23,7 +26,8 @@ void SchoolTest::SkipTo(float hour) {
     Manager().ResumeMovement();
     RunSeconds(0.3f);
     Manager().ForEachStudent(1, [](StudentScript& student) {
-        if (student.Alive() && student.CurrentDestination) student.GetNode().PlaceAt(*student.CurrentDestination);
+        if (Facet<StudentMethods>(student).Alive() && Facet<StudentDay>(student).CurrentDestination)
+            Facet<Behaviour>(student).GetNode().PlaceAt(*Facet<StudentDay>(student).CurrentDestination);
     });
     RunFrames(3);
 }

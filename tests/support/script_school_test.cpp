@@ -1,7 +1,8 @@
 #include "support/script_school_test.h"
 
+#include "engine/scene/behaviour.h"
 #include "engine/storage/assets.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 
 namespace zv {
 namespace {
@@ -28,7 +29,7 @@ qz_CutsceneModule& ScriptSchoolTest::RunScript(std::string_view text, int frames
 }
 
 Node& ScriptSchoolTest::ZelvireNode() {
-    return Zelvire().GetNode();
+    return Facet<Behaviour>(Zelvire()).GetNode();
 }
 
 bool ScriptSchoolTest::Completed(const qz_CutsceneModule& module) {

@@ -19,7 +19,7 @@ constexpr EggRow kLeftColumn[] = {
     {Key::C, "C", "Frost Sprite"},  {Key::H, "H", "Ink Rage"},       {Key::T, "T", "Giant Hunter"},
     {Key::G, "G", "Blaze Brigade"}, {Key::K, "K", "Big Heads"},      {Key::L, "L", "The Agent"},
     {Key::N, "N", "Bath Robe"},     {Key::S, "S", "Spooky School"},  {Key::F, "F", "Racer"},
-    {Key::X, "X", "One-Eyed Girl"},
+    {Key::X, "X", "One-Eyed Girl"}, {Key::Digit9, "9", "The Idol"},  {Key::Digit0, "0", "Night Witch"},
 };
 constexpr EggRow kRightColumn[] = {
     {Key::O, "O", "Plain Hero"},
@@ -33,10 +33,11 @@ constexpr EggRow kRightColumn[] = {
     {Key::Digit7, "7", "Wind Dancer"},
     {Key::Digit8, "8", "The Boy"},
     {Key::Keypad5, "Pad 5", "Sleepy Pinafore"},
+    {Key::Keypad4, "Pad 4", "Band Jacket"},
     {Key::A, "A", "New Occult Leader"},
     {Key::I, "I", "No Gravity"},
 };
-constexpr float kTop = 200, kStep = 34, kRowWidth = 470;
+constexpr float kTop = 212, kStep = 31, kRowWidth = 470;
 
 void AddColumn(EggMenuScript& menu, Ui window, float x, std::span<const EggRow> rows) {
     float y = kTop;

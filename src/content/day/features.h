@@ -94,6 +94,8 @@ void AddWoodChipper(SchoolDay& day);
 void AddShrine(SchoolDay& day);
 /// The hidden menu of her looks.
 void AddEggMenu(SchoolDay& day);
+/// The drama club's costume rack, at which she becomes somebody else.
+void AddTakeOver(SchoolDay& day);
 void AddGraves(SchoolDay& day);
 /// The ritual circle, the skull on its altar and the demon realm.
 void AddOccult(SchoolDay& day);

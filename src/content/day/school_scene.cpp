@@ -6,6 +6,7 @@
 #include "content/events/events.h"
 #include "content/mission/mission_school.h"
 #include "content/modding/mod_editor.h"
+#include "content/modding/special_figures.h"
 #include "engine/navigation/navigation.h"
 
 namespace zv {
@@ -29,6 +30,7 @@ void BuildSchoolScene(Scene& scene) {
     AddCaptions(day);
     AddJukebox(day);
     AddEggMenu(day);
+    AddTakeOver(day);
     AddDoors(day);
     AddChangingPlaces(day);
     AddAppliances(day);
@@ -105,6 +107,7 @@ void BuildSchoolScene(Scene& scene) {
 
     AddDebugMenu(day);
     AddTextureManager(scene);
+    AddSpecialFigures(day);
     day.Finish();
 }
 

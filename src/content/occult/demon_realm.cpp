@@ -13,7 +13,7 @@
 #include "engine/scene/scene.h"
 #include "player/demons/demon_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/audio/jukebox_script.h"
 #include "school/time/clock_script.h"
 

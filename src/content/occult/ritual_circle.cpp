@@ -16,14 +16,14 @@
 #include "engine/scene/scene.h"
 #include "player/demons/arm_detector_script.h"
 #include "player/demons/demon_arm_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_rig.h"
-#include "player/zelvire/zelvire_script.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/props/short_lived_script.h"
 #include "school/props/skull_script.h"
+#include "school/student/student_basics.h"
 #include "school/student/student_body.h"
-#include "school/student/student_script.h"
 
 namespace zv {
 namespace {

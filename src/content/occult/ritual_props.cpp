@@ -16,7 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/audio/jukebox_script.h"
 #include "school/props/knife_detector_script.h"
 #include "school/props/laptop_script.h"

@@ -7,6 +7,7 @@
 #include "content/figures/hair.h"
 #include "content/figures/head.h"
 #include "content/figures/zelvire_figure.h"
+#include "content/player/alternate_bodies.h"
 #include "content/player/egg_pieces.h"
 #include "content/player/protagonist.h"
 #include "engine/render/renderer.h"
@@ -360,6 +361,7 @@ void AddZelvireEggs(ZelvireScript& zelvire, const ZelvireFigure& figure) {
     StockTextures(eggs);
     StockSkies(eggs);
     StockPieces(zelvire, figure);
+    AddAlternateBodies(zelvire, figure);
     eggs.SummonStand = "egg_summon";
     eggs.ZelZel = "egg_rush";
     eggs.MareviGreeting = "egg_greeting";

@@ -9,6 +9,7 @@ class qz_Key;
 class qz_LoopAnimation;
 class qz_SoundMonitor;
 class qz_TextureModule;
+class HappyScript;
 class TextureManagerScript;
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include "crime/police/police_script.h"
 #include "engine/animation/animation.h"
 #include "engine/core/time.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/storage/prefs.h"
 #include "modding/script/command_table.h"
@@ -10,7 +11,11 @@
 #include "modding/script/holding.h"
 #include "modding/script/routes.h"
 #include "modding/script/script_line.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
 #include "school/student/student_script.h"
 #include "school/time/clock_script.h"
 #include "state/globals/school_globals.h"
@@ -29,7 +34,7 @@ struct IfForm {
 };
 
 Vec3 ZelvireAt(const ScriptLine& line) {
-    return BoundZelvire(line).GetNode().Position();
+    return Facet<Behaviour>(BoundZelvire(line)).GetNode().Position();
 }
 
 Node& EditObjectOf(const ScriptLine& line) {
@@ -45,7 +50,7 @@ int AtmosphereAbove(const ScriptLine& line) {
     return Prefs::GetFloat("SchoolAtmosphere") > line.FloatQ(2);
 }
 int SanityAbove(const ScriptLine& line) {
-    return BoundZelvire(line).Sanity() > line.FloatQ(2);
+    return Facet<ZelvireMethods>(BoundZelvire(line)).Sanity() > line.FloatQ(2);
 }
 int TimeAfter(const ScriptLine& line) {
     return Facet<ZelvireSchool>(BoundZelvire(line)).Police->Clock->HourTime > line.FloatQ(2);

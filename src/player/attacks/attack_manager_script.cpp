@@ -6,8 +6,14 @@
 #include "engine/scripting.h"
 #include "player/attacks/kill.h"
 #include "player/attacks/kill_cues.h"
-#include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_hands.h"
+#include "player/zelvire/zelvire_methods.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_state.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_methods.h"
 
 namespace zv {
 namespace {
@@ -36,7 +42,7 @@ constexpr Frenzy kFrenzies[] = {
 }  // namespace
 
 ClipState& AttackManagerScript::HerClip() const {
-    return Zelvire->CharacterAnimation->State(AnimName);
+    return Facet<ZelvireRig>(Zelvire).CharacterAnimation->State(AnimName);
 }
 
 ClipState& AttackManagerScript::VictimsClip() const {
@@ -53,22 +59,22 @@ float AttackManagerScript::GetReachDistance(WeaponType type, SanityType sanity) 
 
 void AttackManagerScript::Attack(Node& victim, WeaponScript& weapon) {
     Victim = victim;
-    Zelvire->FollowHips = true;
+    Facet<ZelvireState>(Zelvire).FollowHips = true;
     AttackTimer = 0;
     EffectPhase = 0;
-    Zelvire->SetSanity(Clamp(Zelvire->Sanity(), 0, 100));
-    const SanityType sanity = Zelvire->SanityType();
+    Facet<ZelvireMethods>(Zelvire).SetSanity(Clamp(Facet<ZelvireMethods>(Zelvire).Sanity(), 0, 100));
+    const SanityType sanity = Facet<ZelvireMethods>(Zelvire).SanityType();
 
     const std::string kill =
         weapon.GetTypePrefix() + (Stealth ? "Stealth" : ZelvireMethods::GetSanityString(sanity) + "Sanity");
     AnimName = "f02_" + kill + "A_00";
-    VictimAnimName = Zelvire->TargetStudent->ClipFor(kill + "B_00");
-    Zelvire->CharacterAnimation->Restart(AnimName).Speed = 1;
+    VictimAnimName = Facet<StudentMethods>(Facet<ZelvireHands>(Zelvire).TargetStudent).ClipFor(kill + "B_00");
+    Facet<ZelvireRig>(Zelvire).CharacterAnimation->Restart(AnimName).Speed = 1;
     victim.Get<Animation>()->Restart(VictimAnimName);
 
     weapon.MyAudio->Stop();
     weapon.MyAudio->Pitch = 1;
-    weapon.MyAudio->Play(weapon.GetClip(Zelvire->Sanity() / 100, Stealth));
+    weapon.MyAudio->Play(weapon.GetClip(Facet<ZelvireMethods>(Zelvire).Sanity() / 100, Stealth));
     weapon.Flip = weapon.Type == WeaponType::Knife;
     Distance = GetReachDistance(weapon.Type, sanity);
 }
@@ -76,14 +82,14 @@ void AttackManagerScript::Attack(Node& victim, WeaponScript& weapon) {
 void AttackManagerScript::Update() {
     if (!Victim) return;
     AttackTimer += Time::Delta();
-    WeaponScript& weapon = *Zelvire->EquippedWeapon();
-    const SanityType sanity = Zelvire->SanityType();
+    WeaponScript& weapon = *Facet<ZelvireMethods>(Zelvire).EquippedWeapon();
+    const SanityType sanity = Facet<ZelvireMethods>(Zelvire).SanityType();
     SpecialEffect(weapon, sanity);
-    if (sanity == SanityType::Low && !Stealth && !Zelvire->Chased) LoopCheck(weapon);
+    if (sanity == SanityType::Low && !Stealth && !Facet<ZelvireState>(Zelvire).Chased) LoopCheck(weapon);
     SpecialEffect(weapon, sanity);
 
     if (HerClip().Time > HerClip().Length() - kRecoverySeconds) {
-        Zelvire->CharacterAnimation->CrossFade("f02_idle_00");
+        Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade("f02_idle_00");
         weapon.Flip = false;
     }
     if (AttackTimer > HerClip().Length()) EndKill(weapon);
@@ -140,17 +146,17 @@ void AttackManagerScript::LoopCheck(WeaponScript& weapon) {
 }
 
 void AttackManagerScript::EndKill(WeaponScript& weapon) {
-    StudentScript& victim = *Zelvire->TargetStudent;
-    if (std::exchange(Zelvire->CanTranq, false)) {
-        victim.Tranquil = true;
+    StudentScript& victim = *Facet<ZelvireHands>(Zelvire).TargetStudent;
+    if (std::exchange(Facet<ZelvireState>(Zelvire).CanTranq, false)) {
+        Facet<StudentFate>(victim).Tranquil = true;
     } else {
-        victim.DeathType = DeathType::Weapon;
+        Facet<StudentFate>(victim).DeathType = DeathType::Weapon;
     }
-    victim.DeathCause = weapon.WeaponID;
-    victim.BecomeRagdoll();
+    Facet<StudentFate>(victim).DeathCause = weapon.WeaponID;
+    Facet<StudentMethods>(victim).BecomeRagdoll();
     LoseSanity(*Zelvire, true);
 
-    Zelvire->FollowHips = Loop = PingPong = weapon.Spin = false;
+    Facet<ZelvireState>(Zelvire).FollowHips = Loop = PingPong = weapon.Spin = false;
     Victim = nullptr;
     VictimAnimName.clear();
     AnimName.clear();

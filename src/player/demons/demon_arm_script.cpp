@@ -10,7 +10,6 @@
 #include "school/student/student_fate.h"
 #include "school/student/student_identity.h"
 #include "school/student/student_methods.h"
-#include "school/student/student_script.h"
 
 namespace zv {
 namespace {
@@ -67,7 +66,7 @@ void DemonSlashScript::OnTriggerEnter(Collider& other) {
     StudentScript* student = OtherStudent(other);
     if (!student || !Facet<StudentMethods>(*student).Alive()) return;
     const Node& scream = Facet<StudentIdentity>(*student).Male ? *MaleBloodyScream : *FemaleBloodyScream;
-    Instantiate(scream, student->GetNode().Position() + kUp * kScreamLift);
+    Instantiate(scream, Facet<StudentMethods>(*student).Position() + kUp * kScreamLift);
     Facet<StudentFate>(*student).DeathType = DeathType::EasterEgg;
     Facet<StudentMethods>(*student).BecomeRagdoll();
     Facet<StudentBody>(*student).Ragdoll->Dismember();

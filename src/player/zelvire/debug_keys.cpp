@@ -142,6 +142,10 @@ void ZelvireScript::PickEggLook() {
         {Key::Digit7, &Z::Tornado, true},
         {Key::Digit8, &Z::GenderSwap, true},
         {Key::Keypad5, &Z::SwapMesh, true},
+        // Three looks that no other key reaches.
+        {Key::Digit9, &Z::MareviAI, true},
+        {Key::Digit0, &Z::Witch, true},
+        {Key::Keypad4, &Z::KON, true},
         {Key::A, &Z::OccultLeader, true},
         {Key::I, &Z::Weightless, true},
     };
@@ -195,6 +199,12 @@ bool ZelvireScript::EggLookReady(Key key) const {
             return static_cast<bool>(Kun);
         case Key::Keypad5:
             return NewMesh && NewFace;
+        case Key::Digit9:
+            return static_cast<bool>(Marevi);
+        case Key::Digit0:
+            return WitchBody && CostumeMesh;
+        case Key::Keypad4:
+            return static_cast<bool>(KONTexture);
         default:
             return true;
     }

@@ -9,8 +9,14 @@
 #include "school/lockers/tall_locker_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/reactions.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
 #include "school/student/student_ids.h"
-#include "school/student/student_script.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
 #include "school/time/clock_script.h"
 #include "social/schemes/rival_phone_script.h"
 #include "state/globals/date_globals.h"
@@ -54,11 +60,11 @@ void BatheEventScript::Update() {
 void BatheEventScript::TakeStudent() {
     const Ref<StudentScript> student = DueStudent(kVivedaID, kTakingTests);
     if (!student) return;
-    student->CharacterAnimation->CrossFade(student->WalkAnim);
-    student->StartMover(kWalkSpeed);
+    Facet<StudentBody>(student).CharacterAnimation->CrossFade(Facet<StudentClips>(student).WalkAnim);
+    Facet<StudentMethods>(student).StartMover(kWalkSpeed);
     Take(*student, {.Location = StudentManager->ChangeSpot});
     // After the taking, which measures the way there: she sets off as if from afar.
-    student->DistanceToDestination = kSetOff;
+    Facet<StudentDay>(student).DistanceToDestination = kSetOff;
 }
 
 EventStatus BatheEventScript::Status() const {
@@ -78,13 +84,13 @@ void BatheEventScript::RunStep() {
     // far off; so coming out is watched wherever she stands.
     if (EventPhase == kComesOut) return ComeOut();
     if (EventPhase == kMissesPhone) return MissPhone();
-    if (student.DistanceToDestination >= kArrived) return;
+    if (Facet<StudentDay>(student).DistanceToDestination >= kArrived) return;
     if (EventPhase == kSendsToBath) {
-        student.Routine = false;
-        student.BathePhase = kGoesToLocker;
-        student.Wet = true;
+        Facet<StudentDay>(student).Routine = false;
+        Facet<StudentMishaps>(student).BathePhase = kGoesToLocker;
+        Facet<StudentMishaps>(student).Wet = true;
         ++EventPhase;
-    } else if (EventPhase == kLeavesPhone && student.BathePhase == kWashes) {
+    } else if (EventPhase == kLeavesPhone && Facet<StudentMishaps>(student).BathePhase == kWashes) {
         RivalPhone->SetActive(true);
         ++EventPhase;
     }
@@ -92,13 +98,13 @@ void BatheEventScript::RunStep() {
 
 void BatheEventScript::ComeOut() {
     StudentScript& student = *EventStudent;
-    if (student.Wet) return;
+    if (Facet<StudentMishaps>(student).Wet) return;
     // Dressing, she puts a phone that is still there back in her pocket, which hides it; only a stolen one is missed.
     const Ref<RivalPhoneScript> phone = RivalPhone->Get<RivalPhoneScript>();
     if (RivalPhone->IsActive() || !phone || !phone->Stolen) return EndEvent();
     Act(kReaction);
-    student.StopMover();
-    student.Routine = false;
+    Facet<StudentMethods>(student).StopMover();
+    Facet<StudentDay>(student).Routine = false;
     StudentManager->CommunalLocker->Open = true;
     Speak(kReaction);
     ++EventPhase;
@@ -106,16 +112,18 @@ void BatheEventScript::ComeOut() {
 
 void BatheEventScript::MissPhone() {
     if (!TimerPassed(Timer, CurrentClipLength + kAfterLine)) return;
-    EventStudent->Routine = true;
+    Facet<StudentDay>(EventStudent).Routine = true;
     EndEvent();
 }
 
 bool BatheEventScript::StillBathing() const {
-    return EventPhase > kSendsToBath && EventStudent->Wet && EventStudent->BathePhase > 0;
+    return EventPhase > kSendsToBath && Facet<StudentMishaps>(EventStudent).Wet &&
+           Facet<StudentMishaps>(EventStudent).BathePhase > 0;
 }
 
 void BatheEventScript::ScaleNearSubtitle() {
-    const float distance = glm::distance(Facet<ZelvireMethods>(Zelvire).Position(), EventStudent->Position());
+    const float distance =
+        glm::distance(Facet<ZelvireMethods>(Zelvire).Position(), Facet<StudentMethods>(EventStudent).Position());
     if (distance < kHeardWithin) ScaleSubtitle(distance);
 }
 
@@ -124,14 +132,14 @@ void BatheEventScript::EndEvent() {
         Hush();
         // A dying student keeps her mover as it was.
         StudentScript& student = *EventStudent;
-        const Ref<Node> bath_spot = student.CurrentDestination;
-        GiveBack(student, {.MoverSpeed = student.Dying ? 0 : kWalkSpeed});
+        const Ref<Node> bath_spot = Facet<StudentDay>(student).CurrentDestination;
+        GiveBack(student, {.MoverSpeed = Facet<StudentFate>(student).Dying ? 0 : kWalkSpeed});
         if (StillBathing()) {
             // Sent off mid-bath she would be dragged from the tub; her own bathing gives her back to her day when
             // she is dressed.
-            student.HeadFor(bath_spot);
-        } else if (!student.Dying) {
-            student.StartMover();
+            Facet<StudentMethods>(student).HeadFor(bath_spot);
+        } else if (!Facet<StudentFate>(student).Dying) {
+            Facet<StudentMethods>(student).StartMover();
         }
     }
     EventActive = false;

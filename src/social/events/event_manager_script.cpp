@@ -9,7 +9,14 @@
 #include "player/zelvire/zelvire_state.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
+#include "school/student/student_witness.h"
 #include "school/time/clock_script.h"
 #include "social/listening/note_locker_script.h"
 #include "social/notifications/notification_manager_script.h"
@@ -46,7 +53,7 @@ void EventManagerScript::TakeStudents() {
     for (const int n : {1, 2}) {
         if (!EventStudent[n]) {
             EventStudent[n] = StudentWithID(kIDs[n]);
-        } else if (!EventStudent[n]->Alive()) {
+        } else if (!Facet<StudentMethods>(EventStudent[n]).Alive()) {
             EventCheck = false;
             SetEnabled(false);
             return;
@@ -54,12 +61,12 @@ void EventManagerScript::TakeStudents() {
     }
     if (Clock->HourTime <= kStartHour || !EventStudent[1] || !EventStudent[2]) return;
     // They leave class together for lunch; the friend walking is the sign.
-    if (!EventStudent[1]->Pathfinding->CanMove) return;
+    if (!Facet<StudentBody>(EventStudent[1]).Pathfinding->CanMove) return;
     for (const int n : {1, 2}) {
         StudentScript& student = *EventStudent[n];
-        student.HeadFor(EventLocation[n]);
-        student.EventManager = *this;
-        student.InEvent = true;
+        Facet<StudentMethods>(student).HeadFor(EventLocation[n]);
+        Facet<StudentDay>(student).EventManager = *this;
+        Facet<StudentDay>(student).InEvent = true;
     }
     EventCheck = false;
     EventActive = true;
@@ -69,7 +76,7 @@ void EventManagerScript::Converse() {
     if (Interrupted()) return EndEvent();
     if (Arriving()) return;
     if (!InterruptZone->IsActiveSelf()) InterruptZone->SetActive(true);
-    const float distance = glm::distance(ZelvirePosition(), Speaker().Position());
+    const float distance = glm::distance(ZelvirePosition(), Facet<StudentMethods>(Speaker()).Position());
     if (!Spoken) return SpeakStep();
     if (ZelvirePosition().z > 0) {
         ListenToStep(distance);
@@ -81,19 +88,20 @@ void EventManagerScript::Converse() {
 bool EventManagerScript::Interrupted() const {
     const StudentScript& first = *EventStudent[1];
     const StudentScript& rival = *EventStudent[2];
-    return Clock->HourTime > kEndHour || first.WitnessedCorpse || rival.WitnessedCorpse || first.Dying || rival.Dying ||
-           rival.Splashed;
+    return Clock->HourTime > kEndHour || Facet<StudentWitness>(first).WitnessedCorpse ||
+           Facet<StudentWitness>(rival).WitnessedCorpse || Facet<StudentFate>(first).Dying ||
+           Facet<StudentFate>(rival).Dying || Facet<StudentMishaps>(rival).Splashed;
 }
 
 bool EventManagerScript::Arriving() {
     bool moving = false;
     for (const int n : {1, 2}) {
         StudentScript& student = *EventStudent[n];
-        if (student.Pathfinding->CanMove) {
+        if (Facet<StudentBody>(student).Pathfinding->CanMove) {
             moving = true;
-        } else if (!student.Private) {
-            student.CharacterAnimation->CrossFade(student.IdleAnim);
-            student.Private = true;
+        } else if (!Facet<StudentDay>(student).Private) {
+            Facet<StudentBody>(student).CharacterAnimation->CrossFade(Facet<StudentClips>(student).IdleAnim);
+            Facet<StudentDay>(student).Private = true;
             StudentManager->UpdateStudents();
         }
     }
@@ -106,11 +114,13 @@ StudentScript& EventManagerScript::Speaker() const {
 
 void EventManagerScript::SpeakStep() {
     StudentScript& speaker = Speaker();
-    speaker.CharacterAnimation->CrossFade(EventAnim[EventPhase]);
-    if (glm::distance(ZelvirePosition(), speaker.Position()) < kEventVoiceFar) ShowLine(EventSpeech[EventPhase]);
+    Facet<StudentBody>(speaker).CharacterAnimation->CrossFade(EventAnim[EventPhase]);
+    if (glm::distance(ZelvirePosition(), Facet<StudentMethods>(speaker).Position()) < kEventVoiceFar)
+        ShowLine(EventSpeech[EventPhase]);
     Hush();
-    VoiceClip = AudioClipPlayer::Play(EventClip[EventPhase], speaker.Position() + kUp * kEventMouth, kEventVoiceNear,
-                                      kEventVoiceFar, ZelvirePosition().y);
+    VoiceClip =
+        AudioClipPlayer::Play(EventClip[EventPhase], Facet<StudentMethods>(speaker).Position() + kUp * kEventMouth,
+                              kEventVoiceNear, kEventVoiceFar, ZelvirePosition().y);
     CurrentClipLength = EventClip[EventPhase].Length();
     Spoken = true;
 }
@@ -123,8 +133,8 @@ void EventManagerScript::ListenToStep(float distance) {
     EventSubtitle->GetNode().SetLocalScale(Scale);
 
     StudentScript& speaker = Speaker();
-    if (speaker.CharacterAnimation->Finished(EventAnim[EventPhase]))
-        speaker.CharacterAnimation->CrossFade(speaker.IdleAnim);
+    if (Facet<StudentBody>(speaker).CharacterAnimation->Finished(EventAnim[EventPhase]))
+        Facet<StudentBody>(speaker).CharacterAnimation->CrossFade(Facet<StudentClips>(speaker).IdleAnim);
     if (Timer > CurrentClipLength + kAfterLine) AdvanceStep();
 }
 
@@ -143,7 +153,7 @@ void EventManagerScript::OverhearSecret(float distance) {
 }
 
 bool EventManagerScript::OnTheirFloor() const {
-    return ZelvirePosition().y >= EventStudent[1]->Position().y - kBelowTheirFloor;
+    return ZelvirePosition().y >= Facet<StudentMethods>(EventStudent[1]).Position().y - kBelowTheirFloor;
 }
 
 void EventManagerScript::EndEvent() {
@@ -151,9 +161,9 @@ void EventManagerScript::EndEvent() {
     for (const int n : {1, 2}) {
         if (!EventStudent[n]) continue;
         StudentScript& student = *EventStudent[n];
-        student.HeadForBlock();
-        student.EventManager = nullptr;
-        student.InEvent = student.Private = false;
+        Facet<StudentMethods>(student).HeadForBlock();
+        Facet<StudentDay>(student).EventManager = nullptr;
+        Facet<StudentDay>(student).InEvent = Facet<StudentDay>(student).Private = false;
     }
     if (!StudentManager->Stop) StudentManager->UpdateStudents();
     InterruptZone->SetActive(false);

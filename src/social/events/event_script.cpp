@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/mover.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/label.h"
 #include "player/prompts/prompt_script.h"
@@ -16,7 +17,15 @@
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/senses/alarm_disc_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
+#include "school/student/student_senses.h"
+#include "school/student/student_talk.h"
+#include "school/student/student_witness.h"
 #include "school/time/clock_script.h"
 #include "social/listening/spy_script.h"
 #include "social/subtitles/subtitle_type.h"
@@ -47,14 +56,17 @@ float HearingScale(float distance) {
 
 bool Passes(const StudentScript& s, unsigned tests) {
     const auto fails = [&](EventTest test, bool failing) { return (tests & test) != 0 && failing; };
-    return !(fails(kNeedsRoutine, !s.Routine) || fails(kNotDistracted, s.Distracted) || fails(kNotTalking, s.Talking) ||
-             fails(kNotMeeting, s.Meeting) || fails(kNotAlarmed, s.Alarmed) || fails(kNeedsIndoors, !s.Indoors) ||
-             fails(kNotWitness, s.WitnessedMurder) || fails(kNotSplashed, s.Splashed) || fails(kNotDying, s.Dying) ||
-             fails(kNeedsAlive, !s.Alive()));
+    return !(
+        fails(kNeedsRoutine, !Facet<StudentDay>(s).Routine) || fails(kNotDistracted, Facet<StudentDay>(s).Distracted) ||
+        fails(kNotTalking, Facet<StudentTalk>(s).Talking) || fails(kNotMeeting, Facet<StudentDay>(s).Meeting) ||
+        fails(kNotAlarmed, Facet<StudentSenses>(s).Alarmed) || fails(kNeedsIndoors, !Facet<StudentDay>(s).Indoors) ||
+        fails(kNotWitness, Facet<StudentWitness>(s).WitnessedMurder) ||
+        fails(kNotSplashed, Facet<StudentMishaps>(s).Splashed) || fails(kNotDying, Facet<StudentFate>(s).Dying) ||
+        fails(kNeedsAlive, !Facet<StudentMethods>(s).Alive()));
 }
 
 bool IsWithin(const StudentScript& student, float reach) {
-    return student.CurrentDestination->DistanceTo(student.Position()) < reach;
+    return Facet<StudentDay>(student).CurrentDestination->DistanceTo(Facet<StudentMethods>(student).Position()) < reach;
 }
 
 Vec3 EventScript::ZelvirePosition() const {
@@ -106,19 +118,20 @@ Ref<StudentScript> StudentEventScript::StudentWithID(int id) const {
 }
 
 void StudentEventScript::Send(StudentScript& student, Ref<Node> spot) {
-    student.HeadFor(spot);
-    student.DistanceToDestination = spot->DistanceTo(student.Position());
+    Facet<StudentMethods>(student).HeadFor(spot);
+    Facet<StudentDay>(student).DistanceToDestination = spot->DistanceTo(Facet<StudentMethods>(student).Position());
 }
 
 bool StudentEventScript::Arrived(const StudentScript& student) const {
-    return !student.Pathfinding->CanMove && student.DistanceToDestination <= student.TargetDistance;
+    return !Facet<StudentBody>(student).Pathfinding->CanMove &&
+           Facet<StudentDay>(student).DistanceToDestination <= Facet<StudentDay>(student).TargetDistance;
 }
 
 Ref<StudentScript> StudentEventScript::DueStudent(int id, unsigned tests) {
     if (Clock->HourTime <= EventTime) return nullptr;
     EventStudent = StudentWithID(id);
     if (!EventStudent || !Passes(*EventStudent, tests)) return nullptr;
-    if (!EventStudent->WitnessedMurder) return EventStudent;
+    if (!Facet<StudentWitness>(EventStudent).WitnessedMurder) return EventStudent;
     SetEnabled(false);
     return nullptr;
 }
@@ -126,39 +139,39 @@ Ref<StudentScript> StudentEventScript::DueStudent(int id, unsigned tests) {
 void StudentEventScript::Take(StudentScript& student, const Taking& taking) {
     if (taking.Location) Send(student, taking.Location);
     if (taking.StopParticles) {
-        student.SpeechLines->Stop();
-        student.Hearts->Stop();
+        Facet<StudentBody>(student).SpeechLines->Stop();
+        Facet<StudentBody>(student).Hearts->Stop();
     }
-    student.InEvent = true;
-    if (taking.Private) student.Private = true;
-    if (!taking.CanTalk) student.CanTalk = false;
-    if (taking.HidePrompt) student.Prompt->Hide();
+    Facet<StudentDay>(student).InEvent = true;
+    if (taking.Private) Facet<StudentDay>(student).Private = true;
+    if (!taking.CanTalk) Facet<StudentDay>(student).CanTalk = false;
+    if (taking.HidePrompt) Facet<StudentBody>(student).Prompt->Hide();
     EventActive = true;
     EventCheck = false;
     taken_ = true;
 
-    if (!student.Following) return;
-    student.Pathfinding->Speed = 1;
-    if (taking.MoveOn) student.StartMover();
-    student.StopFollowing();
-    student.Routine = true;
-    student.Say(SubtitleType::StopFollowApology, 0, kStopFollowLine);
-    student.Prompt->SetLabel(kPromptA, "     Talk");
+    if (!Facet<StudentTalk>(student).Following) return;
+    Facet<StudentBody>(student).Pathfinding->Speed = 1;
+    if (taking.MoveOn) Facet<StudentMethods>(student).StartMover();
+    Facet<StudentMethods>(student).StopFollowing();
+    Facet<StudentDay>(student).Routine = true;
+    Facet<StudentMethods>(student).Say(SubtitleType::StopFollowApology, 0, kStopFollowLine);
+    Facet<StudentBody>(student).Prompt->SetLabel(kPromptA, "     Talk");
 }
 
 void StudentEventScript::GiveBack(StudentScript& student, const Release& release) {
-    student.HeadForBlock();
-    if (!student.Dying) student.Prompt->SetEnabled(true);
-    if (release.MoverSpeed > 0) student.Pathfinding->Speed = release.MoverSpeed;
-    student.TargetDistance = 1;
-    student.InEvent = student.Private = false;
-    if (release.CanTalk) student.CanTalk = true;
+    Facet<StudentMethods>(student).HeadForBlock();
+    if (!Facet<StudentFate>(student).Dying) Facet<StudentBody>(student).Prompt->SetEnabled(true);
+    if (release.MoverSpeed > 0) Facet<StudentBody>(student).Pathfinding->Speed = release.MoverSpeed;
+    Facet<StudentDay>(student).TargetDistance = 1;
+    Facet<StudentDay>(student).InEvent = Facet<StudentDay>(student).Private = false;
+    if (release.CanTalk) Facet<StudentDay>(student).CanTalk = true;
     EventSubtitle->Text.clear();
     StudentManager->UpdateStudents();
 }
 
 void StudentEventScript::Speak(int line, float raise) {
-    Speak(line, EventStudent->Position() + kUp * raise);
+    Speak(line, Facet<StudentMethods>(EventStudent).Position() + kUp * raise);
 }
 
 void StudentEventScript::Speak(int line, const Vec3& at) {
@@ -169,11 +182,11 @@ void StudentEventScript::Speak(int line, const Vec3& at) {
 }
 
 void StudentEventScript::Act(int index, float fade) {
-    EventStudent->CharacterAnimation->CrossFade(EventAnim[index], fade);
+    Facet<StudentBody>(EventStudent).CharacterAnimation->CrossFade(EventAnim[index], fade);
 }
 
 bool StudentEventScript::Played(int index) const {
-    return EventStudent->CharacterAnimation->Finished(EventAnim[index]);
+    return Facet<StudentBody>(EventStudent).CharacterAnimation->Finished(EventAnim[index]);
 }
 
 void StudentEventScript::ScaleSubtitle(float distance) {
@@ -203,16 +216,17 @@ bool RivalEventScript::KeepForToday(DayOfWeek day) {
 bool RivalEventScript::Present(int id) const {
     const Ref<StudentScript> student = StudentManager->Students[id];
     // A body keeps its node, but dying switches her own component off.
-    return Frame > 1 && student && student->GetNode().IsActive() && student->IsEnabled();
+    return Frame > 1 && student && Facet<Behaviour>(student).GetNode().IsActive() &&
+           Facet<Behaviour>(student).IsEnabled();
 }
 
 void RivalEventScript::Take(StudentScript& student) {
-    student.CharacterAnimation->AlwaysAnimate = true;
-    student.Routine = false;
+    Facet<StudentBody>(student).CharacterAnimation->AlwaysAnimate = true;
+    Facet<StudentDay>(student).Routine = false;
     // Left as private as she was: being held here does not make her mind the protagonist's trespassing.
-    student.InEvent = true;
-    student.Prompt->Hide();
-    student.Prompt->SetEnabled(false);
+    Facet<StudentDay>(student).InEvent = true;
+    Facet<StudentBody>(student).Prompt->Hide();
+    Facet<StudentBody>(student).Prompt->SetEnabled(false);
 }
 
 void RivalEventScript::ShowTimedLines() {
@@ -243,19 +257,20 @@ void RivalEventScript::Hear(bool dips_music, bool eavesdrops) {
 }
 
 void RivalEventScript::GiveBack(StudentScript& student) {
-    student.InEvent = student.Private = false;
+    Facet<StudentDay>(student).InEvent = Facet<StudentDay>(student).Private = false;
     // A body keeps what dying left it: animated, still, and with no prompt.
-    if (student.Dying || !student.Alive()) return;
-    student.CharacterAnimation->AlwaysAnimate = false;
-    if (student.Alarmed) return;
-    student.HeadForBlock();
-    student.StartMover();
-    student.Routine = true;
+    if (Facet<StudentFate>(student).Dying || !Facet<StudentMethods>(student).Alive()) return;
+    Facet<StudentBody>(student).CharacterAnimation->AlwaysAnimate = false;
+    if (Facet<StudentSenses>(student).Alarmed) return;
+    Facet<StudentMethods>(student).HeadForBlock();
+    Facet<StudentMethods>(student).StartMover();
+    Facet<StudentDay>(student).Routine = true;
 }
 
 void RivalEventScript::Finish() {
     Hush();
-    if (Rival && !Rival->Dying && Rival->Alive()) Rival->Prompt->SetEnabled(true);
+    if (Rival && !Facet<StudentFate>(Rival).Dying && Facet<StudentMethods>(Rival).Alive())
+        Facet<StudentBody>(Rival).Prompt->SetEnabled(true);
     if (!StudentManager->Stop) StudentManager->UpdateStudents();
     if (Spy) {
         Spy->Prompt->Withdraw();

@@ -11,8 +11,14 @@
 #include "player/prompts/prompt_script.h"
 #include "school/audio/jukebox_script.h"
 #include "school/manager/student_manager_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_day.h"
 #include "school/student/student_ids.h"
-#include "school/student/student_script.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
+#include "school/student/student_senses.h"
 #include "school/time/clock_script.h"
 #include "social/listening/spy_script.h"
 #include "state/globals/date_globals.h"
@@ -56,15 +62,15 @@ bool Arrived(const StudentScript& student) {
 }
 
 void Walk(StudentScript& student) {
-    student.Stride(student.WalkAnim);
-    student.StartMover();
+    Facet<StudentMethods>(student).Stride(Facet<StudentClips>(student).WalkAnim);
+    Facet<StudentMethods>(student).StartMover();
 }
 
 /// Waits at the spot she has reached, facing as it faces.
 void WaitThere(StudentScript& student, std::string_view clip) {
-    student.CharacterAnimation->CrossFade(clip);
-    student.SettleAt(*student.CurrentDestination);
-    student.StopMover();
+    Facet<StudentBody>(student).CharacterAnimation->CrossFade(clip);
+    Facet<StudentMethods>(student).SettleAt(*Facet<StudentDay>(student).CurrentDestination);
+    Facet<StudentMethods>(student).StopMover();
 }
 
 void LayDown(Node& prop, const Vec3& at, const Vec3& angles) {
@@ -119,7 +125,7 @@ void RinakaMondayLunchEventScript::Update() {
     if (!IsEnabled()) return;
 
     ShowLines();
-    if (Ravoza->Alarmed || Rival->Alarmed) {
+    if (Facet<StudentSenses>(Ravoza).Alarmed || Facet<StudentSenses>(Rival).Alarmed) {
         RaiseQuietAlarm();
         EndEvent();
         return;
@@ -139,7 +145,7 @@ void RinakaMondayLunchEventScript::SetUp() {
     Rival = StudentManager->Students[RivalID];
     for (StudentScript* student : {&*Ravoza, &*Rival}) {
         Take(*student);
-        student->HeadFor(Location[student == &*Ravoza ? kRavozasSpot : kFirstPlace]);
+        Facet<StudentMethods>(student).HeadFor(Location[student == &*Ravoza ? kRavozasSpot : kFirstPlace]);
         Walk(*student);
     }
     Spy->Prompt->SetEnabled(true);
@@ -151,19 +157,19 @@ void RinakaMondayLunchEventScript::ArriveAtFirstPlace() {
     if (Arrived(*Ravoza)) WaitThere(*Ravoza, kRavozaWaitAnim);
     if (!Arrived(*Rival)) return;
     ShowLine(SpeechText[SpeechPhase++]);
-    Play(SpeechClip[kMusingClip], Rival->Position() + kUp * kEventMouth);
-    Rival->CharacterAnimation->Restart(kMusingAnim);
-    Epicenter->SetPosition(Rival->Position());
+    Play(SpeechClip[kMusingClip], Facet<StudentMethods>(Rival).Position() + kUp * kEventMouth);
+    Facet<StudentBody>(Rival).CharacterAnimation->Restart(kMusingAnim);
+    Epicenter->SetPosition(Facet<StudentMethods>(Rival).Position());
     Phase = kMusing;
 }
 
 void RinakaMondayLunchEventScript::Muse() {
     if (Arrived(*Ravoza)) WaitThere(*Ravoza, kRavozaWaitAnim);
-    Rival->SettleAt(*Rival->CurrentDestination);
-    if (!Rival->CharacterAnimation->Finished(kMusingAnim)) return;
+    Facet<StudentMethods>(Rival).SettleAt(*Facet<StudentDay>(Rival).CurrentDestination);
+    if (!Facet<StudentBody>(Rival).CharacterAnimation->Finished(kMusingAnim)) return;
     Epicenter->SetPosition(OriginalPosition);
     EventSubtitle->Text.clear();
-    Rival->HeadFor(Location[kRivalsSpot]);
+    Facet<StudentMethods>(Rival).HeadFor(Location[kRivalsSpot]);
     Walk(*Rival);
     // She takes both boxes with her.
     for (const int box : {kRavozasBox, kRivalsBox}) Bento[box]->GetNode().SetActive(false);
@@ -178,30 +184,30 @@ void RinakaMondayLunchEventScript::GatherForTalk() {
         return;
     }
     SpeakAtEpicentre(kTalkClip);
-    Ravoza->CharacterAnimation->CrossFade(kRavozaTalkAnim);
-    Rival->CharacterAnimation->CrossFade(kRivalTalkAnim);
-    Node& box = *Rival->Bento;
+    Facet<StudentBody>(Ravoza).CharacterAnimation->CrossFade(kRavozaTalkAnim);
+    Facet<StudentBody>(Rival).CharacterAnimation->CrossFade(kRivalTalkAnim);
+    Node& box = *Facet<StudentBody>(Rival).Bento;
     box.SetActive(true);
     const Vec3 angles = box.LocalEulerAngles();
     box.SetLocalEulerAngles({kHeldBoxTilt, angles.y, angles.z});
     const Vec3 at = box.LocalPosition();
     box.SetLocalPosition({kHeldBoxX, at.y, at.z});
-    Ravoza->StopMover();
-    Rival->StopMover();
+    Facet<StudentMethods>(Ravoza).StopMover();
+    Facet<StudentMethods>(Rival).StopMover();
     Phase = kHandingOver;
 }
 
 void RinakaMondayLunchEventScript::HandOver() {
     Timer += Time::Delta();
-    Ravoza->SettleAt(*Ravoza->CurrentDestination);
-    Rival->SettleAt(*Rival->CurrentDestination);
+    Facet<StudentMethods>(Ravoza).SettleAt(*Facet<StudentDay>(Ravoza).CurrentDestination);
+    Facet<StudentMethods>(Rival).SettleAt(*Facet<StudentDay>(Rival).CurrentDestination);
     if (Timer <= kHandOverAt) return;
-    Ravoza->Bento->SetActive(true);
-    Ravoza->Bento->SetLocalPosition(kBoxTaken).SetLocalEulerAngles(kBoxTakenAngles);
+    Facet<StudentBody>(Ravoza).Bento->SetActive(true);
+    Facet<StudentBody>(Ravoza).Bento->SetLocalPosition(kBoxTaken).SetLocalEulerAngles(kBoxTakenAngles);
     RotationX = kBoxStartAngles.x;
     RotationY = kBoxStartAngles.y;
     RotationZ = kBoxStartAngles.z;
-    Rival->Bento->SetActive(false);
+    Facet<StudentBody>(Rival).Bento->SetActive(false);
     Phase = kEating;
 }
 
@@ -211,25 +217,25 @@ void RinakaMondayLunchEventScript::Eat() {
     RotationX += (kBoxSettledAngles.x - RotationX) * k;
     RotationY += (kBoxSettledAngles.y - RotationY) * k;
     RotationZ += (kBoxSettledAngles.z - RotationZ) * k;
-    Node& box = *Ravoza->Bento;
+    Node& box = *Facet<StudentBody>(Ravoza).Bento;
     box.SetLocalEulerAngles({RotationX, RotationY, RotationZ});
     box.SetLocalPosition(Lerp(box.LocalPosition(), kBoxSettled, k));
 
-    Node& lid = *Ravoza->Lid;
+    Node& lid = *Facet<StudentBody>(Ravoza).Lid;
     if (Timer > kLidInHandAt && Timer <= kLidDownAt) {
-        lid.SetParent(Ravoza->RightHand, Keep::LocalPose);
+        lid.SetParent(Facet<StudentBody>(Ravoza).RightHand, Keep::LocalPose);
         lid.SetLocalPosition(kLidInHand).SetLocalEulerAngles(kLidInHandAngles);
     }
     // The taste decides, once, from his box alone.
     if (Timer > kTasteAt && !Sabotaged && Bento[kRavozasBox]->Poison >= 1) {
-        Ravoza->CharacterAnimation->CrossFade(kRavozaSickAnim);
-        Rival->CharacterAnimation->CrossFade(kRivalSickAnim);
+        Facet<StudentBody>(Ravoza).CharacterAnimation->CrossFade(kRavozaSickAnim);
+        Facet<StudentBody>(Rival).CharacterAnimation->CrossFade(kRivalSickAnim);
         Sabotaged = true;
         SpeechPhase = 0;
     }
     if (Timer > kLidDownAt && lid.Parent()) LayDown(lid, kLidOnBench, kZero);
     if (Timer <= kChopsticksAt) return;
-    for (const Ref<Node>& chopstick : Ravoza->Chopsticks) chopstick->SetActive(true);
+    for (const Ref<Node>& chopstick : Facet<StudentBody>(Ravoza).Chopsticks) chopstick->SetActive(true);
     Phase = kEnding;
 }
 
@@ -243,27 +249,28 @@ void RinakaMondayLunchEventScript::PlayEnding() {
 void RinakaMondayLunchEventScript::Close() {
     Timer += Time::Delta();
     if (!Sabotaged) {
-        if (Ravoza->CharacterAnimation->Finished(kRavozaTalkAnim)) EndEvent();
+        if (Facet<StudentBody>(Ravoza).CharacterAnimation->Finished(kRavozaTalkAnim)) EndEvent();
         return;
     }
-    if (Timer > kBoxDownAt && Ravoza->Bento->Parent()) {
-        LayDown(*Ravoza->Bento, kBoxOnBench, kBoxOnBenchAngles);
-        for (const Ref<Node>& chopstick : Ravoza->Chopsticks) chopstick->SetActive(false);
+    if (Timer > kBoxDownAt && Facet<StudentBody>(Ravoza).Bento->Parent()) {
+        LayDown(*Facet<StudentBody>(Ravoza).Bento, kBoxOnBench, kBoxOnBenchAngles);
+        for (const Ref<Node>& chopstick : Facet<StudentBody>(Ravoza).Chopsticks) chopstick->SetActive(false);
     }
-    if (Ravoza->InEvent && Ravoza->CharacterAnimation->Finished(kRavozaSickAnim)) SendRavozaOffSick();
-    if (Rival->CharacterAnimation->Finished(kRivalSickAnim)) EndEvent();
+    if (Facet<StudentDay>(Ravoza).InEvent && Facet<StudentBody>(Ravoza).CharacterAnimation->Finished(kRavozaSickAnim))
+        SendRavozaOffSick();
+    if (Facet<StudentBody>(Rival).CharacterAnimation->Finished(kRivalSickAnim)) EndEvent();
 }
 
 void RinakaMondayLunchEventScript::SendRavozaOffSick() {
     StudentScript& ravoza = *Ravoza;
-    ravoza.WalkAnim = kStomachAcheWalk;
-    ravoza.CharacterAnimation->AlwaysAnimate = false;
-    ravoza.HeadFor(StudentManager->MaleVomitSpot);
-    ravoza.StartMover(kSickSpeed);
-    ravoza.Stride(ravoza.WalkAnim);
-    ravoza.Distracted = ravoza.Vomiting = true;
-    ravoza.InEvent = ravoza.Routine = false;
-    ravoza.Private = true;
+    Facet<StudentClips>(ravoza).WalkAnim = kStomachAcheWalk;
+    Facet<StudentBody>(ravoza).CharacterAnimation->AlwaysAnimate = false;
+    Facet<StudentMethods>(ravoza).HeadFor(StudentManager->MaleVomitSpot);
+    Facet<StudentMethods>(ravoza).StartMover(kSickSpeed);
+    Facet<StudentMethods>(ravoza).Stride(Facet<StudentClips>(ravoza).WalkAnim);
+    Facet<StudentDay>(ravoza).Distracted = Facet<StudentMishaps>(ravoza).Vomiting = true;
+    Facet<StudentDay>(ravoza).InEvent = Facet<StudentDay>(ravoza).Routine = false;
+    Facet<StudentDay>(ravoza).Private = true;
     DatingGlobals::RivalSabotaged = DatingGlobals::RivalSabotaged + 1;
 }
 
@@ -283,18 +290,19 @@ void RinakaMondayLunchEventScript::EndEvent() {
     Hush();
     std::vector<StudentScript*> held;
     // Sent off sick, he is his stomach's now.
-    if (Ravoza && Ravoza->InEvent) held.push_back(&*Ravoza);
+    if (Ravoza && Facet<StudentDay>(Ravoza).InEvent) held.push_back(&*Ravoza);
     if (Rival) held.push_back(&*Rival);
     // Sent off sick and alarmed on his way, he still keeps her standing where the alarm found her.
-    const bool alarmed = (Ravoza && Ravoza->Alarmed) || (Rival && Rival->Alarmed);
+    const bool alarmed =
+        (Ravoza && Facet<StudentSenses>(Ravoza).Alarmed) || (Rival && Facet<StudentSenses>(Rival).Alarmed);
     for (StudentScript* student : held) {
         GiveBack(*student);
-        student->TargetDistance = 1;
+        Facet<StudentDay>(student).TargetDistance = 1;
         // An alarmed one is left standing for the alarm to take over, and the other one stays with her.
         if (!alarmed) continue;
-        student->StopMover();
-        student->TargetDistance = kArrived;
-        student->Routine = !student->Alarmed;
+        Facet<StudentMethods>(student).StopMover();
+        Facet<StudentDay>(student).TargetDistance = kArrived;
+        Facet<StudentDay>(student).Routine = !Facet<StudentSenses>(student).Alarmed;
     }
     Finish();
     Jukebox->Dip = 1;

@@ -7,6 +7,7 @@
 #include "engine/navigation/obstacles.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "engine/ui/label.h"
 #include "player/items/pick_up_script.h"
@@ -19,7 +20,13 @@
 #include "school/audio/jukebox_script.h"
 #include "school/lockers/tall_locker_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_day.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_senses.h"
 #include "school/time/clock_script.h"
 #include "state/globals/date_globals.h"
 
@@ -61,7 +68,7 @@ void RinakaPoolEventScript::Update() {
     if (!IsEnabled()) return;
     OfferDrop();
     if (Murdering) Drop();
-    if (Clock->HourTime > kEndHour || Rival->Alarmed) {
+    if (Clock->HourTime > kEndHour || Facet<StudentSenses>(Rival).Alarmed) {
         EndEvent();
         return;
     }
@@ -72,23 +79,23 @@ void RinakaPoolEventScript::Update() {
 void RinakaPoolEventScript::SetUp() {
     Rival = StudentManager->Students[RivalID];
     // Her voice and her hearing are measured from her.
-    Epicenter = Rival->GetNode();
+    Epicenter = Facet<Behaviour>(Rival).GetNode();
     StudentScript& rival = *Rival;
-    rival.CharacterAnimation->AlwaysAnimate = true;
-    rival.Stride(rival.WalkAnim);
-    rival.HeadFor(StudentManager->ChangeSpot);
-    rival.StartMover();
-    HideAll({rival.Pen, rival.SmartPhone});
-    rival.Routine = false;
-    rival.InEvent = true;
-    rival.Prompt->Hide();
-    rival.Prompt->SetEnabled(false);
+    Facet<StudentBody>(rival).CharacterAnimation->AlwaysAnimate = true;
+    Facet<StudentMethods>(rival).Stride(Facet<StudentClips>(rival).WalkAnim);
+    Facet<StudentMethods>(rival).HeadFor(StudentManager->ChangeSpot);
+    Facet<StudentMethods>(rival).StartMover();
+    HideAll({Facet<StudentBody>(rival).Pen, Facet<StudentBody>(rival).SmartPhone});
+    Facet<StudentDay>(rival).Routine = false;
+    Facet<StudentDay>(rival).InEvent = true;
+    Facet<StudentBody>(rival).Prompt->Hide();
+    Facet<StudentBody>(rival).Prompt->SetEnabled(false);
     Phase = kToLocker;
 }
 
 void RinakaPoolEventScript::DeveloperKey() {
     if (!Input::Pressed(Key::Space)) return;
-    Node& rival = Rival->GetNode();
+    Node& rival = Facet<Behaviour>(Rival).GetNode();
     Node& zelvire = Facet<Behaviour>(Zelvire).GetNode();
     const auto put = [](Node& node, const Node& from, float x) { node.SetPosition(from.Position() + kRight * x); };
     if (Phase == kToLocker) {
@@ -109,7 +116,7 @@ void RinakaPoolEventScript::RunPhase() {
     StudentScript& rival = *Rival;
     if (Phase >= kLyingDown && Phase <= kWaking) {
         // She keeps to her deck chair, whatever has nudged her.
-        rival.SettleAt(*Location[kChair]);
+        Facet<StudentMethods>(rival).SettleAt(*Location[kChair]);
     }
     switch (Phase) {
         case kToLocker:
@@ -118,14 +125,14 @@ void RinakaPoolEventScript::RunPhase() {
         case kChanging:
             if (StudentManager->CommunalLocker->SteamCountdown) return;
             StudentManager->CommunalLocker->Student = nullptr;
-            rival.HeadFor(Location[kChair]);
-            rival.Stride(rival.WalkAnim);
-            rival.StartMover();
+            Facet<StudentMethods>(rival).HeadFor(Location[kChair]);
+            Facet<StudentMethods>(rival).Stride(Facet<StudentClips>(rival).WalkAnim);
+            Facet<StudentMethods>(rival).StartMover();
             Phase = kToChair;
             break;
         case kToChair:
             if (!IsWithin(rival, kArrived)) return;
-            rival.StopMover();
+            Facet<StudentMethods>(rival).StopMover();
             Speak(1);
             Pose(kLieDown, true);
             KeepHair(false);
@@ -141,7 +148,7 @@ void RinakaPoolEventScript::RunPhase() {
             if (!TimerPassed(Timer, kDozeOffSeconds)) return;
             Speak(2);
             Pose(kDoze);
-            rival.Ragdoll->Zs->SetActive(true);
+            Facet<StudentBody>(rival).Ragdoll->Zs->SetActive(true);
             Timer = 0;
             Phase = kDozing;
             break;
@@ -153,7 +160,7 @@ void RinakaPoolEventScript::RunPhase() {
             Pose(kRelax);
             Prompt->Hide();
             Prompt->GetNode().SetActive(false);
-            rival.Ragdoll->Zs->SetActive(false);
+            Facet<StudentBody>(rival).Ragdoll->Zs->SetActive(false);
             Timer = 0;
             Phase = kWaking;
             break;
@@ -167,9 +174,9 @@ void RinakaPoolEventScript::RunPhase() {
         case kGettingUp:
             if (!TimerPassed(Timer, kGetUpSeconds)) return;
             KeepHair(true);
-            rival.HeadFor(StudentManager->ChangeSpot);
-            rival.Stride(rival.WalkAnim);
-            rival.StartMover();
+            Facet<StudentMethods>(rival).HeadFor(StudentManager->ChangeSpot);
+            Facet<StudentMethods>(rival).Stride(Facet<StudentClips>(rival).WalkAnim);
+            Facet<StudentMethods>(rival).StartMover();
             Phase = kBackToLocker;
             break;
         case kBackToLocker:
@@ -188,45 +195,46 @@ void RinakaPoolEventScript::ChangeAt(SchoolwearType outfit, int next) {
     if (!IsWithin(rival, kArrived)) return;
     TallLockerScript& locker = *StudentManager->CommunalLocker;
     if (locker.Student) {
-        rival.CharacterAnimation->CrossFade(rival.IdleAnim);
+        Facet<StudentBody>(rival).CharacterAnimation->CrossFade(Facet<StudentClips>(rival).IdleAnim);
         return;
     }
     locker.Student = Rival;
     locker.Open = true;
     locker.SpawnSteam();
-    rival.Schoolwear = outfit;
+    Facet<StudentClothes>(rival).Schoolwear = outfit;
     Phase = next;
 }
 
 void RinakaPoolEventScript::Speak(int line) {
-    Play(SpeechClip[line], Rival->Position() + kUp * kEventMouth);
+    Play(SpeechClip[line], Facet<StudentMethods>(Rival).Position() + kUp * kEventMouth);
     ShowLine(SpeechText[line]);
 }
 
 void RinakaPoolEventScript::Pose(int stem, bool restart) {
     const std::string body = "f02_" + EventAnim[stem];
     if (restart) {
-        Rival->CharacterAnimation->Restart(body);
+        Facet<StudentBody>(Rival).CharacterAnimation->Restart(body);
     } else {
-        Rival->CharacterAnimation->CrossFade(body);
+        Facet<StudentBody>(Rival).CharacterAnimation->CrossFade(body);
     }
-    if (Rival->RinakaHair) Rival->RinakaHair->Get<Animation>()->CrossFade("Hair_" + EventAnim[stem]);
+    if (Facet<StudentBody>(Rival).RinakaHair)
+        Facet<StudentBody>(Rival).RinakaHair->Get<Animation>()->CrossFade("Hair_" + EventAnim[stem]);
 }
 
 void RinakaPoolEventScript::KeepHair(bool on_head) {
     StudentScript& rival = *Rival;
-    if (!rival.RinakaHair) return;
-    Node& hair = *rival.RinakaHair;
+    if (!Facet<StudentBody>(rival).RinakaHair) return;
+    Node& hair = *Facet<StudentBody>(rival).RinakaHair;
     if (on_head) {
         hair.Get<Animation>()->Stop();
-        hair.SetParent(rival.Head, Keep::LocalPose);
+        hair.SetParent(Facet<StudentBody>(rival).Head, Keep::LocalPose);
         hair.SetLocalPosition(kHairOnHead);
     } else {
-        hair.SetParent(rival.GetNode(), Keep::LocalPose);
+        hair.SetParent(Facet<Behaviour>(rival).GetNode(), Keep::LocalPose);
         hair.SetLocalPosition(kZero);
     }
     hair.SetLocalEulerAngles(kZero).SetLocalScale(1.0f);
-    for (const Ref<Node>& physics : {rival.RinakaHairL, rival.RinakaHairR}) {
+    for (const Ref<Node>& physics : {Facet<StudentBody>(rival).RinakaHairL, Facet<StudentBody>(rival).RinakaHairR}) {
         if (physics) physics->SetActive(on_head);
     }
 }
@@ -240,7 +248,7 @@ void RinakaPoolEventScript::OfferDrop() {
     Prompt->GetNode().SetActive(false);
     Murdering = true;
     Facet<ZelvireActions>(Zelvire).CanMove = false;
-    Rival->Ragdoll->Zs->SetActive(false);
+    Facet<StudentBody>(Rival).Ragdoll->Zs->SetActive(false);
     Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade("f02_" + EventAnim[kDrop]);
     Pose(kStartled);
 }
@@ -288,11 +296,11 @@ void RinakaPoolEventScript::EndEvent() {
     if (Rival) {
         StudentScript& rival = *Rival;
         GiveBack(rival);
-        rival.Ragdoll->Zs->SetActive(false);
-        rival.Obstacle->SetEnabled(false);
+        Facet<StudentBody>(rival).Ragdoll->Zs->SetActive(false);
+        Facet<StudentBody>(rival).Obstacle->SetEnabled(false);
         KeepHair(true);
-        rival.Schoolwear = Uniform;
-        rival.ChangeSchoolwear();
+        Facet<StudentClothes>(rival).Schoolwear = Uniform;
+        Facet<StudentMethods>(rival).ChangeSchoolwear();
         FreeLocker();
     }
     // Its drop is over with it.

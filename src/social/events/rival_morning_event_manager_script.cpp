@@ -2,11 +2,16 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
 #include "school/manager/student_manager_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
 #include "school/student/student_ids.h"
-#include "school/student/student_script.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_senses.h"
 #include "school/time/clock_script.h"
 #include "social/listening/spy_script.h"
 
@@ -49,16 +54,16 @@ void RivalMorningEventManagerScript::SetUp() {
 
 void RivalMorningEventManagerScript::Place(StudentScript& student, const Node& place) {
     Take(student);
-    student.CharacterAnimation->Play(student.IdleAnim);
-    student.GetNode().SetPosition(place.Position());
-    student.GetNode().SetRotation(place.Rotation());
-    student.StopMover();
+    Facet<StudentBody>(student).CharacterAnimation->Play(Facet<StudentClips>(student).IdleAnim);
+    Facet<Behaviour>(student).GetNode().SetPosition(place.Position());
+    Facet<Behaviour>(student).GetNode().SetRotation(place.Rotation());
+    Facet<StudentMethods>(student).StopMover();
 }
 
 void RivalMorningEventManagerScript::StartTalk() {
     PlayClip(SpeechClip, Epicenter->Position() + kUp * kMouth);
-    Rival->CharacterAnimation->CrossFade(kRinakaTalk);
-    Ravoza->CharacterAnimation->CrossFade(kRavozaTalk);
+    Facet<StudentBody>(Rival).CharacterAnimation->CrossFade(kRinakaTalk);
+    Facet<StudentBody>(Ravoza).CharacterAnimation->CrossFade(kRavozaTalk);
     Timer = 0;
     Phase = 2;
 }
@@ -67,11 +72,11 @@ void RivalMorningEventManagerScript::Talk() {
     if (VoiceClip) VoiceClip->Get<AudioSource>()->Pitch = Time::Scale();
     if (SpeechPhase < SpeechTime.Size()) {
         ShowTimedLines();
-    } else if (Rival->CharacterAnimation->Finished(kRinakaTalk)) {
+    } else if (Facet<StudentBody>(Rival).CharacterAnimation->Finished(kRinakaTalk)) {
         return EndEvent();
     }
     if (Clock->Period >= SchoolPeriod::MorningClass) return EndEvent();
-    if (Ravoza->Alarmed || Rival->Alarmed) {
+    if (Facet<StudentSenses>(Ravoza).Alarmed || Facet<StudentSenses>(Rival).Alarmed) {
         RaiseQuietAlarm();
         return EndEvent();
     }

@@ -19,8 +19,14 @@
 #include "player/zelvire/zelvire_state.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/doors/door_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
 #include "school/student/student_ids.h"
-#include "school/student/student_script.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_school.h"
 #include "school/time/clock_script.h"
 
 namespace zv {
@@ -63,9 +69,10 @@ void ToiletEventScript::Update() {
         if (Prompt->Fired()) StartDrowning();
         if (Interrupted()) {
             EndEvent();
-        } else if (!EventStudent->Pathfinding->CanMove) {
+        } else if (!Facet<StudentBody>(EventStudent).Pathfinding->CanMove) {
             RunStep();
-            ScaleSubtitle(glm::distance(Facet<ZelvireMethods>(Zelvire).Position(), EventStudent->Position()));
+            ScaleSubtitle(glm::distance(Facet<ZelvireMethods>(Zelvire).Position(),
+                                        Facet<StudentMethods>(EventStudent).Position()));
         }
     }
     CountDownToilet();
@@ -75,11 +82,11 @@ void ToiletEventScript::Update() {
 void ToiletEventScript::TakeStudent() {
     const Ref<StudentScript> student = DueStudent(kVivedaID, kTakingTests);
     if (!student) return;
-    student->CharacterAnimation->CrossFade(student->WalkAnim);
-    student->StartMover();
-    student->LightSwitch = LightSwitch;
-    student->ToiletEvent = *this;
-    student->SpeechLines->Stop();
+    Facet<StudentBody>(student).CharacterAnimation->CrossFade(Facet<StudentClips>(student).WalkAnim);
+    Facet<StudentMethods>(student).StartMover();
+    Facet<StudentSchool>(student).LightSwitch = LightSwitch;
+    Facet<StudentDay>(student).ToiletEvent = *this;
+    Facet<StudentBody>(student).SpeechLines->Stop();
     Take(*student, {.Location = EventLocation[kBowl], .Private = false, .StopParticles = false});
     Prompt->SetEnabled(true);
 }
@@ -96,15 +103,15 @@ void ToiletEventScript::StartDrowning() {
     EventPhase = kDrowning;
     Timer = 0;
     Speak(kGrabbedLine, kCryRaise);
-    student.MyController->SetEnabled(false);
-    student.Routine = false;
-    student.Distracted = student.Drowned = true;
+    Facet<StudentBody>(student).MyController->SetEnabled(false);
+    Facet<StudentDay>(student).Routine = false;
+    Facet<StudentDay>(student).Distracted = Facet<StudentFate>(student).Drowned = true;
     Facet<ZelvireHands>(zelvire).TargetStudent = student;
     Facet<ZelvireActions>(zelvire).CanMove = false;
     Facet<ZelvireActions>(zelvire).Attacking = Facet<ZelvireState>(zelvire).Drown = true;
     Facet<ZelvireAnims>(zelvire).DrownAnim = "f02_toiletDrownA_00";
-    student.DrownAnim = "f02_toiletDrownB_00";
-    student.CharacterAnimation->CrossFade(student.DrownAnim);
+    Facet<StudentClips>(student).DrownAnim = "f02_toiletDrownB_00";
+    Facet<StudentBody>(student).CharacterAnimation->CrossFade(Facet<StudentClips>(student).DrownAnim);
     AudioClipPlayer::Play("toilet_splashing", Splashes->GetNode().Position(), kSplashNear, kSplashFar);
     WatchFromOutside();
 }
@@ -142,9 +149,9 @@ void ToiletEventScript::RunStep() {
 void ToiletEventScript::WaitAtBowl() {
     StudentScript& student = *EventStudent;
     if (Timer == 0) {
-        student.CharacterAnimation->CrossFade(student.IdleAnim);
+        Facet<StudentBody>(student).CharacterAnimation->CrossFade(Facet<StudentClips>(student).IdleAnim);
         Prompt->HideButton[kPromptA] = false;
-        student.Prompt->Withdraw();
+        Facet<StudentBody>(student).Prompt->Withdraw();
         StallDoor->Prompt->Withdraw();
     }
     if (!TimerPassed(Timer, kBowlWait)) return;
@@ -152,8 +159,8 @@ void ToiletEventScript::WaitAtBowl() {
     StallDoor->CloseDoor();
     Toilet->SetEnabled(false);
     Prompt->Withdraw();
-    student.HeadFor(EventLocation[kSeat]);
-    student.TargetDistance = kStallReach;
+    Facet<StudentMethods>(student).HeadFor(EventLocation[kSeat]);
+    Facet<StudentDay>(student).TargetDistance = kStallReach;
     NextPhase();
 }
 
@@ -169,8 +176,8 @@ void ToiletEventScript::Sit() {
 
 void ToiletEventScript::Flush() {
     if (!TimerPassed(Timer, kAfterFlush)) return;
-    EventStudent->HeadFor(EventLocation[kSink]);
-    EventStudent->TargetDistance = kStallReach;
+    Facet<StudentMethods>(EventStudent).HeadFor(EventLocation[kSink]);
+    Facet<StudentDay>(EventStudent).TargetDistance = kStallReach;
     StallDoor->GetNode().SetActive(true);
     StallDoor->Prompt->SetEnabled(true);
     StallDoor->SetLocked(false);
@@ -178,7 +185,7 @@ void ToiletEventScript::Flush() {
 }
 
 void ToiletEventScript::WashHands() {
-    EventStudent->CharacterAnimation->CrossFade("f02_washHands_00");
+    Facet<StudentBody>(EventStudent).CharacterAnimation->CrossFade("f02_washHands_00");
     if (TimerPassed(Timer, kWashing)) EndEvent();
 }
 
@@ -197,7 +204,7 @@ void ToiletEventScript::Drown() {
 void ToiletEventScript::EndEvent() {
     if (!EventOver && EventStudent) {
         Hush();
-        EventStudent->ToiletEvent = nullptr;
+        Facet<StudentDay>(EventStudent).ToiletEvent = nullptr;
         GiveBack(*EventStudent, {.MoverSpeed = 0});
     }
     StallDoor->GetNode().SetActive(true);

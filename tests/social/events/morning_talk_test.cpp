@@ -2,12 +2,18 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/babble.h"
 #include "engine/navigation/mover.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/label.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_state.h"
 #include "school/senses/alarm_disc_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
 #include "school/student/student_ids.h"
-#include "school/student/student_script.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_senses.h"
 #include "school/time/portal_script.h"
 #include "social/events/rival_morning_event_manager_script.h"
 #include "social/listening/spy_script.h"
@@ -40,9 +46,12 @@ protected:
         The<PortalScript>().Prompt->SetFill(kPromptA, 0);
         RunFrames(2);
     }
-    static bool Held(const StudentScript& student) { return student.InEvent && !student.Routine; }
+    static bool Held(const StudentScript& student) {
+        return Facet<StudentDay>(student).InEvent && !Facet<StudentDay>(student).Routine;
+    }
     static bool Free(const StudentScript& student) {
-        return !student.InEvent && student.Routine && student.Pathfinding->CanMove;
+        return !Facet<StudentDay>(student).InEvent && Facet<StudentDay>(student).Routine &&
+               Facet<StudentBody>(student).Pathfinding->CanMove;
     }
 };
 
@@ -51,9 +60,9 @@ TEST_F(MorningTalkTest, OnAnyOtherDayNeitherIsMoved) {
     RunSeconds(3);
     EXPECT_FALSE(Talk().IsEnabled());
     for (StudentScript* student : {&Ravoza(), &Rinaka()}) {
-        EXPECT_FALSE(student->InEvent);
-        EXPECT_TRUE(student->Routine);
-        EXPECT_GT(Distance(student->Position(), Talk().Epicenter->Position()), 3);
+        EXPECT_FALSE(Facet<StudentDay>(student).InEvent);
+        EXPECT_TRUE(Facet<StudentDay>(student).Routine);
+        EXPECT_GT(Distance(Facet<StudentMethods>(student).Position(), Talk().Epicenter->Position()), 3);
     }
 }
 
@@ -62,28 +71,31 @@ TEST_F(MorningTalkTest, TheyTalkAtTheirPlacesUntilHerClipHasPlayed) {
     RunSeconds(2);
     EXPECT_EQ(Talk().Phase, 2);
     EXPECT_TRUE(Held(Ravoza()) && Held(Rinaka()));
-    EXPECT_FALSE(Ravoza().Private || Rinaka().Private) << "the protagonist's trespassing is nothing to them here";
-    EXPECT_LT(Distance(Rinaka().Position(), Talk().Location[2]->Position()), 0.05f);
-    EXPECT_FALSE(Rinaka().Prompt->IsEnabled());
+    EXPECT_FALSE(Facet<StudentDay>(Ravoza()).Private || Facet<StudentDay>(Rinaka()).Private)
+        << "the protagonist's trespassing is nothing to them here";
+    EXPECT_LT(Distance(Facet<StudentMethods>(Rinaka()).Position(), Talk().Location[2]->Position()), 0.05f);
+    EXPECT_FALSE(Facet<StudentBody>(Rinaka()).Prompt->IsEnabled());
     EXPECT_TRUE(Talk().Spy->Prompt->IsEnabled());
-    EXPECT_TRUE(Rinaka().CharacterAnimation->IsPlaying(kRinakaTalk));
+    EXPECT_TRUE(Facet<StudentBody>(Rinaka()).CharacterAnimation->IsPlaying(kRinakaTalk));
 
     // Each line has read out before the next, and the last before their clips end.
     const Array<float>& times = Talk().SpeechTime;
     for (int n = 0; n < times.Size(); ++n) {
         const float read_by = times[n] + ReadingTime(Talk().SpeechText[n]);
-        const float next = n + 1 < times.Size() ? times[n + 1] : (*Rinaka().CharacterAnimation)[kRinakaTalk].Length();
+        const float next = n + 1 < times.Size()
+                               ? times[n + 1]
+                               : (*Facet<StudentBody>(Rinaka()).CharacterAnimation)[kRinakaTalk].Length();
         EXPECT_LT(read_by, next) << Talk().SpeechText[n];
     }
-    EXPECT_LE((*Ravoza().CharacterAnimation)[kRavozaTalk].Length(),
-              (*Rinaka().CharacterAnimation)[kRinakaTalk].Length());
+    EXPECT_LE((*Facet<StudentBody>(Ravoza()).CharacterAnimation)[kRavozaTalk].Length(),
+              (*Facet<StudentBody>(Rinaka()).CharacterAnimation)[kRinakaTalk].Length());
     EXPECT_GE(Talk().SpeechClip.Length(), times[times.Size() - 1]);
 
     ASSERT_TRUE(RunUntil([&] { return !Talk().IsEnabled(); }, 80));
     EXPECT_EQ(Talk().SpeechPhase, times.Size()) << "every line was shown";
     EXPECT_TRUE(Free(Ravoza()) && Free(Rinaka()));
-    EXPECT_TRUE(Rinaka().Prompt->IsEnabled());
-    EXPECT_FALSE(Ravoza().Prompt->IsEnabled()) << "his stays off";
+    EXPECT_TRUE(Facet<StudentBody>(Rinaka()).Prompt->IsEnabled());
+    EXPECT_FALSE(Facet<StudentBody>(Ravoza()).Prompt->IsEnabled()) << "his stays off";
     EXPECT_FALSE(Talk().Spy->Prompt->IsEnabled());
 }
 
@@ -128,38 +140,38 @@ TEST_F(MorningTalkTest, WithRinakaAwayItWaitsAndTheDoorEndsIt) {
     EnterOn(DayOfWeek::Monday);
     RunSeconds(3);
     EXPECT_EQ(Talk().Phase, 0);
-    EXPECT_FALSE(Ravoza().InEvent);
+    EXPECT_FALSE(Facet<StudentDay>(Ravoza()).InEvent);
     UseTheDoor();
     EXPECT_FALSE(Talk().IsEnabled());
     EXPECT_FALSE(Talk().Ravoza);
-    EXPECT_TRUE(Ravoza().Routine);
+    EXPECT_TRUE(Facet<StudentDay>(Ravoza()).Routine);
 }
 
 TEST_F(MorningTalkTest, AnAlarmEndsItQuietlyAndTheAlarmedOneStaysPut) {
     EnterOn(DayOfWeek::Monday);
     RunSeconds(5);
-    Ravoza().Alarmed = true;
+    Facet<StudentSenses>(Ravoza()).Alarmed = true;
     RunFrames(1);
     EXPECT_FALSE(Talk().IsEnabled());
     const Ref<AlarmDiscScript> disc = GetScene().FindFirst<AlarmDiscScript>();
     ASSERT_TRUE(disc);
     EXPECT_TRUE(disc->NoScream);
-    EXPECT_FALSE(Ravoza().InEvent);
-    EXPECT_FALSE(Ravoza().Pathfinding->CanMove) << "the alarm takes him over";
+    EXPECT_FALSE(Facet<StudentDay>(Ravoza()).InEvent);
+    EXPECT_FALSE(Facet<StudentBody>(Ravoza()).Pathfinding->CanMove) << "the alarm takes him over";
     EXPECT_TRUE(Free(Rinaka()));
 }
 
 TEST_F(MorningTalkTest, RinakasBodyIsLeftAsItLies) {
     EnterOn(DayOfWeek::Monday);
     RunSeconds(5);
-    Rinaka().Dying = true;
-    Rinaka().BecomeRagdoll();
-    Ravoza().Alarmed = true;
+    Facet<StudentFate>(Rinaka()).Dying = true;
+    Facet<StudentMethods>(Rinaka()).BecomeRagdoll();
+    Facet<StudentSenses>(Ravoza()).Alarmed = true;
     RunFrames(2);
     EXPECT_FALSE(Talk().IsEnabled());
-    EXPECT_FALSE(Rinaka().Prompt->IsEnabled());
-    EXPECT_FALSE(Rinaka().Pathfinding->CanMove);
-    EXPECT_TRUE(Rinaka().CharacterAnimation->AlwaysAnimate);
+    EXPECT_FALSE(Facet<StudentBody>(Rinaka()).Prompt->IsEnabled());
+    EXPECT_FALSE(Facet<StudentBody>(Rinaka()).Pathfinding->CanMove);
+    EXPECT_TRUE(Facet<StudentBody>(Rinaka()).CharacterAnimation->AlwaysAnimate);
 }
 
 }  // namespace

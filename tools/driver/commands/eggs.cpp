@@ -4,7 +4,15 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_egg_looks.h"
+#include "player/zelvire/zelvire_eggs.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_state.h"
+#include "player/zelvire/zelvire_wardrobe.h"
 #include "school/manager/student_manager_script.h"
 
 namespace zv {
@@ -12,14 +20,16 @@ namespace {
 
 /// Hers, and the student manager's under `students.`.
 bool FlagOf(const ZelvireScript& zelvire, std::string_view flag) {
-    const StudentManagerScript& students = *zelvire.StudentManager;
+    const StudentManagerScript& students = *Facet<ZelvireSchool>(zelvire).StudentManager;
     const std::pair<std::string_view, bool> kFlags[] = {
-        {"egg", zelvire.Egg},
-        {"slender", zelvire.Slender},
-        {"sans", zelvire.Sans},
-        {"xtan", zelvire.Xtan},
-        {"dk", zelvire.DK},
-        {"pk", zelvire.PK},
+        {"egg", Facet<ZelvireState>(zelvire).Egg},
+        {"slender", Facet<ZelvireEggs>(zelvire).Slender},
+        {"sans", Facet<ZelvireEggs>(zelvire).Sans},
+        {"xtan", Facet<ZelvireEggLooks>(zelvire).Xtan},
+        {"dk", Facet<ZelvireEggLooks>(zelvire).DK},
+        {"pk", Facet<ZelvireEggs>(zelvire).PK},
+        {"demonic", Facet<ZelvireEggs>(zelvire).Demonic},
+        {"flamedemonic", Facet<ZelvireEggs>(zelvire).FlameDemonic},
         {"students.pose", students.Pose},
         {"students.kong", students.DK},
         {"students.nogravity", students.NoGravity},
@@ -41,13 +51,14 @@ const Keyword<Condition> kFlag("flag", [](Words& words) -> Condition {
 /// `hairstyle N`
 const Keyword<Condition> kHairstyle("hairstyle", [](Words& words) -> Condition {
     return [wanted = static_cast<int>(words.Number())](Driver& driver) {
-        return FindProtagonist(driver).Hairstyle == wanted;
+        return Facet<ZelvireMotion>(FindProtagonist(driver)).Hairstyle == wanted;
     };
 });
 
 /// `idle "CLIP"`: the clip she stands in.
 const Keyword<Condition> kIdle("idle", [](Words& words) -> Condition {
-    return [clip = words.Text()](Driver& driver) { return FindProtagonist(driver).IdleAnim == clip; };
+    return
+        [clip = words.Text()](Driver& driver) { return Facet<ZelvireAnims>(FindProtagonist(driver)).IdleAnim == clip; };
 });
 
 /// `scale N`: the time scale.
@@ -59,7 +70,8 @@ const Keyword<Condition> kScale("scale", [](Words& words) -> Condition {
 const Keyword<Condition> kTexture("texture", [](Words& words) -> Condition {
     const int slot = static_cast<int>(words.Number());
     return [slot, name = words.Text()](Driver& driver) {
-        const TexturePtr& texture = FindProtagonist(driver).MyRenderer->GetMaterial(slot).MainTexture;
+        const TexturePtr& texture =
+            Facet<ZelvireRig>(FindProtagonist(driver)).MyRenderer->GetMaterial(slot).MainTexture;
         return texture && texture->Name() == name;
     };
 });
@@ -69,14 +81,19 @@ const Keyword<Condition> kBody("body", [](Words& words) -> Condition {
     return [name = words.Text()](Driver& driver) {
         const ZelvireScript& zelvire = FindProtagonist(driver);
         const std::pair<std::string_view, const ZelvireWardrobe::MeshPtr*> kBodies[] = {
-            {"punished", &zelvire.PunishedMesh}, {"jersey", &zelvire.Jersey},
-            {"costume", &zelvire.CostumeMesh},   {"long", &zelvire.LongUniform},
-            {"new", &zelvire.NewMesh},           {"swimsuit", &zelvire.SchoolSwimsuit},
-            {"robe", &zelvire.RobeMesh},         {"uniform1", &zelvire.Uniforms[1]},
-            {"uniform3", &zelvire.Uniforms[3]},  {"uniform4", &zelvire.Uniforms[4]},
+            {"punished", &Facet<ZelvireEggLooks>(zelvire).PunishedMesh},
+            {"jersey", &Facet<ZelvireEggLooks>(zelvire).Jersey},
+            {"costume", &Facet<ZelvireEggLooks>(zelvire).CostumeMesh},
+            {"long", &Facet<ZelvireEggLooks>(zelvire).LongUniform},
+            {"new", &Facet<ZelvireEggLooks>(zelvire).NewMesh},
+            {"swimsuit", &Facet<ZelvireWardrobe>(zelvire).SchoolSwimsuit},
+            {"robe", &Facet<ZelvireWardrobe>(zelvire).RobeMesh},
+            {"uniform1", &Facet<ZelvireWardrobe>(zelvire).Uniforms[1]},
+            {"uniform3", &Facet<ZelvireWardrobe>(zelvire).Uniforms[3]},
+            {"uniform4", &Facet<ZelvireWardrobe>(zelvire).Uniforms[4]},
         };
         for (const auto& [body, mesh] : kBodies) {
-            if (body == name) return zelvire.MyRenderer->GetMesh() == *mesh;
+            if (body == name) return Facet<ZelvireRig>(zelvire).MyRenderer->GetMesh() == *mesh;
         }
         throw ScriptError("there is no body \"{}\"", name);
     };
@@ -85,10 +102,14 @@ const Keyword<Condition> kBody("body", [](Words& words) -> Condition {
 const Keyword<Printout> kLooks("looks", [](Words&) -> Printout {
     return [](Driver& driver) -> nlohmann::ordered_json {
         const ZelvireScript& zelvire = FindProtagonist(driver);
-        return {{"egg", zelvire.Egg},           {"hairstyle", zelvire.Hairstyle},
-                {"eyewear", zelvire.EyewearID}, {"hair_volume", zelvire.HairVolume},
-                {"idle", zelvire.IdleAnim},     {"walk", zelvire.WalkAnim},
-                {"run", zelvire.RunAnim},       {"time_scale", Time::Scale()}};
+        return {{"egg", Facet<ZelvireState>(zelvire).Egg},
+                {"hairstyle", Facet<ZelvireMotion>(zelvire).Hairstyle},
+                {"eyewear", Facet<ZelvireEggLooks>(zelvire).EyewearID},
+                {"hair_volume", Facet<ZelvireEggLooks>(zelvire).HairVolume},
+                {"idle", Facet<ZelvireAnims>(zelvire).IdleAnim},
+                {"walk", Facet<ZelvireAnims>(zelvire).WalkAnim},
+                {"run", Facet<ZelvireAnims>(zelvire).RunAnim},
+                {"time_scale", Time::Scale()}};
     };
 });
 

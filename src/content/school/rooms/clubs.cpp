@@ -48,6 +48,8 @@ void Drama(RoomSite& room) {
     room.Against(Left, Counter(1.8f, 0.55f, kWood, kPaleWood, kTableHeight), -2.2f);
     room.Against(Left, Mirror(1.6f), -2.2f, 1.5f);
     room.Mark("MaskTable", {-6.1, kTableHeight, -2.2}, 90);
+    // Before the costume rack, where she tries on somebody else.
+    room.Mark("CostumeRack", {-4.6, 1.4}, 90);
     room.Against(Door, Poster(kPlay), {-0.6f, 0.6f}, kHung);
     room.Put(Cartons(), {-3.6, 3.3});
     ClubPlaces(room, {4.4, -0.8}, -90);

@@ -1,0 +1,129 @@
+#include "engine/input/input_state.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "player/prompts/prompt_script.h"
+#include "player/world/skinned_mesh_updater.h"
+#include "player/zelvire/zelvire_kun_script.h"
+#include "player/zelvire/zelvire_script.h"
+#include "support/protagonist_test.h"
+
+namespace zv {
+namespace {
+
+class AlternateBodiesTest : public ProtagonistTest {
+protected:
+    void Tap(Key key) {
+        InputState::Current().SetKey(key, true);
+        RunFrames(1);
+        InputState::Current().SetKey(key, false);
+        RunFrames(1);
+    }
+    void PickLook(Key key) {
+        Tap(Key::Slash);
+        Tap(key);
+    }
+    void Walk(float seconds) {
+        Set(Axis::Vertical, 1);
+        RunSeconds(seconds);
+        Set(Axis::Vertical, 0);
+    }
+    ZelvireKunScript& Body(const Ref<Node>& node) { return *node->Get<ZelvireKunScript>(); }
+    SkinnedMeshUpdater& Rack() { return The<SkinnedMeshUpdater>(); }
+    void UseRack() {
+        Rack().Prompt->SetFill(kPromptA, 0);
+        RunSeconds(1.2f);
+    }
+    static void ExpectNear(Vec3 a, Vec3 b, const char* what) { EXPECT_LT(Distance(a, b), 1e-3f) << what; }
+};
+
+TEST_F(AlternateBodiesTest, TheBoyHangsFromHerBonesAndShowsOnlyWithHisLook) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    ZelvireKunScript& boy = Body(z.Kun);
+    EXPECT_FALSE(z.Kun->IsActive());
+    for (int i = 0; i < ZelvireKunScript::kBoneCount; ++i)
+        EXPECT_EQ(boy.Kun[i]->Parent(), &*boy.Chan[i]) << boy.Kun[i]->Name();
+
+    PickLook(Key::Digit8);
+    EXPECT_TRUE(z.Kun->IsActive());
+    EXPECT_TRUE(z.KunHair->IsActive());
+    EXPECT_FALSE(z.MyRenderer->IsEnabled());
+    Walk(0.7f);
+    for (const int i : {6, 20, 26, 56})
+        ExpectNear(boy.Kun[i]->Position(), boy.Chan[i]->Position(), boy.Kun[i]->Name().c_str());
+}
+
+TEST_F(AlternateBodiesTest, TheIdolCopiesHerPoseAndSpaceStepsRoundEveryExpression) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    ZelvireKunScript& idol = Body(z.Marevi);
+    EXPECT_FALSE(z.Marevi->IsActive());
+    PickLook(Key::Digit9);
+    ASSERT_TRUE(z.Marevi->IsActive());
+    EXPECT_FALSE(z.MyRenderer->IsEnabled());
+    Walk(0.7f);
+    // The bones are not hers: each is copied after the frame.
+    EXPECT_NE(idol.Kun[20]->Parent(), &*idol.Chan[20]);
+    for (const int i : {0, 6, 20, 26, 41})
+        ExpectNear(idol.Kun[i]->Position(), idol.Chan[i]->Position(), idol.Kun[i]->Name().c_str());
+    ExpectNear(z.ItemParent->Position(), idol.KunItemParent->Position(), "her grip");
+
+    const int shapes = static_cast<int>(idol.SecondRenderer->GetMesh()->BlendShapes.size());
+    ASSERT_EQ(shapes, 32);
+    // Past the last shape the first comes round again, and no press shows a shape the face lacks.
+    for (int press = 1; press <= shapes + 2; ++press) {
+        Tap(Key::Space);
+        const int shown = (press - 1) % shapes;
+        for (int shape = 0; shape <= shapes; ++shape)
+            EXPECT_EQ(idol.SecondRenderer->GetBlendShapeWeight(shape), shape == shown ? 100 : 0)
+                << "press " << press << ", shape " << shape;
+    }
+}
+
+TEST_F(AlternateBodiesTest, TheRackTakesOverEachCharacterInTurnAndNeverTheFirstPlace) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    SkinnedMeshUpdater& rack = Rack();
+    const int cast = rack.Characters.Size() - 1;
+    ASSERT_GE(cast, 8);
+    for (int use = 1; use <= cast + 1; ++use) {
+        UseRack();
+        const int id = (use - 1) % cast + 1;
+        ASSERT_EQ(rack.ID, id);
+        EXPECT_EQ(z.Hairstyle, id + 120);
+        EXPECT_TRUE(z.Hairstyles[z.Hairstyle]->IsActive());
+        EXPECT_FALSE(z.Hairstyles[1]->IsActive());
+        EXPECT_EQ(rack.ZaveGlasses->IsActive(), id == 7);
+        EXPECT_EQ(rack.DuzaGlasses->IsActive(), id == 8);
+        EXPECT_EQ(z.MyRenderer->GetMesh(),
+                  rack.Characters[id]->GetInChildren<SkinnedMeshRenderer>(Search::All)->GetMesh());
+        EXPECT_EQ(z.MyRenderer->GetMaterial(0).MainTexture, rack.Bodies[id]);
+        EXPECT_EQ(z.MyRenderer->GetMaterial(2).MainTexture, rack.Faces[id]);
+        EXPECT_TRUE(z.CanMove) << "a second after use " << use;
+        EXPECT_TRUE(z.Egg);
+    }
+    // Every bone of the new body is hers, found by name.
+    const Node& her = Facet<Behaviour>(z).GetNode();
+    for (const Ref<Node>& bone : z.MyRenderer->Bones) {
+        ASSERT_TRUE(bone);
+        EXPECT_TRUE(bone->IsWithin(her)) << bone->Name();
+    }
+}
+
+TEST_F(AlternateBodiesTest, ABoneSheLacksIsLeftUnboundAndTheOthersFindHers) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    Node& model = GetScene().NewTemplate("Stranger");
+    Node& head = model.AddChild("Head");
+    Node& tail = head.AddChild("TailTip");
+    Node& lock = model.AddChild("RightHairLock");
+    auto& body = model.Add<SkinnedMeshRenderer>(z.MyRenderer->GetMesh(), Array<Ref<Node>>{head, tail, lock});
+    Rack().Bind(body);
+    ASSERT_EQ(z.MyRenderer->Bones.Size(), 3);
+    EXPECT_EQ(z.MyRenderer->Bones[0], z.Head);
+    EXPECT_FALSE(z.MyRenderer->Bones[1]);
+    EXPECT_EQ(z.MyRenderer->Bones[2], z.RightHairLock);
+}
+
+}  // namespace
+}  // namespace zv
