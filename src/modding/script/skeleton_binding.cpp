@@ -11,7 +11,6 @@
 namespace zv {
 
 void BindToSkeleton(Node& model, Node& skeleton, std::string_view prefix) {
-    CheckCanHang(model, skeleton);
     const std::vector<Node*> parts = model.Descendants(Search::All);
     const std::unordered_set<const Node*> of_model(parts.begin(), parts.end());
     std::vector<Node*> bones;

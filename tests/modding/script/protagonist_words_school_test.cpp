@@ -42,6 +42,7 @@ TEST_F(ProtagonistWordsSchoolTest, EveryWordActsOnHer) {
     Node& model = GetScene().NewNode("ScriptModel", {5, 0, 5});
     Node& model_hips = model.AddChild(her.Hips->Name(), {1, 1, 1});
     Node& model_head = model_hips.AddChild(head.Name(), {0, 1, 0});
+    Node* const hips_parent = her.Hips->Parent();
     Node& kit = GetScene().NewNode("ScriptKit");
     kit.AddChild(head.Name(), {2, 2, 2});
     OrbitCamera& orbit = *GetScene().FindFirst<OrbitCamera>(Search::All);
@@ -149,6 +150,12 @@ TEST_F(ProtagonistWordsSchoolTest, EveryWordActsOnHer) {
              ASSERT_TRUE(part);
              EXPECT_EQ(part->LocalPosition(), kZero);
          }},
+        // Bound to herself, each bone meets only itself: nothing moves, and no cycle forms.
+        {"AttachSkinnedMesh:ZelvireChan",
+         [&] {
+             EXPECT_EQ(her.Hips->Parent(), hips_parent);
+             EXPECT_EQ(her.GetNode().Parent(), nullptr);
+         }},
         {"ZelAddNew",
          [&] {
              for (const char* clip : {"DelinquentOnly", "SeventhOnly", "PackedOnly"})
@@ -180,7 +187,6 @@ TEST_F(ProtagonistWordsSchoolTest, LinesThatCannotCompleteWaitAndChangeNothing) 
     Node* const eye_parent = eye.Parent();
     OrbitCamera& orbit = *GetScene().FindFirst<OrbitCamera>(Search::All);
     const int head_children = head.ChildCount();
-    const int her_children = her.GetNode().ChildCount();
     const std::string template_part = Student(2).Cosmetic->FemaleHair[3]->Name();
     const Ref<PrayScript> shrine = Editor().Turtle;
     const TexturePtr face = her.FaceTexture;
@@ -204,7 +210,6 @@ TEST_F(ProtagonistWordsSchoolTest, LinesThatCannotCompleteWaitAndChangeNothing) 
                        ClipLibrary::Shared().Find("f02_idleShort_00"));
          }},
         {"DeliZelHair:ZelvireChan", false, [&] { EXPECT_EQ(her.GetNode().Parent(), nullptr); }},
-        {"AttachSkinnedMesh:ZelvireChan", false, [&] { EXPECT_EQ(her.GetNode().ChildCount(), her_children); }},
         {"ZelFaceTex", false, [&] { EXPECT_EQ(her.FaceTexture, face); }},
     };
     for (const Waiting& row : rows) {
