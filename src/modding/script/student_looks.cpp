@@ -9,6 +9,7 @@
 #include "modding/components/texture_manager_script.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/script/cutscene_module.h"
+#include "modding/script/object_reach.h"
 #include "modding/script/people_reach.h"
 #include "modding/script/routes.h"
 #include "modding/script/script_line.h"
@@ -47,10 +48,9 @@ int HerLayer(const ScriptLine& line) {
     return NodeOf(Facet<ZelvireRig>(BoundZelvire(line)).Character).Layer();
 }
 
-Color ColorAt(const ScriptLine& line, size_t first, bool drawn) {
-    const Vec3 rgb =
-        drawn ? line.VectorQ(first) : Vec3{line.Float(first), line.Float(first + 1), line.Float(first + 2)};
-    return {rgb.x, rgb.y, rgb.z, 1};
+/// Red, green and blue from three plain fields, with no '?' draws; alpha 1.
+Color PlainColourAt(const ScriptLine& line, size_t first) {
+    return {line.Float(first), line.Float(first + 1), line.Float(first + 2), 1};
 }
 
 void Tint(const Ref<Renderer>& renderer, const Color& color) {
@@ -173,19 +173,19 @@ LineEnd RandStuds(ScriptLine& line) {
 
 LineEnd HairColor(ScriptLine& line) {
     StudentScript& student = line.Student(1);
-    Tint(LooksOf(student).HairRenderer, ColorAt(line, 2, true));
+    Tint(LooksOf(student).HairRenderer, ColourAt(line, 2));
     return LineEnd::Advance;
 }
 
 LineEnd LeftEyeColor(ScriptLine& line) {
     StudentScript& student = line.Student(1);
-    Tint(LooksOf(student).LeftEyeRenderer, ColorAt(line, 2, false));
+    Tint(LooksOf(student).LeftEyeRenderer, PlainColourAt(line, 2));
     return LineEnd::Advance;
 }
 
 LineEnd RightEyeColor(ScriptLine& line) {
     StudentScript& student = line.Student(1);
-    Tint(LooksOf(student).RightEyeRenderer, ColorAt(line, 2, false));
+    Tint(LooksOf(student).RightEyeRenderer, PlainColourAt(line, 2));
     return LineEnd::Advance;
 }
 
