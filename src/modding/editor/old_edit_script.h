@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "modding/editor/fwd.h"
 
 namespace zv {
 
 /// Marks an object that the editor's keys edit; a scene file stores every object that carries one.
 class qz_OldEditScript : public Behaviour {
 public:
+    Ref<qz_PoseMod> PoseMode;
     /// Held still while edited.
     bool Static = false;
 };
