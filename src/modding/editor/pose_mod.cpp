@@ -57,7 +57,7 @@ void qz_PoseMod::Update() {
     if (Input::Released(Key::X) && !FreeCam) ToggleMenu();
     if (!Turtle) return;
     if (Turtle->Show && PoseMode && !MenuInput()) return;
-    Pending("qz_PoseMod::FreeCamera");
+    FreeCamera();
 }
 
 void qz_PoseMod::ToggleMenu() {

@@ -99,8 +99,18 @@ public:
     /// Prepares the folder and its settings; in the first scene of a run, starts the welcome script.
     void OnCreate() override;
     void Update() override;
+    /// The readouts, once the frame's animation has posed everyone.
+    void LateUpdate() override;
     /// Binds the shrine of this scene and sets the working state. What it set before a failure stays.
     void SchoolStart();
+
+    // The free camera, free movement, visibility and readouts; they act on the bound shrine's protagonist.
+    /// Puts the flying camera where her orbit camera is and gives it the view; she stands still meanwhile.
+    void StartFreeCamera();
+    /// Each frame: the free camera, then a change of her visibility, then her free movement.
+    void FreeCamera();
+    /// Captures this frame's screen into the first free "Photographs/PoseMode_" + n + ".png"; its path.
+    std::string TakeScreenshot();
 
     // Files: transform lines, scenes, poses and the settings. A file is written whole and then put in place.
     /// Appends the line of t's local pose to the file; the second form, of its world pose.
