@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "modding/editor/pose_loop.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/script/command_table.h"
 #include "modding/script/cutscene_module.h"
@@ -155,9 +156,9 @@ LineEnd ZelAddNew(ScriptLine& line) {
 /// A pose loop on her that holds the pose file while the clip of that mode plays.
 template <int Mode>
 LineEnd PoseWhile(ScriptLine& line) {
-    BoundZelvire(line);
-    line.Text(1);
-    Pending("qz_PoseLoop::Pose");
+    const std::string& pose = line.Text(1);
+    // The file is read before the loop is added, so a line that waits for it adds none.
+    qz_PoseLoop::AddTo(Facet<Behaviour>(BoundZelvire(line)).GetNode(), Mode, pose);
     return LineEnd::Advance;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "engine/storage/assets.h"
+#include "modding/editor/pose_loop.h"
 #include "modding/script/people_rows.h"
 #include "player/camera/orbit_camera.h"
 #include "player/zelvire/zelvire_script.h"
@@ -52,6 +54,8 @@ TEST_F(ProtagonistWordsSchoolTest, EveryWordActsOnHer) {
     Node& figure = GetScene().NewNode("ScriptFigure");
     figure.AddChild("Body").Add<SkinnedMeshRenderer>(figure_mesh);
 
+    ASSERT_TRUE(Assets::Write("PoseMode/Poses/Still.txt", her.Hips->Name() + "/0/0/0/1/1/1/1/0/1/0\r\n"));
+
     RunRows({
         {"ZelCanMove:false", [&] { EXPECT_FALSE(her.CanMove); }},
         {"ZelCanMove:true", [&] { EXPECT_TRUE(her.CanMove); }},
@@ -91,6 +95,15 @@ TEST_F(ProtagonistWordsSchoolTest, EveryWordActsOnHer) {
         {"ZelSetAnimLoop:f02_walk_00:1", [&] { EXPECT_EQ(clips["f02_walk_00"].Wrap, WrapMode::Loop); }},
         {"ZelReplaceAnim:f02_idleShort_00:f02_newSprint_00",
          [&] { EXPECT_EQ(&clips["f02_idleShort_00"].GetClip(), &Library("f02_newSprint_00")); }},
+        {"ZelIdlePose:Still",
+         [&] {
+             const std::vector<qz_PoseLoop*> loops = her.GetNode().GetAll<qz_PoseLoop>();
+             ASSERT_EQ(loops.size(), 1u);
+             EXPECT_EQ(loops[0]->iindex, 0);
+             EXPECT_EQ(loops[0]->PoseFileLines.Size(), 1);
+         }},
+        {"ZelWalkPose:Still", [&] { EXPECT_EQ(her.GetNode().GetAll<qz_PoseLoop>().back()->iindex, 1); }},
+        {"ZelRunPose:Still", [&] { EXPECT_EQ(her.GetNode().GetAll<qz_PoseLoop>().back()->iindex, 2); }},
         {"ZelHair:3",
          [&] {
              EXPECT_EQ(her.Hairstyle, 3);
@@ -211,6 +224,7 @@ TEST_F(ProtagonistWordsSchoolTest, LinesThatCannotCompleteWaitAndChangeNothing) 
          }},
         {"DeliZelHair:ZelvireChan", false, [&] { EXPECT_EQ(her.GetNode().Parent(), nullptr); }},
         {"ZelFaceTex", false, [&] { EXPECT_EQ(her.FaceTexture, face); }},
+        {"ZelIdlePose:NoSuchPose", false, [&] { EXPECT_TRUE(her.GetNode().GetAll<qz_PoseLoop>().empty()); }},
     };
     for (const Waiting& row : rows) {
         SCOPED_TRACE(row.Script);
