@@ -59,7 +59,18 @@ TEST_F(ProtagonistWordsSchoolTest, EveryWordActsOnHer) {
     RunRows({
         {"ZelCanMove:false", [&] { EXPECT_FALSE(her.CanMove); }},
         {"ZelCanMove:true", [&] { EXPECT_TRUE(her.CanMove); }},
-        {"ZelVisible:false", [&] { EXPECT_FALSE(Editor().ZelVisible); }},
+        // The editor shows or hides her on its next frame.
+        {"ZelVisible:false",
+         [&] {
+             EXPECT_FALSE(Editor().ZelVisible);
+             RunFrames(1);
+             EXPECT_EQ(her.MyRenderer->GetMesh(), nullptr);
+         }},
+        {"ZelVisible:true",
+         [&] {
+             RunFrames(1);
+             EXPECT_NE(her.MyRenderer->GetMesh(), nullptr);
+         }},
         {"FlyCamera:true",
          [&] {
              EXPECT_TRUE(her.CinematicCamera->IsActiveSelf());
