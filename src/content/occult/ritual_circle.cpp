@@ -31,7 +31,10 @@ namespace {
 using namespace paint;
 
 constexpr uint32_t kDemonInk = 0x1C1326, kDemonRed = 0xB3202F, kFlame = 0xFF7A2E;
-constexpr float kCircleSize = 4.4f, kArmReach = 1.7f;
+constexpr float kCircleSize = 4.4f;
+// The arm notices only what its claw can reach: the strike sweeps from above its shoulder to 1.5 m ahead of it.
+constexpr float kArmReach = 0.8f;
+const Vec3 kArmReachCentre{0, 0.8f, 1.1f};
 constexpr float kSpawnRadius = 1.15f;
 const Vec3 kSpeechSpot{12, 0, 26};
 
@@ -61,7 +64,7 @@ Node& NewDemonArm(SchoolDay& day) {
     arm.MyAnimation = root.Add<Animation>("DemonArmRise");
     arm.MyAudio = root.Add<AudioSource>().At(2, 14);
     arm.Whoosh = "demon_whoosh";
-    root.Add<SphereCollider>(kArmReach, Vec3(0, 0.8f, 0)).AsTrigger();
+    root.Add<SphereCollider>(kArmReach, kArmReachCentre).AsTrigger();
 
     Node& slash_node = claw.AddChild("Slash", {0, 0.3f, 0.1f});
     auto& slash = slash_node.Add<DemonSlashScript>();
