@@ -35,7 +35,8 @@ constexpr float kCircleSize = 4.4f;
 // The arm notices only what its claw can reach: the strike sweeps from above its shoulder to 1.5 m ahead of it.
 constexpr float kArmReach = 0.8f;
 const Vec3 kArmReachCentre{0, 0.8f, 1.1f};
-constexpr float kSpawnRadius = 1.15f;
+// Close enough that the arms' reach, which lies ahead of each, covers anyone who can stand beside her.
+constexpr float kSpawnRadius = 0.55f;
 const Vec3 kSpeechSpot{12, 0, 26};
 
 /// An arm of shadow from shoulder to claw, in three jointed pieces that its clips turn.
