@@ -15,6 +15,10 @@ void Screen::Capture(std::string_view asset_path) {
     render.Captures.emplace_back(asset_path);
 }
 
+bool Screen::IsCapturing(std::string_view asset_path) {
+    return std::ranges::count(Scenes::Current().GetSystem<RenderSystem>().Captures, asset_path) > 0;
+}
+
 bool Screen::WasCaptured(std::string_view asset_path) {
     return std::ranges::count(Scenes::Current().GetSystem<RenderSystem>().Captured, asset_path) > 0;
 }

@@ -22,6 +22,8 @@ public:
 
     /// At the end of this frame, writes the whole picture as a PNG into the asset folder. A failure is logged.
     static void Capture(std::string_view asset_path);
+    /// Whether a capture into that file is due at the end of this frame.
+    static bool IsCapturing(std::string_view asset_path);
     /// From the next frame on: whether the last capture was written to that file.
     static bool WasCaptured(std::string_view asset_path);
     /// From the next frame on: the last captured picture, even if no file could take it; null before any.

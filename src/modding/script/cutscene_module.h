@@ -19,6 +19,7 @@ class AssetPack;
 class AudioSource;
 class Node;
 class StudentScript;
+class Texture;
 
 /// Runs one player's cutscene script: one line a frame, or a run of lines in batch mode. A line that fails ends the
 /// frame's run and is tried again from its start every frame after, so the script waits on it.
@@ -32,6 +33,8 @@ public:
     uint32_t CurrentCommand = 0;
     /// The holding command's elapsed time; one for the whole script.
     float Timer = 0;
+    /// The images last read by "OpenTexture" and "OpenTexture2".
+    std::shared_ptr<Texture> tex, tex2;
     Ref<Node> EditObject;
     Ref<Node> Portal;
     Ref<AudioSource> audioSource;
