@@ -18,6 +18,7 @@
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_methods.h"
+#include "school/student/student_senses.h"
 #include "support/staged_school_test.h"
 
 namespace zv {
@@ -119,6 +120,21 @@ TEST_F(DemonRitualTest, OnlyTheTenthSacrificedArmCallsTheArmDemon) {
     int parts = 0;
     for (const BodyPartScript* part : GetScene().FindAll<BodyPartScript>()) parts += part->StudentID == kPasserby;
     EXPECT_EQ(parts, kBodyPartCount);
+}
+
+TEST_F(DemonRitualTest, NeitherTheCircleNorHerArmsHideABodyFromAStudent) {
+    Stage({kDonor, kPasserby});
+    LayCorpse(kDonor, InCircle(5));
+    StudentScript& passerby = Stand(kPasserby, InCircle(5) + Vec3(0, 0, -3.5f), 0);
+    Facet<StudentMethods>(passerby).UpdateVisibleCorpses();
+    EXPECT_TRUE(Facet<StudentSenses>(passerby).VisibleCorpses.Contains(kDonor));
+
+    // Nor does the reach of her arms, that stands round her between him and the body.
+    Node& arm = Instantiate(*Circle().DemonArm, InCircle(5) + Vec3(0, -0.3f, -2.2f));
+    RunFrames();
+    Facet<StudentMethods>(passerby).UpdateVisibleCorpses();
+    EXPECT_TRUE(Facet<StudentSenses>(passerby).VisibleCorpses.Contains(kDonor));
+    arm.Destroy();
 }
 
 TEST_F(DemonRitualTest, EachArmLeavesTheCountAndTheCircleOnce) {

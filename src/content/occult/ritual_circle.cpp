@@ -65,11 +65,11 @@ Node& NewDemonArm(SchoolDay& day) {
     arm.MyAnimation = root.Add<Animation>("DemonArmRise");
     arm.MyAudio = root.Add<AudioSource>().At(2, 14);
     arm.Whoosh = "demon_whoosh";
-    root.Add<SphereCollider>(kArmReach, kArmReachCentre).AsTrigger();
+    root.Add<SphereCollider>(kArmReach, kArmReachCentre).AsZone();
 
     Node& slash_node = claw.AddChild("Slash", {0, 0.3f, 0.1f});
     auto& slash = slash_node.Add<DemonSlashScript>();
-    slash.MyCollider = slash_node.Add<SphereCollider>(0.5f).AsTrigger();
+    slash.MyCollider = slash_node.Add<SphereCollider>(0.5f).AsZone();
     slash.MyCollider->SetEnabled(false);
     slash.MyAudio = slash_node.Add<AudioSource>("demon_slash").At(2, 14);
     arm.ClawCollider = slash.MyCollider;
@@ -145,7 +145,8 @@ void AddFlameLook(ArmDetectorScript& circle, ZelvireScript& zelvire) {
 void AddRitualCircle(SchoolDay& day, const OccultScreen& screen) {
     Node& node = *day.GetScene().Find("RitualCircle");
     auto& circle = node.Add<ArmDetectorScript>();
-    node.Add<BoxCollider>(Vec3(kCircleSize, 1, kCircleSize), Vec3(0, 0.5f, 0)).AsTrigger();
+    // Zones, as the arm's reach and claw are: no sight line or prompt stops at them.
+    node.Add<BoxCollider>(Vec3(kCircleSize, 1, kCircleSize), Vec3(0, 0.5f, 0)).AsZone();
     circle.MyAudio = node.Add<AudioSource>("ritual_begin").At(3, 30);
     circle.DemonLine = AudioClip::Speech("voice_demon_deep", "...revenge...at last...");
     circle.FlameDemonLine =
