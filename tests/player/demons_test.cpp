@@ -198,5 +198,25 @@ TEST_F(DemonRitualTest, FiveBurnedSacrificesCallTheFlameDemonEvenAfterTheArmDemo
     ShotOfHer("flame_demon", {1.6f, 1.6f, 2.6f});
 }
 
+TEST_F(DemonRitualTest, TheFlameRitualWaitsUntilTheArmRitualIsOver) {
+    Stage({2, 3, 4, 5, 6});
+    PlaceHer(InCorridor(-12), kEast);
+    LayArms(ArmDetectorScript::kArmsNeeded);
+    RunFrames();
+    ASSERT_TRUE(Circle().SummonDemon);
+    // The arm demon is still speaking when the fifth sacrifice burns.
+    BurnOfferings();
+    RunFrames(2);
+    EXPECT_TRUE(Circle().SummonDemon);
+    EXPECT_FALSE(Circle().SummonFlameDemon);
+
+    ASSERT_TRUE(PlayOut());
+    RunFrames();
+    ASSERT_TRUE(Circle().SummonFlameDemon);
+    EXPECT_EQ(Circle().Phase, 1);
+    EXPECT_EQ(Circle().Timer, 0);
+    EXPECT_TRUE(Facet<ZelvireEggs>(Zelvire()).Demonic);
+}
+
 }  // namespace
 }  // namespace zv
