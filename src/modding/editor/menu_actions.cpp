@@ -235,9 +235,7 @@ bool Choose(qz_PoseMod& editor, int page, int line) {
         case 0:
             if (line >= 1 && line <= 4) editor.Menu = line;
             if (line == 5) {
-                editor.FreeCam = true;
-                Pending("qz_PoseMod::FreeCamera");
-                editor.CloseMenu();
+                editor.StartFreeCamera();
                 return false;
             }
             return true;

@@ -114,6 +114,17 @@ TEST_F(EditorMenuTest, XOpensPageZeroInTheShrinesWindowAndLeaveGivesTheShrineIts
     EXPECT_EQ(editor.Menu, 0);
     EXPECT_EQ(Lines()[0], "Edit Characters");
 
+    // Fly with Camera hands over to the free camera and closes the menu; X leaves the menu shut while it flies.
+    Walk({5});
+    EXPECT_TRUE(editor.FreeCam);
+    EXPECT_FALSE(editor.PoseMode);
+    EXPECT_FALSE(Shrine().Show);
+    EXPECT_FALSE(Facet<ZelvireActions>(Shrine().Zelvire).CanMove);
+    Key(Key::X);
+    EXPECT_FALSE(editor.PoseMode);
+    editor.FreeCam = false;
+    Facet<ZelvireActions>(Shrine().Zelvire).CanMove = true;
+
     // The tenth close brings the shrine's turtle.
     for (int close = Shrine().Uses; close < 10; ++close) {
         if (!editor.PoseMode) Key(Key::X);
