@@ -34,7 +34,11 @@ constexpr float kSpacing = 0.98f;
 constexpr int kEasterHairdo = 5, kBandana = 1;
 const Color kBlond{1, 0.86f, 0.45f};
 
-void AddDelinquent(SchoolDay& day, DelinquentManagerScript& gang, const Member& member, const Vec3& position) {
+/// The players' editor knows the first five of them by a marker in their hair.
+constexpr int kMarkedForEditor = 5;
+
+void AddDelinquent(SchoolDay& day, DelinquentManagerScript& gang, const Member& member, const Vec3& position,
+                   int place) {
     Node& root = gang.Delinquents->AddChild("Delinquent", position, {0, member.Turn, 0});
     const Figure figure = AddPerson(root, {.Wearer = Wearer::Boy,
                                            .Outfit = Outfit::Uniform2,
@@ -48,6 +52,7 @@ void AddDelinquent(SchoolDay& day, DelinquentManagerScript& gang, const Member& 
     delinquent.Mask = AddAccessory(figure, BoysAccessories()[member.Accessory]);
     delinquent.MyWeapon = AddProp(figure[Bone::ItemParent], Prop::Bat).SetActive(true);
     delinquent.DefaultHair = figure.HairRenderer->GetNode();
+    if (place < kMarkedForEditor) delinquent.DefaultHair->AddChild(fmt::format("FemaleDelinquentHair{}", place + 1));
     SkinnedMeshRenderer& easter_hair = AddHair(figure, BoysHairdos()[kEasterHairdo], kBlond);
     delinquent.EasterHair = easter_hair.GetNode().SetActive(false);
     // The bleached keep the cut's own blond, and take it on early.
@@ -76,8 +81,8 @@ void AddDelinquents(SchoolDay& day) {
     gang.RapBeat = spot.AddChild("RapBeat", {0, 1, -2}).Add<AudioSource>("music/rap_beat").At(4, 30);
     gang.RapBeat->Loop = true;
     float across = -kSpacing * (std::ssize(kGang) - 1) / 2;
-    for (const Member& member : kGang) {
-        AddDelinquent(day, gang, member, {across, 0, 0});
+    for (int place = 0; place < std::ssize(kGang); ++place) {
+        AddDelinquent(day, gang, kGang[place], {across, 0, 0}, place);
         across += kSpacing;
     }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "crime/shrine/pray_script.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
@@ -16,6 +18,7 @@
 #include "player/powers/jokes.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_actions.h"
+#include "school/staff/delinquent_script.h"
 #include "school/student/student_script.h"
 #include "state/globals/school_globals.h"
 #include "support/school_test.h"
@@ -448,6 +451,15 @@ TEST_F(EditorMenuTest, BringingOutASpecialShowsItsFigureAndDazIdozLeavesHisMusic
     editor.SpecialsRefs[3]->SetActive(false);
     editor.SpawnSpecial("Kitten");
     EXPECT_TRUE(editor.SpecialsRefs[3]->IsActiveSelf());
+
+    // The five delinquents are found by the markers in their hair, each once.
+    std::set<const Node*> gang;
+    for (int special = 10; special <= 14; ++special) {
+        ASSERT_TRUE(editor.SpecialsRefs[special]) << special;
+        EXPECT_TRUE(editor.SpecialsRefs[special]->Get<DelinquentScript>()) << special;
+        gang.insert(editor.SpecialsRefs[special].Get());
+    }
+    EXPECT_EQ(gang.size(), 5u);
 
     // The ghost is let stay: her own script, which hides her again, is switched off first.
     ASSERT_TRUE(editor.SpecialsRefs[2]);
