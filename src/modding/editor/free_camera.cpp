@@ -73,7 +73,7 @@ void qz_PoseMod::StartFreeCamera() {
     cinematic.SetPosition(orbit.Position()).SetRotation(orbit.Rotation());
     cinematic.SetActive(true);
     FreeCam = true;
-    Pending("qz_PoseMod::CloseMenu");
+    CloseMenu();
     Facet<ZelvireActions>(zelvire).CanMove = false;
 }
 

@@ -133,6 +133,21 @@ public:
     /// Reads Settings.txt as the menu opens: `UsePhoneMenu`, and the desktop picture.
     void ReadSettings();
 
+    // The menu in the shrine's window.
+    /// Opens it on page 0 unless the settings choose the phone menu; throws when there is no window to open.
+    void OpenMenu();
+    /// Gives the shrine back its own lines, and counts as one visit.
+    void CloseMenu();
+    void ShowMenu(int Menu);
+    /// Keeps the cursor on a line, moves the highlight there and sets the prompt bar for the page.
+    void UpdateHighlight();
+    /// The confirm button and the held values of the open menu; false when the frame's editor work ends there.
+    bool MenuInput();
+    /// Brings out the special object of that name.
+    void SpawnSpecial(std::string_view Xpecial);
+    /// Switches the accessory that the menu's list names at `Accessory` on the edited student.
+    void SetAccessory();
+
     // Services for scripts. The sounds ignore every failure; the others throw to the calling line.
     /// Plays "PoseMode/Sounds/" + the name once at that point of the world.
     void PlaySound(std::string_view FileName, float x, float y, float z);
@@ -154,6 +169,10 @@ public:
 private:
     /// The scene-entry pass; true once the editor is active in this scene.
     void EnterScene();
+    /// The key X: closes the open menu, or opens it, binding the shrine again if the first try fails.
+    void ToggleMenu();
+    /// The special figure that the school's `HappyScript` keeps, with his music off.
+    void BringOutDiz();
     /// A scene-entry script: on the bound protagonist, or where none is bound on the editor's own object, which
     /// goes with the scene.
     bool StartEntryScript(std::string_view name);
