@@ -313,7 +313,7 @@ void AddGhost(SchoolDay& day) {
     auto& ghost = root.Add<GhostScript>();
     ghost.Neck = figure[Bone::Neck];
     ghost.MyAnimation = figure.CharacterAnimation;
-    root.SetActive(false);
+    // She stands until her own script hides her in the second frame, so that the editor's start finds her by name.
     day.Later([&day, &ghost] {
         ghost.SmartphoneCamera = day.The<ShutterScript>().SmartphoneCamera->GetNode();
         day.The<StudentManagerScript>().GhostChan = ghost;

@@ -6,6 +6,7 @@
 #include "modding/components/happy_script.h"
 #include "modding/editor/menu_lists.h"
 #include "modding/editor/pose_mod.h"
+#include "player/powers/jokes.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/student/student_script.h"
 
@@ -59,8 +60,9 @@ void qz_PoseMod::SpawnSpecial(std::string_view Xpecial) {
         if (const int index = ShownSpecial(Xpecial); index >= 0) {
             SpecialsRefs[index]->SetActive(true);
         } else if (Xpecial == "Ghost-chan") {
-            Pending("GhostScript::SetEnabled");
-            SpecialsRefs[kGhost]->SetActive(true);
+            Node& ghost = *SpecialsRefs[kGhost];
+            ghost.Get<GhostScript>()->SetEnabled(false);
+            ghost.SetActive(true);
         } else if (Xpecial == "Daz-idoz") {
             BringOutDiz();
         }

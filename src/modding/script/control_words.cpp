@@ -197,7 +197,7 @@ constexpr std::array kWords{
     ScriptWord{"IntRange", IntRange, "low:high",
                "Sets the range from which an int field written as \"?\" is drawn (the high end excluded)."},
     ScriptWord{"FloatRange", FloatRange, "low:high",
-               "Sets the range from which a float field written as \"?\" is drawn."},
+               "Sets the range from which a float field written as \"?\" is drawn, both ends included."},
     ScriptWord{"Wait", Wait, "seconds", "Holds the script here for that long; leaves batch mode."},
     ScriptWord{"jmp", Jump, "label",
                "Goes on at the first line that is exactly \"label:NAME\" or \"lbl:NAME\"; past the end (so the script "

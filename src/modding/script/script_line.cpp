@@ -108,7 +108,10 @@ float qz_CutsceneModule::ReadFloat(std::string_view field) const {
         if (!value) FailLine();
         return *value;
     }
-    return Random::Range(FloatRangeMin, FloatRangeMax);
+    // Both ends may be drawn, unlike the engine's own ranges.
+    constexpr int kSteps = (1 << 24) - 1;
+    const float share = static_cast<float>(Random::Range(0, kSteps + 1)) / static_cast<float>(kSteps);
+    return FloatRangeMin + (FloatRangeMax - FloatRangeMin) * share;
 }
 
 }  // namespace zv

@@ -13,6 +13,7 @@
 #include "modding/components/happy_script.h"
 #include "modding/components/loop_animation.h"
 #include "modding/editor/pose_mod.h"
+#include "player/powers/jokes.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "school/student/student_script.h"
@@ -113,6 +114,17 @@ TEST_F(EditorMenuTest, XOpensPageZeroInTheShrinesWindowAndLeaveGivesTheShrineIts
     Key(Key::X);
     EXPECT_EQ(editor.Menu, 0);
     EXPECT_EQ(Lines()[0], "Edit Characters");
+
+    // Fly with Camera hands over to the free camera and closes the menu; X leaves the menu shut while it flies.
+    Walk({5});
+    EXPECT_TRUE(editor.FreeCam);
+    EXPECT_FALSE(editor.PoseMode);
+    EXPECT_FALSE(Shrine().Show);
+    EXPECT_FALSE(Facet<ZelvireActions>(Shrine().Zelvire).CanMove);
+    Key(Key::X);
+    EXPECT_FALSE(editor.PoseMode);
+    editor.FreeCam = false;
+    Facet<ZelvireActions>(Shrine().Zelvire).CanMove = true;
 
     // The tenth close brings the shrine's turtle.
     for (int close = Shrine().Uses; close < 10; ++close) {
@@ -436,6 +448,16 @@ TEST_F(EditorMenuTest, BringingOutASpecialShowsItsFigureAndDazIdozLeavesHisMusic
     editor.SpecialsRefs[3]->SetActive(false);
     editor.SpawnSpecial("Kitten");
     EXPECT_TRUE(editor.SpecialsRefs[3]->IsActiveSelf());
+
+    // The ghost is let stay: her own script, which hides her again, is switched off first.
+    ASSERT_TRUE(editor.SpecialsRefs[2]);
+    Node& ghost = *editor.SpecialsRefs[2];
+    ghost.SetActive(false);
+    editor.SpawnSpecial("Ghost-chan");
+    EXPECT_TRUE(ghost.IsActiveSelf());
+    EXPECT_FALSE(ghost.Get<GhostScript>()->IsEnabled());
+    RunFrames(3);
+    EXPECT_TRUE(ghost.IsActiveSelf());
 
     HappyScript& happy = The<HappyScript>();
     happy.Diz->SetActive(false);
