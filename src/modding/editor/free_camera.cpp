@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/storage/assets.h"
+#include "modding/editor/photographs.h"
 #include "modding/editor/pose_mod.h"
 #include "player/camera/orbit_camera.h"
 #include "player/zelvire/zelvire_actions.h"
@@ -19,7 +20,6 @@
 namespace zv {
 namespace {
 
-constexpr std::string_view kPhotographs = "Photographs";
 /// The free camera and her free movement go this far in a frame for a full tilt of the axes.
 constexpr float kStepDivisor = 3;
 
@@ -122,15 +122,10 @@ void qz_PoseMod::FreeCamera() {
 }
 
 std::string qz_PoseMod::TakeScreenshot() {
-    // Made first, so that the picture has somewhere to go.
-    (void)Assets::MakeFolder(kPhotographs);
-    const auto path_of = [](int number) { return fmt::format("{}/PoseMode_{}.png", kPhotographs, number); };
-    // A capture asked for in this frame is not written yet, and its number is taken too.
-    i = 0;
-    while (Assets::Exists(path_of(i)) || Screen::IsCapturing(path_of(i))) ++i;
-    std::string path = path_of(i);
-    Screen::Capture(path);
-    return path;
+    const std::optional<std::string> path = NextPoseModeShot(i);
+    if (!path) return {};
+    Screen::Capture(*path);
+    return *path;
 }
 
 }  // namespace zv

@@ -15,7 +15,6 @@ namespace zv {
 namespace {
 
 constexpr size_t kScriptsVignette = 2;
-constexpr std::string_view kPhotographs = "Photographs";
 
 }  // namespace
 
@@ -25,14 +24,6 @@ Vignette& ScriptVignette(const ScriptLine& line) {
     const std::vector<Vignette*> vignettes = camera->GetNode().GetAll<Vignette>();
     if (vignettes.size() <= kScriptsVignette) FailLine();
     return *vignettes[kScriptsVignette];
-}
-
-std::string NextPoseModeShot() {
-    if (!Assets::MakeFolder(kPhotographs)) FailLine();
-    for (int n = 0;; ++n) {
-        std::string path = fmt::format("{}/PoseMode_{}.png", kPhotographs, n);
-        if (!Assets::Exists(path) && !Screen::IsCapturing(path)) return path;
-    }
 }
 
 template <class R>

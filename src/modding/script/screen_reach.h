@@ -10,9 +10,6 @@ namespace zv {
 
 /// The main camera's third vignette, the one scripts drive; the line fails when it carries fewer.
 Vignette& ScriptVignette(const ScriptLine& line);
-/// "Photographs/PoseMode_" + the first n whose file neither exists nor is being written this frame. Makes the folder,
-/// or fails the line when it can't.
-std::string NextPoseModeShot();
 /// The first renderer of that kind in the object or below it.
 template <class R>
 R& FirstRenderer(Node& node);

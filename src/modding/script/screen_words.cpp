@@ -14,6 +14,7 @@
 #include "modding/components/gui_image.h"
 #include "modding/components/loop_animation.h"
 #include "modding/components/texture_manager_script.h"
+#include "modding/editor/photographs.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/script/command_table.h"
 #include "modding/script/cutscene_module.h"
@@ -147,7 +148,10 @@ LineEnd RemoveDisplayedImage(ScriptLine& line) {
 }
 
 LineEnd ScreenShot(ScriptLine& /*line*/) {
-    Screen::Capture(NextPoseModeShot());
+    int number = 0;
+    const std::optional<std::string> path = NextPoseModeShot(number);
+    if (!path) FailLine();
+    Screen::Capture(*path);
     return LineEnd::Advance;
 }
 
