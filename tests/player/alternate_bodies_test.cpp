@@ -1,6 +1,7 @@
 #include "engine/input/input_state.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "modding/editor/high_light_bug_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/world/skinned_mesh_updater.h"
 #include "player/zelvire/zelvire_kun_script.h"
@@ -83,6 +84,8 @@ TEST_F(AlternateBodiesTest, TheIdolCopiesHerPoseAndSpaceStepsRoundEveryExpressio
 TEST_F(AlternateBodiesTest, TheRackTakesOverEachCharacterInTurnAndNeverTheFirstPlace) {
     Begin();
     ZelvireScript& z = Zelvire();
+    // The players' editor's cursor lowers the egg flag every school frame; here the rack's own raising is seen.
+    Facet<Behaviour>(z).GetNode().Get<qz_HighLightBugScript>()->SetEnabled(false);
     SkinnedMeshUpdater& rack = Rack();
     const int cast = rack.Characters.Size() - 1;
     ASSERT_GE(cast, 8);

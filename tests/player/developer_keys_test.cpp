@@ -3,6 +3,8 @@
 #include "engine/render/image_effects.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/node.h"
+#include "modding/editor/high_light_bug_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_egg_looks.h"
@@ -26,6 +28,9 @@ protected:
         RunFrames(1);
     }
     bool MenuShown() { return Facet<ZelvireScreen>(Zelvire()).EasterEggMenu->IsActive(); }
+    /// The players' editor's cursor lowers the egg flag every frame wherever the editor is; these tests are of the
+    /// flag's own rule, so they switch the cursor off.
+    void EditorCursor(bool on) { Facet<Behaviour>(Zelvire()).GetNode().Get<qz_HighLightBugScript>()->SetEnabled(on); }
     static bool Shown(const Ref<Node>& node) { return node->IsActive(); }
     /// Which of the eyewear shows, in the order patch right, patch left, kind glasses, joke glasses, visor.
     std::array<bool, 5> Eyewear() {
@@ -108,11 +113,18 @@ TEST_F(DeveloperKeysTest, TheMenuStaysShutWhenSheCannotMoveIsUpHighOrHasWornALoo
     Press(Key::Slash);
     EXPECT_FALSE(MenuShown()) << "Slash is a toggle";
 
+    EditorCursor(false);
     Press(Key::Slash);
     Press(Key::B);
     EXPECT_TRUE(Facet<ZelvireState>(z).Egg);
     Press(Key::Slash);
     EXPECT_FALSE(MenuShown()) << "after a look that sets the egg flag";
+
+    EditorCursor(true);
+    RunFrames(1);
+    EXPECT_FALSE(Facet<ZelvireState>(z).Egg) << "the editor's cursor lowers the flag";
+    Press(Key::Slash);
+    EXPECT_TRUE(MenuShown()) << "so the menu opens again";
 }
 
 TEST_F(DeveloperKeysTest, AKeyThatPicksALookStillDoesItsEverydayWork) {
@@ -134,6 +146,7 @@ TEST_F(DeveloperKeysTest, AKeyThatPicksALookStillDoesItsEverydayWork) {
 
 TEST_F(DeveloperKeysTest, PInTheMenuCyclesTheEyewearBeforeTheSoldierTakesThePatchesOff) {
     Begin();
+    EditorCursor(false);
     ZelvireScript& z = Zelvire();
     Press(Key::Slash);
     Press(Key::P);
@@ -146,6 +159,7 @@ TEST_F(DeveloperKeysTest, PInTheMenuCyclesTheEyewearBeforeTheSoldierTakesThePatc
 
 TEST_F(DeveloperKeysTest, LooksThatLeaveTheMenuUsableToggleAndKeepWhatCameBefore) {
     Begin();
+    EditorCursor(false);
     ZelvireScript& z = Zelvire();
     const bool grey_before = Facet<ZelvireScreen>(z).SelectGrayscale->IsEnabled();
     Press(Key::Slash);

@@ -1,5 +1,6 @@
 #include "content/day/portrait_scene.h"
 
+#include "content/effects/screen_utilities.h"
 #include "content/figures/portrait_figure.h"
 #include "content/school/name_pools.h"
 #include "engine/render/camera.h"
@@ -38,6 +39,8 @@ void BuildPortraitScene(Scene& scene) {
     eye.Add<Camera>().FieldOfView = 21;
     scene.NewNode("Lamp", kZero, {20, 205, 0}).Add<Light>().Shadows = false;
     AddBackdrop(scene);
+    // Where each sitter stands, facing the camera.
+    AddPortraitCaptures(scene, scene.NewNode("PortraitSpot"));
 
     auto& manager = scene.NewNode("StudentManager").Add<StudentManagerScript>();
     manager.TakingPortraits = true;

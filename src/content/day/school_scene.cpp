@@ -30,6 +30,7 @@ void BuildSchoolScene(Scene& scene) {
     AddCaptions(day);
     AddJukebox(day);
     AddEggMenu(day);
+    AddPoseMode(day);
     AddTakeOver(day);
     AddDoors(day);
     AddChangingPlaces(day);

@@ -1,5 +1,7 @@
 #include "content/day/student_template.h"
 
+#include "content/day/pose_window.h"
+
 #include "content/crime/bodies.h"
 #include "content/effects/particles.h"
 #include "content/figures/body.h"
@@ -15,6 +17,7 @@
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "modes/pose/bone_sets_script.h"
 #include "player/camera/outline_script.h"
 #include "player/prompts/prompt_script.h"
 #include "school/layers.h"
@@ -162,6 +165,7 @@ Node& BuildStudentTemplate(Scene& scene, bool male) {
     WireBones(student, figure);
     WireProps(student, figure);
     WireEffects(student, figure);
+    student.BoneSets = AddBoneSets(figure);
 
     student.MyController = root.Add<CharacterController>(0.12f);
     student.MyController->PassesFurniture = true;

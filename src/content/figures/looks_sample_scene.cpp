@@ -1,3 +1,4 @@
+#include "content/effects/screen_utilities.h"
 #include "content/figures/head.h"
 #include "content/figures/portrait_figure.h"
 #include "content/ui/interface.h"
@@ -38,6 +39,7 @@ void AddMask(const Figure& wearer) {
 void BuildLooksSampleScene(Scene& scene) {
     Node& eye = scene.NewNode("MainCamera", {0, 1.35f, 2.4f}, {0, 180, 0}).SetTag("MainCamera");
     eye.Add<Camera>().FieldOfView = 28;
+    AddOrbitCamera(eye, scene.NewNode("OrbitTarget", {0, 1.35f, 0}));
     scene.NewNode("Sun", kZero, {30, 205, 0}).Add<Light>();
     InterfaceOf(scene).Hud.Text("1, 2, 3: figure     Space: hair and mask", {0, 470}, text::kHud);
 

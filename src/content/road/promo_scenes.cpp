@@ -1,3 +1,4 @@
+#include "content/effects/screen_utilities.h"
 #include "content/figures/portrait_figure.h"
 #include "content/props/fittings.h"
 #include "content/props/furniture.h"
@@ -139,6 +140,7 @@ void BuildPromoScene(Scene& scene) {
     camera.Clear = ClearMode::SolidColor;
     camera.BackgroundColor = Color::Hex(kInk);
     camera.FieldOfView = 35;
+    AddFilmLook(scene, camera.GetNode());
     AddStage(scene, 4);
     auto& spot = scene.NewNode("Spotlight", {0, 4, -1}, {60, 0, 0}).Add<Light>();
     spot.Tint = Color::Hex(0xFFE6C2);

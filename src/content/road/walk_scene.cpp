@@ -1,3 +1,4 @@
+#include "content/effects/screen_utilities.h"
 #include "content/figures/wardrobe.h"
 #include "content/figures/zelvire_figure.h"
 #include "content/props/outdoors.h"
@@ -183,6 +184,7 @@ void BuildWalkToSchoolScene(Scene& scene) {
     walk.PromptBar = screen.PromptBar;
     walk.Neighborhood = {AddStrip(scene, 0, 0), AddStrip(scene, kStripLength, 1)};
     AddWalkers(scene, walk);
+    AddCloudDome(scene, *scene.Find("Ravoza"));
     for (const Line& line : kLines) {
         walk.Lines.Add(line.Text);
         walk.Speakers.Add(line.Rinaka);

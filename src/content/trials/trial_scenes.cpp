@@ -1,5 +1,6 @@
 #include "content/trials/trial_scenes.h"
 
+#include "content/effects/screen_utilities.h"
 #include "content/figures/figure.h"
 #include "content/figures/hair.h"
 #include "content/props/furniture.h"
@@ -124,6 +125,7 @@ Node& AddSchoolhouse(Node& node, uint32_t walls, uint32_t roof) {
 
 void BuildDecorationTestScene(Scene& scene) {
     AddStudio(scene, {0, 1.5f, -4.2f}, 2, {"Press Space", "Another texture, another mark", "That is all"});
+    AddHeadBob(*scene.Find("MainCamera"));
     AddFloor(scene, kMint);
     AddTurningExhibits(scene);
     AddWidgetExhibits(scene);

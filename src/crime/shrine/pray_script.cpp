@@ -96,6 +96,8 @@ void PrayScript::Open() {
 }
 
 void PrayScript::UpdateMenu() {
+    // The players' editor keeps the cursor at 0 while it borrows the window, wherever she is: she is not praying then.
+    if (Selected == 0) return;
     Facet<Behaviour>(Zelvire).GetNode().EaseToFace(GetNode().Position());
     if (InputManager->TappedUp) Selected = Selected == kLeave ? kPurify : Selected - 1;
     if (InputManager->TappedDown) Selected = Selected == kPurify ? kLeave : Selected + 1;
@@ -128,7 +130,7 @@ void PrayScript::Choose() {
         default:
             break;
     }
-    Close();
+    Exit();
 }
 
 // Only the replaced victim's body leaves the police's ledger, and only while it is counted there: the other test
@@ -168,7 +170,7 @@ void PrayScript::Purify() {
     WeaponManager->CleanWeapons();
 }
 
-void PrayScript::Close() {
+void PrayScript::Exit() {
     Selected = 1;
     UpdateHighlight();
     Facet<ZelvireScreen>(Zelvire).ShoulderCamera->OverShoulder = false;

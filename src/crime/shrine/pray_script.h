@@ -48,6 +48,8 @@ public:
 
     /// Moves the shrine's weapons that she isn't holding to their spots.
     void SpawnWeapons();
+    /// Shuts the window and counts the visit.
+    void Exit();
 
     void Start() override;
     void Update() override;
@@ -60,7 +62,6 @@ private:
     void Choose();
     void Summon();
     void Purify();
-    void Close();
     void ScaleWindow();
     void UpdateHighlight();
     void DimVictimRow(bool dimmed);

@@ -18,10 +18,11 @@ void qz_LoopAnimation::LoopTheClip() {
     if (animation.Has(LoopAnimation)) animation[LoopAnimation].Wrap = WrapMode::Loop;
 }
 
+// The editor starts a module it adds at once, to put a picture in it; the first frame's start must not empty it.
 void qz_TextureModule::Start() {
-    Tex0 = Texture::From(Image());
-    Tex1 = Texture::From(Image());
-    Tex2 = Texture::From(Image());
+    for (TexturePtr* texture : {&Tex0, &Tex1, &Tex2}) {
+        if (!*texture) *texture = Texture::From(Image());
+    }
 }
 
 }  // namespace zv

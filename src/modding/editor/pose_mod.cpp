@@ -46,7 +46,7 @@ void qz_PoseMod::Update() {
     if (!Added) return EnterScene();
     if (Input::Released(Key::BackQuote)) {
         LevelRestarted = true;
-        if (PoseMode) Pending("qz_PoseMod::CloseMenu");
+        if (PoseMode) CloseMenu();
     }
     if (LevelRestarted) {
         // Cleared here, where it is acted on, so that a scene without the shrine enters once and not every frame.
@@ -54,10 +54,24 @@ void qz_PoseMod::Update() {
         Added = Added2 = false;
         return;
     }
-    if (Input::Released(Key::X) && !FreeCam) Pending(PoseMode ? "qz_PoseMod::CloseMenu" : "qz_PoseMod::OpenMenu");
+    if (Input::Released(Key::X) && !FreeCam) ToggleMenu();
     if (!Turtle) return;
-    Pending("qz_PoseMod::MenuInput");
-    Pending("qz_PoseMod::FreeCamera");
+    if (Turtle->Show && PoseMode && !MenuInput()) return;
+    FreeCamera();
+}
+
+void qz_PoseMod::ToggleMenu() {
+    if (PoseMode) return CloseMenu();
+    try {
+        OpenMenu();
+    } catch (const std::exception&) {
+        // A window lost since the school start is bound again.
+        SchoolStart();
+        try {
+            OpenMenu();
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void qz_PoseMod::EnterScene() {

@@ -99,8 +99,18 @@ public:
     /// Prepares the folder and its settings; in the first scene of a run, starts the welcome script.
     void OnCreate() override;
     void Update() override;
+    /// The readouts, once the frame's animation has posed everyone.
+    void LateUpdate() override;
     /// Binds the shrine of this scene and sets the working state. What it set before a failure stays.
     void SchoolStart();
+
+    // The free camera, free movement, visibility and readouts; they act on the bound shrine's protagonist.
+    /// Puts the flying camera where her orbit camera is and gives it the view; she stands still meanwhile.
+    void StartFreeCamera();
+    /// Each frame: the free camera, then a change of her visibility, then her free movement.
+    void FreeCamera();
+    /// Captures this frame's screen into the first free "Photographs/PoseMode_" + n + ".png"; its path.
+    std::string TakeScreenshot();
 
     // Files: transform lines, scenes, poses and the settings. A file is written whole and then put in place.
     /// Appends the line of t's local pose to the file; the second form, of its world pose.
@@ -123,6 +133,21 @@ public:
     /// Reads Settings.txt as the menu opens: `UsePhoneMenu`, and the desktop picture.
     void ReadSettings();
 
+    // The menu in the shrine's window.
+    /// Opens it on page 0 unless the settings choose the phone menu; throws when there is no window to open.
+    void OpenMenu();
+    /// Gives the shrine back its own lines, and counts as one visit.
+    void CloseMenu();
+    void ShowMenu(int Menu);
+    /// Keeps the cursor on a line, moves the highlight there and sets the prompt bar for the page.
+    void UpdateHighlight();
+    /// The confirm button and the held values of the open menu; false when the frame's editor work ends there.
+    bool MenuInput();
+    /// Brings out the special object of that name.
+    void SpawnSpecial(std::string_view Xpecial);
+    /// Switches the accessory that the menu's list names at `Accessory` on the edited student.
+    void SetAccessory();
+
     // Services for scripts. The sounds ignore every failure; the others throw to the calling line.
     /// Plays "PoseMode/Sounds/" + the name once at that point of the world.
     void PlaySound(std::string_view FileName, float x, float y, float z);
@@ -144,6 +169,10 @@ public:
 private:
     /// The scene-entry pass; true once the editor is active in this scene.
     void EnterScene();
+    /// The key X: closes the open menu, or opens it, binding the shrine again if the first try fails.
+    void ToggleMenu();
+    /// The special figure that the school's `HappyScript` keeps, with his music off.
+    void BringOutDiz();
     /// A scene-entry script: on the bound protagonist, or where none is bound on the editor's own object, which
     /// goes with the scene.
     bool StartEntryScript(std::string_view name);

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "modding/editor/editor_names.h"
+#include "modding/editor/high_light_bug_script.h"
 #include "modding/editor/pose_mod.h"
 #include "modes/mission/nemesis_script.h"
 #include "player/demons/arm_detector_script.h"
@@ -45,7 +46,10 @@ void qz_PoseMod::SchoolStart() {
         Label6 = labels[5];
 
         Zel = scene.FindFirst<ZelvireScript>();
-        Pending("qz_HighLightBugScript::PoseMode");
+        Node& bound = Facet<Behaviour>(Turtle->Zelvire).GetNode();
+        Ref<qz_HighLightBugScript> cursor = bound.Get<qz_HighLightBugScript>();
+        if (!cursor) cursor = bound.Add<qz_HighLightBugScript>();
+        cursor->PoseMode = this;
 
         if (const Ref<ArmDetectorScript> circle = scene.FindFirst<ArmDetectorScript>())
             Subtitle2 = circle->DemonSubtitle;

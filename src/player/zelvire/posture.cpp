@@ -42,6 +42,8 @@ void UpdateTwitch(ZelvireScript& z, float madness) {
 }
 
 void ShrinkEye(Node& eye, float z, float shrink) {
+    // An eye that the players' editor has scaled away stays away until it is given back.
+    if (eye.LocalScale() == Vec3(0)) return;
     eye.SetLocalZ(z);
     eye.SetLocalScale({1 - 0.5f * shrink, 1 - 0.5f * shrink, eye.LocalScale().z});
 }

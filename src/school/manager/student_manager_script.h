@@ -9,6 +9,7 @@
 #include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/fwd.h"
+#include "modes/pose/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
 #include "school/manager/list_script.h"
@@ -62,6 +63,7 @@ public:
     Ref<FountainScript> Fountain;
     Ref<RingEventScript> RingEvent;
     Ref<OfferHelpScript> OfferHelp;
+    Ref<PoseModeScript> PoseMode;
     Ref<ParticleSystem> FemaleDrownSplashes;
     Ref<zv::SelectiveGrayscale> SelectiveGreyscale, SmartphoneSelectiveGreyscale, HandSelectiveGreyscale;
     Ref<Label> ErrorLabel;

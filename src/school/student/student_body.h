@@ -11,6 +11,7 @@
 #include "engine/render/fwd.h"
 #include "engine/scene/fwd.h"
 #include "engine/scene/ref.h"
+#include "modes/pose/fwd.h"
 #include "player/fwd.h"
 #include "school/fwd.h"
 
@@ -31,6 +32,7 @@ struct StudentBody {
     WIRED(PromptScript, Prompt);
     WIRED(ShoeRemovalScript, ShoeRemoval);
     Ref<RagdollScript> Ragdoll;
+    Ref<BoneSetsScript> BoneSets;
     /// Only a slave keeps it.
     Ref<BrokenScript> Broken;
     Array<Ref<OutlineScript>> Outlines;

@@ -12,8 +12,10 @@
 #include "engine/render/image_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/scripting.h"
+#include "engine/ui/widget.h"
 #include "home/phone/pause_screen_script.h"
 #include "home/profiles/student_daro_menu_script.h"
+#include "modes/pose/pose_mode_script.h"
 #include "player/camera/shoulder_camera_script.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
@@ -252,7 +254,15 @@ void StudentScript::UpdateTalkInput() {
 }
 
 void StudentScript::Pose() {
-    Pending("PoseModeScript::Show");
+    PoseModeScript& window = *StudentManager->PoseMode;
+    window.Panel->SetEnabled(true);
+    window.Student = *this;
+    window.UpdateLabels();
+    window.Show = true;
+    Facet<ZelvireScreen>(Zelvire).PromptBar->Open(
+        {.A = "Confirm", .B = "Back", .UpDown = "Change", .LeftRight = "Increase/Decrease"});
+    Facet<ZelvireRig>(Zelvire).CharacterAnimation->CrossFade(Facet<ZelvireAnims>(Zelvire).IdleAnim);
+    Facet<ZelvireActions>(Zelvire).CanMove = false;
 }
 
 }  // namespace zv

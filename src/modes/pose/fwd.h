@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zv {
+
+class BoneSetsScript;
+class PoseModeScript;
+
+}  // namespace zv
