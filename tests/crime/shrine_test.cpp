@@ -5,6 +5,7 @@
 #include "player/prompts/prompt_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "school/student/student_methods.h"
 #include "state/globals/student_globals.h"
 #include "support/staged_school_test.h"
@@ -42,6 +43,22 @@ TEST_F(ShrineTest, SummoningReplacesOnlyTheChosenVictimsBody) {
     EXPECT_TRUE(Facet<StudentMethods>(summoned).Alive());
     EXPECT_LT(Distance(Facet<StudentMethods>(summoned).Position(), Shrine().SummonSpot->Position()), 1.0f);
     EXPECT_FALSE(Shrine().Show);
+}
+
+TEST_F(ShrineTest, ABodyAlreadyTakenOffTheLedgerIsNotTakenOffAgain) {
+    Stage({PrayScript::kMaleVictim, PrayScript::kFemaleVictim});
+    LayCorpse(PrayScript::kMaleVictim, InCorridor(-4));
+    LayCorpse(PrayScript::kFemaleVictim, InCorridor(4));
+    // As a disposal does, which leaves the student's object in the school.
+    Police().RemoveCorpse(Facet<StudentBody>(Manager().Students[PrayScript::kFemaleVictim]).Ragdoll);
+    ASSERT_EQ(Shrine().Victims, 2);
+    const int corpses = Police().Corpses;
+
+    Choose(PrayScript::kSummon);
+    RunFrames(2);
+    EXPECT_EQ(Police().Corpses, corpses);
+    EXPECT_EQ(Shrine().Victims, 1);
+    EXPECT_TRUE(Facet<StudentMethods>(Manager().Students[PrayScript::kFemaleVictim]).Alive());
 }
 
 TEST_F(ShrineTest, ADimmedVictimRowSummonsNobodyAndKeepsTheWindowOpen) {

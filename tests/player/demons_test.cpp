@@ -18,6 +18,7 @@
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_methods.h"
+#include "school/student/student_senses.h"
 #include "support/staged_school_test.h"
 
 namespace zv {
@@ -121,6 +122,21 @@ TEST_F(DemonRitualTest, OnlyTheTenthSacrificedArmCallsTheArmDemon) {
     EXPECT_EQ(parts, kBodyPartCount);
 }
 
+TEST_F(DemonRitualTest, NeitherTheCircleNorHerArmsHideABodyFromAStudent) {
+    Stage({kDonor, kPasserby});
+    LayCorpse(kDonor, InCircle(5));
+    StudentScript& passerby = Stand(kPasserby, InCircle(5) + Vec3(0, 0, -3.5f), 0);
+    Facet<StudentMethods>(passerby).UpdateVisibleCorpses();
+    EXPECT_TRUE(Facet<StudentSenses>(passerby).VisibleCorpses.Contains(kDonor));
+
+    // Nor does the reach of her arms, that stands round her between him and the body.
+    Node& arm = Instantiate(*Circle().DemonArm, InCircle(5) + Vec3(0, -0.3f, -2.2f));
+    RunFrames();
+    Facet<StudentMethods>(passerby).UpdateVisibleCorpses();
+    EXPECT_TRUE(Facet<StudentSenses>(passerby).VisibleCorpses.Contains(kDonor));
+    arm.Destroy();
+}
+
 TEST_F(DemonRitualTest, EachArmLeavesTheCountAndTheCircleOnce) {
     Stage({kDonor});
     LayArms(3);
@@ -180,6 +196,26 @@ TEST_F(DemonRitualTest, FiveBurnedSacrificesCallTheFlameDemonEvenAfterTheArmDemo
     EXPECT_TRUE(Circle().RightFlame->IsActive());
     EXPECT_TRUE(Facet<ZelvireActions>(Zelvire()).CanMove);
     ShotOfHer("flame_demon", {1.6f, 1.6f, 2.6f});
+}
+
+TEST_F(DemonRitualTest, TheFlameRitualWaitsUntilTheArmRitualIsOver) {
+    Stage({2, 3, 4, 5, 6});
+    PlaceHer(InCorridor(-12), kEast);
+    LayArms(ArmDetectorScript::kArmsNeeded);
+    RunFrames();
+    ASSERT_TRUE(Circle().SummonDemon);
+    // The arm demon is still speaking when the fifth sacrifice burns.
+    BurnOfferings();
+    RunFrames(2);
+    EXPECT_TRUE(Circle().SummonDemon);
+    EXPECT_FALSE(Circle().SummonFlameDemon);
+
+    ASSERT_TRUE(PlayOut());
+    RunFrames();
+    ASSERT_TRUE(Circle().SummonFlameDemon);
+    EXPECT_EQ(Circle().Phase, 1);
+    EXPECT_EQ(Circle().Timer, 0);
+    EXPECT_TRUE(Facet<ZelvireEggs>(Zelvire()).Demonic);
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ void AddWoodChipper(SchoolDay& day);
 void AddShrine(SchoolDay& day);
 /// The hidden menu of her looks.
 void AddEggMenu(SchoolDay& day);
+/// What her looks' powers let loose, the fighter she can summon, and the small jokes about the school.
+void AddEggPowers(SchoolDay& day);
 /// The window that poses one student, opened from a student's prompt while the hidden menu's pose look is on.
 void AddPoseMode(SchoolDay& day);
 /// The drama club's costume rack, at which she becomes somebody else.

@@ -5,6 +5,7 @@
 #include "content/day/school_day.h"
 #include "content/events/events.h"
 #include "content/mission/mission_school.h"
+#include "content/modding/finale_set.h"
 #include "content/modding/mod_editor.h"
 #include "content/modding/special_figures.h"
 #include "engine/navigation/navigation.h"
@@ -99,6 +100,8 @@ void BuildSchoolScene(Scene& scene) {
     AddShrine(day);
     AddGraves(day);
     AddOccult(day);
+    AddEggPowers(day);
+    AddFinaleSet(day);
 
     // Clubs, which grant things of every kind.
     AddClubs(day);

@@ -5,6 +5,7 @@
 #include "content/crime/bodies.h"
 #include "content/effects/particles.h"
 #include "content/figures/body.h"
+#include "content/figures/garment.h"
 #include "content/figures/student_figure.h"
 #include "content/player/prompt.h"
 #include "engine/animation/animation.h"
@@ -35,16 +36,33 @@ constexpr float kShoeCullDistance = 25;
 /// Upright on the floor beside the right front of the seat, its back to the seat's side.
 constexpr Vec3 kSatchelSetDown{0.46f, 0.17f, 0.05f};
 
+/// The giants' suit: a rust coat with gold straps over pale breeches and boots.
+TexturePtr GiantSuit() {
+    const Dyes dyes{.Top = {0xA4552F, Pattern::SideStripe, 0xE7B13F},
+                    .Sleeve = {0xA4552F},
+                    .Bottom = {0xE9DCC2, Pattern::SideStripe, 0xB98A5A},
+                    .Collar = 0x7C3E22,
+                    .Tie = 0xE7B13F,
+                    .Trim = 0xE7B13F,
+                    .Cuff = 0xA4552F,
+                    .Leggings = 0xE9DCC2,
+                    .Shoes = 0x4B2F22};
+    return PaintedTexture("GiantSuit", &dyes, 0);
+}
+
 std::shared_ptr<StudentWardrobe> WardrobeOf(const StudentFigure& figure, Wearer wearer) {
     const auto outfit = [&](Outfit name) {
         const BodySlots slots = SlotsOf(name, wearer);
         return StudentOutfit{OutfitMesh(name, wearer), OutfitTexture(name, wearer), slots.Face,
                              slots.Hands != slots.Clothes ? slots.Hands : slots.Face};
     };
-    return std::make_shared<StudentWardrobe>(StudentWardrobe{
+    auto wardrobe = std::make_shared<StudentWardrobe>(StudentWardrobe{
         outfit(Outfit::Robe), outfit(Outfit::Swimsuit), outfit(Outfit::Gym), outfit(Outfit::JudoGi),
         outfit(Outfit::Costume), OutfitTexture(Outfit::Gym, wearer, Footwear::Socks), figure.WaterTexture,
         figure.BloodTexture, figure.GasTexture, figure.RedBookTexture, figure.RinakaPhoneTexture});
+    wardrobe->Titan = outfit(Outfit::Costume);
+    wardrobe->Titan.Texture = GiantSuit();
+    return wardrobe;
 }
 
 void WireBones(StudentBody& body, const StudentFigure& figure) {

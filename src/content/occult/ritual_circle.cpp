@@ -31,8 +31,12 @@ namespace {
 using namespace paint;
 
 constexpr uint32_t kDemonInk = 0x1C1326, kDemonRed = 0xB3202F, kFlame = 0xFF7A2E;
-constexpr float kCircleSize = 4.4f, kArmReach = 1.7f;
-constexpr float kSpawnRadius = 1.15f;
+constexpr float kCircleSize = 4.4f;
+// The arm notices only what its claw can reach: the strike sweeps from above its shoulder to 1.5 m ahead of it.
+constexpr float kArmReach = 0.8f;
+const Vec3 kArmReachCentre{0, 0.8f, 1.1f};
+// Close enough that the arms' reach, which lies ahead of each, covers anyone who can stand beside her.
+constexpr float kSpawnRadius = 0.55f;
 const Vec3 kSpeechSpot{12, 0, 26};
 
 /// An arm of shadow from shoulder to claw, in three jointed pieces that its clips turn.
@@ -61,11 +65,11 @@ Node& NewDemonArm(SchoolDay& day) {
     arm.MyAnimation = root.Add<Animation>("DemonArmRise");
     arm.MyAudio = root.Add<AudioSource>().At(2, 14);
     arm.Whoosh = "demon_whoosh";
-    root.Add<SphereCollider>(kArmReach, Vec3(0, 0.8f, 0)).AsTrigger();
+    root.Add<SphereCollider>(kArmReach, kArmReachCentre).AsZone();
 
     Node& slash_node = claw.AddChild("Slash", {0, 0.3f, 0.1f});
     auto& slash = slash_node.Add<DemonSlashScript>();
-    slash.MyCollider = slash_node.Add<SphereCollider>(0.5f).AsTrigger();
+    slash.MyCollider = slash_node.Add<SphereCollider>(0.5f).AsZone();
     slash.MyCollider->SetEnabled(false);
     slash.MyAudio = slash_node.Add<AudioSource>("demon_slash").At(2, 14);
     arm.ClawCollider = slash.MyCollider;
@@ -141,7 +145,8 @@ void AddFlameLook(ArmDetectorScript& circle, ZelvireScript& zelvire) {
 void AddRitualCircle(SchoolDay& day, const OccultScreen& screen) {
     Node& node = *day.GetScene().Find("RitualCircle");
     auto& circle = node.Add<ArmDetectorScript>();
-    node.Add<BoxCollider>(Vec3(kCircleSize, 1, kCircleSize), Vec3(0, 0.5f, 0)).AsTrigger();
+    // Zones, as the arm's reach and claw are: no sight line or prompt stops at them.
+    node.Add<BoxCollider>(Vec3(kCircleSize, 1, kCircleSize), Vec3(0, 0.5f, 0)).AsZone();
     circle.MyAudio = node.Add<AudioSource>("ritual_begin").At(3, 30);
     circle.DemonLine = AudioClip::Speech("voice_demon_deep", "...revenge...at last...");
     circle.FlameDemonLine =

@@ -30,8 +30,8 @@ void NeckScarf(MeshBuilder& b, Color color, float tail) {
 }
 
 void Wing(MeshBuilder& b, Color color, Vec3 root, float size, float tilt) {
-    b.Paint(color).MirrorX([&] {
-        b.At(root, {0, -28, tilt}, [&] { b.Ellipsoid({size * 0.5f, 0, 0}, Vec3(0.5f, 0.36f, 0.035f) * size, 8); });
+    b.Paint(color).At(root, {0, -28, tilt}, [&] {
+        b.Ellipsoid({size * 0.5f, 0, 0}, Vec3(0.5f, 0.36f, 0.035f) * size, 8);
     });
 }
 
@@ -78,9 +78,15 @@ void CaptainPieces(MeshBuilder& b) {
 }
 
 // The frost sprite: paper-snowflake wings and a crown of ice.
-void FrostWings(MeshBuilder& b) {
+// Each wing is a piece of its own, so that the two can beat.
+void FrostWingRight(MeshBuilder& b) {
     Wing(b, kFrost, {0.05f, 1.22f, -0.15f}, 0.34f, 30);
     Wing(b, kIce, {0.05f, 1.12f, -0.14f}, 0.24f, -20);
+}
+void FrostWingLeft(MeshBuilder& b) {
+    b.Push({}, {}, {-1, 1, 1});
+    FrostWingRight(b);
+    b.Pop();
 }
 void FrostCrown(MeshBuilder& b) {
     HairCap(b, Color::Hex(0x9CC9E8), 1.36f);
@@ -218,7 +224,7 @@ const EggPieces& EggPieceModels() {
                      {"SoldierScarf", SoldierScarf, Bone::Spine3},
                      {"SoldierGuard", SoldierGuard, Bone::RightForeArm}}},
         .Captain = {"CaptainPieces", CaptainPieces, Bone::Spine3},
-        .FrostWings = {"FrostWings", FrostWings, Bone::Spine3},
+        .FrostWings = {{{"FrostWingR", FrostWingRight, Bone::Spine3}, {"FrostWingL", FrostWingLeft, Bone::Spine3}}},
         .FrostCrown = {"FrostCrown", FrostCrown},
         .Blaze = {{{"BlazeCollar", BlazeCollar, Bone::Spine3}, {"BlazeStraps", BlazeStraps, Bone::Spine3}}},
         .Racer = {{{"RacerPad", RacerPad, Bone::LeftShoulder},

@@ -9,7 +9,10 @@ namespace zv {
 /// The pieces that the hidden looks put on her, each a rigid accessory.
 struct EggPieces {
     std::array<Accessory, 3> Soldier;
-    Accessory Captain, FrostWings, FrostCrown;
+    Accessory Captain;
+    /// Right, then left.
+    std::array<Accessory, 2> FrostWings;
+    Accessory FrostCrown;
     std::array<Accessory, 2> Blaze;
     std::array<Accessory, 6> Racer;
     std::array<Accessory, 3> OneEye;

@@ -11,6 +11,7 @@
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_rig.h"
 #include "player/zelvire/zelvire_screen.h"
+#include "school/manager/student_manager_script.h"
 #include "school/time/portal_script.h"
 
 namespace zv {
@@ -103,6 +104,10 @@ void AddSchoolCamera(SchoolDay& day, ZelvireScript& zelvire) {
     AddEffects(camera, zelvire);
     AddOrbit(camera, zelvire);
     AddShots(day, camera, zelvire);
+    // The school's atmosphere drains the picture through her camera's greyscale.
+    day.Later([&day, &zelvire] {
+        day.The<StudentManagerScript>().SelectiveGreyscale = Facet<ZelvireScreen>(zelvire).SelectGrayscale;
+    });
 
     Facet<ZelvireScreen>(zelvire).CinematicCamera = scene.NewNode("CinematicCamera").SetActive(false);
     Facet<ZelvireScreen>(zelvire).CinematicCamera->Add<Camera>().Depth = kCinematicDepth;

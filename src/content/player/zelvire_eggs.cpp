@@ -311,7 +311,14 @@ void StockPieces(ZelvireScript& zelvire, const ZelvireFigure& figure) {
     eggs.PunishedScarf = Put(figure, pieces.Soldier[1]);
     eggs.PunishedArm = {Put(figure, pieces.Soldier[2])};
     eggs.SukebanAccessories = Put(figure, pieces.Captain);
-    eggs.CirnoWings = Put(figure, pieces.FrostWings);
+    // Both wings hang from one holder, which the look shows; the wings beat about the middle of her back.
+    Node& wings = figure[Bone::Spine3].AddChild("FrostWings").SetActive(false);
+    eggs.CirnoWings = wings;
+    for (const Ref<Node>& wing : PutAll(figure, pieces.FrostWings)) {
+        wing->SetParent(wings);
+        wing->SetActive(true);
+        Facet<ZelvireEggs>(zelvire).CirnoWing.Add(wing);
+    }
     eggs.CirnoHair = Put(figure, pieces.FrostCrown);
     eggs.GaloAccessories = PutAll(figure, pieces.Blaze);
     const Array<Ref<Node>> racer = PutAll(figure, pieces.Racer);
@@ -361,6 +368,7 @@ void AddZelvireEggs(ZelvireScript& zelvire, const ZelvireFigure& figure) {
     StockTextures(eggs);
     StockSkies(eggs);
     StockPieces(zelvire, figure);
+    AddZelvirePowerParts(zelvire, figure);
     AddAlternateBodies(zelvire, figure);
     eggs.SummonStand = "egg_summon";
     eggs.ZelZel = "egg_rush";

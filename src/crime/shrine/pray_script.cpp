@@ -1,6 +1,7 @@
 #include "crime/shrine/pray_script.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "crime/police/police_script.h"
 #include "engine/render/image_effects.h"
@@ -21,6 +22,7 @@
 #include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "school/student/student_methods.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/mission_mode_globals.h"
@@ -137,13 +139,12 @@ void PrayScript::Choose() {
 // victim may still lie where she fell, and a body already disposed of was uncounted when it went.
 void PrayScript::Summon() {
     bool& checked = StudentID == kMaleVictim ? MaleVictimChecked : FemaleVictimChecked;
-    if (checked) {
-        checked = false;
-        --Victims;
-        Police->Corpses = std::max(0, Police->Corpses - 1);
-    }
+    if (std::exchange(checked, false)) --Victims;
     Ref<StudentScript>& slot = StudentManager->Students[StudentID];
-    if (slot) Facet<Behaviour>(slot).GetNode().Destroy();
+    if (slot) {
+        if (const Ref<RagdollScript>& body = Facet<StudentBody>(slot).Ragdoll) Police->RemoveCorpse(body);
+        Facet<Behaviour>(slot).GetNode().Destroy();
+    }
     slot = nullptr;
 
     // As with the slave, the new student's day begins from where she appears.

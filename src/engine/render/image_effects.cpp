@@ -25,11 +25,14 @@ void Bloom::AddTo(EffectPlan& plan) const {
 }
 
 void Vignette::AddTo(EffectPlan& plan) const {
-    AddIfSeen(plan.Darkening, Intensity);
-    AddIfSeen(plan.Aberration, std::abs(ChromaticAberration));
+    // Past these the picture would shrink to a blurred dot in the black: a drained atmosphere writes far more.
+    constexpr float kBlackCorners = 5, kMostFringe = 5, kMostBlur = 2;
+    AddIfSeen(plan.Darkening, std::min(Intensity, kBlackCorners));
+    AddIfSeen(plan.Aberration, std::min(std::abs(ChromaticAberration), kMostFringe));
     if (Blur <= kUnseen) return;
-    AddIfSeen(plan.EdgeBlur, Blur * BlurDistance);
-    AddIfSeen(plan.WholeBlur, (Blur - 1) / 8);
+    const float blur = std::min(Blur, kMostBlur);
+    AddIfSeen(plan.EdgeBlur, blur * BlurDistance);
+    AddIfSeen(plan.WholeBlur, (blur - 1) / 8);
     plan.BlurSpread = std::max(plan.BlurSpread, BlurSpread);
 }
 

@@ -84,6 +84,19 @@ bool Assets::IsPlayers(std::string_view path) {
     return folder && Storage::OverlayFolder() == folder;
 }
 
+bool Assets::IsGames(std::string_view path) {
+    const auto inside = ConfinedPath(path);
+    std::error_code error;
+    return inside && !inside->empty() && std::filesystem::exists(Storage::PackagedFolder() / *inside, error);
+}
+
+std::optional<std::filesystem::path> Assets::PlayersFile(std::string_view path) {
+    const auto inside = ConfinedPath(path);
+    // Through no link, so that the file really lies inside the player's folder.
+    if (!inside || inside->empty() || PassesALink(Storage::OverlayFolder(), *inside)) return std::nullopt;
+    return Storage::OverlayFolder() / *inside;
+}
+
 bool Assets::Use(std::string_view path, const std::function<void(std::string_view bytes)>& use) {
     const auto own = [&] {
         const auto bytes = ReadOwn(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +43,11 @@ public:
     static std::optional<std::string> ReadOwn(std::string_view path);
     /// Whether the player's folder supplies the file.
     static bool IsPlayers(std::string_view path);
+    /// Whether the game itself ships a file or folder of that name, whoever supplies it now.
+    static bool IsGames(std::string_view path);
+    /// Where the player's own file of that name lies on disk, or nothing if the path leaves the folder or
+    /// passes a link.
+    static std::optional<std::filesystem::path> PlayersFile(std::string_view path);
     /// Logs once, and tells the player once, that the player's file can't be used and the game's own stands in.
     static void TellOnce(std::string_view path, std::string_view reason);
     /// The names of the files and folders in a folder, sorted.

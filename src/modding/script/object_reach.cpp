@@ -38,18 +38,6 @@ void AttachOrFail(Node& child, Node& parent, bool keep_world) {
     if (!child.SetParent(parent, keep_world ? Keep::WorldPose : Keep::LocalPose)) FailLine();
 }
 
-void BindToSkeleton(Node& model, Node& skeleton) {
-    for (Node* part : model.Descendants(Search::All)) {
-        for (Node* bone : skeleton.Descendants(Search::All)) {
-            if (bone->Name() != part->Name()) continue;
-            // A bone inside the part (the part itself, once it has joined) would make a cycle; that match is skipped.
-            if (!part->SetParent(*bone, Keep::LocalPose)) continue;
-            part->SetLocalPosition(kZero);
-            part->SetLocalEulerAngles(kZero);
-        }
-    }
-}
-
 Color ColourAt(const ScriptLine& line, size_t index) {
     const Vec3 rgb = line.VectorQ(index);
     return {rgb.x, rgb.y, rgb.z, 1};

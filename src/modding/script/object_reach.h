@@ -16,8 +16,6 @@ Node& ClassSeat(const ScriptLine& line);
 /// A child of `parent`, keeping its world placement or its local values. A parent inside the child (or the child
 /// itself) would make a cycle: the line fails and nothing moves.
 void AttachOrFail(Node& child, Node& parent, bool keep_world);
-/// Each of the model's transforms joins the skeleton's last transform of the same name, at its pivot.
-void BindToSkeleton(Node& model, Node& skeleton);
 /// Red, green and blue from three '?' fields, alpha 1.
 Color ColourAt(const ScriptLine& line, size_t index);
 /// The active objects whose world position, each coordinate written with three decimals and read back, equals it.

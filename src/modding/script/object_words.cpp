@@ -17,6 +17,7 @@
 #include "modding/script/holding.h"
 #include "modding/script/object_reach.h"
 #include "modding/script/script_line.h"
+#include "modding/script/skeleton_binding.h"
 #include "player/prompts/prompt_script.h"
 #include "school/student/student_script.h"
 

@@ -6,8 +6,10 @@
 #include "engine/scripting.h"
 #include "engine/ui/sprite.h"
 #include "player/camera/orbit_camera.h"
+#include "player/powers/stand_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_eggs.h"
 #include "player/zelvire/zelvire_hands.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_rig.h"
@@ -113,7 +115,7 @@ void ShoulderCameraScript::FilmSummoning() {
     } else if (Phase == kHerFace) {
         NoticedFocus->EasePosition(her.TransformPoint({0.15f, 1.375f, 0}));
         if (TimerPassed(Timer, 2)) {
-            Pending("StandScript::Spawn");
+            Facet<ZelvireEggs>(Zelvire).Stand->Spawn();
             NoticedPOV->SetPosition(her.TransformPoint({0, 2.4f, 2}));
             Timer = 0;
             Phase = kTheStand;

@@ -2,6 +2,7 @@
 
 #include "engine/scripting.h"
 #include "player/camera/orbit_camera.h"
+#include "player/zelvire/egg_powers.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_eggs.h"
@@ -55,7 +56,11 @@ void ZoomScript::UpdateZoom() {
     if (!Facet<ZelvireState>(z).Aiming && !Facet<ZelvireMethods>(z).IsPaused())
         TargetZoom += Input::Value(Axis::MouseScrollWheel);
     Ease(Slender,
-         Facet<ZelvireEggs>(z).Slender || Facet<ZelvireEggs>(z).Blasting || Facet<ZelvireEggs>(z).PK ? 0.5f : 0, 1);
+         Facet<ZelvireEggs>(z).Slender || Facet<ZelvireEggs>(z).Blasting || Facet<ZelvireEggs>(z).PK ||
+                 powers::StandShown(z) || (TallHat && TallHat->IsActive())
+             ? 0.5f
+             : 0,
+         1);
     TargetZoom = Clamp(TargetZoom, 0, Facet<ZelvireMotion>(z).Stance.Current() == StanceType::Crawling ? 0.3f : 0.4f);
     Ease(Zoom, TargetZoom, 1);
 

@@ -14,6 +14,8 @@ public:
     WIRED(OrbitCamera, CameraScript);
     WIRED(ZelvireScript, Zelvire);
     Ref<Node> CardboardBox;
+    /// The gentleman's hat; while she wears it the camera stands back as for her tall look.
+    Ref<Node> TallHat;
     float TargetZoom = 0, Zoom = 0, ShakeStrength = 0, Slender = 0, Timer = 0;
     Vec3 Target{0};
     bool OverShoulder = false;

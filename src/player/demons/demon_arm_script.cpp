@@ -47,6 +47,7 @@ void DemonArmScript::Update() {
 }
 
 void DemonArmScript::OnTriggerEnter(Collider& other) {
+    // A rising arm lets a newcomer be: cross-fading away from its rise would leave it rising for ever.
     if (Rising || Attacking || !OtherStudent(other)) return;
     MyAudio->Pitch = Random::Range(0.9f, 1.1f);
     MyAudio->Play(Whoosh);

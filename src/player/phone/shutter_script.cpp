@@ -13,6 +13,7 @@
 #include "player/camera/camera_effects_script.h"
 #include "player/items/inventory_script.h"
 #include "player/phone/photographs.h"
+#include "player/powers/jokes.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
@@ -104,7 +105,10 @@ void ShutterScript::ShowPlayScreen(bool shown) {
 }
 
 void ShutterScript::BeginReview() {
-    Pending("GhostScript::Look");
+    if (StudentManager->GhostChan) {
+        StudentManager->GhostChan->GetNode().SetActive(true);
+        StudentManager->GhostChan->Look();
+    }
     CheckPhoto();
     ShowPlayScreen(false);
     Facet<ZelvireHandset>(Zelvire).PhonePromptBar->Show = false;
@@ -186,6 +190,7 @@ void ShutterScript::Send() {
 void ShutterScript::ResumeGameplay() {
     ShowPlayScreen(true);
     ErrorWindow->SetLocalScale(0);
+    if (StudentManager->GhostChan) StudentManager->GhostChan->GetNode().SetActive(false);
     TextMessages->SetActive(false);
     StudentDaro->GetNode().SetActive(false);
     if (NewMessage) NewMessage->Destroy();

@@ -11,6 +11,7 @@
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/busy_blocks.h"
 #include "player/zelvire/digging.h"
+#include "player/zelvire/egg_powers.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/lockers/tall_locker_script.h"
@@ -105,36 +106,6 @@ void Trip(ZelvireScript& z) {
     z.EndAction(z.Tripping);
 }
 
-// Holds the body lifted by her power where the stick points; a change of place slams it there.
-void HoldByPsychokinesis(ZelvireScript& z) {
-    struct Hold {
-        PKDirType dir;
-        const char* clip;
-        Vec3 at;
-    };
-    const float up = Input::Value(Axis::Vertical), side = Input::Value(Axis::Horizontal);
-    const Hold hold = up > 0.5f      ? Hold{PKDirType::Up, "f02_sansUp_00", {0, 3, 2}}
-                      : up < -0.5f   ? Hold{PKDirType::Down, "f02_sansDown_00", {0, 0, 2}}
-                      : side > 0.5f  ? Hold{PKDirType::Right, "f02_sansRight_00", {1.5f, 1.5f, 2}}
-                      : side < -0.5f ? Hold{PKDirType::Left, "f02_sansLeft_00", {-1.5f, 1.5f, 2}}
-                                     : Hold{PKDirType::None, "f02_sansHold_00", {0, 1.5f, 2}};
-    z.CharacterAnimation->CrossFade(hold.clip);
-    z.RagdollPK->GetNode().SetLocalPosition(hold.at);
-    if (hold.dir != PKDirType::None && hold.dir != z.PKDir) {
-        AudioClipPlayer::Play(AudioClip("body_slam"), z.Position() + kUp, 1, 5);
-    }
-    z.PKDir = hold.dir;
-    if (!Input::Pressed(Button::B)) return;
-    z.PromptBar->Close();
-    if (z.Ragdoll) {
-        if (Ref<RagdollScript> body = z.Ragdoll->Get<RagdollScript>()) body->StopDragging();
-    }
-    z.Ragdoll = nullptr;
-    z.PKDir = PKDirType::None;
-    z.CanMove = true;
-    z.PK = false;
-}
-
 }  // namespace
 
 // Every action whose flag is set runs, in this order, whatever the others do.
@@ -153,7 +124,10 @@ void ZelvireScript::UpdateBusyActions() {
     if (Degloving) TakeGlovesOff(*this);
     if (Struggling) busy::Struggle(*this);
     if (ClubActivity) PractiseKicks(*this);
-    if (PK) HoldByPsychokinesis(*this);
+    if (Punching) powers::Punch(*this);
+    if (PK) powers::HoldPK(*this);
+    if (SummonBones) powers::SummonBones(*this);
+    if (Blasting) powers::Blast(*this);
     if (Lifting) busy::Lift(*this);
     if (Dropping) busy::DropFromRoof(*this);
     if (Dismembering) busy::Dismember(*this);

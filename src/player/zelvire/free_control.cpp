@@ -6,6 +6,7 @@
 #include "engine/scripting.h"
 #include "player/input/input_device_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/egg_powers.h"
 #include "player/zelvire/zelvire_script.h"
 
 namespace zv {
@@ -29,7 +30,7 @@ bool IsVisionBlocked(const ZelvireScript& z) {
 /// True when the button was only tapped.
 bool UpdateVisionButton(ZelvireScript& z) {
     if (Input::Held(Button::RB)) {
-        if (TimerPassed(z.ZelvireTimer, kHoldSeconds)) z.ZelvireVision = true;
+        if (TimerPassed(z.ZelvireTimer, kHoldSeconds)) z.Sans ? powers::StartBones(z) : void(z.ZelvireVision = true);
     } else if (z.ZelvireVision) {
         z.EndVision();
     }
@@ -103,7 +104,9 @@ void ZelvireScript::UpdateFreeControl() {
     if (!NearRavoza) {
         UpdatePhoneButton();
         const bool tapped = !Aiming && !IsVisionBlocked(*this) && UpdateVisionButton(*this);
-        if (tapped && Stance.Current() == StanceType::Standing && !Dragging && !Carrying && !Laughing) StartLaughing();
+        if (tapped && Stance.Current() == StanceType::Standing && !Dragging && !Carrying && !Laughing) {
+            if (!powers::Tap(*this)) StartLaughing();
+        }
         if (!Input::Held(Button::LB)) UpdateStanceButton(*this);
     }
     if (Aiming) UpdateAiming();

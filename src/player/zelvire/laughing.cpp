@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scripting.h"
+#include "player/zelvire/egg_powers.h"
 #include "player/zelvire/zelvire_script.h"
 #include "school/senses/alarm_disc_script.h"
 
@@ -36,9 +37,12 @@ void Escalate(ZelvireScript& z) {
 }  // namespace
 
 void ZelvireScript::StartLaughing() {
-    Escalate(*this);
-    MyAudio->Stop();
-    MyAudio->Play(LaughClip);
+    if (!powers::HasSilentLaugh(*this)) {
+        Escalate(*this);
+        MyAudio->Stop();
+        MyAudio->Play(LaughClip);
+    }
+    LaughTimer = kLevels[0].Seconds;
     MyAudio->Volume = 1;
     Instantiate(*GiggleDisc, Position() + kUp);
     Laughing = true;
@@ -50,7 +54,7 @@ void ZelvireScript::UpdateLaugh() {
         LaughAnim = "storepower_20";
         LaughClip = ChargeUp;
     }
-    if (MyAudio->Clip != LaughClip) MyAudio->Play(LaughClip);
+    if (!powers::EggLaugh(*this) && MyAudio->Clip != LaughClip) MyAudio->Play(LaughClip);
     CharacterAnimation->CrossFade(LaughAnim);
     if (Input::Pressed(Button::RB)) {
         Escalate(*this);
@@ -63,9 +67,12 @@ void ZelvireScript::UpdateLaugh() {
 }
 
 void ZelvireScript::StopLaughing() {
+    powers::StopEggLaugh(*this);
     LaughIntensity = 0;
     LaughClip = {};
-    EndAction(Laughing);
+    Laughing = false;
+    // The fighter gives her back her feet after his finishing blow.
+    if (!powers::StandShown(*this)) CanMove = true;
 }
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
+#include "player/zelvire/egg_powers.h"
 #include "player/zelvire/zelvire_clips.h"
 #include "player/zelvire/zelvire_script.h"
 
@@ -61,6 +62,7 @@ void ZelvireScript::LateUpdate() {
     ShrinkEye(*LeftEye, LeftEyeOrigin.z - 0.01f * EyeShrink, EyeShrink);
     ShrinkEye(*RightEye, RightEyeOrigin.z + 0.01f * EyeShrink, EyeShrink);
     ScaleForLooks();
+    powers::FlapWings(*this);
     // With no clip to rewrite the pose, these turns would add up.
     if (!CharacterAnimation->IsRunning() || !CharacterAnimation->IsPlaying()) return;
 

@@ -31,18 +31,30 @@ std::optional<MaleUniformSlots> SlotsOfMaleUniform(int number) {
 }
 
 void CosmeticScript::SetFemaleUniform() {
+    WearFemaleUniform(true);
+}
+
+void CosmeticScript::SetMaleUniform() {
+    WearMaleUniform(true);
+}
+
+void CosmeticScript::RewearUniform() {
+    Male ? WearMaleUniform(false) : WearFemaleUniform(false);
+}
+
+void CosmeticScript::WearFemaleUniform(bool take_textures) {
     const int number = UniformNumber(StudentGlobals::FemaleUniform, FemaleUniforms, SchoolUniform);
     const UniformTextureSet& set = StudentID == kSmokerID         ? Stock->GanguroUniforms
                                    : StudentID == kOccultLeaderID ? Stock->OccultUniforms
                                                                   : Stock->Uniforms;
-    TakeUniform(FemaleUniforms[number], set, number);
+    TakeUniform(FemaleUniforms[number], take_textures ? &set : nullptr, number);
 
     const TexturePtr& clothes = Cutscene || Kidnapped || IsIndoors() ? UniformTexture : CasualTexture;
     SetTextures(*MyRenderer, {clothes, clothes, FaceTexture});
     if (MyStockings) PutOnStockings();
 }
 
-void CosmeticScript::SetMaleUniform() {
+void CosmeticScript::WearMaleUniform(bool take_textures) {
     const bool tanned = IsCustomSuitor() && StudentGlobals::CustomSuitorTan;
     const int wanted_skin = StudentID == kRavozaID ? RavozaGlobals::RavozaSkinColor.Get()
                             : tanned               ? kTannedSkin
@@ -52,7 +64,7 @@ void CosmeticScript::SetMaleUniform() {
     FaceTexture = custom_face ? HairRenderer->GetMaterial().MainTexture : FaceTextures[SkinColor];
 
     const int number = UniformNumber(StudentGlobals::MaleUniform, MaleUniforms, SchoolUniform);
-    TakeUniform(MaleUniforms[number], Stock->Uniforms, number);
+    TakeUniform(MaleUniforms[number], take_textures ? &Stock->Uniforms : nullptr, number);
     const MaleUniformSlots slots = SlotsOfMaleUniform(number).value();
     UniformID = slots.UniformID;
     FaceID = slots.FaceID;
@@ -62,11 +74,12 @@ void CosmeticScript::SetMaleUniform() {
     WearOnFeet(IsIndoors() ? UniformTexture : CasualTexture);
 }
 
-void CosmeticScript::TakeUniform(const MeshPtr& mesh, const UniformTextureSet& textures, int number) {
+void CosmeticScript::TakeUniform(const MeshPtr& mesh, const UniformTextureSet* textures, int number) {
     MyRenderer->SetMesh(SchoolUniform = mesh);
-    UniformTexture = textures.UniformTextures[number];
-    CasualTexture = textures.CasualTextures[number];
-    SocksTexture = textures.SocksTextures[number];
+    if (!textures) return;
+    UniformTexture = textures->UniformTextures[number];
+    CasualTexture = textures->CasualTextures[number];
+    SocksTexture = textures->SocksTextures[number];
 }
 
 void CosmeticScript::DressStaff() {

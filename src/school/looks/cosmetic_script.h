@@ -119,6 +119,8 @@ public:
 
     void SetFemaleUniform();
     void SetMaleUniform();
+    /// Puts the uniform of the student's sex on again in the textures it has now.
+    void RewearUniform();
     /// Puts on what `Stockings` names. A player's own picture arrives in a later frame.
     void PutOnStockings();
     /// These two are crossed: scenes rely on the first giving `CasualTexture` and the second `UniformTexture`.
@@ -138,7 +140,10 @@ private:
     void ApplyChosenLooks();
     void ShowHairAndBody();
     void DressStaff();
-    void TakeUniform(const MeshPtr& mesh, const UniformTextureSet& textures, int number);
+    /// Without textures, those worn now are kept.
+    void TakeUniform(const MeshPtr& mesh, const UniformTextureSet* textures, int number);
+    void WearFemaleUniform(bool take_textures);
+    void WearMaleUniform(bool take_textures);
     void ShowAccessories();
     void ColorEyes();
     void ColorHair();

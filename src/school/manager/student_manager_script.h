@@ -19,6 +19,7 @@
 
 namespace zv {
 
+class GhostScript;
 class JsonScript;
 class QualityManagerScript;
 
@@ -55,6 +56,8 @@ public:
     Ref<TranqDetectorScript> TranqDetector;
     Ref<PickpocketMinigameScript> PickpocketMinigame;
     Ref<TallLockerScript> CommunalLocker;
+    /// The girl whom only photographs show.
+    Ref<GhostScript> GhostChan;
     Ref<EmergencyExitScript> EmergencyExit;
     Ref<CabinetDoorScript> CabinetDoor;
     Ref<DoorScript> ShedDoor, FemaleVomitDoor;

@@ -17,6 +17,7 @@
 #include "school/student/student_script.h"
 #include "school/student/student_wardrobe.h"
 #include "school/student/suspicion.h"
+#include "school/student/wearing.h"
 
 namespace zv {
 namespace {
@@ -24,17 +25,6 @@ namespace {
 constexpr float kAccidentRepLoss = 10;
 constexpr Color kGasColor{1, 1, 0, 1};
 constexpr Color kWaterColor{0, 1, 1, 1};
-
-void Wear(const StudentScript& student, const StudentOutfit& outfit) {
-    Renderer& body = *student.MyRenderer;
-    const CosmeticScript& looks = *student.Cosmetic;
-    const TexturePtr skin = student.Male ? Numbered(looks.FaceTextures, looks.SkinColor) : looks.FaceTexture;
-    body.SetMesh(outfit.Mesh);
-    for (int slot = 0; slot < body.Materials.Size(); ++slot) {
-        body.Materials[slot].MainTexture = slot == outfit.FaceSlot || slot == outfit.HandsSlot ? skin : outfit.Texture;
-        body.Materials[slot].BlendAmount = 0;
-    }
-}
 
 void WearSatchel(const StudentScript& student, bool worn) {
     student.SatchelCollider->GetNode().SetActive(worn);
@@ -66,6 +56,17 @@ void BlameHerForAccident(StudentScript& student) {
 }
 
 }  // namespace
+
+void Wear(const StudentScript& student, const StudentOutfit& outfit) {
+    Renderer& body = *student.MyRenderer;
+    const CosmeticScript& looks = *student.Cosmetic;
+    const TexturePtr skin = student.Male ? Numbered(looks.FaceTextures, looks.SkinColor) : looks.FaceTexture;
+    body.SetMesh(outfit.Mesh);
+    for (int slot = 0; slot < body.Materials.Size(); ++slot) {
+        body.Materials[slot].MainTexture = slot == outfit.FaceSlot || slot == outfit.HandsSlot ? skin : outfit.Texture;
+        body.Materials[slot].BlendAmount = 0;
+    }
+}
 
 void StudentScript::ChangeSchoolwear() {
     ShowAll(WashSteam, false);

@@ -11,6 +11,7 @@
 #include "school/student/reactions.h"
 #include "school/student/student_script.h"
 #include "school/student/student_wardrobe.h"
+#include "school/student/wearing.h"
 
 namespace zv {
 namespace {
@@ -44,9 +45,8 @@ void StudentScript::AttackOnTitan() {
     MyController->SetRadius(0.015f);
     MyController->SetHeight(0.15f);
     Robe();
-    // A full-cover suit in place of the robe, which gets the giant's textures.
-    MyRenderer->SetMesh(Wardrobe->Costume.Mesh);
-    Pending("StudentScript::WearTitanTextures");
+    // A full-cover suit in place of the robe, in the giant's textures over the student's own face.
+    Wear(*this, Wardrobe->Titan);
 }
 
 void StudentScript::JojoReact() {

@@ -22,6 +22,8 @@ struct StudentWardrobe {
     std::shared_ptr<Texture> GymSocksTexture;
     std::shared_ptr<Texture> WaterTexture, BloodTexture, GasTexture;
     std::shared_ptr<Texture> RedBookTexture, RinakaPhoneTexture;
+    /// The giants' full-cover suit, which the giant egg puts on the students.
+    StudentOutfit Titan;
 };
 
 }  // namespace zv

@@ -21,6 +21,7 @@
 #include "player/prompts/prompt_script.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "player/weapons/weapon_script.h"
+#include "player/zelvire/egg_powers.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_anims.h"
 #include "player/zelvire/zelvire_basics.h"
@@ -69,6 +70,7 @@ void SuccumbToPsychokinesis(StudentScript& student) {
     Facet<ZelvireRig>(zelvire).RagdollPK->Connect(*body.AllRigidbodies[0]);
     Facet<ZelvireHands>(zelvire).Ragdoll = &body.GetNode();
     Facet<ZelvireScreen>(zelvire).PromptBar->Open({.B = "Back"});
+    powers::ShowSansEyes(zelvire, true);
     Facet<ZelvireEggs>(zelvire).PK = true;
     Facet<ZelvireActions>(zelvire).CanMove = false;
 }

@@ -54,6 +54,24 @@ TEST_F(ImageEffectsTest, NeutralEffectsCostNothingAndTheRestShareOnePassInOrder)
     EXPECT_EQ(Stats().Calls, 1);
 }
 
+// Far past its range (a drained atmosphere writes a hundred times as much) a vignette draws as at its strongest: the
+// middle of the picture stays, halfway to the corner stays lit, and the corners are black.
+TEST_F(ImageEffectsTest, AnOverdrivenVignetteDrawsAsItsStrongest) {
+    Node& node = Filled(AddCamera(kZero), {0.5f, 0.5f, 0.5f}).GetNode();
+    auto& vignette = node.Add<Vignette>();
+    vignette.Intensity = vignette.ChromaticAberration = 5;
+    vignette.Blur = 1;
+    const Image strongest = Picture();
+    vignette.Intensity = vignette.ChromaticAberration = 455;
+    vignette.Blur = 91;
+    const Image overdriven = Picture();
+    for (const float at : {0.5f, 0.3f, 0.02f}) {
+        EXPECT_TRUE(Resembles(ColorAt(overdriven, at, at), ColorAt(strongest, at, at), 0.05f)) << at;
+    }
+    EXPECT_TRUE(Resembles(ColorAt(overdriven, 0.5f, 0.5f), {0.5f, 0.5f, 0.5f}, 0.05f));
+    EXPECT_TRUE(Resembles(ColorAt(overdriven, 0.02f, 0.02f), kBlack));
+}
+
 TEST_F(ImageEffectsTest, GlareWhitensAndMotionBlurRemembers) {
     Camera& camera = Filled(AddCamera(kZero), {0.3f, 0.3f, 0.3f});
     Bloom& bloom = camera.GetNode().Add<Bloom>();

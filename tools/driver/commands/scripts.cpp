@@ -1,6 +1,8 @@
-// The players' cutscene scripts that have started in the scene, in the order they started.
+// The players' cutscene scripts that have started in the scene, in the order they started, and whether the game has
+// asked to end.
 
 #include "driver/registry.h"
+#include "engine/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "modding/script/cutscene_module.h"
@@ -19,6 +21,11 @@ const Keyword<Printout> kScripts("scripts", [](Words&) -> Printout {
         }
         return scripts;
     };
+});
+
+// The game has asked to end, as the finale does when a chaser reaches her.
+const Keyword<Condition> kQuit("quit", [](Words&) -> Condition {
+    return [](Driver& driver) { return driver.GetRuntime().QuitRequested(); };
 });
 
 }  // namespace
