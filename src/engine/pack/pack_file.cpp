@@ -19,6 +19,18 @@ bool IsFinite(const Vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+bool IsFinite(const Quat& q) {
+    return std::isfinite(q.w) && IsFinite(Vec3(q.x, q.y, q.z));
+}
+
+// The fewest bytes that one item of each list takes, so that a count can't make room for far more than the file holds.
+constexpr size_t kCountBytes = sizeof(uint32_t);
+constexpr size_t kLeastSubmesh = kCountBytes + sizeof(int32_t) + sizeof(Color);
+constexpr size_t kLeastNode =
+    kCountBytes + sizeof(int32_t) + 2 * sizeof(Vec3) + sizeof(Quat) + sizeof(int32_t) + kCountBytes;
+constexpr size_t kLeastMesh = 4 * kCountBytes;
+constexpr size_t kLeastObject = kCountBytes + sizeof(uint8_t) + kCountBytes + kLeastNode;
+
 void PutMesh(ByteWriter& out, const PackMesh& mesh) {
     out.PutList(mesh.Name);
     out.PutList(mesh.Vertices);
@@ -36,7 +48,7 @@ PackMesh GetMesh(ByteReader& in, size_t textures) {
     in.GetList(mesh.Name);
     in.GetList(mesh.Vertices);
     in.Require(mesh.Vertices.size() <= kPackMostVertices);
-    mesh.Submeshes.resize(in.GetCount());
+    mesh.Submeshes.resize(in.GetCount(kLeastSubmesh));
     for (PackSubmesh& part : mesh.Submeshes) {
         in.GetList(part.Indices);
         part.Texture = in.Get<int32_t>();
@@ -72,9 +84,12 @@ void PutObject(ByteWriter& out, const PackObject& object) {
 PackObject GetObject(ByteReader& in, const std::vector<PackMesh>& meshes) {
     PackObject object;
     in.GetList(object.Name);
-    object.Animated = in.Get<uint8_t>() != 0;
-    object.Nodes.resize(in.GetCount());
-    in.Require(!object.Nodes.empty() && object.Nodes.size() <= kPackMostNodes);
+    const auto animated = in.Get<uint8_t>();
+    in.Require(animated <= 1);
+    object.Animated = animated == 1;
+    const size_t nodes = in.GetCount(kLeastNode);
+    in.Require(nodes > 0 && nodes <= kPackMostNodes);
+    object.Nodes.resize(nodes);
     for (size_t i = 0; i < object.Nodes.size(); ++i) {
         PackNode& node = object.Nodes[i];
         in.GetList(node.Name);
@@ -86,7 +101,7 @@ PackObject GetObject(ByteReader& in, const std::vector<PackMesh>& meshes) {
         in.GetList(node.Bones);
         // Parents come first, so the nodes form one tree with the first at its root.
         in.Require(i == 0 ? node.Parent == -1 : IsIndex(node.Parent, i));
-        in.Require(IsFinite(node.Position) && IsFinite(node.Scale) && std::isfinite(node.Rotation.w));
+        in.Require(IsFinite(node.Position) && IsFinite(node.Scale) && IsFinite(node.Rotation));
         in.Require(node.Mesh == -1 || IsIndex(node.Mesh, meshes.size()));
         for (const int32_t bone : node.Bones) in.Require(IsIndex(bone, object.Nodes.size()));
         const size_t poses = node.Mesh == -1 ? 0 : meshes[node.Mesh].BindPoses.size();
@@ -115,12 +130,12 @@ PackData DecodePack(std::string_view bytes) {
     ByteReader in(bytes, kDamaged);
     in.Require(in.Get<uint32_t>() == kMagic && in.Get<uint32_t>() == kVersion);
     PackData pack;
-    pack.Textures.resize(in.GetCount(sizeof(uint32_t)));
+    pack.Textures.resize(in.GetCount(kCountBytes));
     for (std::string& texture : pack.Textures) in.GetList(texture);
-    pack.Meshes.resize(in.GetCount(sizeof(uint32_t) * 4));
+    pack.Meshes.resize(in.GetCount(kLeastMesh));
     for (PackMesh& mesh : pack.Meshes) mesh = GetMesh(in, pack.Textures.size());
     in.GetList(pack.Clips);
-    pack.Objects.resize(in.GetCount(sizeof(uint32_t) * 3));
+    pack.Objects.resize(in.GetCount(kLeastObject));
     for (PackObject& object : pack.Objects) object = GetObject(in, pack.Meshes);
     in.Require(in.AtEnd());
     return pack;

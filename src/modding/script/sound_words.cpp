@@ -35,22 +35,28 @@ AudioSource& Source(const ScriptLine& line) {
 
 // -- Sounds through the editor.
 
+/// A name inside the sounds' folder: one that is absolute or climbs out fails the line, though the editor ignores a
+/// sound it can't play.
+std::string SoundName(const ScriptLine& line) {
+    return line.File(1);
+}
+
 LineEnd PlaySound(ScriptLine& line) {
-    const std::string& file = line.Text(1);
+    const std::string file = SoundName(line);
     const Vec3 at = line.Object(2).Position();
     Editor(line).PlaySound(file, at.x, at.y, at.z);
     return LineEnd::Advance;
 }
 
 LineEnd PlaySound2(ScriptLine& line) {
-    const std::string& file = line.Text(1);
+    const std::string file = SoundName(line);
     const Vec3 at = line.VectorQ(2);
     Editor(line).PlaySound(file, at.x, at.y, at.z);
     return LineEnd::Advance;
 }
 
 LineEnd PlaySound3(ScriptLine& line) {
-    const std::string& file = line.Text(1);
+    const std::string file = SoundName(line);
     const bool loop = line.Bool(2);
     Node& thing = line.Object(3);
     const float volume = line.FloatQ(4);
@@ -59,7 +65,7 @@ LineEnd PlaySound3(ScriptLine& line) {
 }
 
 LineEnd PlaySound4(ScriptLine& line) {
-    const std::string& file = line.Text(1);
+    const std::string file = SoundName(line);
     const bool loop = line.Bool(2);
     Node& thing = line.Object(3);
     const float volume = line.Float(4);

@@ -126,13 +126,16 @@ TEST_F(SoundWordsTest, LinesOnEmptySlotsAndBadPacksWaitAndChangeNothing) {
     stray_parent.Objects[0].Nodes[1].Parent = 1;
     ASSERT_TRUE(Assets::Write("PoseMode/stray_parent.pack", EncodePack(stray_parent)));
 
+    const size_t her_sources = ZelvireNode().GetAll<AudioSource>().size();
     for (const std::string_view line :
-         {"AudioSource.Play", "AudioSource.volume:1", "Memory.Monitor:AudioSource", "WaitForDownload.MMM",
-          "AudioSource.clip.ToDownload", "DisposeDownload", "AssetPack.LoadAsync:Lantern", "AssetPack.Unload",
-          "NewAsset:Lantern", "AssetPack.CreateFromFile:PoseMode/damaged.pack",
-          "AssetPack.CreateFromFile:PoseMode/wrong_index.pack", "AssetPack.CreateFromFile:PoseMode/stray_parent.pack",
-          "AssetPack.CreateFromFile:../lantern.pack", "AssetPack.CreateFromFile:/PoseMode/lantern.pack",
-          "PlaySound3:jingle.ogg:true:NoSuchThing:1"}) {
+         {"PlaySound:../Sounds/jingle.ogg:ZelvireChan", "PlaySound2:/PoseMode/Sounds/jingle.ogg:0:0:0",
+          "PlaySound3:../../PoseMode/Sounds/jingle.ogg:false:ZelvireChan:1",
+          "PlaySound4:Sounds\\..\\..\\Sounds/jingle.ogg:false:ZelvireChan:1:1", "AudioSource.Play",
+          "AudioSource.volume:1", "Memory.Monitor:AudioSource", "WaitForDownload.MMM", "AudioSource.clip.ToDownload",
+          "DisposeDownload", "AssetPack.LoadAsync:Lantern", "AssetPack.Unload", "NewAsset:Lantern",
+          "AssetPack.CreateFromFile:PoseMode/damaged.pack", "AssetPack.CreateFromFile:PoseMode/wrong_index.pack",
+          "AssetPack.CreateFromFile:PoseMode/stray_parent.pack", "AssetPack.CreateFromFile:../lantern.pack",
+          "AssetPack.CreateFromFile:/PoseMode/lantern.pack", "PlaySound3:jingle.ogg:true:NoSuchThing:1"}) {
         auto& module = RunScript(std::string(line) + "\n", 3);
         EXPECT_EQ(module.CurrentCommand, 0u) << line;
         EXPECT_FALSE(module.bundle) << line;
@@ -140,6 +143,8 @@ TEST_F(SoundWordsTest, LinesOnEmptySlotsAndBadPacksWaitAndChangeNothing) {
         module.Stop();
     }
     EXPECT_FALSE(GetScene().Find("Lantern"));
+    EXPECT_FALSE(GetScene().Find("One shot audio")) << "a sound named from outside its folder played";
+    EXPECT_EQ(ZelvireNode().GetAll<AudioSource>().size(), her_sources);
 
     // A name that the pack lacks leaves nothing to copy, so the copy waits.
     auto& module =
