@@ -178,10 +178,14 @@ TEST_F(PowersTest, TheLiftHoldsTheBodyWhereTheStickPointsUpFirstAndBLetsItGo) {
         EXPECT_EQ(z.PKDir, row.Dir) << row.Vertical << ", " << row.Horizontal;
         EXPECT_EQ(z.RagdollPK->GetNode().LocalPosition(), row.At);
     }
+    InputState::Current().Scripted.Axes[static_cast<size_t>(Axis::Vertical)] = 1;
+    RunFrames(2);
     Press(Button::B);
     EXPECT_FALSE(z.PK);
     EXPECT_TRUE(z.CanMove);
     EXPECT_FALSE(z.SansEyes[0]->IsActive());
+    // Letting go keeps the way she held it: a new lift held up the same way does not slam.
+    EXPECT_EQ(z.PKDir, PKDirType::Up);
 }
 
 TEST_F(PowersTest, PunchesTornadoesAndBonesSpareRavozaOrNotAsEachDoes) {

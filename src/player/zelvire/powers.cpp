@@ -82,7 +82,7 @@ void ReleasePK(ZelvireScript& z) {
     }
     z.Ragdoll = nullptr;
     ShowSansEyes(z, false);
-    z.PKDir = PKDirType::None;
+    // The last way the body was held is kept, so a new lift held the same way does not slam it.
     z.CanMove = true;
     z.PK = false;
 }
