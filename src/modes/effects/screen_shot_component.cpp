@@ -117,10 +117,10 @@ void ScreenShotComponent::TakeScreenshot() {
         LogError("ScreenShotComponent: Cannot access TextureCamera.");
         return;
     }
-    StartRoutine(RenderOffScreen(NextPortraitPath()));
+    StartRoutine(RenderOffScreen());
 }
 
-Routine ScreenShotComponent::RenderOffScreen(std::string path) {
+Routine ScreenShotComponent::RenderOffScreen() {
     Camera& eye = *CameraComponent;
     eye.Target = Texture::RenderTarget(TextureWidth, TextureHeight);
     eye.Orthographic = true;
@@ -134,6 +134,8 @@ Routine ScreenShotComponent::RenderOffScreen(std::string path) {
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) picture.At(x, y).a = 255;
     }
+    // Numbered only now, so that another portrait taken meanwhile keeps its own file.
+    const std::string path = NextPortraitPath();
     if (!Assets::Write(path, picture.EncodePng())) LogError("ScreenShotComponent: {} could not be written.", path);
 }
 

@@ -49,7 +49,7 @@ private:
     void Aim(Node& eye) const;
     void SwitchOrbit(bool on);
     void Restore();
-    Routine RenderOffScreen(std::string path);
+    Routine RenderOffScreen();
 
     /// The frame whose end captures the screen for the present request; 0 when none is waiting.
     int64_t captured_in_ = 0;

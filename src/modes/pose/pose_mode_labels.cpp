@@ -103,6 +103,8 @@ void PoseModeScript::UpdateLabels() {
         HeaderLabel->Text = "Choose Animation";
         // Fewer clips than rows make a short list that never scrolls.
         Limit = std::min(kRows, AnimID);
+        // A place kept from a longer list, another student's or an earlier one, starts this list from its top.
+        if (Offset < 0 || Offset > AnimID - Limit) Offset = 0;
         for (int row = 1; row <= Limit; ++row) {
             Write(row, fmt::format("({}/{}) {}", Offset + row, AnimID, AnimationArray[Offset + row]));
         }

@@ -111,6 +111,20 @@ TEST_F(ScreenUtilitiesTest, AnOffScreenPortraitHasTheTexturesSizeAndNeedsItsCame
               1);
 }
 
+// Two portraits under way at once, off screen and from the display, each keep a file of their own.
+TEST_F(ScreenUtilitiesTest, PortraitsTakenTogetherDoNotOverwriteEachOther) {
+    ScreenShotComponent& tool = AddPortraitTool();
+    RunFrames();
+    tool.TakeScreenshot();
+    tool.TakeScreenshot();
+    ASSERT_TRUE(tool.TakeScreenshotFromDisplay());
+    RunFrames(4);
+    EXPECT_TRUE(Assets::Exists("PackagedAssets/RandomPortrait_1.png"));
+    EXPECT_TRUE(Assets::Exists("PackagedAssets/RandomPortrait_2.png"));
+    EXPECT_TRUE(Assets::Exists("PackagedAssets/RandomPortrait_3.png"));
+    EXPECT_FALSE(tool.StillProcessing);
+}
+
 TEST_F(ScreenUtilitiesTest, TheFadeStaysBetweenClearAndOpaque) {
     auto& fade = GetScene().NewNode("Fade").Add<FadeInOut>();
     RunSeconds(5);

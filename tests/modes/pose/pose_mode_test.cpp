@@ -270,5 +270,18 @@ TEST_F(PoseModeTest, TheAnimationListHoldsEveryClipAndPagesWithinIt) {
     }
 }
 
+// The window keeps its place in the clips when it closes; a shorter list on opening again starts at its top.
+TEST_F(PoseModeTest, AListShorterThanTheKeptPlaceStartsAtItsTop) {
+    PoseModeScript& window = OpenOn(Student(2));
+    const int clips = static_cast<int>(Facet<StudentBody>(Student(2)).CharacterAnimation->ClipNames().size());
+    window.Offset = clips - 15;
+    window.Selected = 4;
+    window.UpdateHighlight();
+    Press(Button::A);
+    ASSERT_TRUE(window.Animating);
+    EXPECT_EQ(window.Offset, 0);
+    EXPECT_EQ(Row(1).substr(0, 3), "(1/");
+}
+
 }  // namespace
 }  // namespace zv
