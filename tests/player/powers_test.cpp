@@ -15,7 +15,12 @@
 #include "player/zelvire/zelvire_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/pieces.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
 #include "school/student/student_wardrobe.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/mission_mode_globals.h"
@@ -38,7 +43,7 @@ protected:
     static void Hold(Button button, bool down) { InputState::Current().Scripted.Buttons.Set(button, down); }
     /// Whether the student was killed by a power, as the police and the hiding places read it.
     static bool KilledByPower(const StudentScript& student) {
-        return !student.Alive() && student.DeathType == DeathType::EasterEgg;
+        return !Facet<StudentMethods>(student).Alive() && Facet<StudentFate>(student).DeathType == DeathType::EasterEgg;
     }
     template <class T>
     std::set<T*> Live() {
@@ -71,7 +76,7 @@ TEST_F(PowersTest, BlasterTapsCycleThroughTheFiveAndTheBeamKnocksOverWhomeverItM
     // The beam spares nobody, Ravoza neither.
     StudentScript& ravoza = Waiting(kRavoza, 7);
     Press(Button::RB);
-    EXPECT_TRUE(RunUntil([&] { return !ravoza.Alive(); }, 2));
+    EXPECT_TRUE(RunUntil([&] { return !Facet<StudentMethods>(ravoza).Alive(); }, 2));
 }
 
 TEST_F(PowersTest, HoldingTheButtonWithTheBoneLookRaisesBonesAboutTenTimesASecondUntilLetGo) {
@@ -104,8 +109,8 @@ TEST_F(PowersTest, IceKillsTheStudentItHitsSoThatTheBodyCountsAsACorpse) {
     StudentScript& victim = Waiting(kVictim, 4);
     Press(Button::RB);
     ASSERT_TRUE(z.Laughing);
-    ASSERT_TRUE(RunUntil([&] { return !victim.Alive(); }, 2));
-    EXPECT_EQ(victim.DeathType, DeathType::EasterEgg);
+    ASSERT_TRUE(RunUntil([&] { return !Facet<StudentMethods>(victim).Alive(); }, 2));
+    EXPECT_EQ(Facet<StudentFate>(victim).DeathType, DeathType::EasterEgg);
     EXPECT_EQ(Police().Corpses, 1);
     EXPECT_EQ(Police().Deaths, 1);
 }
@@ -119,7 +124,7 @@ TEST_F(PowersTest, TheFlameLooksLaughThrowsFireballsFromBothHandsThatSetAStudent
     ASSERT_TRUE(z.Laughing);
     RunFrames(1);
     EXPECT_EQ(Live<MatchTriggerScript>().size(), 2u) << "one from each hand";
-    EXPECT_TRUE(RunUntil([&] { return victim.Burning; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return Facet<StudentMishaps>(victim).Burning; }, 2));
 }
 
 TEST_F(PowersTest, TheFrostWingsBeatBetweenFifteenDegreesEachWayFastestWithLB) {
@@ -156,7 +161,7 @@ TEST_F(PowersTest, TheLiftHoldsTheBodyWhereTheStickPointsUpFirstAndBLetsItGo) {
     z.BadTime();
     StudentScript& victim = Waiting(kVictim, 1);
     RunFrames(2);
-    victim.Prompt->SetFill(kPromptA, 0);
+    Facet<StudentBody>(victim).Prompt->SetFill(kPromptA, 0);
     RunFrames(2);
     ASSERT_TRUE(z.PK);
     EXPECT_FALSE(z.CanMove);
@@ -202,12 +207,12 @@ TEST_F(PowersTest, PunchesTornadoesAndBonesSpareRavozaOrNotAsEachDoes) {
         for (const int id : {kVictim, kRavoza}) {
             Begin({id});
             StudentScript& student = Waiting(id, 3);
-            Instantiate(*(Zelvire().*row.Template), student.Position() + row.Offset);
+            Instantiate(*(Zelvire().*row.Template), Facet<StudentMethods>(student).Position() + row.Offset);
             RunSeconds(1.5f);
             const bool spared = id == kRavoza && row.SparesRavoza;
-            EXPECT_EQ(student.Alive(), spared) << "student " << id << " row " << (&row - kRows);
+            EXPECT_EQ(Facet<StudentMethods>(student).Alive(), spared) << "student " << id << " row " << (&row - kRows);
             if (!spared) {
-                EXPECT_EQ(student.DeathType, DeathType::EasterEgg);
+                EXPECT_EQ(Facet<StudentFate>(student).DeathType, DeathType::EasterEgg);
             }
         }
     }
@@ -217,12 +222,12 @@ TEST_F(PowersTest, APunchBurstStopsReachingAfterItsTimeUnlessItIgnoresTime) {
     for (const bool ignores : {false, true}) {
         Begin();
         StudentScript& victim = Waiting(kVictim, 3);
-        Node& burst = Instantiate(*Zelvire().OnePunch, victim.Position() + Vec3(0, 1, 3));
+        Node& burst = Instantiate(*Zelvire().OnePunch, Facet<StudentMethods>(victim).Position() + Vec3(0, 1, 3));
         burst.Get<FalconPunchScript>()->IgnoreTime = ignores;
         RunSeconds(0.55f);
-        burst.SetPosition(victim.Position() + Vec3(0, 1, -0.4f));
+        burst.SetPosition(Facet<StudentMethods>(victim).Position() + Vec3(0, 1, -0.4f));
         RunFrames(3);
-        EXPECT_EQ(victim.Alive(), !ignores) << "ignoring time " << ignores;
+        EXPECT_EQ(Facet<StudentMethods>(victim).Alive(), !ignores) << "ignoring time " << ignores;
     }
 }
 
@@ -299,13 +304,15 @@ TEST_F(PowersTest, GiantsWearTheGiantsSuitOverTheirOwnFaces) {
     Manager().AttackOnTitan();
     RunFrames(2);
     const StudentScript& giant = Student(kVictim);
-    const StudentOutfit& suit = giant.Wardrobe->Titan;
-    const Renderer& body = *giant.MyRenderer;
+    const StudentOutfit& suit = Facet<StudentBody>(giant).Wardrobe->Titan;
+    const Renderer& body = *Facet<StudentBody>(giant).MyRenderer;
     EXPECT_EQ(body.GetMesh(), suit.Mesh);
     for (int slot = 0; slot < body.Materials.Size(); ++slot) {
         const bool skin = slot == suit.FaceSlot || slot == suit.HandsSlot;
-        const TexturePtr face = giant.Male ? Numbered(giant.Cosmetic->FaceTextures, giant.Cosmetic->SkinColor)
-                                           : giant.Cosmetic->FaceTexture;
+        const TexturePtr face = Facet<StudentIdentity>(giant).Male
+                                    ? Numbered(Facet<StudentBody>(giant).Cosmetic->FaceTextures,
+                                               Facet<StudentBody>(giant).Cosmetic->SkinColor)
+                                    : Facet<StudentBody>(giant).Cosmetic->FaceTexture;
         EXPECT_EQ(body.Materials[slot].MainTexture, skin ? face : suit.Texture) << slot;
     }
 }

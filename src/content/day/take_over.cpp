@@ -17,8 +17,8 @@
 #include "engine/scene/scene.h"
 #include "player/prompts/prompt_script.h"
 #include "player/world/skinned_mesh_updater.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_rig.h"
-#include "player/zelvire/zelvire_script.h"
 #include "school/props/short_lived_script.h"
 
 namespace zv {

@@ -21,6 +21,7 @@
 #include "engine/render/image_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "player/camera/zoom_script.h"
@@ -30,7 +31,9 @@
 #include "player/powers/jokes.h"
 #include "player/powers/stand_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_eggs.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/layers.h"
 #include "school/manager/student_manager_script.h"
 #include "school/props/short_lived_script.h"
@@ -121,18 +124,18 @@ Node& Blaster(Scene& scene, int index) {
 
 void AddBonePowers(Scene& scene, ZelvireScript& z) {
     for (int i = 0; i < static_cast<int>(std::size(kBlasters)); ++i) {
-        if (i == 0) z.BlasterSet.Add(nullptr);
-        z.BlasterSet.Add(Blaster(scene, i));
+        if (i == 0) Facet<ZelvireEggs>(z).BlasterSet.Add(nullptr);
+        Facet<ZelvireEggs>(z).BlasterSet.Add(Blaster(scene, i));
     }
-    z.BlasterClip = "power_blaster";
-    z.Slam = "body_slam";
+    Facet<ZelvireEggs>(z).BlasterClip = "power_blaster";
+    Facet<ZelvireEggs>(z).Slam = "body_slam";
 
     Node& bone = scene.NewTemplate("Bone");
     Shown(bone, "BoneSpike", BoneSpike());
     bone.Add<BoxCollider>(Vec3(0.2f, 1.8f, 0.2f), Vec3(0, 0.9f, 0)).AsTrigger();
     auto& script = bone.Add<BoneScript>();
     script.MyAudio = bone.Add<AudioSource>("power_bone").Playing().At(2, 15);
-    z.Bone = bone;
+    Facet<ZelvireEggs>(z).Bone = bone;
 }
 
 Node& PunchBurst(Scene& scene, std::string_view name, bool falcon, Node& explosion) {
@@ -149,17 +152,17 @@ Node& PunchBurst(Scene& scene, std::string_view name, bool falcon, Node& explosi
 
 Node& AddPunches(Scene& scene, ZelvireScript& z) {
     Node& explosion = Effect(scene, "FalconExplosion", Flash(Color::Hex(0xFF7A2E), 6, 0.35f));
-    z.FalconPunch = PunchBurst(scene, "FalconPunch", true, explosion);
-    z.OnePunch = PunchBurst(scene, "OnePunch", false, explosion);
+    Facet<ZelvireEggs>(z).FalconPunch = PunchBurst(scene, "FalconPunch", true, explosion);
+    Facet<ZelvireEggs>(z).OnePunch = PunchBurst(scene, "OnePunch", false, explosion);
     Node& wind_up = scene.NewTemplate("FalconWindUp");
     ParticleSettings embers = particles::Fire();
     embers.Size = {0.04f, 0.1f};
     embers.Area = Vec3(0.12f);
     wind_up.Add<ParticleSystem>(embers);
     wind_up.Add<ShortLivedScript>().Seconds = 1.1f;
-    z.FalconWindUp = wind_up;
-    z.FalconPunchVoice = "power_falcon_voice";
-    z.OnePunchVoice = "power_punch_voice";
+    Facet<ZelvireEggs>(z).FalconWindUp = wind_up;
+    Facet<ZelvireEggs>(z).FalconPunchVoice = "power_falcon_voice";
+    Facet<ZelvireEggs>(z).OnePunchVoice = "power_punch_voice";
     return explosion;
 }
 
@@ -172,8 +175,8 @@ void AddFrost(Scene& scene, ZelvireScript& z) {
     ice.Add<FlightScript>().Speed = 14;
     ice.Add<CirnoIceAttackScript>().IceExplosion =
         Effect(scene, "IceExplosion", Flash(Color::Hex(0xCFEFF7), 3, 0.12f), 1);
-    z.CirnoIceAttack = ice;
-    z.CirnoIceClip = "power_ice";
+    Facet<ZelvireEggs>(z).CirnoIceAttack = ice;
+    Facet<ZelvireEggs>(z).CirnoIceClip = "power_ice";
 }
 
 void AddWind(Scene& scene, ZelvireScript& z, const Screams& screams) {
@@ -188,11 +191,12 @@ void AddWind(Scene& scene, ZelvireScript& z, const Screams& screams) {
     dust.Area = {1.2f, 0.2f, 1.2f};
     tornado.Add<ParticleSystem>(dust);
     tornado.Add<AudioSource>("power_wind").Playing().At(2, 12);
-    z.TornadoAttack = tornado;
+    Facet<ZelvireEggs>(z).TornadoAttack = tornado;
 }
 
 void AddBlades(ZelvireScript& z, const Screams& screams) {
-    for (const Ref<Collider>& edge : {z.BladeHairCollider1, z.BladeHairCollider2}) {
+    for (const Ref<Collider>& edge :
+         {Facet<ZelvireEggs>(z).BladeHairCollider1, Facet<ZelvireEggs>(z).BladeHairCollider2}) {
         HairBladeScript& blade = *edge->GetNode().Get<HairBladeScript>();
         blade.FemaleBloodyScream = screams.Female;
         blade.MaleBloodyScream = screams.Male;
@@ -207,7 +211,7 @@ void AddFireballs(Scene& scene, ZelvireScript& z) {
     auto& flight = ball.Add<FlightScript>();
     flight.Speed = 12;
     flight.Lifetime = 1.5f;
-    z.Fireball = ball;
+    Facet<ZelvireEggs>(z).Fireball = ball;
 }
 
 /// The fighter's suit: a tall collar and sash over a long coat, in gold and deep teal.
@@ -240,7 +244,7 @@ void AddStandWeapons(SchoolDay& day, StandScript& stand) {
 
 void AddStand(SchoolDay& day, ZelvireScript& z, Node& explosion) {
     Scene& scene = day.GetScene();
-    Node& holder = z.GetNode().AddChild("StandHolder");
+    Node& holder = Facet<Behaviour>(z).GetNode().AddChild("StandHolder");
     auto& stand = holder.Add<StandScript>();
     stand.Zelvire = z;
     Node& model = holder.AddChild("StandModel", {0, 0, -0.5f});
@@ -295,7 +299,7 @@ void AddStand(SchoolDay& day, ZelvireScript& z, Node& explosion) {
             {std::sin(glm::radians(angle)) * 0.9f, 1.55f + std::cos(glm::radians(angle)) * 0.6f, -0.35f}));
     }
     day.Later([&stand, &z] { stand.MotionBlur = Facet<ZelvireScreen>(z).MainCamera->GetNode().Get<MotionBlur>(); });
-    z.Stand = stand;
+    Facet<ZelvireEggs>(z).Stand = stand;
     AddStandWeapons(day, stand);
 }
 

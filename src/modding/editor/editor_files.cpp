@@ -4,13 +4,14 @@
 #include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/storage/assets.h"
 #include "modding/editor/folder_names.h"
 #include "modding/editor/old_edit_script.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/editor/transform_line.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 
 namespace zv {
 namespace {
@@ -145,7 +146,8 @@ void qz_PoseMod::LoadScene(std::string_view FileName) {
 }
 
 void qz_PoseMod::SavePose() {
-    Node& character = Must(EditCharacter ? Ref<Node>(EditCharacter->GetNode()) : nullptr, "student being edited");
+    Node& character =
+        Must(EditCharacter ? Ref<Node>(Facet<Behaviour>(EditCharacter).GetNode()) : nullptr, "student being edited");
     std::string text;
     for (int bone = 0; bone < kPoseLines; ++bone) {
         text += TransformLine::Local(Must(FindBone(character, Bones[bone]), Bones[bone])).Text();
@@ -155,7 +157,8 @@ void qz_PoseMod::SavePose() {
 }
 
 void qz_PoseMod::LoadPose(std::string_view FileName) {
-    Node& character = Must(EditCharacter ? Ref<Node>(EditCharacter->GetNode()) : nullptr, "student being edited");
+    Node& character =
+        Must(EditCharacter ? Ref<Node>(Facet<Behaviour>(EditCharacter).GetNode()) : nullptr, "student being edited");
     const std::vector<std::string> lines = LinesOf(fmt::format("{}{}.txt", kPoses, FileName));
     for (int line = 0; line < std::ssize(lines); ++line) {
         LoadTransform(lines[line], Must(FindBone(character, Bones[line]), Bones[line]));

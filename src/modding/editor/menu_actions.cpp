@@ -8,6 +8,7 @@
 #include "engine/render/image_effects.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/assets.h"
@@ -24,7 +25,12 @@
 #include "player/zelvire/zelvire_screen.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 #include "school/time/clock_script.h"
 #include "state/globals/school_globals.h"
 
@@ -57,8 +63,8 @@ void SelectStudent(qz_PoseMod& editor) {
     const std::vector<StudentScript*> students = EveryStudent(editor.GetScene());
     StudentScript& student = *students.at(editor.CharacterID);
     editor.EditCharacter = student;
-    editor.EditTransform = qz_PoseMod::FindBone(student.GetNode(), editor.Bones[editor.Bone]);
-    editor.EditObjectRef[0] = student.GetNode();
+    editor.EditTransform = qz_PoseMod::FindBone(Facet<Behaviour>(student).GetNode(), editor.Bones[editor.Bone]);
+    editor.EditObjectRef[0] = Facet<Behaviour>(student).GetNode();
     editor.NoCharacterSelected = false;
 }
 
@@ -70,18 +76,18 @@ void SelectSpecial(qz_PoseMod& editor) {
 }
 
 void SelectBone(qz_PoseMod& editor) {
-    editor.EditTransform = qz_PoseMod::FindBone(Edited(editor).GetNode(), editor.Bones[editor.Bone]);
+    editor.EditTransform = qz_PoseMod::FindBone(Facet<Behaviour>(Edited(editor)).GetNode(), editor.Bones[editor.Bone]);
 }
 
 void PlayClip(qz_PoseMod& editor, int clip) {
     StudentScript& student = Edited(editor);
-    Animation& animation = *student.CharacterAnimation;
+    Animation& animation = *Facet<StudentBody>(student).CharacterAnimation;
     const std::vector<std::string> clips = animation.ClipNames();
     if (clip < 0 || clip >= std::ssize(clips)) return;
     animation.Stop();
     editor.AnimName = clips[clip];
     animation.Play(editor.AnimName);
-    Node& body = student.GetNode();
+    Node& body = Facet<Behaviour>(student).GetNode();
     Ref<qz_LoopAnimation> loop = body.Get<qz_LoopAnimation>();
     if (!loop) loop = body.Add<qz_LoopAnimation>();
     loop->LoopAnimation = editor.AnimName;
@@ -92,21 +98,22 @@ void PlayClip(qz_PoseMod& editor, int clip) {
 }
 
 void NextHairstyle(StudentScript& student) {
-    CosmeticScript& looks = *student.Cosmetic;
+    CosmeticScript& looks = *Facet<StudentBody>(student).Cosmetic;
     const Color kept = looks.HairRenderer->GetMaterial().Tint;
-    const Array<Ref<Node>>& styles = student.Male ? looks.MaleHair : looks.FemaleHair;
+    const Array<Ref<Node>>& styles = Facet<StudentIdentity>(student).Male ? looks.MaleHair : looks.FemaleHair;
     styles[looks.Hairstyle]->SetActive(false);
     if (++looks.Hairstyle >= styles.Size()) looks.Hairstyle = kSkippedHairstyle + 1;
     styles[looks.Hairstyle]->SetActive(true);
-    looks.HairRenderer = (student.Male ? looks.MaleHairRenderers : looks.FemaleHairRenderers)[looks.Hairstyle];
+    looks.HairRenderer =
+        (Facet<StudentIdentity>(student).Male ? looks.MaleHairRenderers : looks.FemaleHairRenderers)[looks.Hairstyle];
     looks.HairRenderer->GetMaterial().Tint = kept;
 }
 
 void NextClothes(StudentScript& student) {
-    int wear = static_cast<int>(student.Schoolwear) + 1;
+    int wear = static_cast<int>(Facet<StudentClothes>(student).Schoolwear) + 1;
     if (wear == kSchoolwears) wear = kFirstSchoolwear;
-    student.Schoolwear = static_cast<SchoolwearType>(wear);
-    student.ChangeSchoolwear();
+    Facet<StudentClothes>(student).Schoolwear = static_cast<SchoolwearType>(wear);
+    Facet<StudentMethods>(student).ChangeSchoolwear();
 }
 
 void TextureStep(qz_PoseMod& editor, int slot) {
@@ -127,7 +134,7 @@ void TextureStep(qz_PoseMod& editor, int slot) {
     TexturePtr& texture = slot == 0 ? module->Tex0 : slot == 1 ? module->Tex1 : module->Tex2;
     std::string error;
     if (!texture->Reload(pictures[index], &error)) throw Error("{} can't be put on: {}", pictures[index], error);
-    Edited(editor).MyRenderer->Materials[slot].MainTexture = texture;
+    Facet<StudentBody>(Edited(editor)).MyRenderer->Materials[slot].MainTexture = texture;
 }
 
 void KeyEditing(qz_PoseMod& editor) {
@@ -144,8 +151,8 @@ void ToggleEditMode(qz_PoseMod& editor) {
     bool& held = editor.EditStudents[editor.CharacterID];
     held = !held;
     StudentScript& student = Edited(editor);
-    student.Stop = student.ClubActivity = held;
-    student.Pathfinding->SetEnabled(!held);
+    Facet<StudentDay>(student).Stop = Facet<StudentDay>(student).ClubActivity = held;
+    Facet<StudentBody>(student).Pathfinding->SetEnabled(!held);
 }
 
 void ToggleHud(qz_PoseMod& editor) {
@@ -245,7 +252,7 @@ bool Choose(qz_PoseMod& editor, int page, int line) {
                 editor.Menu = 5;
             }
             if (editor.NoCharacterSelected) return true;
-            if (line == 3) Edited(editor).GetNode().PlaceAt(Facet<Behaviour>(Her(editor)).GetNode());
+            if (line == 3) Facet<Behaviour>(Edited(editor)).GetNode().PlaceAt(Facet<Behaviour>(Her(editor)).GetNode());
             if (line == 4) editor.Menu = 6;
             if (line == 5) editor.Menu = 7;
             return true;
@@ -295,10 +302,11 @@ bool Choose(qz_PoseMod& editor, int page, int line) {
             return line != 5;
         case 11: {
             StudentScript& student = Edited(editor);
-            const int clips = std::ssize(student.CharacterAnimation->ClipNames());
+            const int clips = std::ssize(Facet<StudentBody>(student).CharacterAnimation->ClipNames());
             if (line == 1) {
-                if (const Ref<qz_LoopAnimation> loop = student.GetNode().Get<qz_LoopAnimation>()) loop->Loop = false;
-                student.CharacterAnimation->Stop();
+                if (const Ref<qz_LoopAnimation> loop = Facet<Behaviour>(student).GetNode().Get<qz_LoopAnimation>())
+                    loop->Loop = false;
+                Facet<StudentBody>(student).CharacterAnimation->Stop();
             }
             if (line == 2 && ++editor.Anim > clips) editor.Anim = 0;
             if (line == 3) PlayClip(editor, editor.Anim);

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/assets.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 
 namespace zv::editor {
 namespace {

@@ -6,13 +6,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/material.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "modding/editor/menu_lists.h"
 #include "modding/editor/menu_targets.h"
 #include "modding/editor/pose_mod.h"
 #include "player/zelvire/zelvire_screen.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
+#include "school/student/student_identity.h"
 #include "school/time/clock_script.h"
 #include "state/globals/school_globals.h"
 
@@ -70,11 +73,12 @@ std::vector<std::string> StudentLines(Scene& scene, int first) {
     const std::vector<StudentScript*> students = EveryStudent(scene);
     const int third = first + kShownEntries - 1;
     // The numbered form needs a numbered third student, as the list has always read.
-    const bool numbered = third < std::ssize(students) && students[third]->StudentID != 0;
+    const bool numbered = third < std::ssize(students) && Facet<StudentIdentity>(students[third]).StudentID != 0;
     std::vector<std::string> names;
     for (const StudentScript* student : students) {
-        names.push_back(numbered ? fmt::format("{}- {}", student->StudentID, student->Name)
-                                 : student->GetNode().Name());
+        names.push_back(numbered ? fmt::format("{}- {}", Facet<StudentIdentity>(student).StudentID,
+                                               Facet<StudentIdentity>(student).Name)
+                                 : Facet<Behaviour>(student).GetNode().Name());
     }
     return names;
 }
@@ -83,7 +87,8 @@ void WriteSelectedStudent(qz_PoseMod& editor, Lines& lines) {
     std::string name;
     try {
         const StudentScript& student = Edited(editor);
-        name = student.Name.empty() ? student.GetNode().Name() : student.Name;
+        name = Facet<StudentIdentity>(student).Name.empty() ? Facet<Behaviour>(student).GetNode().Name()
+                                                            : Facet<StudentIdentity>(student).Name;
     } catch (const std::exception&) {
     }
     Write(lines, {"Select a Character", name, "Place Character", "Customize Character", "Edit Pose / Animation"});
@@ -105,7 +110,7 @@ void WriteSelectedObject(qz_PoseMod& editor, Lines& lines) {
 }
 
 void WriteClips(qz_PoseMod& editor, Lines& lines) {
-    const std::vector<std::string> clips = Edited(editor).CharacterAnimation->ClipNames();
+    const std::vector<std::string> clips = Facet<StudentBody>(Edited(editor)).CharacterAnimation->ClipNames();
     lines[0]->Text = "Stop";
     lines[1]->Text = "UP";
     for (int shown = 0; shown < 2; ++shown) {

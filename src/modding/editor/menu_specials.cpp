@@ -8,7 +8,8 @@
 #include "modding/editor/pose_mod.h"
 #include "player/powers/jokes.h"
 #include "school/looks/cosmetic_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 
 namespace zv {
 namespace {
@@ -76,31 +77,31 @@ void qz_PoseMod::SetAccessory() {
     StudentScript& student = *EditCharacter;
     switch (Accessory) {
         case 0:
-            Toggle(student.OccultBook);
+            Toggle(Facet<StudentBody>(student).OccultBook);
             break;
         case 1:
-            Toggle(student.Armband);
+            Toggle(Facet<StudentBody>(student).Armband);
             break;
         case 2:
-            Toggle(student.Bento);
+            Toggle(Facet<StudentBody>(student).Bento);
             break;
         case 3: {
-            const Array<Ref<Node>>& sticks = student.Chopsticks;
+            const Array<Ref<Node>>& sticks = Facet<StudentBody>(student).Chopsticks;
             const bool shown = !sticks[0]->IsActiveSelf();
             for (const Ref<Node>& stick : sticks) stick->SetActive(shown);
             break;
         }
         case 4:
-            Toggle(student.Phone);
+            Toggle(Facet<StudentBody>(student).Phone);
             break;
         case 5:
-            Toggle(student.SmartPhone);
+            Toggle(Facet<StudentBody>(student).SmartPhone);
             break;
         case 6:
-            Toggle(student.Pen);
+            Toggle(Facet<StudentBody>(student).Pen);
             break;
         case 7: {
-            const CosmeticScript& looks = *student.Cosmetic;
+            const CosmeticScript& looks = *Facet<StudentBody>(student).Cosmetic;
             ToggleTogether({looks.LeftStockings[0], looks.RightStockings[0]});
             break;
         }

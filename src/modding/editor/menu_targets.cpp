@@ -9,7 +9,8 @@
 #include "modding/editor/pose_mod.h"
 #include "player/zelvire/zelvire_screen.h"
 #include "school/looks/cosmetic_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "school/time/clock_script.h"
 
 namespace zv::editor {
@@ -38,7 +39,7 @@ ClockScript& Clock(const qz_PoseMod& editor) {
 }
 
 Material& HairMaterial(StudentScript& student) {
-    return student.Cosmetic->HairRenderer->GetMaterial();
+    return Facet<StudentBody>(student).Cosmetic->HairRenderer->GetMaterial();
 }
 
 SelectiveGrayscale& Grayscale(const qz_PoseMod& editor) {

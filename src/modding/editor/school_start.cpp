@@ -1,5 +1,6 @@
 #include "crime/hiding/trash_can_script.h"
 #include "crime/shrine/pray_script.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -11,7 +12,7 @@
 #include "player/zelvire/zelvire_basics.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/staff/delinquent_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 #include "social/schemes/myth_tree_script.h"
 
 namespace zv {
@@ -88,8 +89,8 @@ void qz_PoseMod::SchoolStart() {
         for (const Ref<Label>& label : {Label1, Label2, Label3, Label4, Label5, Label6}) LabelNames.Add(label->Text);
 
         for (StudentScript* student : scene.FindAll<StudentScript>()) {
-            if (student->GetNode().Name().find("TurtleStudent") == std::string::npos) continue;
-            student->GetNode().SetName("TurtleLookTransform");
+            if (Facet<Behaviour>(student).GetNode().Name().find("TurtleStudent") == std::string::npos) continue;
+            Facet<Behaviour>(student).GetNode().SetName("TurtleLookTransform");
             break;
         }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -19,7 +20,7 @@
 #include "modding/script/script_line.h"
 #include "modding/script/skeleton_binding.h"
 #include "player/prompts/prompt_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 
 namespace zv {
 namespace {
@@ -246,7 +247,7 @@ LineEnd SetEditObjectToEditCharacter(ScriptLine& line) {
     Ref<Node>& current = EditorObject(line);
     const Ref<StudentScript>& student = line.Module.mPoseMode->EditCharacter;
     if (!student) FailLine();
-    current = student->GetNode();
+    current = Facet<Behaviour>(student).GetNode();
     return LineEnd::Advance;
 }
 

@@ -15,7 +15,7 @@
 #include "school/doors/door_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/staff/delinquent_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 
 namespace zv {
 namespace {

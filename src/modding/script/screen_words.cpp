@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -25,8 +26,8 @@
 #include "player/demons/demon_script.h"
 #include "player/zelvire/zelvire_egg_looks.h"
 #include "player/zelvire/zelvire_screen.h"
+#include "school/student/student_basics.h"
 #include "school/student/student_body.h"
-#include "school/student/student_script.h"
 
 namespace zv {
 namespace {

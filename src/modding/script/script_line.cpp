@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "modding/script/cutscene_module.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 
 namespace zv {
 namespace {

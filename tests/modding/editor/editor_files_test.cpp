@@ -1,13 +1,14 @@
 #include "engine/core/diagnostics.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/assets.h"
 #include "modding/editor/old_edit_script.h"
 #include "modding/editor/pose_mod.h"
 #include "modding/editor/transform_line.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 #include "support/engine_test.h"
 #include "support/school_test.h"
 
@@ -138,7 +139,7 @@ TEST_F(PoseFileTest, APoseIsSavedFromTheEditedStudentAndLoadedBackOnHerBones) {
     qz_PoseMod& editor = The<qz_PoseMod>();
     StudentScript& student = Student(7);
     editor.EditCharacter = student;
-    Node& body = student.GetNode();
+    Node& body = Facet<Behaviour>(student).GetNode();
     editor.FindBone(body, "LeftForeArm")->SetLocalEulerAngles({0, 0, 40});
     const Quat posed = editor.FindBone(body, "LeftForeArm")->LocalRotation();
     editor.SavePose();

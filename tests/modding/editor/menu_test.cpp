@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/assets.h"
@@ -19,7 +20,8 @@
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "school/staff/delinquent_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
+#include "school/student/student_body.h"
 #include "state/globals/school_globals.h"
 #include "support/school_test.h"
 
@@ -307,17 +309,18 @@ TEST_F(EditorMenuTest, EachAccessoryLineSwitchesWhatItNamesAndScrollsTheList) {
     editor.Accessory = 2;
     editor.ShowMenu(8);
     EXPECT_EQ(Lines()[2], "Chopsticks");
-    const bool sticks = shown(student.Chopsticks[0]), phone = shown(student.Phone);
+    const bool sticks = shown(Facet<StudentBody>(student).Chopsticks[0]),
+               phone = shown(Facet<StudentBody>(student).Phone);
     Choose(3);
     EXPECT_EQ(editor.Accessory, 3) << "the list scrolled by one";
-    EXPECT_NE(shown(student.Chopsticks[0]), sticks);
-    EXPECT_EQ(shown(student.Chopsticks[1]), shown(student.Chopsticks[0]));
-    EXPECT_EQ(shown(student.Phone), phone) << "the chopsticks line leaves the phone alone";
+    EXPECT_NE(shown(Facet<StudentBody>(student).Chopsticks[0]), sticks);
+    EXPECT_EQ(shown(Facet<StudentBody>(student).Chopsticks[1]), shown(Facet<StudentBody>(student).Chopsticks[0]));
+    EXPECT_EQ(shown(Facet<StudentBody>(student).Phone), phone) << "the chopsticks line leaves the phone alone";
     editor.ShowMenu(8);
     EXPECT_EQ(Lines()[2], "Phone");
     Choose(3);
-    EXPECT_NE(shown(student.Phone), phone);
-    EXPECT_NE(shown(student.Chopsticks[0]), sticks) << "the phone line leaves the chopsticks alone";
+    EXPECT_NE(shown(Facet<StudentBody>(student).Phone), phone);
+    EXPECT_NE(shown(Facet<StudentBody>(student).Chopsticks[0]), sticks) << "the phone line leaves the chopsticks alone";
 }
 
 TEST_F(EditorMenuTest, HeldButtonsChangeTheValuesOfTheirPageEveryFrame) {
@@ -404,7 +407,7 @@ TEST_F(EditorMenuTest, AClipPlayedFromItsPageLoopsUntilStopAndATextureStepPutsTh
     Walk({1, 1, 2, 5, 2});
     ASSERT_EQ(editor.Menu, 11);
     StudentScript& student = *editor.EditCharacter;
-    Animation& animation = *student.CharacterAnimation;
+    Animation& animation = *Facet<StudentBody>(student).CharacterAnimation;
     const std::vector<std::string> clips = animation.ClipNames();
     ASSERT_GE(clips.size(), 2u);
     EXPECT_EQ(Lines()[2], clips[0]);
@@ -413,9 +416,10 @@ TEST_F(EditorMenuTest, AClipPlayedFromItsPageLoopsUntilStopAndATextureStepPutsTh
     Choose(4);
     EXPECT_EQ(editor.AnimName, clips[1]);
     EXPECT_TRUE(animation.IsPlaying(clips[1]));
-    const Ref<qz_LoopAnimation> loop = student.GetNode().Get<qz_LoopAnimation>();
+    const Ref<qz_LoopAnimation> loop = Facet<Behaviour>(student).GetNode().Get<qz_LoopAnimation>();
     ASSERT_TRUE(loop);
-    EXPECT_EQ(student.GetNode().GetAll<qz_LoopAnimation>().size(), 1u) << "the second clip uses the same one";
+    EXPECT_EQ(Facet<Behaviour>(student).GetNode().GetAll<qz_LoopAnimation>().size(), 1u)
+        << "the second clip uses the same one";
     EXPECT_TRUE(loop->Loop);
     EXPECT_EQ(loop->LoopAnimation, clips[1]);
     EXPECT_EQ(loop->ThisCharacter.Get(), &student);
@@ -433,17 +437,19 @@ TEST_F(EditorMenuTest, AClipPlayedFromItsPageLoopsUntilStopAndATextureStepPutsTh
     Choose(7);
     Walk({4, 5});
     ASSERT_EQ(editor.Menu, 26);
-    editor.EditObjectRef[0] = student.GetNode();
+    editor.EditObjectRef[0] = Facet<Behaviour>(student).GetNode();
     Choose(2);
     EXPECT_EQ(editor.Tex1i, 0);
-    const std::vector<qz_TextureModule*> modules = student.GetNode().GetAllInChildren<qz_TextureModule>();
+    const std::vector<qz_TextureModule*> modules =
+        Facet<Behaviour>(student).GetNode().GetAllInChildren<qz_TextureModule>();
     ASSERT_EQ(modules.size(), 1u);
-    const TexturePtr& put = student.MyRenderer->Materials[1].MainTexture;
+    const TexturePtr& put = Facet<StudentBody>(student).MyRenderer->Materials[1].MainTexture;
     EXPECT_EQ(put, modules[0]->Tex1);
     EXPECT_EQ(put->Width(), 3);
     EXPECT_EQ(put->Height(), 5);
     Choose(1);
-    EXPECT_EQ(student.GetNode().GetAllInChildren<qz_TextureModule>().size(), 1u) << "the module is found again";
+    EXPECT_EQ(Facet<Behaviour>(student).GetNode().GetAllInChildren<qz_TextureModule>().size(), 1u)
+        << "the module is found again";
 }
 
 TEST_F(EditorMenuTest, BringingOutASpecialShowsItsFigureAndDazIdozLeavesHisMusicOff) {

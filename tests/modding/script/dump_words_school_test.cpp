@@ -11,9 +11,9 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/storage.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_rig.h"
-#include "player/zelvire/zelvire_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 #include "support/script_school_test.h"
 
 namespace zv {

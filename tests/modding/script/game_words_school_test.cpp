@@ -7,6 +7,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/image_effects.h"
 #include "engine/runtime.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
@@ -20,14 +21,14 @@
 #include "modding/editor/old_edit_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_screen.h"
-#include "player/zelvire/zelvire_script.h"
 #include "player/zelvire/zelvire_state.h"
 #include "school/audio/jukebox_script.h"
 #include "school/doors/door_script.h"
 #include "school/staff/delinquent_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_basics.h"
 #include "support/script_school_test.h"
 
 namespace zv {
@@ -63,7 +64,7 @@ TEST_F(GameWordsSchoolTest, EveryWordActsOnTheSchool) {
     EnterSchoolWithEditor();
     ASSERT_TRUE(Assets::Write("PoseMode/Cutscenes/other.txt", "Wait:100\n"));
     qz_PoseMod& editor = Editor();
-    Node& her = Zelvire().GetNode();
+    Node& her = Facet<Behaviour>(Zelvire()).GetNode();
     JukeboxScript& jukebox = The<JukeboxScript>();
     const float old_volume = jukebox.Volume;
     DoorScript& door = SomeDoor();
@@ -207,7 +208,7 @@ TEST_F(GameWordsSchoolTest, DoorsMatchToThreeDecimals) {
 TEST_F(GameWordsSchoolTest, FailingLinesWaitAndStoreNothing) {
     EnterSchoolWithEditor();
     Prefs::SetFloat("SchoolAtmosphere", 0.8f);
-    const size_t scripts = Zelvire().GetNode().GetAll<qz_CutsceneModule>().size();
+    const size_t scripts = Facet<Behaviour>(Zelvire()).GetNode().GetAll<qz_CutsceneModule>().size();
     Waits("StartCutscene:missing");
     Waits("StartCutscene:../outside");
     Waits("PhoneIconEnabled:99");
@@ -215,9 +216,9 @@ TEST_F(GameWordsSchoolTest, FailingLinesWaitAndStoreNothing) {
     Waits("SaveScene:../../escape");
     Waits("Key:g:other:maybe");
     Waits("AtTimeStartEvent:late:other");
-    EXPECT_EQ(Zelvire().GetNode().GetAll<qz_CutsceneModule>().size(), scripts + 7);
-    EXPECT_FALSE(Zelvire().GetNode().Get<qz_Key>());
-    EXPECT_FALSE(Zelvire().GetNode().Get<qz_CustomEvent>());
+    EXPECT_EQ(Facet<Behaviour>(Zelvire()).GetNode().GetAll<qz_CutsceneModule>().size(), scripts + 7);
+    EXPECT_FALSE(Facet<Behaviour>(Zelvire()).GetNode().Get<qz_Key>());
+    EXPECT_FALSE(Facet<Behaviour>(Zelvire()).GetNode().Get<qz_CustomEvent>());
 
     // Where no shrine is bound, every bound word waits, and the atmosphere is lowered by none of the retries.
     const Ref<PrayScript> shrine = Editor().Turtle;
@@ -246,7 +247,7 @@ TEST_F(GameWordsSchoolTest, FinalStartsTheFinaleInTheSchool) {
     Prefs::SetFloat("SchoolAtmosphere", 1);
     qz_CutsceneModule& module = RunScript("LoadLevel:Final", 4);
     EXPECT_EQ(module.CurrentCommand, 0u);
-    EXPECT_FALSE(Zelvire().GetNode().Get<qz_>());
+    EXPECT_FALSE(Facet<Behaviour>(Zelvire()).GetNode().Get<qz_>());
     EXPECT_EQ(spheres(), 0);
     EXPECT_EQ(Prefs::GetFloat("SchoolAtmosphere"), 1);
 
@@ -254,7 +255,7 @@ TEST_F(GameWordsSchoolTest, FinalStartsTheFinaleInTheSchool) {
     RunFrames(2);
     EXPECT_TRUE(Completed(module));
     EXPECT_EQ(GetScene().Name(), "SchoolScene");
-    EXPECT_EQ(Zelvire().GetNode().GetAll<qz_>().size(), 1u);
+    EXPECT_EQ(Facet<Behaviour>(Zelvire()).GetNode().GetAll<qz_>().size(), 1u);
     EXPECT_EQ(spheres(), qz_::kSpheres);
     EXPECT_EQ(Prefs::GetFloat("SchoolAtmosphere"), -90);
     EXPECT_GE(Facet<ZelvireScreen>(Zelvire()).SelectGrayscale->Desaturation, 1);
@@ -268,7 +269,7 @@ TEST_F(GameWordsSchoolTest, FinalStartsTheFinaleInTheSchool) {
     // The drained atmosphere outlives the scene.
     EnterSchoolWithEditor();
     EXPECT_EQ(Prefs::GetFloat("SchoolAtmosphere"), -90);
-    EXPECT_FALSE(Zelvire().GetNode().Get<qz_>());
+    EXPECT_FALSE(Facet<Behaviour>(Zelvire()).GetNode().Get<qz_>());
 }
 
 // The finale's chasers close in at five units a second and end the game strictly inside one unit; the spheres hold
@@ -276,18 +277,18 @@ TEST_F(GameWordsSchoolTest, FinalStartsTheFinaleInTheSchool) {
 TEST_F(GameWordsSchoolTest, ChasersEndTheGameWhenTheyReachHer) {
     EnterSchoolWithEditor();
     RunsThrough("LoadLevel:Final");
-    qz_& finale = *Zelvire().GetNode().Get<qz_>();
+    qz_& finale = *Facet<Behaviour>(Zelvire()).GetNode().Get<qz_>();
     const Vec3 sphere_at = finale.Spheres[0]->Position();
     Node& chaser = *GetScene().Find("FlameDemon");
-    const Vec3 her = Zelvire().GetNode().Position();
+    const Vec3 her = Facet<Behaviour>(Zelvire()).GetNode().Position();
     for (const char* other : {"ArmDemon", "Enchantress"}) GetScene().Find(other)->SetActive(false);
     chaser.SetPosition(her + Vec3(0, 0, 30));
     RunSeconds(1);
-    EXPECT_NEAR(Distance(chaser.Position(), Zelvire().GetNode().Position()), 25, 0.2f);
+    EXPECT_NEAR(Distance(chaser.Position(), Facet<Behaviour>(Zelvire()).GetNode().Position()), 25, 0.2f);
     EXPECT_FALSE(GetRuntime().QuitRequested());
     EXPECT_EQ(finale.Spheres[0]->Position(), sphere_at);
     EXPECT_TRUE(RunUntil([&] { return GetRuntime().QuitRequested(); }, 10));
-    EXPECT_LT(Distance(chaser.Position(), Zelvire().GetNode().Position()), kFinaleReach);
+    EXPECT_LT(Distance(chaser.Position(), Facet<Behaviour>(Zelvire()).GetNode().Position()), kFinaleReach);
     GetRuntime().CancelQuit();
     RunSeconds(5);
     EXPECT_NE(finale.Spheres[0]->Position(), sphere_at);
@@ -303,7 +304,7 @@ TEST_F(GameWordsSchoolTest, AProjectileDriftsAndEndsTheGameNearHer) {
     Node& chaser = *GetScene().Find("Hell");
     auto& thrower = chaser.Add<qz_rekt>();
     thrower.Original_AttackEffect = template_node;
-    const Vec3 her = Zelvire().GetNode().Position();
+    const Vec3 her = Facet<Behaviour>(Zelvire()).GetNode().Position();
     chaser.SetPosition(her + Vec3(3, 0, -30.5f));
     thrower.Attack();
     Node& spark = *thrower.AttackEffect;

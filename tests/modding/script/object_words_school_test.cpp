@@ -5,13 +5,14 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/label.h"
 #include "home/phone/debug_menu_script.h"
 #include "modding/components/loop_animation.h"
 #include "modding/editor/old_edit_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_clips.h"
 #include "support/script_school_test.h"
@@ -66,7 +67,7 @@ TEST_F(ObjectWordsSchoolTest, EveryWordActsOnTheSchool) {
     StudentClips& clips = Facet<StudentClips>(Student(17));
     ASSERT_TRUE(Assets::Write("PoseMode/Poses/Nod.txt",
                               "Head/0.000/0.000/0.000/1.000/2.000/2.000/2.000/0.000/0.250/0.000\r\n"));
-    const Vec3 zel_at = Zelvire().GetNode().Position();
+    const Vec3 zel_at = Facet<Behaviour>(Zelvire()).GetNode().Position();
     qz_LoopAnimation& marker = StudentPart("Character").Add<qz_LoopAnimation>();
     const Animation& figure = *Facet<StudentBody>(Student(17)).CharacterAnimation;
 
@@ -221,7 +222,8 @@ TEST_F(ObjectWordsSchoolTest, EveryWordActsOnTheSchool) {
         {"Prompt.Enabled:Rat Poison:true\nIgnoreCol:ZelvireChan:ShowerStool\n",
          [&](auto&) {
              EXPECT_TRUE(poison.Get<PromptScript>()->IsEnabled());
-             EXPECT_TRUE(Zelvire().GetNode().Get<Collider>()->Ignores(*Named("ShowerStool").Get<Collider>()));
+             EXPECT_TRUE(
+                 Facet<Behaviour>(Zelvire()).GetNode().Get<Collider>()->Ignores(*Named("ShowerStool").Get<Collider>()));
          }},
         {"MeshColor:Ball Twin:1:0:0\nRendererColor:Ball Turned:0:1:0\nSkinnedMeshColor:Vovov Body:0:0:1\n",
          [&](auto&) {
@@ -254,12 +256,13 @@ TEST_F(ObjectWordsSchoolTest, EveryWordActsOnTheSchool) {
     EXPECT_FALSE(walk.OneFrame);
     RunFrames(70);
     EXPECT_TRUE(Completed(walk));
-    const float walked = Zelvire().GetNode().Position().x - zel_at.x;
+    const float walked = Facet<Behaviour>(Zelvire()).GetNode().Position().x - zel_at.x;
     EXPECT_GT(walked, 2.0f);
     EXPECT_LT(walked, 2.0f + 2 * Time::kStepLength);
-    const float z = Zelvire().GetNode().Position().z;
+    const float z = Facet<Behaviour>(Zelvire()).GetNode().Position().z;
     EXPECT_TRUE(Completed(RunScript("RefMoveSomething:ZelvireChan:Arrow:0.5:1\n", 40)));
-    EXPECT_NEAR(Zelvire().GetNode().Position().z - z, 0.5f * arrow.Position().z, 2 * Time::kStepLength * 2);
+    EXPECT_NEAR(Facet<Behaviour>(Zelvire()).GetNode().Position().z - z, 0.5f * arrow.Position().z,
+                2 * Time::kStepLength * 2);
 }
 
 // A line that can't be done waits on its own line, retried every frame, and what it would have moved stays put; an

@@ -8,15 +8,16 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/scene/behaviour.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "modding/components/gui_image.h"
 #include "modding/components/loop_animation.h"
 #include "player/demons/demon_script.h"
+#include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_egg_looks.h"
 #include "player/zelvire/zelvire_screen.h"
-#include "player/zelvire/zelvire_script.h"
 #include "school/student/student_body.h"
 #include "support/script_school_test.h"
 
@@ -48,7 +49,7 @@ protected:
     }
     std::vector<qz_GuiImage*> Pictures(std::string_view id) {
         std::vector<qz_GuiImage*> found;
-        for (qz_GuiImage* picture : Zelvire().GetNode().GetAll<qz_GuiImage>()) {
+        for (qz_GuiImage* picture : Facet<Behaviour>(Zelvire()).GetNode().GetAll<qz_GuiImage>()) {
             if (picture->ID == id) found.push_back(picture);
         }
         return found;
@@ -271,7 +272,7 @@ TEST_F(ScreenWordsSchoolTest, ALineThatCannotBeDoneWaitsAndAddsNothing) {
         EXPECT_NE(Editor().Subtitle->Text, "ran on");
         module.Stop();
     }
-    EXPECT_TRUE(Zelvire().GetNode().GetAll<qz_GuiImage>().empty());
+    EXPECT_TRUE(Facet<Behaviour>(Zelvire()).GetNode().GetAll<qz_GuiImage>().empty());
 
     // Tried again every frame, the line goes on once the player's file is there.
     auto& late = RunScript("DisplayImage:Pictures/late.png:0:0:10:10:late\n", 3);
@@ -279,7 +280,8 @@ TEST_F(ScreenWordsSchoolTest, ALineThatCannotBeDoneWaitsAndAddsNothing) {
     WritePicture("Pictures/late.png", Image(2, 2, kBlue));
     RunFrames(1);
     EXPECT_TRUE(Completed(late));
-    EXPECT_EQ(Zelvire().GetNode().GetAll<qz_GuiImage>().size(), 1u) << "one picture for all the tries";
+    EXPECT_EQ(Facet<Behaviour>(Zelvire()).GetNode().GetAll<qz_GuiImage>().size(), 1u)
+        << "one picture for all the tries";
 
     // With no shrine bound, her route is closed; the dark screen needs no protagonist.
     const Ref<PrayScript> shrine = Editor().Turtle;

@@ -5,12 +5,15 @@
 #include "engine/navigation/mover.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "modding/components/loop_animation.h"
 #include "modding/components/texture_manager_script.h"
 #include "modding/script/people_rows.h"
 #include "player/camera/outline_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_egg_looks.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/staff/delinquent_script.h"
 #include "school/student/student_script.h"
@@ -52,7 +55,7 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
     GetScene()
         .FindFirst<DelinquentScript>(Search::All)
         ->CharacterAnimation->AddClip(Library("f02_walk_00"), "DelinquentOnly");
-    her.CharacterAnimation->AddClip(Library("f02_idle_00"), "HerOnly");
+    Facet<ZelvireRig>(her).CharacterAnimation->AddClip(Library("f02_idle_00"), "HerOnly");
     Node& packed = GetScene().NewNode("Packed");
     packed.Add<Animation>().AddClip(Library("f02_newSprint_00"), "PackedOnly");
     const TexturePtr sheet = Sheet();
@@ -67,7 +70,7 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
         EXPECT_EQ(texture->Read().Pixels()[1], sheet->Read().Pixels()[1]);
     };
     int dying_id = 0;
-    Node* const long_hair_parent = her.Hairstyles[3]->Parent();
+    Node* const long_hair_parent = Facet<ZelvireRig>(her).Hairstyles[3]->Parent();
     const auto near = [](const Vec3& a, const Vec3& b) {
         EXPECT_LT(Distance(a, b), 1e-4f) << a.x << " " << a.y << " " << a.z;
     };
@@ -137,7 +140,8 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
          [&] {
              EXPECT_FALSE(boy.Indoors);
              EXPECT_EQ(boy.Phase, 3);
-             EXPECT_EQ(Editor().BoundProtagonist()->GetNode().GetAll<qz_CutsceneModule>().back()->Stud, &boy);
+             EXPECT_EQ(Facet<Behaviour>(Editor().BoundProtagonist()).GetNode().GetAll<qz_CutsceneModule>().back()->Stud,
+                       &boy);
          },
          [&](qz_CutsceneModule&) { boy.Phase = 3; }},
         {"ChangeShoes2:" + b,
@@ -166,10 +170,10 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
          }},
         {"DoStudAccessory:" + g + ":1:true",
          [&] {
-             Node& hat = *her.ClubAccessories[1];
+             Node& hat = *Facet<ZelvireRig>(her).ClubAccessories[1];
              EXPECT_EQ(hat.Parent(), &head);
              EXPECT_TRUE(hat.IsActiveSelf());
-             EXPECT_EQ(hat.Layer(), her.Character->Layer());
+             EXPECT_EQ(hat.Layer(), Facet<ZelvireRig>(her).Character->Layer());
          }},
         {"HairStyle:" + g + ":4",
          [&] {
@@ -201,25 +205,27 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
         {"DoStudHair2:" + g + ":BobHair",
          [&] {
              EXPECT_TRUE(head.Find("BobHair"));
-             EXPECT_FALSE(her.Hairstyles[2]);
+             EXPECT_FALSE(Facet<ZelvireRig>(her).Hairstyles[2]);
          }},
         {"DoStudHair3:ScriptProp:" + g,
          [&] {
              EXPECT_EQ(prop.Parent(), &head);
              EXPECT_EQ(prop.LocalPosition(), Vec3(0, 0.2f, 0));
-             EXPECT_EQ(prop.Layer(), her.Character->Layer());
-             EXPECT_EQ(Editor().BoundProtagonist()->GetNode().GetAll<qz_CutsceneModule>().back()->EditObject, &prop);
+             EXPECT_EQ(prop.Layer(), Facet<ZelvireRig>(her).Character->Layer());
+             EXPECT_EQ(
+                 Facet<Behaviour>(Editor().BoundProtagonist()).GetNode().GetAll<qz_CutsceneModule>().back()->EditObject,
+                 &prop);
          }},
         {"DeliStudHair:ScriptProp2:" + b, [&] { EXPECT_EQ(prop2.Parent(), boy.Head); }},
         {"HairFromZelTo:" + g + ":LongHair",
          [&] {
              EXPECT_TRUE(head.Find("LongHair(Clone)"));
-             EXPECT_EQ(her.Hairstyles[3]->Parent(), long_hair_parent);
+             EXPECT_EQ(Facet<ZelvireRig>(her).Hairstyles[3]->Parent(), long_hair_parent);
          }},
         {"HairFromZelTo2:" + g + ":PixieHair:LentPixie", [&] { EXPECT_TRUE(head.Find("LentPixie")); }},
         {"StudCostume:" + b,
          [&] {
-             EXPECT_EQ(boy.MyRenderer->GetMesh(), her.CostumeMesh);
+             EXPECT_EQ(boy.MyRenderer->GetMesh(), Facet<ZelvireEggLooks>(her).CostumeMesh);
              EXPECT_EQ(boy.MyRenderer->GetMaterial(0).MainTexture, boy.Cosmetic->FaceTexture);
          }},
         {"StudTex2:" + g,
@@ -311,7 +317,7 @@ TEST_F(StudentWordsSchoolTest, LinesThatCannotCompleteWaitAndChangeNothing) {
         {"DoStudHair3:" + g + ":" + g, nothing,
          [&] {
              EXPECT_EQ(girl.GetNode().Parent(), parent);
-             EXPECT_FALSE(Zelvire().GetNode().GetAll<qz_CutsceneModule>().back()->EditObject);
+             EXPECT_FALSE(Facet<Behaviour>(Zelvire()).GetNode().GetAll<qz_CutsceneModule>().back()->EditObject);
          }},
         {"StudTex2:" + g, nothing, [&] { EXPECT_EQ(girl.Cosmetic->UniformTexture, uniform); }},
         // The merge needs a school-sized sheet below.
