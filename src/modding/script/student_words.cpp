@@ -136,33 +136,24 @@ LineEnd CharacterGetDestinations(ScriptLine& line) {
     return LineEnd::Advance;
 }
 
-LineEnd ChangeDestinationLocation(ScriptLine& line) {
+using SpotSetter = Node& (Node::*)(const Vec3&);
+
+/// "ChangeDestinationLocation" and "ChangeDestinationRotation": the spot of that block.
+template <SpotSetter Set>
+LineEnd ChangeDestination(ScriptLine& line) {
     StudentScript& student = line.Student(1);
     const int index = line.IntQ(2);
-    const Vec3 place = line.VectorQ(3);
-    Spot(student, index).SetPosition(place);
+    const Vec3 value = line.VectorQ(3);
+    (Spot(student, index).*Set)(value);
     return LineEnd::Advance;
 }
 
-LineEnd ChangeDestinationRotation(ScriptLine& line) {
+/// The same for the spot of the student's present block.
+template <SpotSetter Set>
+LineEnd ChangeCurrentDestination(ScriptLine& line) {
     StudentScript& student = line.Student(1);
-    const int index = line.IntQ(2);
-    const Vec3 angles = line.VectorQ(3);
-    Spot(student, index).SetEulerAngles(angles);
-    return LineEnd::Advance;
-}
-
-LineEnd ChangeCurrentDestinationLocation(ScriptLine& line) {
-    StudentScript& student = line.Student(1);
-    const Vec3 place = line.VectorQ(2);
-    Spot(student, Facet<StudentDay>(student).Phase).SetPosition(place);
-    return LineEnd::Advance;
-}
-
-LineEnd ChangeCurrentDestinationRotation(ScriptLine& line) {
-    StudentScript& student = line.Student(1);
-    const Vec3 angles = line.VectorQ(2);
-    Spot(student, Facet<StudentDay>(student).Phase).SetEulerAngles(angles);
+    const Vec3 value = line.VectorQ(2);
+    (Spot(student, Facet<StudentDay>(student).Phase).*Set)(value);
     return LineEnd::Advance;
 }
 
@@ -267,13 +258,13 @@ constexpr std::array kWords{
                "How fast that walker (a student, or anything that walks) goes, in metres a second."},
     ScriptWord{"CharacterGetDestinations", CharacterGetDestinations, "student",
                "The student takes its spots afresh from its schedule."},
-    ScriptWord{"ChangeDestinationLocation", ChangeDestinationLocation, "student:block:x:y:z",
+    ScriptWord{"ChangeDestinationLocation", ChangeDestination<&Node::SetPosition>, "student:block:x:y:z",
                "Moves the student's spot for that schedule block to that point."},
-    ScriptWord{"ChangeDestinationRotation", ChangeDestinationRotation, "student:block:x:y:z",
+    ScriptWord{"ChangeDestinationRotation", ChangeDestination<&Node::SetEulerAngles>, "student:block:x:y:z",
                "Turns the student's spot for that schedule block to those angles."},
-    ScriptWord{"ChangeCurrentDestinationLocation", ChangeCurrentDestinationLocation, "student:x:y:z",
+    ScriptWord{"ChangeCurrentDestinationLocation", ChangeCurrentDestination<&Node::SetPosition>, "student:x:y:z",
                "Moves the spot of the student's present block to that point."},
-    ScriptWord{"ChangeCurrentDestinationRotation", ChangeCurrentDestinationRotation, "student:x:y:z",
+    ScriptWord{"ChangeCurrentDestinationRotation", ChangeCurrentDestination<&Node::SetEulerAngles>, "student:x:y:z",
                "Turns the spot of the student's present block to those angles."},
     ScriptWord{"ChangeShoes", ChangeShoes, "student",
                "Before its morning, the student is in indoor shoes at once and heads for its morning spot; it "
