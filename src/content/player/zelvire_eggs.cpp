@@ -43,6 +43,20 @@ Dyes Suit(Cloth top, Cloth bottom, uint32_t collar, uint32_t tie, uint32_t leggi
             .Shoes = shoes};
 }
 
+/// Collar, tie and trim of one colour, as most of the costumes have them.
+Dyes Trimmed(Cloth top, Cloth sleeve, Cloth bottom, uint32_t trim, uint32_t leggings, uint32_t shoes,
+             uint32_t cuff = Dyes{}.Cuff) {
+    return {.Top = top,
+            .Sleeve = sleeve,
+            .Bottom = bottom,
+            .Collar = trim,
+            .Tie = trim,
+            .Trim = trim,
+            .Cuff = cuff,
+            .Leggings = leggings,
+            .Shoes = shoes};
+}
+
 TexturePtr Clothes(const std::string& name, const Dyes& dyes, const std::function<void(Image&)>& paint = {}) {
     return PaintedTexture(name, &dyes, 0, paint);
 }
@@ -169,15 +183,8 @@ void StockTextures(ZelvireEggLooks& eggs) {
                                                 .Leggings = kPaper,
                                                 .Shoes = 0x4B2F22});
     eggs.GaloArms = Clothes("BlazeSleeves",
-                            {.Top = {kVermilion, HemStripe, kGold},
-                             .Sleeve = {kBandage, Stripes, 0xD6CDB4},
-                             .Bottom = {kJet, SideStripe, kGold},
-                             .Collar = kGold,
-                             .Tie = kGold,
-                             .Trim = kGold,
-                             .Cuff = kBandage,
-                             .Leggings = kJet,
-                             .Shoes = kJet},
+                            Trimmed({kVermilion, HemStripe, kGold}, {kBandage, Stripes, 0xD6CDB4},
+                                    {kJet, SideStripe, kGold}, kGold, kJet, kJet, kBandage),
                             gloves(kBandage));
     eggs.GaloFace = Face(
         "BlazeFace", 0xF1CFAE,
@@ -193,59 +200,26 @@ void StockTextures(ZelvireEggLooks& eggs) {
             return Ring(at - Vec2(0, -0.015f), {0.04f, 0.02f});
         },
         kJet);
-    eggs.FalconBody = Clothes("RacerSuit",
-                              {.Top = {kTeal, SideStripe, kGold},
-                               .Sleeve = {kTeal},
-                               .Bottom = {kTeal, SideStripe, kGold},
-                               .Collar = kGold,
-                               .Tie = kGold,
-                               .Trim = kGold,
-                               .Leggings = kTeal,
-                               .Shoes = kGold},
-                              gloves(kChalk));
+    eggs.FalconBody = Clothes(
+        "RacerSuit", Trimmed({kTeal, SideStripe, kGold}, {kTeal}, {kTeal, SideStripe, kGold}, kGold, kTeal, kGold),
+        gloves(kChalk));
     eggs.FalconFace = Face("RacerFace", 0xEBC5A1);
-    eggs.XBody = Clothes("OneEyeSuit", {.Top = {kPlum, SideStripe, kBlossom},
-                                        .Sleeve = {kPlum},
-                                        .Bottom = {kPlum, HemStripe, kBlossom},
-                                        .Collar = kBlossom,
-                                        .Tie = kBlossom,
-                                        .Trim = kBlossom,
-                                        .Leggings = kPlum,
-                                        .Shoes = kJet});
+    eggs.XBody = Clothes("OneEyeSuit", Trimmed({kPlum, SideStripe, kBlossom}, {kPlum}, {kPlum, HemStripe, kBlossom},
+                                               kBlossom, kPlum, kJet));
     eggs.XFace = Face("OneEyeFace", 0xF6DCCB);
-    eggs.SaitamaSuit = Clothes("PlainHero",
-                               {.Top = {kTeal},
-                                .Sleeve = {kTeal},
-                                .Bottom = {kTeal, SideStripe, kGold},
-                                .Collar = kGold,
-                                .Tie = kGold,
-                                .Trim = kGold,
-                                .Leggings = kTeal,
-                                .Shoes = kVermilion},
-                               gloves(kVermilion));
-    eggs.SansTexture = Clothes("JesterJersey",
-                               {.Top = {kPlum, Diamonds, kGold},
-                                .Sleeve = {kPlum, Stripes, kGold},
-                                .Bottom = {kJet, SideStripe, kGold},
-                                .Collar = kGold,
-                                .Tie = kGold,
-                                .Trim = kGold,
-                                .Leggings = kJet,
-                                .Shoes = kGold},
-                               FacePaint(kChalk, [](Vec2 at) {
-                                   return Ring(at, {0.045f, 0.04f});
-                               }));
+    eggs.SaitamaSuit =
+        Clothes("PlainHero", Trimmed({kTeal}, {kTeal}, {kTeal, SideStripe, kGold}, kGold, kTeal, kVermilion),
+                gloves(kVermilion));
+    eggs.SansTexture = Clothes(
+        "JesterJersey",
+        Trimmed({kPlum, Diamonds, kGold}, {kPlum, Stripes, kGold}, {kJet, SideStripe, kGold}, kGold, kJet, kGold),
+        FacePaint(kChalk, [](Vec2 at) {
+            return Ring(at, {0.045f, 0.04f});
+        }));
     eggs.SansFace = Face("JesterFace", kChalk, [](Vec2 at) { return Ring(at, {0.045f, 0.04f}); });
     eggs.CyborgBody = Clothes("ShinobiSuit",
-                              {.Top = {kSteel, FrontPanel, 0x8E99AA},
-                               .Sleeve = {kSteel, SideStripe, kTeal},
-                               .Bottom = {kSteel, SideStripe, kTeal},
-                               .Collar = kTeal,
-                               .Tie = kTeal,
-                               .Trim = kTeal,
-                               .Cuff = kSteel,
-                               .Leggings = 0x8E99AA,
-                               .Shoes = kJet},
+                              Trimmed({kSteel, FrontPanel, 0x8E99AA}, {kSteel, SideStripe, kTeal},
+                                      {kSteel, SideStripe, kTeal}, kTeal, 0x8E99AA, kJet, kSteel),
                               FacePaint(0xF2DCCF));
     eggs.CyborgFace = Face("ShinobiFace", 0xF2DCCF);
     eggs.EbolaUniform =
@@ -257,30 +231,16 @@ void StockTextures(ZelvireEggLooks& eggs) {
         },
         kPlum);
     eggs.SamusBody = Clothes("DiverSuit",
-                             {.Top = {kChalk, FrontPanel, kTeal},
-                              .Sleeve = {kChalk, SideStripe, kTeal},
-                              .Bottom = {kChalk, SideStripe, kTeal},
-                              .Collar = kGold,
-                              .Tie = kGold,
-                              .Trim = kGold,
-                              .Cuff = kTeal,
-                              .Leggings = kTeal,
-                              .Shoes = kTeal},
+                             Trimmed({kChalk, FrontPanel, kTeal}, {kChalk, SideStripe, kTeal},
+                                     {kChalk, SideStripe, kTeal}, kGold, kTeal, kTeal, kTeal),
                              gloves(kTeal));
     // Also her hair's texture, which takes its gold from here.
     eggs.SamusFace = PaintedTexture("DiverFace", nullptr, 0, [](Image& image) {
         FacePaint(0xF3D9C6)(image);
         Fill(image, Patch::Hair, kGold);
     });
-    eggs.CostumeTexture = Clothes("WindCostume", {.Top = {kLeaf, Diamonds, 0x8DC07A},
-                                                  .Sleeve = {kLeaf},
-                                                  .Bottom = {0x4C7F45, SideStripe, kGold},
-                                                  .Collar = kGold,
-                                                  .Tie = kGold,
-                                                  .Trim = kGold,
-                                                  .Cuff = kLeaf,
-                                                  .Leggings = 0x4C7F45,
-                                                  .Shoes = kGold});
+    eggs.CostumeTexture = Clothes("WindCostume", Trimmed({kLeaf, Diamonds, 0x8DC07A}, {kLeaf},
+                                                         {0x4C7F45, SideStripe, kGold}, kGold, 0x4C7F45, kGold, kLeaf));
     eggs.NewFace = Face(
         "SleepyFace", 0xFBDDC6,
         [](Vec2 at) {
