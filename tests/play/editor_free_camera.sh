@@ -22,24 +22,8 @@ circle() {
 }
 
 out=$({
+    cat "$(dirname "$0")/editor_readouts.part"
     cat <<DRIVE
-scene SchoolScene
-run 1
-walk -8 0 -47
-run 0.5
-key X
-until text "Fly with Camera" 2
-# Stuff, then Screen, then Show GUI; Back, and Fly with Camera.
-tap up
-tap up
-press A
-until text "3D Meshes" 1
-tap up
-press A
-until text "Show GUI: False" 1
-tap down
-press A
-until text "Show GUI: True" 1
 shot $shots/free_camera_screen_page.png
 tap down
 tap down

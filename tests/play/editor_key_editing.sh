@@ -9,24 +9,9 @@ trap 'rm -rf "$data"' EXIT
 shots=${SHOTS:-$data}
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-out=$("$build/zelvire-drive" --data "$data" - <<DRIVE
-scene SchoolScene
-run 1
-walk -8 0 -47
-run 0.5
-key X
-until text "Fly with Camera" 2
-# Stuff, Screen, Show GUI; back to the first page.
-tap up
-tap up
-press A
-until text "3D Meshes" 1
-tap up
-press A
-until text "Show GUI: False" 1
-tap down
-press A
-until text "Show GUI: True" 1
+out=$({
+    cat "$(dirname "$0")/editor_readouts.part"
+    cat <<DRIVE
 tap down
 tap down
 press A
@@ -93,7 +78,7 @@ key 3
 run 0.2
 print texts
 DRIVE
-) || fail "the drive"
+} | "$build/zelvire-drive" --data "$data" -) || fail "the drive"
 echo "$out"
 chosen=$(sed -n 1p <<<"$out")
 bowed=$(sed -n 2p <<<"$out")
