@@ -55,7 +55,13 @@ void Driver::RunFrames(int count) {
         runtime_.RunFrame(options_.DrawEveryFrame);
         const FrameCost& cost = runtime_.Cost();
         Stats.SimulationMs.push_back(cost.SimulationMs);
-        if (cost.Drew) Stats.DrawMs.push_back(cost.DrawMs);
+        if (!cost.Drew) continue;
+        Stats.DrawMs.push_back(cost.DrawMs);
+        for (size_t pass = 0; pass < Stats.Passes.size(); ++pass) {
+            const PassCost& drawn = painter_->Stats().Passes[pass];
+            PassCost& sum = Stats.Passes[pass];
+            sum = {sum.Calls + drawn.Calls, sum.Triangles + drawn.Triangles, sum.Ms + drawn.Ms};
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/draw_stats.h"
 #include "engine/runtime.h"
 
 namespace zv {
@@ -21,6 +22,8 @@ struct DriverOptions {
 struct DriverStats {
     std::vector<double> SimulationMs;
     std::vector<double> DrawMs;
+    /// Summed over the drawn frames.
+    std::array<PassCost, static_cast<size_t>(DrawPass::Count)> Passes{};
 };
 
 /// The running game, as a script's commands see it.

@@ -107,21 +107,36 @@ void MeshPainter::Draw(std::span<const DrawItem> items, const Override* instead)
             program.Set("u_toProjector", instead->ToProjector);
         }
         glFrontFace(!run[0].BatchOffset && run[0].Cache->Mirrored ? GL_CCW : GL_CW);
-        if (!run[0].BatchOffset) {
-            DrawAlone(program, run, material);
-            continue;
+        if (PassMeter::Timing) {
+            glFinish();
+            const Stopwatch watch;
+            const int triangles = CurrentDrawStats().Triangles;
+            DrawRun(program, run, material);
+            glFinish();
+            PassMeter::Runs.push_back({PassMeter::Current(), run[0].Owner->GetNode().Name(),
+                                       static_cast<int>(run.size()), CurrentDrawStats().Triangles - triangles, features,
+                                       watch.Milliseconds()});
+        } else {
+            DrawRun(program, run, material);
         }
-        for (const DrawItem& item : run) {
-            // A run that starts batched stays batched (Continues), so every item here has an offset.
-            const GpuMesh& mesh = GpuMesh::Of(*item.Shape);
-            const GpuMesh::Slot& slot = mesh.Slots[item.Slot];
-            pool_.Queue(std::span(mesh.Indices).subspan(slot.FirstIndex, slot.IndexCount),
-                        *item.BatchOffset,  // NOLINT(bugprone-unchecked-optional-access)
-                        item.Cache->Mirrored);
-        }
-        pool_.DrawQueued();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPainter::DrawRun(Program& program, std::span<const DrawItem> run, const Material& material) {
+    if (!run[0].BatchOffset) {
+        DrawAlone(program, run, material);
+        return;
+    }
+    for (const DrawItem& item : run) {
+        // A run that starts batched stays batched (Continues), so every item here has an offset.
+        const GpuMesh& mesh = GpuMesh::Of(*item.Shape);
+        const GpuMesh::Slot& slot = mesh.Slots[item.Slot];
+        pool_.Queue(std::span(mesh.Indices).subspan(slot.FirstIndex, slot.IndexCount),
+                    *item.BatchOffset,  // NOLINT(bugprone-unchecked-optional-access)
+                    item.Cache->Mirrored);
+    }
+    pool_.DrawQueued();
 }
 
 uint32_t MeshPainter::FeaturesOf(const DrawItem& item, const Material& material, const Override* instead) const {

@@ -51,6 +51,8 @@ private:
     uint32_t FeaturesOf(const DrawItem& item, const Material& material, const Override* instead) const;
     Program& Use(uint32_t features);
     void SetMaterial(Program& program, uint32_t features, const Material& material);
+    /// Items that `Continues` joins, in one call.
+    void DrawRun(Program& program, std::span<const DrawItem> run, const Material& material);
     void DrawAlone(Program& program, std::span<const DrawItem> slots, const Material& material);
 
     BatchPool& pool_;
