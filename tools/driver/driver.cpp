@@ -1,11 +1,19 @@
 #include "driver/driver.h"
 
+#include <ctime>
+
 #include "engine/platform/window.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 
 namespace zv {
+
+double ProcessCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * Time::kFramesPerSecond));

@@ -36,7 +36,11 @@ const Keyword<Printout> kPassesPrintout("passes", [](Words&) -> Printout {
                                  {"features", fmt::format("{:#x}", run.Features)},
                                  {"ms", run.Ms}});
         }
-        return {{"pictures", driver.Stats.DrawMs.size()}, {"passes", passes}, {"costliest_calls", costliest}};
+        const double frames = std::max<double>(driver.Stats.SimulationMs.size(), 1);
+        return {{"pictures", driver.Stats.DrawMs.size()},
+                {"cpu_ms_per_frame", (ProcessCpuMs() - driver.Stats.StartCpuMs) / frames},
+                {"passes", passes},
+                {"costliest_calls", costliest}};
     };
 });
 
