@@ -30,7 +30,6 @@ constexpr std::array kFeatureNames{"BATCHED", "SKINNED", "FOUR_BONES", "TEXTURED
                                    "SOLID",   "HULL",    "STAIN",      "PROJECTED"};
 
 constexpr int kTextureUnit = 0, kOverlayUnit = 1, kShadowUnit = 2;
-constexpr float kShadowOffsetTexels = 1.5f;
 
 std::string DefinesOf(uint32_t features) {
     std::string defines;
@@ -47,11 +46,11 @@ bool IsLit(Shader shader) {
 /// Whether `next` can be drawn in the call that `last` is in.
 bool Continues(const DrawItem& last, const DrawItem& next, bool any_material) {
     if (last.BatchOffset && next.BatchOffset)
-        return any_material || (BatchTogether(*last.Look, *next.Look) && last.FacesSun == next.FacesSun);
+        return any_material || (BatchTogether(*last.Look, *next.Look) && last.ReadsShadows == next.ReadsShadows);
     if (last.BatchOffset || next.BatchOffset || last.Owner != next.Owner) return false;
     const auto& slots = GpuMesh::Of(*last.Shape).Slots;
     return slots[last.Slot].FirstIndex + slots[last.Slot].IndexCount == slots[next.Slot].FirstIndex &&
-           (any_material || (*last.Look == *next.Look && last.FacesSun == next.FacesSun));
+           (any_material || (*last.Look == *next.Look && last.ReadsShadows == next.ReadsShadows));
 }
 
 }  // namespace
@@ -153,7 +152,7 @@ uint32_t MeshPainter::FeaturesOf(const DrawItem& item, const Material& material,
     add(kBlended, material.IsBlended());
     add(kReveal, material.IsBlended() && material.TearReveal < 1);
     add(kLit, lit);
-    add(kShadows, lit && shadows_.Texture && material.Shader != Shader::Transparent && item.FacesSun);
+    add(kShadows, lit && shadows_.Texture && material.Shader != Shader::Transparent && item.ReadsShadows);
     add(kLamps, lit && lighting_.LampCount > 0);
     add(kFog, lighting_.FogRates != Vec2(0));
     return features;
@@ -171,7 +170,7 @@ Program& MeshPainter::Use(uint32_t features) {
     program.Set("u_worldToClip", view_.WorldToClip);
     program.Set("u_pixelSize", 2.0f / view_.PixelSize);
     program.Set("u_worldToShadow", shadows_.FromWorld);
-    program.Set("u_shadowOffset", shadows_.TexelSize * kShadowOffsetTexels);
+    program.Set("u_shadowOffset", shadows_.Offset());
     program.SetTexture("u_shadowMap", kShadowUnit, shadows_.Texture);
     program.Set("u_toSun", lighting_.ToSun);
     program.Set("u_shade", lighting_.Shade);

@@ -15,6 +15,9 @@ struct ShadowLookup {
     GLuint Texture = 0;
     Mat4 FromWorld{1};
     float TexelSize = 0;
+
+    /// How far along its normal a surface looks itself up, so as not to shade itself.
+    float Offset() const { return TexelSize * 1.5f; }
 };
 
 /// Draws lists of items with the mesh shader, in as few calls as their order allows. The caller sets depth and

@@ -49,21 +49,18 @@ bool ViewPainter::Prepare(const Camera& camera, const View& view, int& coarsenes
     view_ = view;
     lighting_ = Lighting(*scene_, view, camera.Clear == ClearMode::Skybox);
     const bool sun_shadows = lighting_.Sun && lighting_.Sun->Shadows;
-    {
-        const PassMeter meter(DrawPass::Gather);
-        list_.Gather(*scene_, view, camera.OcclusionCulling, coarseness,
-                     sun_shadows ? std::optional(lighting_.ToSun) : std::nullopt);
-    }
-    if (list_.Opaque.empty() && list_.Blended.empty()) return false;
-
     // All cameras share one map, which follows the main camera, or else the first to need it.
-    if (!shadows_.Texture && lighting_.Sun && lighting_.Sun->Shadows) {
+    if (!shadows_.Texture && sun_shadows) {
         const PassMeter meter(DrawPass::Shadows);
         const Camera* main = Camera::Main(*scene_);
         shadows_ = shadow_map_.Update(*scene_, *lighting_.Sun, main && main != &camera ? main->GetView() : view, list_,
                                       meshes_);
     }
-    return true;
+    const PassMeter meter(DrawPass::Gather);
+    list_.Gather(
+        *scene_, view, camera.OcclusionCulling, coarseness,
+        sun_shadows ? std::optional(SunShadows{lighting_.ToSun, shadows_.FromWorld, shadows_.Offset()}) : std::nullopt);
+    return !list_.Opaque.empty() || !list_.Blended.empty();
 }
 
 void ViewPainter::Draw(const Camera& camera, const PixelRect& area) {
