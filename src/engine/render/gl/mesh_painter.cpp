@@ -29,6 +29,9 @@ constexpr std::array kFeatureNames{"BATCHED", "SKINNED", "FOUR_BONES", "TEXTURED
                                    "BLENDED", "REVEAL",  "LIT",        "SHADOWS",  "LAMPS",   "FOG",
                                    "SOLID",   "HULL",    "STAIN",      "PROJECTED"};
 
+/// Sent on after this many, so that the setting up of the rest goes on beside the drawing of these. Fewer would cost
+/// more in handing over than they save.
+constexpr int kFlushedTriangles = 25'000;
 constexpr int kTextureUnit = 0, kOverlayUnit = 1, kShadowUnit = 2;
 
 std::string DefinesOf(uint32_t features) {
@@ -116,7 +119,14 @@ void MeshPainter::Draw(std::span<const DrawItem> items, const Override* instead)
                                        static_cast<int>(run.size()), CurrentDrawStats().Triangles - triangles, features,
                                        watch.Milliseconds()});
         } else {
+            const int triangles = CurrentDrawStats().Triangles;
             DrawRun(program, run, material);
+            unflushed_ += CurrentDrawStats().Triangles - triangles;
+        }
+        // A software rasteriser starts on the pixels only at a flush, and meanwhile this thread sets up triangles.
+        if (unflushed_ > kFlushedTriangles) {
+            glFlush();
+            unflushed_ = 0;
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

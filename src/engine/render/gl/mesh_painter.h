@@ -65,6 +65,8 @@ private:
     Lighting lighting_;
     ShadowLookup shadows_;
     int view_count_ = 0;
+    /// Drawn since the device was last told to get on with them.
+    int unflushed_ = 0;
 };
 
 }  // namespace zv
