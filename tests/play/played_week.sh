@@ -1,0 +1,351 @@
+#!/bin/bash
+# A week played from the first screen by buttons and walking alone, over one data folder, as a player who quits at
+# night and comes back with Continue. Played twice with one seed, both weeks must end in the same store.
+# SHOTS=DIR keeps the pictures of the week's moments.
+set -euo pipefail
+drive=$1/zelvire-drive
+seed=${SEED:-29}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots=${SHOTS:-$work}
+here=$(dirname "$0")
+
+# talk NAME: up to her and into the dialogue wheel.
+talk() {
+    cat <<SCRIPT
+down LB
+walk "$1"
+up LB
+face "$1"
+hold A 0.7
+until text "${2:-Say what?}" 2
+SCRIPT
+}
+# pick HORIZONTAL VERTICAL TEXT: the wheel's segment that way, which reads TEXT.
+pick() {
+    printf 'axis Horizontal %s\naxis Vertical %s\nuntil text "%s" 1\npress A\naxis Horizontal 0\naxis Vertical 0\n' "$@"
+}
+# snap NAME: a picture of this moment.
+snap() { echo "shot $shots/$1.png"; }
+# taps DIRECTION N
+taps() { for ((tap = 0; tap < $2; ++tap)); do echo "tap $1"; done; }
+# lesson: at the classroom door, every study point into biology.
+lesson() {
+    cat <<SCRIPT
+down LB
+walk "Portal"
+up LB
+face "Portal"
+until text "Attend Class" ${1:-5}
+hold A 0.7
+until text "STUDY POINTS: 5" 10
+run 1.2
+$(taps right 5)
+expect text "STUDY POINTS: 0"
+press A
+SCRIPT
+}
+# pass_time HOURS TENS: the phone's time skip, forward by those taps of its hour and tens of minutes.
+pass_time() {
+    cat <<SCRIPT
+press Start
+run 0.6
+until text "Pass Time" 1
+press A
+run 0.3
+$(taps up "$1")
+tap right
+$(taps up "$2")
+press A
+run 0.5
+SCRIPT
+}
+# continue_week: from the first screen to the day's morning at home.
+continue_week() {
+    cat <<SCRIPT
+until text "Press any button" 10
+run 1
+press A
+until scene TitleScene 20
+run 1.5
+press A
+until scene CalendarScene 5
+until text "Start the day" 5
+run 0.5
+press A
+until text "$1" 5
+SCRIPT
+}
+# leave_home: from her room in the morning to the school gate.
+leave_home() {
+    cat <<'SCRIPT'
+walk "HomeTrigger1"
+run 0.3
+expect text "Leave"
+press A
+until text "Go to School" 1
+press A
+until scene LoadingScene 3
+until scene SchoolScene 8
+run 1
+SCRIPT
+}
+# quit: the phone's way back to the title, where the player stops for the night.
+quit() {
+    cat <<'SCRIPT'
+press Start
+tap down
+tap down
+press A
+until text "Return to the title screen?" 1
+press A
+until scene TitleScene 3
+SCRIPT
+}
+
+monday() {
+    cat "$here/new_game.drive"
+    # Before class: the rival's call overheard from below the terrace, and her face photographed.
+    cat <<SCRIPT
+down LB
+walk 7.2 0 -34.2
+up LB
+until event "PhoneEvent" running 300
+until pref Event2 1 200
+aim "Student_7 (Viveda Orizane)"
+axis LT 1
+aim "Student_7 (Viveda Orizane)" "Face"
+press RB
+until text "Send" 1
+run 0.3
+press X
+run 1
+expect pref StudentPhotographed_7 1
+press B
+axis LT 0
+run 0.5
+SCRIPT
+    # Tezvin's kitten, photographed behind the school.
+    talk "Student_13 (Tezvin Amaru)"
+    pick -1 -1 Task
+    cat <<SCRIPT
+until text "there's a kitten living somewhere behind the school" 2
+until text "New Task" 20
+run 0.5
+press A
+until pref TaskStatus_13 1 2
+until text "Talk" 8
+down LB
+walk 40.2 0 -28
+up LB
+face "Kitten"
+axis LT 1
+run 0.5
+aim "Kitten" "Head"
+press RB
+until text "Send" 1
+run 0.3
+press A
+until pref KittenPhoto_1 1 1
+axis LT 0
+run 0.5
+SCRIPT
+    talk "Student_13 (Tezvin Amaru)"
+    pick -1 -1 Task
+    cat <<SCRIPT
+until text "Look at its tiny ears!" 2
+$(snap monday_task)
+until pref TaskStatus_13 3 12
+expect pref StudentFriend_13 1
+until text "Talk" 10
+SCRIPT
+    # A diary that the broker pays well for.
+    cat <<SCRIPT
+walk 33.5 0 -22
+walk 31.6 0 -23.2
+aim "Student_32 (Lavize Dorenka)"
+axis LT 1
+aim "Student_32 (Lavize Dorenka)" "Diary"
+press RB
+run 0.6
+press X
+until text "A high value target!" 1
+expect pref DiaryShots 5
+press B
+axis LT 0
+run 0.5
+SCRIPT
+    lesson
+    cat <<SCRIPT
+until text "LUNCH TIME" 10
+until text "1:00 PM" 2
+run 1
+SCRIPT
+    # The sports club, joined at lunch.
+    talk SportsClubLeader "Ask what?"
+    pick 1 1 Join
+    cat <<SCRIPT
+until text "Will you join the Sports Club?" 15
+run 0.6
+press X
+until text "If you ever quit, the club will never take you back." 1
+press X
+until text "Members run faster than anyone" 1
+press A
+until pref Club 9 3
+$(snap monday_club)
+until text "Talk" 12
+SCRIPT
+    # The ring scheme, bought with the diary's price and carried to the counselor.
+    cat <<SCRIPT
+press Start
+run 0.6
+press A
+until text "Schemes" 2
+run 0.3
+press A
+until text "The Missing Ring" 2
+tap down
+run 0.2
+expect text "Vovov takes off her ring"
+press A
+run 0.3
+expect pref CurrentScheme 2
+expect pref DiaryShots 0
+press B
+run 0.5
+press B
+run 0.5
+press B
+run 1
+expect text "Take Vovov's ring while she eats lunch."
+down LB
+walk -2.5 12 -30.4
+up LB
+until event "RingEvent" running 300
+until not object "Student_17 (Vovov Nelira)/Ring" 40
+face "RingTableSpot Place"
+until text "Take Ring" 3
+hold A 0.7
+run 0.3
+expect pref SchemeStage_2 2
+$(snap monday_ring)
+$(lesson 600)
+until text "CLEANING TIME" 10
+run 2
+down LB
+walk "RivalBag"
+up LB
+face "RivalBag"
+until text "Plant Ring" 30
+hold B 0.7
+run 0.3
+expect pref SchemeStage_2 3
+down LB
+walk -26.2 0 13.1
+up LB
+face "Counselor"
+hold A 1.5
+until text "She stole something" 3
+tap down
+press A
+until text "I'd hate to think we have a thief here at school." 3
+expect pref SchemeStage_2 100
+$(snap monday_counselor)
+SCRIPT
+    # Home, through the day's account and the rival's talk with the counselor.
+    cat <<SCRIPT
+down LB
+walk "Portal"
+up LB
+face "Portal"
+until text "Go Home" 3
+hold A 0.7
+until text "Once he is safely home" 40
+run 1
+$(snap monday_account)
+press A
+until text "The guidance counselor asks Viveda" 10
+run 1
+press A
+until text "May I take a look inside your bag?" 5
+run 1
+press A
+until text "I would never steal from anyone!" 5
+run 1
+press A
+until text "Written warning" 5
+run 1
+$(snap monday_expulsion)
+press A
+until scene HomeScene 15
+expect pref Night 1
+run 2
+SCRIPT
+    # At her computer, the truth of the call posted for the school to read.
+    cat <<SCRIPT
+walk "HomeTrigger3"
+run 0.3
+expect text "Computer"
+press A
+run 1.5
+expect text "Write"
+press A
+run 1
+press A
+run 1
+tap right
+tap down
+run 0.3
+press A
+run 0.5
+press A
+run 0.8
+expect text "Viveda Orizane"
+tap right
+press A
+run 0.5
+$(taps down 6)
+press A
+run 0.5
+expect text "Vidozir Evor"
+tap right
+press A
+run 0.5
+$(taps down 8)
+press A
+run 0.5
+expect text "working a night shift"
+press X
+until pref StudentExposed_7 1 20
+run 2
+$(snap monday_post)
+press B
+run 1
+expect text "Computer"
+SCRIPT
+    quit
+}
+
+# play NAME DAY...: plays those days into the data folder DIR.
+play() {
+    local data=$1
+    shift
+    for day in "$@"; do
+        if ! "$day" | "$drive" --seed "$seed" --data "$data" - >"$work/$day.out" 2>"$work/$day.log"; then
+            echo "On $day:" >&2
+            grep -v '^info' "$work/$day.log" | tail -5 >&2
+            exit 1
+        fi
+    done
+    echo "print prefs" | "$drive" --seed "$seed" --data "$data" - 2>/dev/null | tail -1
+}
+
+mkdir "$work/first" "$work/second"
+first=$(play "$work/first" ${DAYS:-monday})
+second=$(play "$work/second" ${DAYS:-monday})
+[ "$first" = "$second" ] || {
+    echo "The two weeks ended in different stores:"
+    diff <(jq -S . <<<"$first") <(jq -S . <<<"$second") | head -20
+    exit 1
+}
