@@ -327,6 +327,131 @@ SCRIPT
     quit
 }
 
+tuesday() {
+    continue_week TUESDAY
+    leave_home
+    # The rival's morning cooking spoilt: she finds a bucket of water waiting in the kitchen.
+    cat <<SCRIPT
+down LB
+walk -22.85 0 24.2
+up LB
+face "Bucket"
+hold Y 0.7
+walk -24.6 0 23.6
+face -24.6 0 22
+expect text "Fill Bucket"
+hold A 0.7
+expect text "Empty Bucket"
+down LB
+walk 25.5 0 14.5
+up LB
+face "Kitchen"
+until event "CookingEvent" running 150
+until event "CookingEvent" over 150
+expect event "CookingEvent" 0
+$(snap tuesday_sabotage)
+run 3
+# The phone raised, and the bucket put down.
+axis LT 1
+run 0.5
+axis LT 0
+run 3
+SCRIPT
+    # Viveda's puppet giant, dressed in her clean uniform.
+    talk "Student_7 (Viveda Orizane)"
+    pick -1 -1 Task
+    cat <<SCRIPT
+until text "Promise not to laugh?" 2
+until text "New Task" 20
+run 0.5
+press A
+until pref TaskStatus_7 1 2
+run 3
+down LB
+walk 49.7 0 4.5
+up LB
+face "PlayerLocker"
+hold A 0.7
+run 0.3
+until text "Gym Uniform" 1
+hold Y 0.7
+run 4
+face "CleanUniform(Clone)"
+hold Y 0.7
+run 0.5
+down LB
+walk "SewingChair"
+up LB
+face "SewingMachine"
+until text "Sew" 2
+hold A 0.7
+until pref TaskStatus_7 2 8
+SCRIPT
+    talk "Student_7 (Viveda Orizane)"
+    pick -1 -1 Task
+    cat <<SCRIPT
+until text "Look at these seams!" 2
+until pref TaskStatus_7 3 12
+expect pref StudentFriend_7 1
+until text "Talk" 10
+SCRIPT
+    # The headset from the computer lab, and the suitor owns to his crush.
+    cat <<SCRIPT
+down LB
+walk -29.2 4 -11.4
+up LB
+until text "Take Headset" 3
+hold A 2
+expect pref Headset 1
+SCRIPT
+    talk "Student_13 (Tezvin Amaru)"
+    pick -1 -1 Love
+    cat <<SCRIPT
+until text "View Daro" 2
+tap right
+tap down
+run 0.3
+press A
+until text "Match" 1
+press A
+until text "Is it that obvious?" 8
+expect pref SuitorProgress 1
+run 3
+SCRIPT
+    # A date before class: both asked to the grove, and she feeds him his lines from behind the tree.
+    for student in "Student_7 (Viveda Orizane)" "Student_13 (Tezvin Amaru)"; do
+        talk "$student"
+        pick -1 -1 Love
+        echo 'until text "Help how?" 1'
+        pick 1 0 Court
+        echo "run 8"
+    done
+    cat <<SCRIPT
+down LB
+walk "DatingMinigame"
+up LB
+until text "Feed Him Lines" 60
+hold A 1
+until text "Oh. It's you. Did you want something?" 20
+until text "Confirm" 5
+run 0.5
+$(taps down 2)
+press A
+until text "Say what?" 1
+run 0.5
+press A
+until text "You're always so kind to everyone around you." 1
+run 1
+$(snap tuesday_date)
+$(taps down 3)
+press A
+until text "See you around, then." 1
+run 1.5
+press A
+until pref Affection 1 8
+SCRIPT
+}
+
 # play NAME DAY...: plays those days into the data folder DIR.
 play() {
     local data=$1
