@@ -4,11 +4,12 @@
 # SHOTS=DIR keeps the pictures of the week's moments.
 set -euo pipefail
 drive=$1/zelvire-drive
-seed=${SEED:-29}
+seed=${SEED:-4}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots=${SHOTS:-$work}
 here=$(dirname "$0")
+source "$here/castle_win.bash"
 
 # talk NAME: up to her and into the dialogue wheel.
 talk() {
@@ -45,11 +46,14 @@ expect text "STUDY POINTS: 0"
 press A
 SCRIPT
 }
-# pass_time HOURS TENS: the phone's time skip, forward by those taps of its hour and tens of minutes.
+# pass_time HOURS TENS: the phone's time skip, forward by those taps of its hour and tens of minutes. The phone opens
+# on its middle icon when it is first opened in a scene.
 pass_time() {
     cat <<SCRIPT
 press Start
 run 0.6
+tap up
+tap right
 until text "Pass Time" 1
 press A
 run 0.3
@@ -88,6 +92,24 @@ press A
 until scene LoadingScene 3
 until scene SchoolScene 8
 run 1
+SCRIPT
+}
+# go_home: through the classroom door after lessons and the day's account, to her room at night.
+go_home() {
+    cat <<SCRIPT
+down LB
+walk "Portal"
+up LB
+face "Portal"
+until text "Go Home" 3
+hold A 0.7
+until text "Once he is safely home" 40
+run 1
+$(snap "${FUNCNAME[1]}_account")
+press A
+until scene HomeScene 15
+expect pref Night 1
+run 2
 SCRIPT
 }
 # quit: the phone's way back to the title, where the player stops for the night.
@@ -450,6 +472,134 @@ run 1.5
 press A
 until pref Affection 1 8
 SCRIPT
+    lesson
+    cat <<SCRIPT
+until text "LUNCH TIME" 10
+until text "1:00 PM" 2
+run 1
+SCRIPT
+    # Tovika's recipe book, found and handed back at lunch.
+    talk "Student_6 (Tovika Marezu)"
+    pick -1 -1 Task
+    cat <<SCRIPT
+until text "Would you look for it?" 12
+until text "Refuse" 8
+run 0.3
+press A
+until pref TaskStatus_6 1 2
+run 3
+down LB
+walk 18.4 0 -1.9
+up LB
+face "RecipeBook"
+until text "Take" 2
+hold Y 1
+until pref TaskStatus_6 2 1
+SCRIPT
+    talk "Student_6 (Tovika Marezu)"
+    pick -1 -1 Task
+    cat <<SCRIPT
+until text "The first batch of everything is yours" 2
+until pref TaskStatus_6 3 12
+expect pref StudentFriend_6 1
+until text "Talk" 12
+run 1
+SCRIPT
+    # The rest of lunch passed on the phone, up to twenty past one.
+    pass_time 0 2
+    cat <<SCRIPT
+until clock 13:20 60
+$(snap tuesday_time_skip)
+SCRIPT
+    lesson 300
+    cat <<SCRIPT
+until text "BIOLOGY RANK UP" 10
+expect pref BiologyGrade 1
+run 1
+press A
+until text "CLEANING TIME" 10
+run 2
+SCRIPT
+    # Emezi lends her his castle game to finish at home.
+    talk "Student_14 (Emezi Kolvar)"
+    pick -1 -1 Task
+    cat <<SCRIPT
+until text "the old castle game" 2
+until text "New Task" 20
+run 0.5
+press A
+until pref TaskStatus_14 1 2
+until text "Talk" 8
+SCRIPT
+    go_home
+    # At night, the castle game won on her console.
+    castle_win "$shots"
+    quit
+}
+
+# lessons: both of a day's lessons, with the lunch between them passed on the phone.
+lessons() {
+    lesson
+    cat <<SCRIPT
+until text "LUNCH TIME" 10
+until text "1:00 PM" 2
+run 1
+$(pass_time 0 2)
+until clock 13:20 60
+SCRIPT
+    lesson 300
+    cat <<SCRIPT
+until text "CLEANING TIME" 10
+run 2
+SCRIPT
+}
+
+# Wednesday slept away into Thursday, which she ends at home.
+midweek() {
+    continue_week WEDNESDAY
+    leave_home
+    lessons
+    go_home
+    cat <<SCRIPT
+walk "HomeTrigger2"
+run 0.3
+press A
+until text "Sleep until morning?" 2
+$(snap wednesday_bed)
+press A
+until scene CalendarScene 15
+until text "Start the day" 5
+run 0.5
+press A
+until text "THURSDAY" 5
+expect pref Weekday 4
+SCRIPT
+    leave_home
+    lessons
+    go_home
+    quit
+}
+
+# Friday's end is the week's.
+friday() {
+    continue_week FRIDAY
+    leave_home
+    lessons
+    cat <<SCRIPT
+down LB
+walk "Portal"
+up LB
+face "Portal"
+until text "Go Home" 3
+hold A 0.7
+until text "Thank you for playtesting Zelvire!" 40
+run 2
+$(snap friday_week_end)
+press A
+until text "Begin a new week" 10
+run 1
+$(snap friday_heartbroken)
+SCRIPT
 }
 
 # play NAME DAY...: plays those days into the data folder DIR.
@@ -467,8 +617,8 @@ play() {
 }
 
 mkdir "$work/first" "$work/second"
-first=$(play "$work/first" ${DAYS:-monday})
-second=$(play "$work/second" ${DAYS:-monday})
+first=$(play "$work/first" ${DAYS:-monday tuesday midweek friday})
+second=$(play "$work/second" ${DAYS:-monday tuesday midweek friday})
 [ "$first" = "$second" ] || {
     echo "The two weeks ended in different stores:"
     diff <(jq -S . <<<"$first") <(jq -S . <<<"$second") | head -20
