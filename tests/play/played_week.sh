@@ -554,27 +554,134 @@ run 2
 SCRIPT
 }
 
-# Wednesday slept away into Thursday, which she ends at home.
+# Wednesday: the nurse's key, the cabinet's tranquilizer and her syringe taken before class, each while the nurse
+# looks away; after class Tovika follows her to the storage room and goes home in the instrument case.
 midweek() {
     continue_week WEDNESDAY
     leave_home
-    lessons
-    go_home
     cat <<SCRIPT
-walk "HomeTrigger2"
+run 80
+down LB
+walk "Nurse"
+up LB
+until text "Pickpocket" 30
+hold A 0.7
+$(for ((press = 0; press < 5; ++press)); do echo answer; done)
+run 1
+down LB
+walk "Tranquilizer"
+up LB
+face "CabinetDoor"
+hold A 0.7
 run 0.3
+face "Tranquilizer"
+hold A 0.7
+run 0.2
+expect not object "Tranquilizer"
+down LB
+walk -22 0 -12
+up LB
+until beside "Nurse" "CabinetDoor" 1.5 30
+run 0.5
+down LB
+walk -28.9 0 -11.7
+up LB
+face "Syringe"
+hold Y 0.7
+expect armed
+key 1
+run 0.3
+expect not armed
+down LB
+walk -22 0 -12
+up LB
+SCRIPT
+    lessons
+    talk "Student_6 (Tovika Marezu)"
+    pick -1 1 "Ask a Favor"
+    pick 0 1 "Follow Me"
+    cat <<SCRIPT
+run 8
+down LB
+walk 27.5 0 27
+up LB
+run 3
+walk 22.9 0 27
+face "Storage Room Door"
+run 0.5
+hold A 0.7
+run 1
+walk 27.3 0 27.6
+key 2
+run 0.5
+expect armed
+face "Student_6 (Tovika Marezu)"
+run 0.3
+walk "Student_6 (Tovika Marezu)"
+face "Student_6 (Tovika Marezu)"
+hold X 0.3
+run 6.5
+face "Student_6 (Tovika Marezu)"
+until text "Drag" 2
+hold B 0.7
+walk 27.3 0 25.2
+face "TranqCase"
+until text "Hide Body" 2
+hold A 0.7
+run 8
+$(snap wednesday_kidnapping)
+walk 20 0 27
+down LB
+walk "Portal"
+up LB
+face "Portal"
+until text "Go Home" 3
+hold A 0.7
+until text "Once he is safely home" 40
+run 1
 press A
-until text "Sleep until morning?" 2
-$(snap wednesday_bed)
+until text "waits until the clock strikes midnight" 10
+run 3
+$(snap wednesday_midnight)
 press A
-until scene CalendarScene 15
+until scene CalendarScene 10
+expect pref StudentKidnapped_6 1
 until text "Start the day" 5
 run 0.5
 press A
 until text "THURSDAY" 5
 expect pref Weekday 4
 SCRIPT
-    leave_home
+    # Down to her in the basement before school: her questions make her late.
+    cat <<SCRIPT
+walk "HomeTrigger1"
+run 0.3
+expect text "Leave"
+press A
+run 1
+tap down
+tap down
+run 0.3
+press A
+run 2.5
+walk "HomeTrigger10"
+run 0.3
+until text "Prisoner" 1
+press A
+run 1.5
+expect text "Sanity: 100%"
+expect text "Ask her the same questions over and over"
+press A
+run 0.5
+tap down
+tap down
+press B
+run 1.5
+$(snap thursday_basement)
+until scene SchoolScene 15
+expect pref LateForSchool 1
+run 2
+SCRIPT
     lessons
     go_home
     quit
