@@ -1,7 +1,8 @@
 #!/bin/bash
-# A week played from the first screen by buttons and walking alone, over one data folder, as a player who quits at
-# night and comes back with Continue. Played twice with one seed, both weeks must end in the same store.
-# SHOTS=DIR keeps the pictures of the week's moments.
+# A week played from the first screen by buttons, turning and walking alone, over one data folder, as a player who
+# quits at night and comes back with Continue: a task, a club, a scheme to its end, a sabotaged event, a date, the
+# castle game won, a post on the computer, a kidnapping and the basement, and Friday's end of the week. Played twice
+# with one seed, both weeks must end in the same store. SHOTS=DIR keeps the pictures of the week's moments.
 set -euo pipefail
 drive=$1/zelvire-drive
 seed=${SEED:-4}
@@ -709,7 +710,7 @@ $(snap friday_heartbroken)
 SCRIPT
 }
 
-# play NAME DAY...: plays those days into the data folder DIR.
+# play DIR SITTING...: plays those sittings, each a run of the game, into the data folder DIR, and prints its store.
 play() {
     local data=$1
     shift
@@ -723,9 +724,16 @@ play() {
     echo "print prefs" | "$drive" --seed "$seed" --data "$data" - 2>/dev/null | tail -1
 }
 
+sittings=${DAYS:-monday tuesday midweek friday}
 mkdir "$work/first" "$work/second"
-first=$(play "$work/first" ${DAYS:-monday tuesday midweek friday})
-second=$(play "$work/second" ${DAYS:-monday tuesday midweek friday})
+first=$(play "$work/first" $sittings)
+second=$(play "$work/second" $sittings)
+if [ "$sittings" = "monday tuesday midweek friday" ]; then
+    # What the week leaves behind in the store.
+    week='.Weekday == 5 and .TaskStatus_13 == 3 and .Club == 9 and .SchemeStage_2 == 100 and .StudentExposed_7 == 1
+          and .TaskStatus_14 == 2 and .Affection > 0 and .StudentKidnapped_6 == 1 and .BiologyGrade == 1'
+    jq -e "$week" <<<"$first" >/dev/null || { echo "The week's store lacks what was done:"; jq -c . <<<"$first"; exit 1; }
+fi
 [ "$first" = "$second" ] || {
     echo "The two weeks ended in different stores:"
     diff <(jq -S . <<<"$first") <(jq -S . <<<"$second") | head -20
