@@ -300,7 +300,10 @@ run_once() {
     tail -1 "$work/$1.out" >"$work/$1.prefs"
     grep -q '"first":"OneFrame:true"' "$work/$1.out" || fail "the cutscene did not start"
     [[ -s $folder/assets/PoseMode/Poses/Pose_0.txt ]] || fail "no pose was saved"
-    grep -q '^Neck/' "$folder/assets/PoseMode/Poses/Pose_0.txt" || fail "the saved pose has no neck"
+    # Her neck as pose mode turned it and her hips as the editor did, each a rotation's z of the quaternion.
+    awk -F/ '$1 == "Neck" && ($4 > 0.2 || $4 < -0.2) { neck = 1 } $1 == "Hips" && $4 > 0.1 { hips = 1 }
+             END { exit !(neck && hips) }' "$folder/assets/PoseMode/Poses/Pose_0.txt" ||
+        fail "the saved pose is not hers: $(grep -E '^(Hips|Neck)/' "$folder/assets/PoseMode/Poses/Pose_0.txt")"
     for number in 0 1; do
         [[ -s $folder/assets/Photographs/PoseMode_$number.png ]] || fail "photograph $number was not taken"
     done
