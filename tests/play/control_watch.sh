@@ -17,3 +17,11 @@ monkey 70 menus"); then
     exit 1
 fi
 grep -q "she has had no control for 60 s" <<<"$log"
+
+# Play that ends while she waits goes on until the minute is up, so a shorter spell can't hide it.
+if "$drive" - <<<"$phone_up
+switch off \"PauseScreen\"
+monkey 20 menus" 2>/dev/null; then
+    echo "a short spell of play ended without control and passed"
+    exit 1
+fi
