@@ -12,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "home/house/home_zelvire_script.h"
 #include "home/phone/pause_screen_script.h"
+#include "modes/castle/try_again_script.h"
+#include "modes/castle/zelmont_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "school/time/clock_script.h"
@@ -100,9 +102,10 @@ private:
     bool in_menus_;
 };
 
-/// Counts the frames in which she has no control, afresh with each scene. Nothing the game does to her may outlast
-/// the bound, however the buttons fall. While her phone is up she may not move, but the player is in its menus, which
-/// is control; a phone that has stopped working is not.
+/// Counts the frames in which she, or the castle game's heroine, has no control, afresh with each scene. Nothing the
+/// game does to her may outlast the bound, however the buttons fall. While her phone is up she may not move, but the
+/// player is in its menus, which is control, as is the castle game's try-again window; a phone that has stopped
+/// working is not.
 class ControlWatch {
 public:
     explicit ControlWatch(Runtime& runtime) : runtime_(runtime) {}
@@ -113,7 +116,7 @@ public:
             loads_ = runtime_.LoadCount();
             frames_ = 0;
         }
-        const Node* held = InPhone() ? nullptr : HeldStill();
+        const Node* held = InMenu() ? nullptr : HeldStill();
         frames_ = held ? frames_ + 1 : 0;
         longest_ = std::max(longest_, frames_);
         if (frames_ != kLongestWithoutControl) return;
@@ -133,13 +136,20 @@ private:
         if (const Ref<ZelvireScript> zelvire = scene.FindFirst<ZelvireScript>()) {
             return Facet<ZelvireActions>(zelvire).CanMove ? nullptr : &Facet<Behaviour>(zelvire).GetNode();
         }
+        if (const Ref<ZelvaniaZelmontScript> heroine = scene.FindFirst<ZelvaniaZelmontScript>()) {
+            return heroine->CanMove ? nullptr : &heroine->GetNode();
+        }
         const Ref<HomeZelvireScript> home = scene.FindFirst<HomeZelvireScript>();
         return home && !home->CanMove ? &home->GetNode() : nullptr;
     }
 
-    bool InPhone() const {
-        const Ref<PauseScreenScript> phone = runtime_.GetScene().FindFirst<PauseScreenScript>();
-        return phone && phone->Show && phone->IsEnabled();
+    /// A menu that she is held still for, which the player can choose from.
+    bool InMenu() const {
+        const Scene& scene = runtime_.GetScene();
+        const Ref<PauseScreenScript> phone = scene.FindFirst<PauseScreenScript>();
+        const Ref<ZelvaniaTryAgainScript> try_again = scene.FindFirst<ZelvaniaTryAgainScript>();
+        return (phone && phone->Show && phone->IsEnabled()) ||
+               (try_again && try_again->IsEnabled() && try_again->TakesInput());
     }
 
     Runtime& runtime_;
