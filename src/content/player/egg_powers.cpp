@@ -350,7 +350,8 @@ void AddCheese(SchoolDay& day) {
 void AddCreepyArm(SchoolDay& day) {
     Node& arm = day.GetScene().NewNode("CreepyArm");
     arm.PlaceAt(day.World.Place("BackLawnSeat"));
-    arm.Translate({0.5f, 0, 3.5f});
+    // On the lawn behind the bench, not on the path in front of it.
+    arm.Translate({0.5f, 0, -4});
     Shown(arm, "CreepyArmMound", Mound());
     Node& rising = Shown(arm, "CreepyArmSleeve", CreepyArm(), {0, -0.85f, 0});
     rising.Add<CreepyArmScript>();
