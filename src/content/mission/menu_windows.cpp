@@ -104,7 +104,9 @@ void AddCustomGrid(Ui layer, MissionMenu& menu) {
         if (cell == MissionMenu::kNemesisCell) {
             const Ui level = grid.Group("NemesisLevel", CellAt(cell));
             level.Tile({}, kCellSize, palette::kPaper);
-            level.Sprite("Ring", {-240, 0}, Vec2(90), palette::kVermilion);
+            // The nemesis's own dark portrait in a vermilion ring, as the other cells have their pictures.
+            level.Picture("mission/nemesis", {-240, 0}, Vec2(66));
+            level.Sprite("Ring", {-240, 0}, Vec2(96), palette::kVermilion);
             menu.CustomNemesisLabel = level.Text("", {-170, 0}, kCellText);
             const Ui rules = grid.Group("Rules", CellAt(cell) + Vec2(400, 42));
             AddNemesisRules(rules, menu.CustomNemesisObjectives, 44, text::kSmall.Sized(42).Left().Within(560));
