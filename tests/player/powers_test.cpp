@@ -6,6 +6,7 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/renderer.h"
 #include "player/camera/orbit_camera.h"
 #include "player/camera/shoulder_camera_script.h"
@@ -318,6 +319,22 @@ TEST_F(PowersTest, TheGhostShownByAPhotographHidesWithinTwoFramesOnceTimeRuns) {
     Time::SetScale(1);
     RunFrames(2);
     EXPECT_FALSE(ghost.GetNode().IsActive());
+}
+
+// She is a ghost: every part of her lets the school show through, and nothing lies on the ground under her.
+TEST_F(PowersTest, TheGhostIsSeeThroughAndCastsNoShadow) {
+    Begin();
+    Node& ghost = Manager().GhostChan->GetNode();
+    const std::vector<Renderer*> parts = ghost.GetAllInChildren<Renderer>(Search::All);
+    ASSERT_GE(parts.size(), 3u) << "body, face and hair at least";
+    for (const Renderer* part : parts) {
+        for (int slot = 0; slot < part->Materials.Size(); ++slot) {
+            EXPECT_TRUE(part->Materials[slot].IsBlended()) << part->GetNode().Name() << " " << slot;
+            EXPECT_LT(part->Materials[slot].Tint.a, 1) << part->GetNode().Name() << " " << slot;
+        }
+    }
+    for (const ContactShadow* shadow : ghost.GetAllInChildren<ContactShadow>(Search::All))
+        EXPECT_FALSE(shadow->IsEnabled());
 }
 
 TEST_F(PowersTest, GiantsWearTheGiantsSuitOverTheirOwnFaces) {
