@@ -729,9 +729,9 @@ play() {
     local data=$1
     shift
     for day in "$@"; do
-        if ! "$day" | "$drive" --seed "$seed" --data "$data" - >"$work/$day.out" 2>"$work/$day.log"; then
+        if ! "$day" | "$drive" --seed "$seed" --data "$data" - >"$data.$day.out" 2>"$data.$day.log"; then
             echo "On $day:" >&2
-            grep -v '^info' "$work/$day.log" | tail -5 >&2
+            grep -v '^info' "$data.$day.log" | tail -5 >&2
             exit 1
         fi
     done
@@ -739,9 +739,16 @@ play() {
 }
 
 sittings=${DAYS:-monday tuesday midweek}
-mkdir "$work/first" "$work/second"
-first=$(play "$work/first" $sittings)
-second=$(play "$work/second" $sittings)
+# The two weeks side by side, each in its own folder.
+for week in first second; do
+    mkdir "$work/$week"
+    play "$work/$week" $sittings >"$work/$week.store" &
+done
+failed=0
+for week in first second; do wait -n || failed=1; done
+((failed == 0)) || exit 1
+first=$(<"$work/first.store")
+second=$(<"$work/second.store")
 if [ "$sittings" = "monday tuesday midweek" ]; then
     # What the week leaves behind in the store.
     week='.Weekday == 5 and .TaskStatus_13 == 3 and .Club == 9 and .SchemeStage_2 == 100 and .StudentExposed_7 == 1
