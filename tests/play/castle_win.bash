@@ -52,7 +52,7 @@ SCRIPT
         vania_face -1
     done
     # On to the witch by short steps, whipping ahead at her and behind at what comes after.
-    for ((step = 0; step < 36; ++step)); do
+    for ((step = 0; step < 44; ++step)); do
         printf 'axis VaniaHorizontal -1\nrun 0.05\naxis VaniaHorizontal 0\n'
         vania_face -1
         lash
@@ -82,7 +82,7 @@ SCRIPT
     for ((line = 0; line < 6; ++line)); do printf 'run 1.2\npress A\n'; done
     # The lord drinks, and tosses his glass down to shatter on the floor of the arena.
     printf 'until object "GlassShards(Clone)" 12\nrun 8\nshot %s/castle_lord.png\n' "$shots"
-    for ((round = 0; round < 40; ++round)); do
+    for ((round = 0; round < 60; ++round)); do
         jump_lash -1
         jump_lash 1
         ((round != 6)) || echo "shot $shots/castle_fight.png"

@@ -555,8 +555,9 @@ run 2
 SCRIPT
 }
 
-# Wednesday: the nurse's key, the cabinet's tranquilizer and her syringe taken before class, each while the nurse
-# looks away; after class Tovika follows her to the storage room and goes home in the instrument case.
+# The rest of the week in one sitting. Wednesday: the nurse's key, the cabinet's tranquilizer and her syringe taken
+# before class, each while the nurse looks away; after class Tovika follows her to the storage room and goes home in
+# the instrument case. Thursday: the basement before school. Friday: the end of the week.
 midweek() {
     continue_week WEDNESDAY
     leave_home
@@ -685,12 +686,25 @@ run 2
 SCRIPT
     lessons
     go_home
-    quit
+    # Thursday slept away into Friday.
+    cat <<SCRIPT
+walk "HomeTrigger2"
+run 0.3
+press A
+until text "Sleep until morning?" 2
+$(snap thursday_bed)
+press A
+until scene CalendarScene 15
+until text "Start the day" 5
+run 0.5
+press A
+until text "FRIDAY" 5
+SCRIPT
+    friday
 }
 
 # Friday's end is the week's.
 friday() {
-    continue_week FRIDAY
     leave_home
     lessons
     cat <<SCRIPT
@@ -715,20 +729,27 @@ play() {
     local data=$1
     shift
     for day in "$@"; do
-        if ! "$day" | "$drive" --seed "$seed" --data "$data" - >"$work/$day.out" 2>"$work/$day.log"; then
+        if ! "$day" | "$drive" --seed "$seed" --data "$data" - >"$data.$day.out" 2>"$data.$day.log"; then
             echo "On $day:" >&2
-            grep -v '^info' "$work/$day.log" | tail -5 >&2
+            grep -v '^info' "$data.$day.log" | tail -5 >&2
             exit 1
         fi
     done
     echo "print prefs" | "$drive" --seed "$seed" --data "$data" - 2>/dev/null | tail -1
 }
 
-sittings=${DAYS:-monday tuesday midweek friday}
-mkdir "$work/first" "$work/second"
-first=$(play "$work/first" $sittings)
-second=$(play "$work/second" $sittings)
-if [ "$sittings" = "monday tuesday midweek friday" ]; then
+sittings=${DAYS:-monday tuesday midweek}
+# The two weeks side by side, each in its own folder.
+for week in first second; do
+    mkdir "$work/$week"
+    play "$work/$week" $sittings >"$work/$week.store" &
+done
+failed=0
+for week in first second; do wait -n || failed=1; done
+((failed == 0)) || exit 1
+first=$(<"$work/first.store")
+second=$(<"$work/second.store")
+if [ "$sittings" = "monday tuesday midweek" ]; then
     # What the week leaves behind in the store.
     week='.Weekday == 5 and .TaskStatus_13 == 3 and .Club == 9 and .SchemeStage_2 == 100 and .StudentExposed_7 == 1
           and .TaskStatus_14 == 2 and .Affection > 0 and .StudentKidnapped_6 == 1 and .BiologyGrade == 1'
