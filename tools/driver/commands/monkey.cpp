@@ -218,7 +218,7 @@ const Keyword<Action> kMonkey("monkey", [](Words& words) -> Action {
         for (int real = 0; (real < frames || played.Frames() < frames) && real < kMostRealTimes * frames; ++real)
             play();
         // Play that stops while she waits for control would hide one that never comes back.
-        while (watch.Waiting()) play();
+        for (int more = 0; watch.Waiting() && more < kLongestWithoutControl; ++more) play();
         for (const auto& [scene, count] : frames_in)
             LogInfo("played {} s in {}", count / Time::kFramesPerSecond, scene);
         if (by_clock) LogInfo("played {:.0f} s of the game's time", played.Frames() / Time::kFramesPerSecond);
