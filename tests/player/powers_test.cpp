@@ -8,7 +8,9 @@
 #include "engine/physics/joints.h"
 #include "engine/render/contact_shadow.h"
 #include "engine/render/renderer.h"
+#include "player/camera/orbit_camera.h"
 #include "player/camera/shoulder_camera_script.h"
+#include "player/camera/zoom_script.h"
 #include "player/powers/hit_boxes.h"
 #include "player/powers/jokes.h"
 #include "player/powers/stand_script.h"
@@ -285,6 +287,25 @@ TEST_F(PowersTest, ARushThatEndsPlaysOneFinishingBlowAndThenGivesHerBackHerFeet)
     ASSERT_TRUE(RunUntil([&] { return z.CanMove; }, 3));
     EXPECT_FALSE(stand.ReadyForFinisher);
     EXPECT_FALSE(stand.FalconPunch->MyCollider->IsEnabled());
+}
+
+TEST_F(PowersTest, WithTheFighterOutZoomingInLowersTheCameraAndTheTornadoLetsItStandFurtherBack) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    ZoomScript& zoom = The<ZoomScript>();
+    StandScript& stand = The<StandScript>();
+    stand.Weapons = StandScript::kWeaponsNeeded;
+    PlaceHer({0, 12, 20}, 0);
+    Press(Button::RB);
+    ASSERT_TRUE(RunUntil([&] { return stand.Phase == 1 && z.CanMove; }, 15));
+    zoom.TargetZoom = 0.4f;
+    RunSeconds(8);
+    // Zoomed in, the pivot sits at 1 - 0.5 x 0.4 + 0.5 x 0.5 over her, not 0.4 + 1.
+    EXPECT_NEAR(zoom.GetNode().LocalPosition().y, 1.05f, 0.05f);
+
+    z.TornadoHair->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(zoom.CameraScript->MaxDistance, zoom.CameraScript->Distance + 3);
 }
 
 TEST_F(PowersTest, TheGhostShownByAPhotographHidesWithinTwoFramesOnceTimeRuns) {

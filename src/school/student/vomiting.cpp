@@ -44,6 +44,7 @@ void FeelBetter(StudentScript& student) {
     student.CanTalk = true;
     student.VomitPhase = kHurriesToStall;
     ReturnToDay(student);
+    // Her stall is free again; left without its prompt, its door could never be opened.
     if (!student.Male) student.StudentManager->FemaleVomitDoor->Prompt->SetEnabled(true);
 }
 

@@ -74,6 +74,7 @@ void PortalScript::ReportLateness() {
 
 void PortalScript::CheckForLateness() {
     const float hour = Clock->HourTime;
+    // Going home is no lateness: the last lesson's penalty was paid when she came in.
     if (hour >= kCleaningHour) return;
     const auto& grades = hour < kLunchHour ? kMorningLateness : kAfternoonLateness;
     Late = static_cast<int>(std::ranges::count_if(grades, [&](float from) { return hour >= from; }));
