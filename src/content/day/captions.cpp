@@ -20,7 +20,6 @@ namespace {
 constexpr float kNoticeUnit = 1000;
 /// Her feet may be a hair below the floor that she stands on.
 constexpr float kFloorMargin = 0.5f;
-constexpr float kLegibleSubtitleScale = 0.65f;
 
 SubtitleScript& AddSubtitles(SchoolDay& day, ZelvireScript& zelvire) {
     const Ui windows = InterfaceOf(day.GetScene()).Windows;
@@ -30,8 +29,6 @@ SubtitleScript& AddSubtitles(SchoolDay& day, ZelvireScript& zelvire) {
     subtitle.Label = windows.Text("", {0, -430}, text::kSubtitle);
     subtitle.EventSubtitle = windows.Text("", {0, -320}, text::kSubtitle.Colored(palette::kBlossom));
     subtitle.EventSubtitle->GetNode().SetName("EventSubtitle");
-    // A far talk's line shrinks with distance; too small to read, it fades rather than leave a smudge.
-    subtitle.EventSubtitle->LegibleScale = kLegibleSubtitleScale;
     day.Link(subtitle.Jukebox);
     return subtitle;
 }

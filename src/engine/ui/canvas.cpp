@@ -160,7 +160,7 @@ std::vector<std::string> ShownTexts(Scene& scene) {
     const auto note = [&](const Widget& widget, float alpha, float scale) {
         const auto* label = dynamic_cast<const Label*>(&widget);
         if (!label || label->Revealed <= 0 || std::ranges::count(seen, label) > 0) return;
-        if (alpha * Clamp01(label->Alpha()) * label->ShrinkFade() < kFaintestReadable) return;
+        if (alpha * Clamp01(label->Alpha()) < kFaintestReadable) return;
         if (label->FontSize * scale < kSmallestReadablePixels) return;
         seen.push_back(label);
         texts.emplace_back(FirstLetters(label->Text, label->Revealed));

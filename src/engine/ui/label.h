@@ -22,13 +22,9 @@ public:
     Color OutlineColor;
     /// How many letters are drawn. The rest keep their room, so a text that types itself out doesn't shift.
     int Revealed = kAllLetters;
-    /// Above 0, the local scale below which it fades, gone at 60% of it: shrunk past reading, it is not drawn.
-    float LegibleScale = 0;
 
     void SetStyle(const TextStyle& style);
     TextStyle Style() const;
-    /// What its scale leaves of its alpha, by `LegibleScale`: 1 at or above it.
-    float ShrinkFade() const;
 
     /// The measured size of the text.
     Vec2 Extent() const override { return Layout().Size; }

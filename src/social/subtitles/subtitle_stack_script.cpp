@@ -30,7 +30,7 @@ void SubtitleStackScript::LateUpdate() {
             continue;
         }
         const float scale = node.LocalScale().y;
-        if (scale <= 0 || label->Text.empty() || label->ShrinkFade() <= 0) continue;
+        if (scale <= 0 || label->Text.empty()) continue;
         if (at.y != y) node.SetLocalPosition({at.x, y, at.z});
         placed.Y = y;
         y += label->Extent().y * scale + Gap;

@@ -59,26 +59,6 @@ TEST_F(WidgetsTest, OnlyReadableLabelsCountAsShown) {
     EXPECT_EQ(Shown(), (Texts{"plain", "faint"}));
 }
 
-// A line that shrinks with distance fades once it is too small to read and then counts as not shown, while one
-// without a legible scale is left as it was.
-TEST_F(WidgetsTest, ALabelShrunkPastItsLegibleScaleFadesOut) {
-    Label& far = hud_.Text("far");
-    Label& plain = hud_.Text("plain");
-    far.LegibleScale = 0.5f;
-    struct Case {
-        float Scale, Fade;
-        Texts Seen;
-    };
-    for (const Case& c : {Case{1, 1, {"far", "plain"}}, Case{0.5f, 1, {"far", "plain"}},
-                          Case{0.4f, 0.5f, {"far", "plain"}}, Case{0.3f, 0, {"plain"}}}) {
-        for (Label* label : {&far, &plain}) label->GetNode().SetLocalScale(c.Scale);
-        RunFrames();
-        EXPECT_NEAR(far.ShrinkFade(), c.Fade, 1e-5f) << c.Scale;
-        EXPECT_EQ(plain.ShrinkFade(), 1) << c.Scale;
-        EXPECT_EQ(Shown(), c.Seen) << c.Scale;
-    }
-}
-
 TEST_F(WidgetsTest, AnUnknownSpriteIsCountedWithoutDrawing) {
     hud_.Sprite("Heart").SetSpriteName("NoSuchSprite");
     EXPECT_EQ(TakeProblems(Problem::Missing).size(), 1);
