@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kSubjects[] = {"Biology", "Chemistry", "Language", "Psychology"};
 constexpr Vec2 kWindowSize{620, 560};
 /// Over her head, where the bonus she has won rises.
-constexpr Vec3 kPowerUpAt{0, 1.7f, 0};
+constexpr Vec3 kPowerUpAt{0, 1.1f, 0};
 constexpr float kPowerUpScale = 0.0022f;
 
 void AddSubjectWindow(ComputerGamesScript& games, const Ui& layer) {

@@ -20,6 +20,8 @@ namespace {
 constexpr float kNoticeUnit = 1000;
 /// Her feet may be a hair below the floor that she stands on.
 constexpr float kFloorMargin = 0.5f;
+/// Low enough that the three notices shown at once all stay below the top of the screen.
+constexpr float kNoticesY = -190;
 
 SubtitleScript& AddSubtitles(SchoolDay& day, ZelvireScript& zelvire) {
     const Ui windows = InterfaceOf(day.GetScene()).Windows;
@@ -46,7 +48,7 @@ Node& NoticeTemplate(Scene& scene) {
 }
 
 NotificationManagerScript& AddNotifications(SchoolDay& day) {
-    const Ui stack = day.Hud().Group("NotificationManager", {0, -115});
+    const Ui stack = day.Hud().Group("NotificationManager", {0, kNoticesY});
     stack->SetLocalScale(kNoticeUnit).Add<AudioSource>("ui_notify").WithVolume(0.6f);
     auto& manager = stack->Add<NotificationManagerScript>();
     manager.NotificationParent = stack->AddChild("NotificationParent");

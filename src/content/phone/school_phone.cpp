@@ -69,16 +69,22 @@ Node& AddCloudSystem(SchoolDay& day) {
     return clouds;
 }
 
+constexpr float kSettingsTitleY = 390, kSettingsListY = -45, kSettingsListScale = 0.88f;
+
 void AddSettingsPage(SchoolDay& day, PauseScreenScript& phone) {
     const Ui page = AddUprightPage(phone, "Settings");
     auto& settings = page->Add<SettingsScript>();
-    const Menu rows = page.List({"Particles", "Outlines", "Anti-aliasing", "Post-aliasing", "Bloom", "Low-detail from",
+    page.Ribbon("Settings", {0, kSettingsTitleY});
+    // The logic keeps the rows on its own grid, so the whole list is set a little smaller, under the title.
+    const Ui list = page.Group("List", {0, kSettingsListY});
+    list->SetLocalScale(kSettingsListScale);
+    const Menu rows = list.List({"Particles", "Outlines", "Anti-aliasing", "Post-aliasing", "Bloom", "Low-detail from",
                                  "Draw distance", "Fog", "Shadows", "Far animations", "Frame rate"},
                                 {.Top = 380, .Width = 510, .Style = text::kEntry.Sized(32).Left()});
     settings.ValueLabels = {nullptr};
     for (int row = 1; row < rows.Labels.Size(); ++row) {
         settings.ValueLabels.Add(
-            page.Text("", {236, 455 - 75 * row}, text::kEntry.Sized(32).Colored(palette::kTeal).Right()));
+            list.Text("", {236, 455 - 75 * row}, text::kEntry.Sized(32).Colored(palette::kTeal).Right()));
     }
     settings.Highlight = rows.Cursor;
     settings.Background = day.World.Place("Background");

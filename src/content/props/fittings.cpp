@@ -262,6 +262,11 @@ SetPiece Refrigerator() {
     b.Paint(kMint).BevelBox({0, 0.6f, 0}, {0.8f, 1.2f, 0.7f}, 0.04f).BevelBox({0, 1.5f, 0}, {0.8f, 0.6f, 0.7f}, 0.04f);
     b.Paint(kChalk).Row(2, {0, 0.45f, 0}, [&] { b.Box({0.3f, 0.95f, 0.37f}, {0.04f, 0.28f, 0.04f}); });
     b.Paint(kGold).Panel({-0.12f, 1.5f, 0.354f}, {0.16f, 0.2f}, kForward);
+    // The cooking club's stands out in the room, so its back has a grille too.
+    b.Paint(Color::Hex(kMint).Shaded(0.82f)).Panel({0, 0.95f, -0.354f}, {0.62f, 1.5f}, -kForward);
+    b.Paint(Color::Hex(kMint).Shaded(0.6f)).Row(6, {0, 0.22f, 0}, [&] {
+        b.Panel({0, 0.4f, -0.357f}, {0.54f, 0.035f}, -kForward);
+    });
     return Finish(b, "Refrigerator").Solid();
 }
 

@@ -16,10 +16,12 @@ namespace {
 // The cursor's and the rows' places are fixed by the logic; these groups put them where they suit the screen.
 /// From the right edge: a row that is not chosen ends 40 units short of it.
 const Vec2 kOptionsAt{-1005, -20};
-const Vec2 kPanelsAt{-190, 40};
+const Vec2 kPanelsAt{-190, 15};
 constexpr float kPanelScale = 0.8f;
-/// The tall grid goes right of the affection card and clear of the line below.
-const Vec2 kTopicsAt{150, 35};
+/// The panels sit below the affection card; the tall grid goes right of it, clear of the line below.
+const Vec2 kTopicsAt{150, 60};
+/// The wide list of compliments keeps clear of the wisdom line under the card.
+const Vec2 kComplimentsAt{70, 0};
 const Vec2 kRowSize{330, 84};
 constexpr float kRowX = 800, kRowTop = 350, kRowStep = 100;
 constexpr float kCell = 125;
@@ -99,7 +101,7 @@ void AddTopicGrid(DatingMinigameScript& date, const Ui& panels) {
 }
 
 void AddCompliments(DatingMinigameScript& date, const Ui& panels) {
-    Node& root = panels.Group("ComplimentSet").GetNode();
+    Node& root = panels.Group("ComplimentSet", kComplimentsAt).GetNode();
     date.ComplimentSet = root;
     const Ui card = PanelCard(root, "Say what?", {1120, 620});
     date.ComplimentLabels = {nullptr};
