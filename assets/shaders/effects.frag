@@ -7,7 +7,6 @@ uniform sampler2D u_soft;
 uniform sampler2D u_previous;
 uniform highp sampler2D u_depth;
 uniform vec4 u_area;  // the viewport's size and corner in the full-sized textures
-uniform vec2 u_texel;
 uniform vec2 u_nearness;  // 1 / distance = x + y * depth
 
 uniform vec2 u_bloom;  // intensity, threshold
@@ -42,10 +41,15 @@ vec3 Sharp(vec2 uv) {
     return texture(u_sharp, uv).rgb;
 }
 
+// Whole pixels need no filtering, which is most of a lookup's cost on a software rasteriser.
+vec3 SharpPixel(ivec2 pixel) {
+    return texelFetch(u_sharp, clamp(pixel, ivec2(0), textureSize(u_sharp, 0) - 1), 0).rgb;
+}
+
 // Where the corners differ there is an edge: blend along it.
-vec3 Smoothed(vec2 uv, vec3 color) {
-    vec2 across = u_texel * vec2(1.0, -1.0);
-    vec3 a = Sharp(uv - u_texel), b = Sharp(uv + u_texel), c = Sharp(uv - across), d = Sharp(uv + across);
+vec3 Smoothed(ivec2 pixel, vec3 color) {
+    vec3 a = SharpPixel(pixel - ivec2(1)), b = SharpPixel(pixel + ivec2(1));
+    vec3 c = SharpPixel(pixel + ivec2(-1, 1)), d = SharpPixel(pixel + ivec2(1, -1));
     vec3 mean = (a + b + c + d) * 0.25;
     float edge = abs(Luma(a) - Luma(b)) + abs(Luma(c) - Luma(d));
     return mix(color, mean, min(edge * 2.0, 0.45));
@@ -70,9 +74,10 @@ void main() {
     float covered = 1.0 - Luma(glow);
     o_color = vec4(glow, keep * covered) * dark;
 #else
-    vec3 color = Sharp(uv);
+    ivec2 pixel = ivec2(uv * vec2(textureSize(u_sharp, 0)));
+    vec3 color = SharpPixel(pixel);
 #ifdef ANTI_ALIASING
-    color = Smoothed(uv, color);
+    color = Smoothed(pixel, color);
 #endif
 #ifdef ABERRATION
     color.g = Sharp(uv - outwards * edge * u_aberration * u_area.xy).g;

@@ -284,6 +284,23 @@ TEST_F(Killing, APhotographOfABodyAtRestShowsViolence) {
     EXPECT_FALSE(shutter.ViolenceX->IsActiveSelf());
 }
 
+TEST_F(Killing, SheKneelsAtTheSideOfTheBodySheSaws) {
+    Stage({kVictim});
+    Arm(kBuzzSawID);
+    StandOverBody();
+    ASSERT_TRUE(Await([&] { return Body().Settled; }, 6));
+    const Vec3 middle = Flat(Body().Position());
+    const Vec3 along = Normalized(Flat(Body().Head->Position()) - middle);
+    PlaceHer(middle - along * 1.2f, kEast);
+    RunSeconds(0.3f);
+    Hold(Button::A);
+    ASSERT_TRUE(Facet<ZelvireActions>(Zelvire()).Dismembering);
+    Pass(2);
+    const Vec3 her = Flat(Facet<ZelvireMethods>(Zelvire()).Position());
+    EXPECT_NEAR(Distance(her, middle), 0.6f, 0.15f) << "the saw meets nothing";
+    EXPECT_LT(std::abs(glm::dot(Normalized(her - middle), along)), 0.4f) << "she kneels on its head or legs";
+}
+
 TEST_F(Killing, ASawnBodyLeavesSixPartsAndTheLedger) {
     Stage({kVictim});
     Arm(kBuzzSawID);

@@ -127,6 +127,22 @@ TEST_F(PrisonerTest, SheTwitchesWhileHerMindFraysAndIsStillOnceItHasGone) {
     }
 }
 
+TEST_F(PrisonerTest, ThePrisonerSpeaksOnlyToSomeoneStandingNear) {
+    Visit(60);
+    Press(Button::B);
+    const Node& prisoner = The<HomePrisonerChanScript>().GetNode();
+    Node& her = The<HomeZelvireScript>().GetNode();
+    her.SetPosition(prisoner.Position() + (her.Position() - prisoner.Position()) * 6.0f);
+    RunSeconds(0.2f);
+    ASSERT_GT(her.DistanceTo(prisoner), 2);
+    RunSeconds(7);
+    EXPECT_FALSE(Menu().Bantering);
+    EXPECT_TRUE(Menu().Subtitle->Text.empty());
+
+    her.SetPosition(The<HomeCameraScript>().Triggers[kPrisoner]->GetNode().Position());
+    EXPECT_TRUE(RunUntil([&] { return Menu().Bantering; }, 7));
+}
+
 TEST_F(PrisonerTest, SheLooksIntoTheLensAndTheTapeWaitsWhileSheIsSpeaking) {
     SchemeGlobals::SetSchemeStage(6, 5);
     SchoolGlobals::KidnapVictim = 32;

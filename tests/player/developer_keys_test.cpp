@@ -8,6 +8,7 @@
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_egg_looks.h"
+#include "player/zelvire/zelvire_hands.h"
 #include "player/zelvire/zelvire_motion.h"
 #include "player/zelvire/zelvire_rig.h"
 #include "player/zelvire/zelvire_school.h"
@@ -142,6 +143,20 @@ TEST_F(DeveloperKeysTest, AKeyThatPicksALookStillDoesItsEverydayWork) {
     Press(Key::O);
     EXPECT_EQ(Facet<ZelvireMotion>(z).AccessoryID, 1);
     EXPECT_TRUE(Shown(Facet<ZelvireEggLooks>(z).Cape));
+}
+
+TEST_F(DeveloperKeysTest, TOnTheMenuIsTheGiantHuntersLookAndSendsNoGuide) {
+    Begin();
+    EditorCursor(false);
+    ZelvireScript& z = Zelvire();
+    ASSERT_FALSE(Facet<ZelvireHands>(z).NewTrail);
+    Press(Key::Slash);
+    ASSERT_TRUE(MenuShown());
+    Press(Key::T);
+    EXPECT_EQ(Facet<ZelvireRig>(z).MyRenderer->GetMaterial(0).MainTexture, Facet<ZelvireEggLooks>(z).TitanTexture);
+    EXPECT_FALSE(Facet<ZelvireHands>(z).NewTrail) << "no guide walks off to her classroom";
+    Press(Key::T);
+    EXPECT_TRUE(Facet<ZelvireHands>(z).NewTrail) << "without the menu, T sends the guide";
 }
 
 TEST_F(DeveloperKeysTest, PInTheMenuCyclesTheEyewearBeforeTheSoldierTakesThePatchesOff) {

@@ -6,8 +6,11 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/renderer.h"
+#include "player/camera/orbit_camera.h"
 #include "player/camera/shoulder_camera_script.h"
+#include "player/camera/zoom_script.h"
 #include "player/powers/hit_boxes.h"
 #include "player/powers/jokes.h"
 #include "player/powers/stand_script.h"
@@ -286,6 +289,25 @@ TEST_F(PowersTest, ARushThatEndsPlaysOneFinishingBlowAndThenGivesHerBackHerFeet)
     EXPECT_FALSE(stand.FalconPunch->MyCollider->IsEnabled());
 }
 
+TEST_F(PowersTest, WithTheFighterOutZoomingInLowersTheCameraAndTheTornadoLetsItStandFurtherBack) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    ZoomScript& zoom = The<ZoomScript>();
+    StandScript& stand = The<StandScript>();
+    stand.Weapons = StandScript::kWeaponsNeeded;
+    PlaceHer({0, 12, 20}, 0);
+    Press(Button::RB);
+    ASSERT_TRUE(RunUntil([&] { return stand.Phase == 1 && z.CanMove; }, 15));
+    zoom.TargetZoom = 0.4f;
+    RunSeconds(8);
+    // Zoomed in, the pivot sits at 1 - 0.5 x 0.4 + 0.5 x 0.5 over her, not 0.4 + 1.
+    EXPECT_NEAR(zoom.GetNode().LocalPosition().y, 1.05f, 0.05f);
+
+    z.TornadoHair->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(zoom.CameraScript->MaxDistance, zoom.CameraScript->Distance + 3);
+}
+
 TEST_F(PowersTest, TheGhostShownByAPhotographHidesWithinTwoFramesOnceTimeRuns) {
     Begin();
     GhostScript& ghost = *Manager().GhostChan;
@@ -297,6 +319,22 @@ TEST_F(PowersTest, TheGhostShownByAPhotographHidesWithinTwoFramesOnceTimeRuns) {
     Time::SetScale(1);
     RunFrames(2);
     EXPECT_FALSE(ghost.GetNode().IsActive());
+}
+
+// She is a ghost: every part of her lets the school show through, and nothing lies on the ground under her.
+TEST_F(PowersTest, TheGhostIsSeeThroughAndCastsNoShadow) {
+    Begin();
+    Node& ghost = Manager().GhostChan->GetNode();
+    const std::vector<Renderer*> parts = ghost.GetAllInChildren<Renderer>(Search::All);
+    ASSERT_GE(parts.size(), 3u) << "body, face and hair at least";
+    for (const Renderer* part : parts) {
+        for (int slot = 0; slot < part->Materials.Size(); ++slot) {
+            EXPECT_TRUE(part->Materials[slot].IsBlended()) << part->GetNode().Name() << " " << slot;
+            EXPECT_LT(part->Materials[slot].Tint.a, 1) << part->GetNode().Name() << " " << slot;
+        }
+    }
+    for (const ContactShadow* shadow : ghost.GetAllInChildren<ContactShadow>(Search::All))
+        EXPECT_FALSE(shadow->IsEnabled());
 }
 
 TEST_F(PowersTest, GiantsWearTheGiantsSuitOverTheirOwnFaces) {

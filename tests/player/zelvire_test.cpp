@@ -21,6 +21,7 @@
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_anims.h"
 #include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_egg_looks.h"
 #include "player/zelvire/zelvire_hands.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_motion.h"
@@ -203,6 +204,19 @@ TEST_F(ZelvireTest, NearRavozaSheStandsUpAndCalmsDown) {
     RunSeconds(1);
     EXPECT_FALSE(Facet<ZelvireScreen>(z).ColorCorrection->IsEnabled());
     EXPECT_EQ(Facet<ZelvireRig>(z).HeartBeat->Volume, 0);
+}
+
+TEST_F(ZelvireTest, LostSanityBendsHerBackUnlessTheWingsAreOut) {
+    Begin();
+    ZelvireScript& z = Zelvire();
+    Facet<ZelvireMethods>(z).SetSanity(0);
+    RunSeconds(1);
+    EXPECT_NEAR(Facet<ZelvireMotion>(z).Slouch, 5, 0.1f);
+
+    ASSERT_TRUE(Facet<ZelvireEggLooks>(z).CirnoWings);
+    Facet<ZelvireEggLooks>(z).CirnoWings->SetActive(true);
+    RunSeconds(1);
+    EXPECT_NEAR(Facet<ZelvireMotion>(z).Slouch, 0, 0.01f);
 }
 
 TEST_F(ZelvireTest, StoredNumbersThatNameNoUniformOrClubDoNoHarm) {

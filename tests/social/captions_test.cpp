@@ -89,5 +89,25 @@ TEST_F(CaptionsTest, TalksHeardAtOnceStackTheirSubtitles) {
     EXPECT_EQ(second.GetNode().LocalPosition().y, stack.BaseY);
 }
 
+// A player's cutscene may put a line where it likes: the stack leaves it there, and stacks the others without it.
+TEST_F(CaptionsTest, ALineMovedByAnotherKeepsItsPlace) {
+    Stage({});
+    SubtitleStackScript& stack = *GetScene().FindFirst<SubtitleStackScript>(Search::All);
+    const Node& shared = stack.Labels[0]->GetNode();
+    Label& moved = *Instantiate(shared, *shared.Parent()).Get<Label>();
+    Label& other = *Instantiate(shared, *shared.Parent()).Get<Label>();
+    stack.Labels = {moved, other};
+    RunFrames(1);
+    constexpr float kScriptY = 300;
+    moved.GetNode().SetLocalPosition({0, kScriptY, 0});
+    for (Label* label : {&moved, &other}) {
+        label->Text = "Meet me at the fountain";
+        label->GetNode().SetLocalScale(1.0f);
+    }
+    RunFrames(2);
+    EXPECT_EQ(moved.GetNode().LocalPosition().y, kScriptY);
+    EXPECT_EQ(other.GetNode().LocalPosition().y, stack.BaseY) << "stacked as if the moved line were not there";
+}
+
 }  // namespace
 }  // namespace zv

@@ -20,6 +20,7 @@
 #include "school/student/student_witness.h"
 #include "school/time/reputation_script.h"
 #include "social/clubs/club_window_script.h"
+#include "social/love/appearance_window_script.h"
 #include "social/subtitles/subtitle_lines.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/dialogue_wheel_script.h"
@@ -210,6 +211,17 @@ TEST_F(ConversationTest, AStudentKeptWaitingWalksOff) {
     EXPECT_TRUE(Wheel().Show);
     ExpectItEnds(2, 3);
     EXPECT_FALSE(Facet<ZelvireSchool>(Zelvire()).Subtitle->Label->Text.empty());
+}
+
+TEST_F(ConversationTest, AStudentWaitsWhileHisNewLookIsChosen) {
+    TalkTo(2);
+    Wheel().AppearanceWindow->Show = true;
+    const float impatience = Wheel().Impatience->Fill();
+    RunSeconds(12);
+    EXPECT_TRUE(Facet<StudentTalk>(Student(2)).Talking);
+    EXPECT_EQ(Wheel().Impatience->Fill(), impatience);
+    Wheel().AppearanceWindow->Show = false;
+    ExpectItEnds(2, 12);
 }
 
 TEST_F(ConversationTest, ALeadersIntroductionLeadsBackToTheClubsRing) {

@@ -1,11 +1,19 @@
 #include "driver/driver.h"
 
+#include <ctime>
+
 #include "engine/platform/window.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 
 namespace zv {
+
+double ProcessCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * Time::kFramesPerSecond));
@@ -55,7 +63,13 @@ void Driver::RunFrames(int count) {
         runtime_.RunFrame(options_.DrawEveryFrame);
         const FrameCost& cost = runtime_.Cost();
         Stats.SimulationMs.push_back(cost.SimulationMs);
-        if (cost.Drew) Stats.DrawMs.push_back(cost.DrawMs);
+        if (!cost.Drew) continue;
+        Stats.DrawMs.push_back(cost.DrawMs);
+        for (size_t pass = 0; pass < Stats.Passes.size(); ++pass) {
+            const PassCost& drawn = painter_->Stats().Passes[pass];
+            PassCost& sum = Stats.Passes[pass];
+            sum = {sum.Calls + drawn.Calls, sum.Triangles + drawn.Triangles, sum.Ms + drawn.Ms};
+        }
     }
 }
 

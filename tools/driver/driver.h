@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/draw_stats.h"
 #include "engine/runtime.h"
 
 namespace zv {
@@ -17,10 +18,17 @@ struct DriverOptions {
     bool DrawEveryFrame = false;
 };
 
+/// The processor time that all this process's threads have taken.
+double ProcessCpuMs();
+
 /// Real time spent since the figures were last reset.
 struct DriverStats {
     std::vector<double> SimulationMs;
     std::vector<double> DrawMs;
+    /// Summed over the drawn frames.
+    std::array<PassCost, static_cast<size_t>(DrawPass::Count)> Passes{};
+    /// The processor time of all the game's threads, the rasteriser's among them, when the figures were reset.
+    double StartCpuMs = ProcessCpuMs();
 };
 
 /// The running game, as a script's commands see it.

@@ -18,9 +18,12 @@ namespace {
 // The highlight's local y is 350 less 50 for each row, so the rows lie on that grid.
 constexpr float kFirstRowY = 300, kRowStep = 50;
 constexpr Vec2 kWindowSize{560, 880};
-// At the right of a 16:9 screen and beyond; with the on-screen controls it shrinks towards the middle, clear of them.
-constexpr float kWindowX = 620, kWindowY = -20, kHeaderY = 440, kRowsY = 45, kRowsLeft = -235, kWarningY = -60;
-constexpr float kSpan = 2 * (kWindowX + kWindowSize.x / 2 + 20);
+// At the right of a 16:9 screen and beyond, drawn smaller so that it fits between the clock card above and the heart
+// monitor below; with the on-screen controls it shrinks towards the middle, clear of them.
+constexpr float kFit = 0.8f;
+constexpr Vec2 kWindowAt{675, -25};
+constexpr float kHeaderY = 440, kRowsY = 45, kRowsLeft = -235, kWarningY = -60;
+constexpr float kSpan = 2 * (kWindowAt.x + kFit * kWindowSize.x / 2 + 20);
 /// In front of her feet, where "Re-Position" puts the student.
 const Vec3 kMarkerOffset{0, 0.05f, 1};
 
@@ -79,7 +82,9 @@ BoneSetsScript& AddBoneSets(const StudentFigure& figure) {
 
 void AddPoseMode(SchoolDay& day) {
     const Interface& screen = InterfaceOf(day.GetScene());
-    const Ui side = screen.Windows.ClearOfTouch(kSpan).Group("PoseModeWindow", {kWindowX, kWindowY});
+    const Ui fit = screen.Windows.ClearOfTouch(kSpan).Group("PoseModeFit");
+    fit->SetLocalScale(kFit);
+    const Ui side = fit.Group("PoseModeWindow", kWindowAt / kFit);
     auto& pose = side->Add<PoseModeScript>();
     Panel& window = side.Window("", {}, kWindowSize);
     pose.Panel = window;

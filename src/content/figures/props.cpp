@@ -68,8 +68,11 @@ void Satchel(MeshBuilder& b) {
         };
         b.Paint(kLeather.Shaded(0.8f));
         const std::vector<Vec3> inner = strap(0.088f), outer = strap(0.108f);
-        for (size_t i = 0; i + 1 < inner.size(); ++i)
-            Strip(b, {inner[i], inner[i + 1]}, {outer[i], outer[i + 1]}, inner[i] + inner[i + 1]);
+        // Both faces: set down beside a seat, the straps stand up and are seen from inside too.
+        for (size_t i = 0; i + 1 < inner.size(); ++i) {
+            for (const float side : {1.0f, -1.0f})
+                Strip(b, {inner[i], inner[i + 1]}, {outer[i], outer[i + 1]}, side * (inner[i] + inner[i + 1]));
+        }
     });
 }
 

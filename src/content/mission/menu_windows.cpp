@@ -73,6 +73,8 @@ void AddRandomWindow(Ui layer, MissionMenu& menu) {
     menu.PopulationLabel = status.Text("", {450, 0}, text::kEntry.Sized(30).Within(460));
 }
 
+constexpr float kIdX = 360;
+
 void AddCustomGrid(Ui layer, MissionMenu& menu) {
     Panel& window = layer.Window("A Job of Your Own", {0, -8}, {1400, 780});
     const Ui page = window;
@@ -81,12 +83,13 @@ void AddCustomGrid(Ui layer, MissionMenu& menu) {
     const Ui top = page.Group("Top", {0, 290});
     menu.CustomDifficultyLabel = top.Text("", {-620, 25}, text::kEntry.Sized(36).Left());
     menu.CustomPopulationLabel = top.Text("", {-620, -25}, text::kSmall.Left());
-    top.Text("Mission ID", {330, 55}, text::kEntry.Sized(30));
-    TextField& code = top.Field({330, 0}, 560);
+    // Right of the title's ribbon, so that its heading does not run into it.
+    top.Text("Mission ID", {kIdX, 42}, text::kEntry.Sized(30));
+    TextField& code = top.Field({kIdX, -10}, 560);
     code.ReadOnly = true;
     code.MaxLetters = kMissionIDLength;
     menu.MissionIDLabel = code.GetNode().Get<Label>();
-    top.Text("Ctrl+C copies it", {330, -58}, text::kSmall.Sized(24));
+    top.Text("Ctrl+C copies it", {kIdX, -66}, text::kSmall.Sized(24));
 
     // Its first row stands just below the top strip.
     const Ui grid = page.Group("Grid", {-250 * kGridScale, -19});
@@ -101,7 +104,9 @@ void AddCustomGrid(Ui layer, MissionMenu& menu) {
         if (cell == MissionMenu::kNemesisCell) {
             const Ui level = grid.Group("NemesisLevel", CellAt(cell));
             level.Tile({}, kCellSize, palette::kPaper);
-            level.Sprite("Ring", {-240, 0}, Vec2(90), palette::kVermilion);
+            // The nemesis's own dark portrait in a vermilion ring, as the other cells have their pictures.
+            level.Picture("mission/nemesis", {-240, 0}, Vec2(66));
+            level.Sprite("Ring", {-240, 0}, Vec2(96), palette::kVermilion);
             menu.CustomNemesisLabel = level.Text("", {-170, 0}, kCellText);
             const Ui rules = grid.Group("Rules", CellAt(cell) + Vec2(400, 42));
             AddNemesisRules(rules, menu.CustomNemesisObjectives, 44, text::kSmall.Sized(42).Left().Within(560));

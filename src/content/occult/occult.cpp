@@ -7,6 +7,13 @@
 #include "engine/ui/sprite.h"
 
 namespace zv {
+namespace {
+
+/// Left of the middle, so that the glyph and its caption together are centred.
+constexpr Vec2 kButtonAt{-75, -300};
+constexpr float kCaptionGap = 42;
+
+}  // namespace
 
 OccultScreen AddOccultScreen(SchoolDay& day) {
     const Ui overlay = InterfaceOf(day.GetScene()).Overlay;
@@ -17,8 +24,12 @@ OccultScreen AddOccultScreen(SchoolDay& day) {
     const Ui words = overlay.Group("DemonWords", {0, -40});
     screen.DemonSubtitle = words.Text("", {}, text::kBanner.Sized(52).Wrapped(1400));
     screen.DemonSubtitle->SetAlpha(0);
-    screen.Button = overlay.Glyph(Control::A, {0, -300});
-    screen.Button->SetAlpha(0);
+    // The glyph with what it does, fading together, so that it is not a bare button under the words.
+    Sprite& button = overlay.Glyph(Control::A, kButtonAt);
+    button.FadesChildren = true;
+    Ui(button).Text("Continue", {kCaptionGap, 0}, text::kLight.Left());
+    button.SetAlpha(0);
+    screen.Button = button;
     return screen;
 }
 

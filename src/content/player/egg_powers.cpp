@@ -18,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -303,6 +304,8 @@ void AddStand(SchoolDay& day, ZelvireScript& z, Node& explosion) {
     AddStandWeapons(day, stand);
 }
 
+constexpr Color kGhostTint = Color::Hex(0xCFE3EE, 0.45f);
+
 void AddGhost(SchoolDay& day) {
     Node& root = day.GetScene().NewNode("Ghost-chan");
     root.PlaceAt(day.World.Place("ForecourtSeat"));
@@ -311,9 +314,14 @@ void AddGhost(SchoolDay& day) {
                                              .Hair = &GirlsHairdos()[4],
                                              .HairColor = Color::Hex(0x23263A),
                                              .Face = FaceType::Round});
-    for (int slot = 0; slot < figure.MyRenderer->Materials.Size(); ++slot) {
-        figure.MyRenderer->Materials[slot].Tint = Color::Hex(0xCFE3EE);
+    // Pale and see-through, with nothing on the ground under her.
+    for (Renderer* part : root.GetAllInChildren<Renderer>(Search::All)) {
+        for (int slot = 0; slot < part->Materials.Size(); ++slot) {
+            part->Materials[slot].Shader = Shader::Transparent;
+            part->Materials[slot].Tint = kGhostTint;
+        }
     }
+    figure.Character->Get<ContactShadow>()->SetEnabled(false);
     auto& ghost = root.Add<GhostScript>();
     ghost.Neck = figure[Bone::Neck];
     ghost.MyAnimation = figure.CharacterAnimation;
@@ -342,7 +350,8 @@ void AddCheese(SchoolDay& day) {
 void AddCreepyArm(SchoolDay& day) {
     Node& arm = day.GetScene().NewNode("CreepyArm");
     arm.PlaceAt(day.World.Place("BackLawnSeat"));
-    arm.Translate({0.5f, 0, 3.5f});
+    // On the lawn behind the bench, not on the path in front of it.
+    arm.Translate({0.5f, 0, -4});
     Shown(arm, "CreepyArmMound", Mound());
     Node& rising = Shown(arm, "CreepyArmSleeve", CreepyArm(), {0, -0.85f, 0});
     rising.Add<CreepyArmScript>();

@@ -14,8 +14,11 @@ constexpr float kOpaqueFrom = 42;
 constexpr float kReveal = kHalfWall + 0.02f;
 constexpr Color kGlint{0.9f, 0.96f, 1, 0.13f};
 
+constexpr uint32_t kBlindSlat = 0x4A3D63;
+constexpr float kSlatStep = 0.16f, kSlatHeight = 0.02f, kSlatLift = 0.012f;
+
 uint32_t PaneOf(Glazing glazing) {
-    if (glazing == Glazing::Curtained) return 0x4A3D63;
+    if (glazing == Glazing::Curtained) return 0x6E5F8C;
     return glazing == Glazing::Frosted ? 0xDCEEF2 : 0x8FBAD2;
 }
 
@@ -33,6 +36,12 @@ std::shared_ptr<Mesh> Window(Glazing glazing, Vec2 size, int detail) {
         b.Paint(PaneOf(glazing)).Glow(glazing == Glazing::Frosted ? 0.6f : 0);
         BothSides(b, {0, middle, detail == 0 ? kHalfWall : 0}, size);
         b.Glow(0);
+    }
+    if (glazing == Glazing::Curtained && detail > 0) {
+        // Slats say that the blinds are down; a plain dark pane reads as night outside.
+        b.Paint(kBlindSlat);
+        for (float y = kSlatStep; y < size.y - kSlatStep / 2; y += kSlatStep)
+            BothSides(b, {0, y, kSlatLift}, {size.x, kSlatHeight});
     }
     b.Paint(kChalk);
     if (has_glass && detail == 0) {

@@ -18,6 +18,8 @@ namespace {
 const Vec2 kOptionsAt{-1005, -20};
 const Vec2 kPanelsAt{-190, 40};
 constexpr float kPanelScale = 0.8f;
+/// The tall grid goes right of the affection card and clear of the line below.
+const Vec2 kTopicsAt{150, 35};
 const Vec2 kRowSize{330, 84};
 constexpr float kRowX = 800, kRowTop = 350, kRowStep = 100;
 constexpr float kCell = 125;
@@ -81,7 +83,7 @@ void AddOptions(DatingMinigameScript& date, const Ui& hud) {
 }
 
 void AddTopicGrid(DatingMinigameScript& date, const Ui& panels) {
-    Node& root = panels.Group("Topics").GetNode();
+    Node& root = panels.Group("Topics", kTopicsAt).GetNode();
     date.Topics = root;
     const Ui card = PanelCard(root, "Which topic?", {720, 860});
     const Ui grid = card.Group("Grid", {0, 30});

@@ -12,6 +12,8 @@ namespace {
 constexpr float kGlyphGap = 12;
 constexpr float kHintGap = 38;
 constexpr float kMargin = 30;
+/// The bottom corners may hold a card of their own (her heart monitor is 330 wide), which a long row stays clear of.
+constexpr float kCornerCard = 340;
 
 /// A hint without a text, or whose caption has been hidden, takes no room and offers nothing.
 bool Offered(const HintRow::Hint& hint) {
@@ -67,7 +69,7 @@ void HintRow::LateUpdate() {
     if (width <= 0) return;
     Plate->Size.x = width + 2 * kMargin;
 
-    const float room = Canvas::Width() - 2 * (TouchControls::InUse() ? TouchControls::kColumnWidth : kMargin);
+    const float room = Canvas::Width() - 2 * (TouchControls::InUse() ? TouchControls::kColumnWidth : kCornerCard);
     GetNode().SetLocalScale(Clamp(room / Plate->Size.x, 0.5f, 1));
 
     float x = -width / 2;

@@ -58,6 +58,7 @@ void BucketScript::Fill() {
 }
 
 void BucketScript::Empty() {
+    // Gasoline goes with the rest: left set, water from the sink would pour as gasoline and never take bleach.
     Full = Bleached = Gasoline = false;
     UpdateAppearance = true;
     Bloodiness = Timer = 0;

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_hooks.h"
 #include "engine/render/gl/effects_painter.h"
+#include "engine/render/gl/gl_object.h"
 #include "engine/render/gl/view_painter.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/screen.h"
@@ -61,7 +62,7 @@ public:
         glClearColor(0, 0, 0, 1);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        world_.BeginPicture(scene);
+        Metered(DrawPass::Gather, [&] { world_.BeginPicture(scene); });
         std::erase_if(memories_, [](const CameraMemory& memory) { return !memory.Owner; });
 
         // Textures are drawn before anything that may show them.
@@ -84,6 +85,7 @@ public:
 private:
     void PaintLayer(ScreenLayer& layer) {
         Picture.Bind(Picture.Whole());
+        const PassMeter meter(DrawPass::Interface);
         flat_.Begin(Picture.Whole());
         layer.DrawOnScreen(flat_);
         flat_.Flush();
@@ -106,9 +108,12 @@ private:
         if (samples > 0)
             multisampled_.CopyTo(target, area, GL_COLOR_BUFFER_BIT | (plan.NeedsDepth() ? GL_DEPTH_BUFFER_BIT : 0));
 
-        if (!plan.IsNeutral()) memory.Effects.Apply(plan, view, target, area, effect_programs_);
+        if (!plan.IsNeutral()) {
+            Metered(DrawPass::Effects, [&] { memory.Effects.Apply(plan, view, target, area, effect_programs_); });
+        }
         target.Bind(area);
-        if (plan.Highlights) world_.DrawHighlights();
+        if (plan.Highlights) Metered(DrawPass::Highlights, [&] { world_.DrawHighlights(); });
+        const PassMeter meter(DrawPass::Interface);
         for (CameraLayer* layer : system.All<CameraLayer>()) {
             flat_.Begin(area);
             layer->DrawOverCamera(camera, flat_);
@@ -154,8 +159,17 @@ ScenePainter::Device& ScenePainter::GetDevice() {
     return *device_;
 }
 
+void ScenePainter::SetTimingPasses(bool on) {
+    PassMeter::Timing = on;
+}
+
+const std::vector<RunCost>& ScenePainter::TimedRuns() {
+    return PassMeter::Runs;
+}
+
 void ScenePainter::PaintReporting(Device& device, Scene& scene) {
     CurrentDrawStats() = {};
+    if (PassMeter::Timing) PassMeter::Runs.clear();
     try {
         device.Paint(scene);
     } catch (const std::exception& error) {

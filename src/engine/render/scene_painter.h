@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/render/draw_stats.h"
 #include "engine/render/image.h"
@@ -28,6 +29,10 @@ public:
     /// Of the last picture.
     Image ReadPicture();
     const DrawStats& Stats() const { return stats_; }
+    /// Times each pass of the pictures that follow, and each call of their meshes, waiting for the device each time.
+    static void SetTimingPasses(bool on);
+    /// The calls of meshes of the last timed picture.
+    static const std::vector<RunCost>& TimedRuns();
     /// Whether the processor is doing a graphics card's work.
     bool IsSoftware();
 

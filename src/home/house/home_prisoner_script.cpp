@@ -101,7 +101,7 @@ void HomePrisonerScript::Update() {
 
 void HomePrisonerScript::UpdateBanter() {
     AudioSource& voice = *GetNode().Get<AudioSource>();
-    const bool near = HomeZelvire->CanMove && GetNode().DistanceTo(Prisoner->GetNode()) < kNear;
+    const bool near = HomeZelvire->CanMove && HomeZelvire->GetNode().DistanceTo(Prisoner->GetNode()) < kNear;
     if (near && TimerPassed(BanterTimer, kBanterPause) && !Bantering) {
         Bantering = true;
         if (BanterID < Banter.Size() - 1) {

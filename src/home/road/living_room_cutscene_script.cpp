@@ -18,7 +18,7 @@
 namespace zv {
 namespace {
 
-/// The girl on the basement tape, whom both endings let go.
+/// The girl on the basement tape, whom both endings let go with her mind broken, as school then shows.
 constexpr int kTapedStudentID = 32;
 constexpr float kFullSanity = 100;
 constexpr Color kDullEyes{0.33f, 0.33f, 0.33f, 1};
@@ -222,7 +222,7 @@ void LivingRoomCutsceneScript::PlaceCameraUnder(Node& pivot) {
 
 void LivingRoomCutsceneScript::KidnapEnding() {
     StudentGlobals::SetStudentKidnapped(kTapedStudentID, false);
-    StudentGlobals::SetStudentBroken(kTapedStudentID, false);
+    StudentGlobals::SetStudentBroken(kTapedStudentID, true);
     StudentGlobals::SetStudentKidnapped(kVivedaID, true);
     StudentGlobals::SetStudentSanity(kVivedaID, kFullSanity);
     SchoolGlobals::KidnapVictim = kVivedaID;
@@ -232,7 +232,7 @@ void LivingRoomCutsceneScript::KidnapEnding() {
 
 void LivingRoomCutsceneScript::PeacefulEnding() {
     StudentGlobals::SetStudentKidnapped(kTapedStudentID, false);
-    StudentGlobals::SetStudentBroken(kTapedStudentID, false);
+    StudentGlobals::SetStudentBroken(kTapedStudentID, true);
     SchoolGlobals::KidnapVictim = 0;
     Scenes::Load("CalendarScene");
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
@@ -60,6 +61,10 @@ void ShowHer(ZelvireScript& zelvire, bool visible) {
         SetEyesScale(zelvire, 0);
     }
     if (rig.Barcode) rig.Barcode->SetActive(visible);
+    // The patch on the floor goes with the body it lies under.
+    if (const Node* body = rig.MyRenderer->GetNode().Parent()) {
+        if (const Ref<ContactShadow> shadow = body->Get<ContactShadow>()) shadow->SetEnabled(visible);
+    }
     Facet<ZelvireEggs>(zelvire).Punching = !visible;
 }
 

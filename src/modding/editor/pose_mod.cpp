@@ -1,5 +1,7 @@
 #include "modding/editor/pose_mod.h"
 
+#include <utility>
+
 #include "crime/shrine/pray_script.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
@@ -9,6 +11,7 @@
 #include "modding/editor/folder_names.h"
 #include "modding/script/cutscene_module.h"
 #include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_screen.h"
 
 namespace zv {
 namespace {
@@ -54,10 +57,21 @@ void qz_PoseMod::Update() {
         Added = Added2 = false;
         return;
     }
-    if (Input::Released(Key::X) && !FreeCam) ToggleMenu();
+    // Whichever of the two updates first, a press on the card is the card's: it showed then or the frame before.
+    const bool card = HiddenCardShown();
+    if (Input::Pressed(Key::X)) x_for_card_ = card || card_shown_;
+    card_shown_ = card;
+    if (Input::Released(Key::X) && !std::exchange(x_for_card_, false) && !FreeCam) ToggleMenu();
     if (!Turtle) return;
     if (Turtle->Show && PoseMode && !MenuInput()) return;
     FreeCamera();
+}
+
+bool qz_PoseMod::HiddenCardShown() const {
+    const Ref<ZelvireScript> zelvire = BoundProtagonist();
+    if (!zelvire) return false;
+    const Ref<Node>& card = Facet<ZelvireScreen>(zelvire).EasterEggMenu;
+    return card && card->IsActiveSelf();
 }
 
 void qz_PoseMod::ToggleMenu() {

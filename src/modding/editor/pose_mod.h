@@ -177,6 +177,11 @@ private:
     /// goes with the scene.
     bool StartEntryScript(std::string_view name);
     void BindSpecials();
+    /// Whether her hidden card of looks is open, where X puts on a look of its own.
+    bool HiddenCardShown() const;
+
+    /// The card's state at the end of the last frame, and whether the X that is down was pressed on the card.
+    bool card_shown_ = false, x_for_card_ = false;
 };
 
 template <class T>

@@ -29,7 +29,7 @@ void ZelvaniaTryAgainScript::Update() {
         }
         return;
     }
-    if (GetNode().LocalScale().x <= kOpenEnough) return;
+    if (!TakesInput()) return;
     if (InputManager->TappedLeft) Selected = kRetry;
     if (InputManager->TappedRight) Selected = kTitle;
     const float side = Selected == kRetry ? -1.0f : 1.0f;
@@ -42,6 +42,10 @@ void ZelvaniaTryAgainScript::Update() {
         Instantiate(*ButtonEffect, Highlight).SetLocalPosition(kZero);
         FadeOut = true;
     }
+}
+
+bool ZelvaniaTryAgainScript::TakesInput() const {
+    return !FadeOut && GetNode().LocalScale().x > kOpenEnough;
 }
 
 }  // namespace zv

@@ -18,6 +18,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Open enough to be chosen from, and not yet fading to what was chosen.
+    bool TakesInput() const;
 };
 
 }  // namespace zv

@@ -68,7 +68,7 @@ void StruggleBarScript::Wrestle() {
         Struggling = false;
         Victory = 0;
     } else if (Victory != -kDecided) {
-        if (!TimerPassed(ButtonTimer, 1)) return;
+        if (!TimerReached(ButtonTimer, 1)) return;
         ChooseButton();
         ButtonTimer = 0;
     } else if (!Invincible) {

@@ -5,6 +5,7 @@
 #include "player/zelvire/egg_powers.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
+#include "player/zelvire/zelvire_egg_looks.h"
 #include "player/zelvire/zelvire_eggs.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_motion.h"
@@ -46,9 +47,10 @@ void ZoomScript::UpdateHeight() {
     if (Facet<ZelvireState>(z).FollowHips)
         return pivot.SetY(
             MoveTowards(pivot.Position().y, Facet<ZelvireRig>(z).Hips->Position().y + Zoom, 10 * Time::Delta()));
-    pivot.EaseLocalY(Zoom + (Facet<ZelvireEggs>(z).FlameDemonic ? 1.4f
-                             : Facet<ZelvireEggs>(z).Slender    ? 1 + Slender
-                                                                : 1));
+    if (Facet<ZelvireEggs>(z).FlameDemonic) return pivot.EaseLocalY(Zoom + 1.4f);
+    if (Facet<ZelvireEggs>(z).Slender) return pivot.EaseLocalY(Zoom + 1 + Slender);
+    if (powers::StandShown(z)) return pivot.EaseLocalY(1 - 0.5f * Zoom + 0.5f * Slender);
+    pivot.EaseLocalY(Zoom + 1);
 }
 
 void ZoomScript::UpdateZoom() {
@@ -66,7 +68,8 @@ void ZoomScript::UpdateZoom() {
 
     OrbitCamera& camera = *CameraScript;
     camera.Distance = camera.MinDistance = camera.MaxDistance = kFullDistance - kMetresPerZoom * Zoom + Slender;
-    if (CardboardBox && Facet<ZelvireRig>(z).Hips == CardboardBox->Parent()) camera.MaxDistance += 3;
+    const bool tornado = Facet<ZelvireEggLooks>(z).TornadoHair && Facet<ZelvireEggLooks>(z).TornadoHair->IsActive();
+    if (tornado || (CardboardBox && Facet<ZelvireRig>(z).Hips == CardboardBox->Parent())) camera.MaxDistance += 3;
 }
 
 void ZoomScript::Drift() {

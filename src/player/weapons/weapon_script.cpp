@@ -88,6 +88,7 @@ void WeaponScript::LateUpdate() {
     if (IsEquipped()) return KeepInHand();
 
     if (Dumped && TimerPassed(DumpTimer, kDumpSeconds)) {
+        // A clean one was never counted among the bloody weapons, so burning it must take none off the ledger.
         if (Evidence) ++Facet<ZelvireSchool>(Zelvire).Incinerator->MurderWeapons;
         GetNode().Destroy();
     }

@@ -6,6 +6,7 @@
 #include "crime/hiding/tranq_case_script.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
 #include "engine/scripting.h"
 #include "player/attacks/kill.h"
 #include "player/camera/orbit_camera.h"
@@ -27,6 +28,8 @@ namespace {
 /// She steps up to the spot for this long before a disposal's clip begins.
 constexpr float kApproachSeconds = 1;
 constexpr float kDropReleaseTime = 4.5f;
+/// How far ahead of her the saw's blade meets a body lying on the floor.
+constexpr float kSawReach = 0.6f;
 
 RagdollScript& BodyOf(const ZelvireScript& zelvire) {
     return *zelvire.Ragdoll->Get<RagdollScript>();
@@ -44,6 +47,16 @@ bool StepUp(ZelvireScript& zelvire, const Vec3& spot, const Vec3& facing) {
     if (zelvire.DumpTimer == 0 && zelvire.Carrying)
         zelvire.CharacterAnimation->State(kDisposeClip).Time = kDisposeFromShoulder;
     return TimerPassed(zelvire.DumpTimer, kApproachSeconds);
+}
+
+/// Beside the middle of a body, on her side of it, clear of its legs and head.
+Vec3 SawingSpot(const RagdollScript& body, const Vec3& her) {
+    const Vec3 middle = WithY(body.Position(), her.y);
+    const Vec3 along = Flat(body.Head->Position() - body.Position());
+    Vec3 side = Normalized(Vec3(along.z, 0, -along.x));
+    if (side == kZero) side = Normalized(her - middle);
+    if (glm::dot(side, her - middle) < 0) side = -side;
+    return middle + side * kSawReach;
 }
 
 /// Puts the body into a machine or the case, and tells whether that is done.
@@ -156,6 +169,11 @@ void Lift(ZelvireScript& zelvire) {
 }
 
 void Dismember(ZelvireScript& zelvire) {
+    // The prompt reaches further than the saw, so she kneels at the body's side.
+    const Vec3 middle = WithY(BodyOf(zelvire).Position(), zelvire.Position().y);
+    zelvire.MoveTowardsTarget(SawingSpot(BodyOf(zelvire), zelvire.Position()));
+    zelvire.GetNode().EaseToFace(middle);
+    zelvire.MainCamera->GetNode().PlaceAt(*zelvire.DismemberSpot);
     if (!zelvire.CharacterAnimation->Finished(kDismemberClip)) return;
     BodyOf(zelvire).Dismember();
     zelvire.OrbitCamera->SetEnabled(true);

@@ -113,7 +113,9 @@ void ZelvireScript::UpdateFreeControl() {
     if (Gloved) UpdateGloveButton(*this);
     UpdateDropButton(*this, 1, 2, -1, Key::Digit2);
     UpdateDropButton(*this, 2, 1, 1, Key::Digit3);
-    if (Input::Pressed(Button::LS) || Input::Pressed(Key::T)) SendTrail(*this);
+    // While her hidden card is open, T (bound to LS as well) is the giant hunter's look, not the guide.
+    const bool card_open = EasterEggMenu && EasterEggMenu->IsActive();
+    if ((Input::Pressed(Button::LS) || Input::Pressed(Key::T)) && !card_open) SendTrail(*this);
     UpdateWeaponClips(*this);
     Approach(TheftTimer, 0);
 }

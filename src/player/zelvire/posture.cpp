@@ -16,8 +16,10 @@ constexpr float kUprightLaugh = 16;
 constexpr int kChestBone = 3;
 
 void UpdateSlouch(ZelvireScript& z, float madness) {
+    // The wings' flap is posed on an upright back.
+    const bool winged = z.CirnoWings && z.CirnoWings->IsActive();
     const bool at_ease = z.CanMove && !z.Attacking && !z.Dragging && !z.PickUp && !z.Aiming && !z.Carrying &&
-                         z.Stance.Current() != StanceType::Crawling && z.LaughIntensity < kUprightLaugh;
+                         z.Stance.Current() != StanceType::Crawling && !winged && z.LaughIntensity < kUprightLaugh;
     const float shown = at_ease ? madness : 0;
     Ease(z.CharacterAnimation->State(zelvire_clips::kMadPose).Weight, shown);
     if (at_ease && z.Hairstyle == 2 && z.Stance.Current() == StanceType::Crouching) return Ease(z.Slouch, 0, 20);

@@ -17,6 +17,7 @@
 #include "school/student/student_school.h"
 #include "school/student/student_senses.h"
 #include "school/student/student_talk.h"
+#include "social/love/appearance_window_script.h"
 #include "social/subtitles/subtitle_script.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "social/talk/exchanges.h"
@@ -44,8 +45,8 @@ void TalkingScript::Listen() {
     GoOn();
     if (!Fake) Facet<StudentBody>(S).CharacterAnimation->CrossFade(Facet<StudentClips>(S).IdleAnim);
     DialogueWheelScript& wheel = *Facet<StudentSchool>(S).DialogueWheel;
-    // It grows while she says her own line too, and would stop for the suitor's appearance window.
-    if (Facet<StudentTalk>(S).TalkTimer != 0 || Facet<StudentTalk>(S).Waiting) return;
+    // It grows while she says her own line too, but not while she picks the suitor's new look.
+    if (Facet<StudentTalk>(S).TalkTimer != 0 || Facet<StudentTalk>(S).Waiting || wheel.AppearanceWindow->Show) return;
 
     Sprite& impatience = *wheel.Impatience;
     impatience.SetFill(impatience.Fill() + kImpatiencePerSecond * Time::Delta());

@@ -19,6 +19,8 @@
 #include "player/powers/jokes.h"
 #include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_egg_looks.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/staff/delinquent_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
@@ -137,6 +139,20 @@ TEST_F(EditorMenuTest, XOpensPageZeroInTheShrinesWindowAndLeaveGivesTheShrineIts
         Key(Key::X);
     }
     EXPECT_TRUE(Shrine().FemaleTurtle->IsActiveSelf());
+}
+
+// On her hidden card of looks X is the one-eyed look's key: it puts that on and leaves the editor shut. Once the
+// card has closed, X is the editor's again.
+TEST_F(EditorMenuTest, XOnTheHiddenCardPutsOnItsLookAndLeavesTheMenuShut) {
+    ZelvireScript& her = *Shrine().Zelvire;
+    Key(Key::Slash);
+    ASSERT_TRUE(Facet<ZelvireScreen>(her).EasterEggMenu->IsActiveSelf());
+    Key(Key::X);
+    EXPECT_TRUE(Facet<ZelvireEggLooks>(her).Xtan);
+    EXPECT_FALSE(Facet<ZelvireScreen>(her).EasterEggMenu->IsActiveSelf());
+    EXPECT_FALSE(Editor().PoseMode);
+    Key(Key::X);
+    EXPECT_TRUE(Editor().PoseMode);
 }
 
 TEST_F(EditorMenuTest, ThePhoneMenuSettingLeavesTheShrineShutOnlyWithAPictureItCanShow) {

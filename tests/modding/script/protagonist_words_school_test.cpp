@@ -2,6 +2,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/clip_library.h"
 #include "engine/render/camera.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
@@ -37,6 +38,9 @@ const Clip& Library(std::string_view clip) {
 TEST_F(ProtagonistWordsSchoolTest, EveryWordActsOnHer) {
     EnterSchoolWithEditor();
     ZelvireScript& her = Zelvire();
+    const auto HerShadow = [&]() -> ContactShadow& {
+        return *Facet<Behaviour>(her).GetNode().GetInChildren<ContactShadow>(Search::All);
+    };
     Animation& clips = *Facet<ZelvireRig>(her).CharacterAnimation;
     Node& head = *Facet<ZelvireRig>(her).Head;
     Node& prop = GetScene().NewNode("ScriptProp", {1, 2, 3});
@@ -75,11 +79,13 @@ TEST_F(ProtagonistWordsSchoolTest, EveryWordActsOnHer) {
              EXPECT_FALSE(Editor().ZelVisible);
              RunFrames(1);
              EXPECT_EQ(Facet<ZelvireRig>(her).MyRenderer->GetMesh(), nullptr);
+             EXPECT_FALSE(HerShadow().IsEnabled()) << "no patch on the floor under nobody";
          }},
         {"ZelVisible:true",
          [&] {
              RunFrames(1);
              EXPECT_NE(Facet<ZelvireRig>(her).MyRenderer->GetMesh(), nullptr);
+             EXPECT_TRUE(HerShadow().IsEnabled());
          }},
         {"FlyCamera:true",
          [&] {

@@ -53,11 +53,21 @@ Bounds Pose(const SkinnedMeshRenderer& renderer, const Mesh& mesh, RendererCache
 bool FacesSun(const DrawItem& item, Vec3 to_sun) {
     constexpr float kSunlessFacing = -0.01f;
     const GpuMesh::Slot& slot = GpuMesh::Of(*item.Shape).Slots[item.Slot];
-    if (item.Owner->IsSkinned() || slot.FacesEveryWay) return true;
+    if (slot.FacesEveryWay) return true;
     const Mat3 turn = NormalMatrix(item.Cache->ToWorld);
     return std::ranges::any_of(std::span(slot.Facings).first(slot.FacingCount), [&](Vec3 normal) {
         return glm::dot(Direction(turn * normal), to_sun) >= kSunlessFacing;
     });
+}
+
+/// Beyond the map's edges the shader leaves the light as it is, so a rigid slot wholly outside them needs no lookup.
+bool ReachesMap(const DrawItem& item, const SunShadows& sun) {
+    const Bounds box = item.Cache->WorldBounds.Grown(sun.Offset).Transformed(sun.ToMap);
+    return box.Max.x > 0 && box.Min.x < 1 && box.Max.y > 0 && box.Min.y < 1;
+}
+
+bool ReadsShadows(const DrawItem& item, const std::optional<SunShadows>& sun) {
+    return !sun || item.Owner->IsSkinned() || (FacesSun(item, sun->ToSun) && ReachesMap(item, *sun));
 }
 
 const Mesh& MeshAt(const Renderer& renderer, float distance, float scale) {
@@ -102,7 +112,7 @@ void DrawList::Prepare(const std::vector<Renderer*>& all) {
 }
 
 void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness,
-                      std::optional<Vec3> to_sun) {
+                      const std::optional<SunShadows>& sun) {
     candidates_.clear();
     kept_.Collect(view, nullptr, candidates_);
     occlusion_.Begin(view);
@@ -120,7 +130,7 @@ void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, in
     for (; coarseness > 0 && triangles < kRoomyTriangles; triangles = fill()) --coarseness;
     for (; coarseness < kMostCoarseness && triangles > kMostTriangles; triangles = fill()) ++coarseness;
     for (DrawItems* list : {&Opaque, &Blended}) {
-        for (DrawItem& item : *list) item.FacesSun = !to_sun || FacesSun(item, *to_sun);
+        for (DrawItem& item : *list) item.ReadsShadows = ReadsShadows(item, sun);
     }
 
     BatchAndSort(Opaque);
@@ -161,7 +171,7 @@ void DrawList::BatchAndSort(std::span<DrawItem> items) {
         if (a.BatchOffset.has_value() != b.BatchOffset.has_value()) return b.BatchOffset.has_value();
         if (a.BatchOffset && !BatchTogether(*a.Look, *b.Look)) return BatchKey(*a.Look) < BatchKey(*b.Look);
         // What the sun cannot reach is drawn in calls of its own, with a cheaper shader.
-        if (a.BatchOffset && a.FacesSun != b.FacesSun) return a.FacesSun;
+        if (a.BatchOffset && a.ReadsShadows != b.ReadsShadows) return a.ReadsShadows;
         return order(a) < order(b);
     });
 }

@@ -19,10 +19,19 @@ struct DrawItem {
     float Distance;
     /// What to add to its indices in the batch pool; nothing if it is drawn by itself.
     std::optional<uint32_t> BatchOffset;
-    /// False if none of its faces turns towards the sun, so that its pixels need not read the sun's shadows.
-    bool FacesSun = true;
+    /// False if none of its faces turns towards the sun, or it lies beyond the sun's map, so that its pixels need not
+    /// read the sun's shadows.
+    bool ReadsShadows = true;
 };
 using DrawItems = std::vector<DrawItem>;
+
+/// The way to a sun that casts shadows, and what takes the world to its map, where x and y run from 0 to 1.
+struct SunShadows {
+    Vec3 ToSun;
+    Mat4 ToMap;
+    /// How far a surface's lookup is moved along its normal.
+    float Offset;
+};
 
 /// Whether batched slots with these materials can share a call.
 bool BatchTogether(const Material& a, const Material& b);
@@ -32,10 +41,10 @@ class DrawList {
 public:
     void BeginPicture(Scene& scene);
     /// Fills the three lists. A view with too many triangles treats things as farther away than they are, by a number
-    /// of steps that its camera keeps in `coarseness` from one picture to the next. With the way to a sun that casts
-    /// shadows, it marks what faces away from it.
+    /// of steps that its camera keeps in `coarseness` from one picture to the next. With a sun that casts shadows, it
+    /// marks what cannot be in them.
     void Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness,
-                std::optional<Vec3> to_sun = std::nullopt);
+                const std::optional<SunShadows>& sun = std::nullopt);
     /// Adds the renderer's slots, if the view would show them but for walls.
     void AddUnoccluded(Renderer& renderer, const View& view, DrawItems& items);
     void Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items);

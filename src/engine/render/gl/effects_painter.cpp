@@ -64,7 +64,6 @@ struct EffectsPainter::Job {
         program.Use();
         const Vec2 whole = SizeOf(Target.Whole());
         program.Set("u_area", Vec4(SizeOf(Area) / whole, Vec2(Area.X, Area.Y) / whole));
-        program.Set("u_texel", 1.0f / whole);
         program.Set("u_nearness", Vec2(1 / Lens.NearClip, 1 / Lens.FarClip - 1 / Lens.NearClip));
         program.SetTexture("u_depth", 3, Plan.NeedsDepth() ? Target.DepthTexture() : 0);
         return program;

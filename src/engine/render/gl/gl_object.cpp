@@ -54,6 +54,26 @@ void DrawVertices(size_t vertex_count) {
     CurrentDrawStats().Triangles += static_cast<int>(vertex_count / 3);
 }
 
+PassMeter::PassMeter(DrawPass pass)
+    : pass_(pass),
+      outer_(std::exchange(current_, pass)),
+      calls_(CurrentDrawStats().Calls),
+      triangles_(CurrentDrawStats().Triangles) {
+    if (Timing) glFinish();
+    watch_ = {};
+}
+
+PassMeter::~PassMeter() {
+    PassCost& cost = CurrentDrawStats().Passes[static_cast<size_t>(pass_)];
+    if (Timing) {
+        glFinish();
+        cost.Ms += watch_.Milliseconds();
+    }
+    cost.Calls += CurrentDrawStats().Calls - calls_;
+    cost.Triangles += CurrentDrawStats().Triangles - triangles_;
+    current_ = outer_;
+}
+
 void SetCapability(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }

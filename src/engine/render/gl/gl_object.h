@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <vector>
+
+#include "engine/core/stopwatch.h"
 #include "engine/render/draw_stats.h"
 
 namespace zv {
@@ -35,6 +38,33 @@ private:
 DrawStats& CurrentDrawStats();
 void DrawIndexed(size_t first_index, size_t index_count);
 void DrawVertices(size_t vertex_count);
+
+/// Adds what a pass draws to its share of the picture's figures. While `Timing`, it waits for the device at its start
+/// and end, so that the time is the pass's own; that makes the whole picture slower, so it is for finding costs only.
+class PassMeter {
+public:
+    explicit PassMeter(DrawPass pass);
+    ~PassMeter();
+    PassMeter(const PassMeter&) = delete;
+    PassMeter& operator=(const PassMeter&) = delete;
+
+    static inline bool Timing = false;
+    /// While timing, every call of meshes is also timed, here.
+    static inline std::vector<RunCost> Runs;
+    static DrawPass Current() { return current_; }
+
+private:
+    static inline DrawPass current_ = DrawPass::Count;
+    DrawPass pass_, outer_;
+    int calls_, triangles_;
+    Stopwatch watch_;
+};
+
+template <class Work>
+void Metered(DrawPass pass, const Work& work) {
+    const PassMeter meter(pass);
+    work();
+}
 
 void SetCapability(GLenum capability, bool on);
 void BindTexture(int unit, GLuint texture);

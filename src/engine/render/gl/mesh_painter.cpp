@@ -29,8 +29,10 @@ constexpr std::array kFeatureNames{"BATCHED", "SKINNED", "FOUR_BONES", "TEXTURED
                                    "BLENDED", "REVEAL",  "LIT",        "SHADOWS",  "LAMPS",   "FOG",
                                    "SOLID",   "HULL",    "STAIN",      "PROJECTED"};
 
+/// Sent on after this many, so that the setting up of the rest goes on beside the drawing of these. Fewer would cost
+/// more in handing over than they save.
+constexpr int kFlushedTriangles = 25'000;
 constexpr int kTextureUnit = 0, kOverlayUnit = 1, kShadowUnit = 2;
-constexpr float kShadowOffsetTexels = 1.5f;
 
 std::string DefinesOf(uint32_t features) {
     std::string defines;
@@ -47,11 +49,11 @@ bool IsLit(Shader shader) {
 /// Whether `next` can be drawn in the call that `last` is in.
 bool Continues(const DrawItem& last, const DrawItem& next, bool any_material) {
     if (last.BatchOffset && next.BatchOffset)
-        return any_material || (BatchTogether(*last.Look, *next.Look) && last.FacesSun == next.FacesSun);
+        return any_material || (BatchTogether(*last.Look, *next.Look) && last.ReadsShadows == next.ReadsShadows);
     if (last.BatchOffset || next.BatchOffset || last.Owner != next.Owner) return false;
     const auto& slots = GpuMesh::Of(*last.Shape).Slots;
     return slots[last.Slot].FirstIndex + slots[last.Slot].IndexCount == slots[next.Slot].FirstIndex &&
-           (any_material || (*last.Look == *next.Look && last.FacesSun == next.FacesSun));
+           (any_material || (*last.Look == *next.Look && last.ReadsShadows == next.ReadsShadows));
 }
 
 }  // namespace
@@ -107,21 +109,43 @@ void MeshPainter::Draw(std::span<const DrawItem> items, const Override* instead)
             program.Set("u_toProjector", instead->ToProjector);
         }
         glFrontFace(!run[0].BatchOffset && run[0].Cache->Mirrored ? GL_CCW : GL_CW);
-        if (!run[0].BatchOffset) {
-            DrawAlone(program, run, material);
-            continue;
+        if (PassMeter::Timing) {
+            glFinish();
+            const Stopwatch watch;
+            const int triangles = CurrentDrawStats().Triangles;
+            DrawRun(program, run, material);
+            glFinish();
+            PassMeter::Runs.push_back({PassMeter::Current(), run[0].Owner->GetNode().Name(),
+                                       static_cast<int>(run.size()), CurrentDrawStats().Triangles - triangles, features,
+                                       watch.Milliseconds()});
+        } else {
+            const int triangles = CurrentDrawStats().Triangles;
+            DrawRun(program, run, material);
+            unflushed_ += CurrentDrawStats().Triangles - triangles;
         }
-        for (const DrawItem& item : run) {
-            // A run that starts batched stays batched (Continues), so every item here has an offset.
-            const GpuMesh& mesh = GpuMesh::Of(*item.Shape);
-            const GpuMesh::Slot& slot = mesh.Slots[item.Slot];
-            pool_.Queue(std::span(mesh.Indices).subspan(slot.FirstIndex, slot.IndexCount),
-                        *item.BatchOffset,  // NOLINT(bugprone-unchecked-optional-access)
-                        item.Cache->Mirrored);
+        // A software rasteriser starts on the pixels only at a flush, and meanwhile this thread sets up triangles.
+        if (unflushed_ > kFlushedTriangles) {
+            glFlush();
+            unflushed_ = 0;
         }
-        pool_.DrawQueued();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPainter::DrawRun(Program& program, std::span<const DrawItem> run, const Material& material) {
+    if (!run[0].BatchOffset) {
+        DrawAlone(program, run, material);
+        return;
+    }
+    for (const DrawItem& item : run) {
+        // A run that starts batched stays batched (Continues), so every item here has an offset.
+        const GpuMesh& mesh = GpuMesh::Of(*item.Shape);
+        const GpuMesh::Slot& slot = mesh.Slots[item.Slot];
+        pool_.Queue(std::span(mesh.Indices).subspan(slot.FirstIndex, slot.IndexCount),
+                    *item.BatchOffset,  // NOLINT(bugprone-unchecked-optional-access)
+                    item.Cache->Mirrored);
+    }
+    pool_.DrawQueued();
 }
 
 uint32_t MeshPainter::FeaturesOf(const DrawItem& item, const Material& material, const Override* instead) const {
@@ -138,7 +162,7 @@ uint32_t MeshPainter::FeaturesOf(const DrawItem& item, const Material& material,
     add(kBlended, material.IsBlended());
     add(kReveal, material.IsBlended() && material.TearReveal < 1);
     add(kLit, lit);
-    add(kShadows, lit && shadows_.Texture && material.Shader != Shader::Transparent && item.FacesSun);
+    add(kShadows, lit && shadows_.Texture && material.Shader != Shader::Transparent && item.ReadsShadows);
     add(kLamps, lit && lighting_.LampCount > 0);
     add(kFog, lighting_.FogRates != Vec2(0));
     return features;
@@ -156,7 +180,7 @@ Program& MeshPainter::Use(uint32_t features) {
     program.Set("u_worldToClip", view_.WorldToClip);
     program.Set("u_pixelSize", 2.0f / view_.PixelSize);
     program.Set("u_worldToShadow", shadows_.FromWorld);
-    program.Set("u_shadowOffset", shadows_.TexelSize * kShadowOffsetTexels);
+    program.Set("u_shadowOffset", shadows_.Offset());
     program.SetTexture("u_shadowMap", kShadowUnit, shadows_.Texture);
     program.Set("u_toSun", lighting_.ToSun);
     program.Set("u_shade", lighting_.Shade);

@@ -15,6 +15,9 @@ struct ShadowLookup {
     GLuint Texture = 0;
     Mat4 FromWorld{1};
     float TexelSize = 0;
+
+    /// How far along its normal a surface looks itself up, so as not to shade itself.
+    float Offset() const { return TexelSize * 1.5f; }
 };
 
 /// Draws lists of items with the mesh shader, in as few calls as their order allows. The caller sets depth and
@@ -51,6 +54,8 @@ private:
     uint32_t FeaturesOf(const DrawItem& item, const Material& material, const Override* instead) const;
     Program& Use(uint32_t features);
     void SetMaterial(Program& program, uint32_t features, const Material& material);
+    /// Items that `Continues` joins, in one call.
+    void DrawRun(Program& program, std::span<const DrawItem> run, const Material& material);
     void DrawAlone(Program& program, std::span<const DrawItem> slots, const Material& material);
 
     BatchPool& pool_;
@@ -60,6 +65,8 @@ private:
     Lighting lighting_;
     ShadowLookup shadows_;
     int view_count_ = 0;
+    /// Drawn since the device was last told to get on with them.
+    int unflushed_ = 0;
 };
 
 }  // namespace zv

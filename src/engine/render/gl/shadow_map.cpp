@@ -91,7 +91,14 @@ void ShadowMap::Draw(DrawList& list, MeshPainter& painter) {
         items_, [](const DrawItem& item) { return item.Look->Shader != Shader::ToonCutoff; });
     painter.DrawSolid({items_.begin(), holed.begin()}, kBlack);
     painter.DrawSurfaces(holed);
-    CurrentDrawStats() = {before.Calls, before.Triangles, CurrentDrawStats().Triangles - before.Triangles};
+    // The map is kept for many pictures, so its work is counted apart from the picture's.
+    DrawStats& stats = CurrentDrawStats();
+    stats.ShadowTriangles = stats.Triangles - before.Triangles;
+    PassCost& pass = stats.Passes[static_cast<size_t>(DrawPass::Shadows)];
+    pass.Calls += stats.Calls - before.Calls;
+    pass.Triangles += stats.ShadowTriangles;
+    stats.Calls = before.Calls;
+    stats.Triangles = before.Triangles;
 
     // Half a texel towards the sun keeps a surface from shading itself.
     const Vec3 middle(0.5f, 0.5f, 0.5f - 0.25f * texel / (range_ * kDepthReach));

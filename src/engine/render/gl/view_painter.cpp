@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/contact_shadow.h"
 #include "engine/render/draw_hooks.h"
+#include "engine/render/gl/gl_object.h"
 #include "engine/render/highlighter.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
@@ -48,17 +49,18 @@ bool ViewPainter::Prepare(const Camera& camera, const View& view, int& coarsenes
     view_ = view;
     lighting_ = Lighting(*scene_, view, camera.Clear == ClearMode::Skybox);
     const bool sun_shadows = lighting_.Sun && lighting_.Sun->Shadows;
-    list_.Gather(*scene_, view, camera.OcclusionCulling, coarseness,
-                 sun_shadows ? std::optional(lighting_.ToSun) : std::nullopt);
-    if (list_.Opaque.empty() && list_.Blended.empty()) return false;
-
     // All cameras share one map, which follows the main camera, or else the first to need it.
-    if (!shadows_.Texture && lighting_.Sun && lighting_.Sun->Shadows) {
+    if (!shadows_.Texture && sun_shadows) {
+        const PassMeter meter(DrawPass::Shadows);
         const Camera* main = Camera::Main(*scene_);
         shadows_ = shadow_map_.Update(*scene_, *lighting_.Sun, main && main != &camera ? main->GetView() : view, list_,
                                       meshes_);
     }
-    return true;
+    const PassMeter meter(DrawPass::Gather);
+    list_.Gather(
+        *scene_, view, camera.OcclusionCulling, coarseness,
+        sun_shadows ? std::optional(SunShadows{lighting_.ToSun, shadows_.FromWorld, shadows_.Offset()}) : std::nullopt);
+    return !list_.Opaque.empty() || !list_.Blended.empty();
 }
 
 void ViewPainter::Draw(const Camera& camera, const PixelRect& area) {
@@ -67,15 +69,20 @@ void ViewPainter::Draw(const Camera& camera, const PixelRect& area) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    meshes_.DrawSurfaces(list_.Opaque);
-    meshes_.DrawHulls(list_.Inked, palette::kInk, kInkMetres * view_.PixelsPerMetre, kWidestInk * view_.PixelSize.y);
-    if (camera.Clear == ClearMode::Skybox) sky_.Draw(Environment::Of(*scene_).Skybox.Tinted(), view_, lighting_);
+    Metered(DrawPass::Opaque, [&] { meshes_.DrawSurfaces(list_.Opaque); });
+    Metered(DrawPass::Ink, [&] {
+        meshes_.DrawHulls(list_.Inked, palette::kInk, kInkMetres * view_.PixelsPerMetre,
+                          kWidestInk * view_.PixelSize.y);
+    });
+    if (camera.Clear == ClearMode::Skybox) {
+        Metered(DrawPass::Sky, [&] { sky_.Draw(Environment::Of(*scene_).Skybox.Tinted(), view_, lighting_); });
+    }
 
     glDepthMask(GL_FALSE);
-    DrawProjectors();
-    DrawContactShadows(area);
-    meshes_.DrawSurfaces(list_.Blended);
-    DrawParticlesAndLayers(area);
+    Metered(DrawPass::Projectors, [&] { DrawProjectors(); });
+    Metered(DrawPass::ContactShadows, [&] { DrawContactShadows(area); });
+    Metered(DrawPass::Blended, [&] { meshes_.DrawSurfaces(list_.Blended); });
+    Metered(DrawPass::Particles, [&] { DrawParticlesAndLayers(area); });
 }
 
 void ViewPainter::DrawProjectors() {
