@@ -48,6 +48,7 @@ private:
             const int what = event.window.event;
             if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_FOCUS_LOST) SetInBackground(true);
             if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_FOCUS_GAINED) SetInBackground(false);
+            if (what == SDL_WINDOWEVENT_RESIZED) window_.KeepShape();
         } else if (IsFullScreenKey(event)) {
             if (!event.key.repeat) window_.ToggleFullScreen();
         } else {

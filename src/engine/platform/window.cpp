@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/diagnostics.h"
 
 namespace zv {
@@ -9,6 +11,7 @@ namespace {
 
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
+constexpr int kNarrowestWidth = 4, kNarrowestHeight = 3;
 
 void StartVideo(Window::Kind kind) {
     const bool asked_for_driver = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
@@ -79,6 +82,14 @@ void Window::ToggleFullScreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Window::KeepShape() {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    const glm::ivec2 fitted = FitWindowShape(size);
+    if (fitted != size) SDL_SetWindowSize(window_, fitted.x, fitted.y);
+}
+
 void Window::SetCursorLocked(bool locked) {
     if (locked == cursor_locked_) return;
     cursor_locked_ = locked;
@@ -88,6 +99,11 @@ void Window::SetCursorLocked(bool locked) {
 void Window::SetTyping(bool typing) {
     if (typing == static_cast<bool>(SDL_IsTextInputActive())) return;
     typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+glm::ivec2 FitWindowShape(glm::ivec2 size) {
+    if (size.x * kNarrowestHeight >= size.y * kNarrowestWidth) return size;
+    return {size.x, std::max(size.x * kNarrowestHeight / kNarrowestWidth, 1)};
 }
 
 }  // namespace zv

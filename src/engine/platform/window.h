@@ -22,6 +22,8 @@ public:
     glm::ivec2 Size() const;
     void Present();
     void ToggleFullScreen();
+    /// After the player has resized it: keeps it within the shapes that `FitWindowShape` allows.
+    void KeepShape();
     void SetCursorLocked(bool locked);
     void SetTyping(bool typing);
 
@@ -32,5 +34,9 @@ private:
     void* context_ = nullptr;
     bool cursor_locked_ = false;
 };
+
+/// The size kept of one the player asks for: one narrower than 4:3 loses height, as the interface is laid out for
+/// 4:3 to 20:9 and its corners' cards would otherwise overlap.
+glm::ivec2 FitWindowShape(glm::ivec2 size);
 
 }  // namespace zv
