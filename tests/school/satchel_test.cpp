@@ -1,4 +1,6 @@
 #include "engine/animation/animation.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
 #include "school/looks/satchel_script.h"
 #include "school/student/student_basics.h"
@@ -12,6 +14,12 @@ namespace zv {
 namespace {
 
 class SatchelTest : public StagedSchoolTest {};
+
+/// How far above the top of the bag its highest point is: its straps rise 10 cm.
+float AboveTheBag(const SatchelScript& satchel) {
+    constexpr float kBagTop = 0.02f;
+    return satchel.Model->GetMesh()->GetBounds().Max.y - kBagTop;
+}
 
 TEST_F(SatchelTest, ASeatedPupilsSatchelStandsBesideTheSeatAndGoesBackOnWhenThePupilRises) {
     EnterSchoolLate();
@@ -28,6 +36,8 @@ TEST_F(SatchelTest, ASeatedPupilsSatchelStandsBesideTheSeatAndGoesBackOnWhenTheP
         EXPECT_LT(at.y - Facet<StudentMethods>(student).Position().y, 0.3f)
             << Facet<StudentIdentity>(student).StudentID;
         EXPECT_GT(Length(Flat(at - hips)), 0.3f) << Facet<StudentIdentity>(student).StudentID;
+        // Rigid straps would stand up from it like legs.
+        EXPECT_LT(AboveTheBag(satchel), 0.01f) << Facet<StudentIdentity>(student).StudentID;
         ++seated;
     });
     EXPECT_GT(seated, 4);
@@ -41,6 +51,7 @@ TEST_F(SatchelTest, ASeatedPupilsSatchelStandsBesideTheSeatAndGoesBackOnWhenTheP
     const SatchelScript& satchel = *Facet<Behaviour>(pupil).GetNode().Get<SatchelScript>();
     EXPECT_EQ(satchel.Satchel->Parent(), &*satchel.Back);
     EXPECT_GT(satchel.Satchel->Position().y - Facet<StudentMethods>(pupil).Position().y, 0.9f);
+    EXPECT_GT(AboveTheBag(satchel), 0.08f) << "worn without its straps";
 }
 
 }  // namespace

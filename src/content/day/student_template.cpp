@@ -6,6 +6,7 @@
 #include "content/effects/particles.h"
 #include "content/figures/body.h"
 #include "content/figures/garment.h"
+#include "content/figures/props.h"
 #include "content/figures/student_figure.h"
 #include "content/player/prompt.h"
 #include "engine/animation/animation.h"
@@ -160,6 +161,9 @@ void AddSatchelSeat(const StudentFigure& figure, const StudentClips& clips) {
     satchel.Satchel = figure.SatchelCollider->GetNode();
     satchel.Back = satchel.Satchel->Parent();
     satchel.SetDown = figure.Root->AddChild("SatchelSetDown", kSatchelSetDown, {0, 90, 0});
+    satchel.Model = satchel.Satchel->FindDescendant("SatchelModel")->Get<MeshRenderer>();
+    satchel.WornMesh = PropMesh(Prop::Satchel);
+    satchel.SetDownMesh = PropMesh(Prop::SetDownSatchel);
     satchel.SeatedClips = {clips.SitAnim,      clips.DeskTextAnim,  clips.GameAnim,
                            clips.EatAnim,      clips.EmeticAnim,    clips.BookSitAnim,
                            clips.BookReadAnim, clips.BrokenSitAnim, clips.SocialSitAnim};

@@ -50,7 +50,7 @@ void Bento(MeshBuilder& b) {
 }
 
 /// In the space of the upper spine's bone, as is the diary.
-void Satchel(MeshBuilder& b) {
+void SatchelBag(MeshBuilder& b) {
     b.Use({.Shader = Shader::ToonOutline}).Paint(kLeather).BevelBox(kSatchelCentre, kSatchelSize, 0.018f);
     b.Paint(kLeather.Shaded(0.8f))
         .Extrude({{-0.118f, 0.008f},
@@ -60,15 +60,18 @@ void Satchel(MeshBuilder& b) {
                   {-0.09f, -0.098f},
                   {-0.118f, -0.07f}},
                  -0.187f, -0.17f);
+    b.MirrorX([&] { b.Paint(kGold).Panel({0.06f, -0.092f, -0.188f}, {0.022f, 0.032f}); });
+}
+
+void Satchel(MeshBuilder& b) {
+    SatchelBag(b);
     b.MirrorX([&] {
-        b.Paint(kGold).Panel({0.06f, -0.092f, -0.188f}, {0.022f, 0.032f});
         const auto strap = [](float x) {
             return std::vector<Vec3>{{x, 0.01f, -0.11f},  {x, 0.096f, -0.068f},        {x, 0.122f, -0.005f},
                                      {x, 0.094f, 0.064f}, {x + 0.008f, 0.02f, 0.084f}, {x + 0.032f, -0.07f, 0.06f}};
         };
         b.Paint(kLeather.Shaded(0.8f));
         const std::vector<Vec3> inner = strap(0.088f), outer = strap(0.108f);
-        // Both faces: set down beside a seat, the straps stand up and are seen from inside too.
         for (size_t i = 0; i + 1 < inner.size(); ++i) {
             for (const float side : {1.0f, -1.0f})
                 Strip(b, {inner[i], inner[i + 1]}, {outer[i], outer[i + 1]}, side * (inner[i] + inner[i + 1]));
@@ -129,6 +132,7 @@ constexpr PropModel kProps[] = {
     {"LooseSock", LooseSock, 22},
     {"Charm", [](MeshBuilder& b) { b.Paint(kVermilion).Cylinder({}, {0.008f, -0.04f, 0}, 0.002f, 3).Paint(kGold).Ellipsoid({0.01f, -0.06f, 0}, {0.01f, 0.024f, 0.02f}, 5); }},
     {"Headset", [](MeshBuilder& b) { b.Paint(kVermilion).Cylinder({-0.004f, 0, 0}, {0.016f, 0, 0}, 0.03f, 8).Paint(kInk).Cylinder({0.012f, -0.012f, 0.012f}, {-0.07f, -0.07f, 0.085f}, 0.0035f, 4).Sphere({-0.07f, -0.07f, 0.085f}, 0.009f, 5); }},
+    {"SetDownSatchel", SatchelBag, 30},
 };
 // clang-format on
 
@@ -166,7 +170,7 @@ MeshPtr PropMesh(Prop prop) {
         MeshBuilder b;
         model.Model(b);
         std::shared_ptr<Mesh> mesh = b.Build(std::string(model.Name));
-        if (prop == Prop::Satchel)
+        if (prop == Prop::Satchel || prop == Prop::SetDownSatchel)
             mesh->AddLod(kMiddleDistance, b.Paint(kLeather).Box(kSatchelCentre, kSatchelSize).Build());
         return mesh;
     };

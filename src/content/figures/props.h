@@ -30,6 +30,8 @@ enum class Prop {
     Charm,
     /// Worn at the right ear, with its microphone towards the mouth.
     Headset,
+    /// The satchel without its straps, as it stands on the floor: rigid straps would stand up from it like legs.
+    SetDownSatchel,
 };
 
 /// Where on the head bone an earpiece or a headset sits.

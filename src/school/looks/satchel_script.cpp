@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animation.h"
+#include "engine/render/renderer.h"
 #include "engine/scripting.h"
 
 namespace zv {
@@ -21,8 +22,11 @@ bool SatchelScript::Seated() const {
 }
 
 void SatchelScript::LateUpdate() {
-    Node& place = Seated() ? *SetDown : *Back;
-    if (Satchel->Parent() != &place) Satchel->AttachTo(place);
+    const bool seated = Seated();
+    Node& place = seated ? *SetDown : *Back;
+    if (Satchel->Parent() == &place) return;
+    Satchel->AttachTo(place);
+    if (Model) Model->SetMesh(seated ? SetDownMesh : WornMesh);
 }
 
 }  // namespace zv

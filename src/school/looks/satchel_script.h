@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/fwd.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/behaviour.h"
 
 namespace zv {
@@ -18,6 +20,9 @@ public:
     /// Where it is worn, and where it stands while its wearer sits.
     WIRED(Node, Back);
     WIRED(Node, SetDown);
+    /// Its model, worn with its straps and set down without them.
+    WIRED(Renderer, Model);
+    MeshPtr WornMesh, SetDownMesh;
     /// The clips in which the wearer sits.
     std::vector<std::string> SeatedClips;
 
