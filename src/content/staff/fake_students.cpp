@@ -43,6 +43,8 @@ void AddStandIn(SchoolDay& day, const StandIn& stand_in) {
     Facet<StudentSchool>(student).StudentManager = manager;
     Facet<StudentSchool>(student).JSON = manager.JSON;
     Facet<StudentIdentity>(student).StudentID = stand_in.Row;
+    // Its row is a spare one with no name, and the editor's list shows this one.
+    Facet<StudentIdentity>(student).Name = EnumName(stand_in.Club) + " Club Leader";
     Facet<StudentSchool>(student).Zelvire = zelvire;
     Facet<StudentSchool>(student).Subtitle = Facet<ZelvireSchool>(zelvire).Subtitle;
     Facet<StudentSchool>(student).ShoulderCamera = Facet<ZelvireScreen>(zelvire).ShoulderCamera;

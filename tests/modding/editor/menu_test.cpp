@@ -314,6 +314,21 @@ TEST_F(EditorMenuTest, ListsScrollWithinTheirEntriesAndAnEmptyLineDoesNothing) {
     EXPECT_EQ(editor.CharacterID, students - 3);
 }
 
+TEST_F(EditorMenuTest, EveryLineOfTheStudentListNamesItsStudent) {
+    qz_PoseMod& editor = Editor();
+    Key(Key::X);
+    const std::vector<StudentScript*> students = GetScene().FindAll<StudentScript>();
+    for (int first = 0; first + 3 <= std::ssize(students); first += 3) {
+        editor.CharacterID = first;
+        editor.ShowMenu(5);
+        for (int line = 1; line <= 3; ++line) {
+            const std::string text = Lines()[line];
+            EXPECT_FALSE(text.empty() || text.ends_with("- "))
+                << text << " is " << Facet<Behaviour>(students[first + line - 1]).GetNode().Name();
+        }
+    }
+}
+
 TEST_F(EditorMenuTest, EachAccessoryLineSwitchesWhatItNamesAndScrollsTheList) {
     qz_PoseMod& editor = Editor();
     Key(Key::X);
