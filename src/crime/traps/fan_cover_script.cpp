@@ -81,6 +81,7 @@ void FanCoverScript::Begin() {
     Facet<StudentBody>(Rival).Prompt->Withdraw();
     FanSFX->SetEnabled(false);
     MyAudio->Play();
+    // Our grille faces along its z, so the tilt that tips it off the housing is about its x.
     GetNode().Rotate({15, 0, 0});
     MyCollider->SetEnabled(true);
     MyRigidbody->Release();
