@@ -3,11 +3,14 @@
 #include "crime/disposal/rooftop_script.h"
 #include "crime/traps/fan_cover_script.h"
 #include "crime/traps_test.h"
+#include "engine/render/projector.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
 #include "player/zelvire/zelvire_state.h"
+#include "player/zelvire/zelvire_wardrobe.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_day.h"
@@ -114,6 +117,7 @@ TEST_F(Roof, ABodyIsThrownOverTheEdgeUntilTheFenceIsUp) {
 TEST_F(Roof, TheFanTakesTheScrewdriverAndRinakaWaitingThere) {
     Stage({kRinakaID});
     auto& cover = The<FanCoverScript>();
+    const auto usual = Facet<ZelvireWardrobe>(Zelvire()).BloodTextures[5];
     StudentScript& rival = Stand(kRinakaID, cover.VictimSpot->Position(), kEast);
     Weapon(kScrewdriverID).BePickedUp();
     StandFacing(cover.VictimSpot->TransformPoint({0.9f, 0, 0}), cover.GetNode().Position());
@@ -127,6 +131,9 @@ TEST_F(Roof, TheFanTakesTheScrewdriverAndRinakaWaitingThere) {
     EXPECT_TRUE(AwaitControl(8));
     Shot("fan_after", rival, {2.6f, 1.5f, -1.6f});
     EXPECT_EQ(Facet<ZelvireMethods>(Zelvire()).Bloodiness(), 100);
+    // Her clothes wear the fan's spray, not her usual stains.
+    EXPECT_EQ(Facet<ZelvireRig>(Zelvire()).MyProjector->MainTexture, cover.ZelvireBloodTextures[5]);
+    EXPECT_NE(cover.ZelvireBloodTextures[5], usual);
     EXPECT_EQ(Facet<ZelvireMethods>(Zelvire()).Sanity(), 0);
     EXPECT_EQ(Facet<StudentFate>(rival).DeathType, DeathType::Weapon);
     EXPECT_EQ(Police().Corpses, 1);

@@ -32,6 +32,8 @@ constexpr Vec3 kHousing{2.2f, 2.2f, 0.8f};
 constexpr Vec3 kHub{0, 1.2f, 0.44f};
 constexpr float kFanRadius = 0.72f, kSeenWithin = 70;
 constexpr int kHeaviestStain = 5;
+// The fan throws its blood over her in a scatter of its own, not her usual one.
+constexpr uint32_t kFanSpray = 31;
 
 void Hoop(MeshBuilder& b, const Vec3& centre, float radius, float thickness) {
     b.At(centre, {90, 0, 0}, [&] { b.Torus(kZero, radius, thickness, 20, 4); });
@@ -107,7 +109,11 @@ void AddFan(SchoolDay& day) {
 
     cover.BloodEffects = root.AddChild("Petals").Add<ParticleSystem>(PetalStorm());
     cover.BloodTexture.Add(nullptr);
-    for (int level = 1; level <= kHeaviestStain; ++level) cover.BloodTexture.Add(StainTexture(kBloodColor, level));
+    cover.ZelvireBloodTextures.Add(nullptr);
+    for (int level = 1; level <= kHeaviestStain; ++level) {
+        cover.BloodTexture.Add(StainTexture(kBloodColor, level));
+        cover.ZelvireBloodTextures.Add(StainTexture(kBloodColor, level, kFanSpray));
+    }
     cover.BloodProjector = root.AddChild("Stain").Add<Projector>(nullptr, root);
     cover.BloodProjector->Size = Vec3(1.6f);
     cover.BloodProjector->SetEnabled(false);

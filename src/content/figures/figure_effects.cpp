@@ -27,14 +27,14 @@ void Splash(Image& image, Vec2 centre, float radius, Pixel paint) {
 
 }  // namespace
 
-TexturePtr StainTexture(uint32_t color, int level) {
+TexturePtr StainTexture(uint32_t color, int level, uint32_t pattern) {
     const auto paint = [&] {
         constexpr int kSize = 256;
         constexpr float kDripStep = 2;
         Image image(kSize, kSize, Pixel::From(Color::Hex(color, 0)));
         const Pixel wet = Pixel::From(Color::Hex(color, color == kBloodColor ? 0.92f : 0.35f));
         // The same seed for every level, so that each adds to the last.
-        RandomSource random(7);
+        RandomSource random(pattern);
         for (int splash = 0; splash < level * (level + 5); ++splash) {
             const Vec2 centre{random.Value() * kSize, random.Value() * kSize};
             const float radius = random.Range(5.0f, 13.0f), run = random.Range(1.0f, 3.0f);
@@ -46,7 +46,7 @@ TexturePtr StainTexture(uint32_t color, int level) {
         }
         return Texture::From(std::move(image), "Stain");
     };
-    return Memo(paint, color, level);
+    return Memo(paint, color, level, pattern);
 }
 
 Projector& AddStain(const Figure& figure) {

@@ -51,8 +51,10 @@ Array<Ref<Node>> AddSteam(const Figure& figure, std::string_view name, const Col
 ParticleSystem& AddHearts(const Figure& figure);
 /// A disabled stain over the figure. See `StainTexture`.
 Projector& AddStain(const Figure& figure);
-/// Splashes in that colour, from a few (level 1) to drenched (level 5).
-TexturePtr StainTexture(uint32_t color, int level);
+/// The scatter that every stain but a few special ones has.
+inline constexpr uint32_t kPlainStain = 7;
+/// Splashes in that colour, from a few (level 1) to drenched (level 5); each `pattern` scatters them its own way.
+TexturePtr StainTexture(uint32_t color, int level, uint32_t pattern = kPlainStain);
 inline constexpr uint32_t kBloodColor = 0xA3161F;
 
 }  // namespace zv

@@ -19,6 +19,7 @@
 #include "player/zelvire/zelvire_rig.h"
 #include "player/zelvire/zelvire_school.h"
 #include "player/zelvire/zelvire_state.h"
+#include "player/zelvire/zelvire_wardrobe.h"
 #include "school/audio/audio_clip_player.h"
 #include "school/decorations/movers.h"
 #include "school/manager/student_manager_script.h"
@@ -80,6 +81,7 @@ void FanCoverScript::Begin() {
     Facet<StudentBody>(Rival).Prompt->Withdraw();
     FanSFX->SetEnabled(false);
     MyAudio->Play();
+    // Our grille faces along its z, so the tilt that tips it off the housing is about its x.
     GetNode().Rotate({15, 0, 0});
     MyCollider->SetEnabled(true);
     MyRigidbody->Release();
@@ -102,6 +104,7 @@ void FanCoverScript::Push() {
     Facet<StudentBody>(Rival).LiquidProjector->MainTexture = Facet<StudentBody>(Rival).Wardrobe->BloodTexture;
     Facet<StudentBody>(Rival).LiquidProjector->SetEnabled(true);
     Facet<StudentFace>(Rival).EyeShrink = 1;
+    Facet<ZelvireWardrobe>(Zelvire).BloodTextures = ZelvireBloodTextures;
     BloodProjector->SetEnabled(true);
     Stain(1);
     BloodEffects->GetNode().AttachTo(*Facet<StudentBody>(Rival).Head, {0, 0.1f, 0});

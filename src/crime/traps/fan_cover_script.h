@@ -37,6 +37,8 @@ public:
     AudioClip RivalReaction;
     /// The stains on the fan, from index 1.
     Array<TexturePtr> BloodTexture;
+    /// What the fan sprays on her clothes, from index 1; hers from the moment of contact.
+    Array<TexturePtr> ZelvireBloodTextures;
     bool Reacted = false;
     float Timer = 0;
     int Phase = 0;
