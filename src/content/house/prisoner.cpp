@@ -88,25 +88,29 @@ Node& TailPivot(Node& bone, float yaw) {
     return pivot;
 }
 
-/// Around her arms and chest, on her spine so that they lean with her.
+/// Snug round her chest and upper arms, on her spine so that they lean with her.
 Node& AddRopes(Node& spine) {
     MeshBuilder b;
-    b.Paint(kRope).Row(3, {0, 0.065f, 0}, [&] {
-        b.Push({0, -0.05f, -0.03f}, {}, {1.12f, 1, 0.9f}).Torus(kZero, 0.19f, 0.013f).Pop();
+    b.Paint(kRope).Row(3, {0, 0.05f, 0}, [&] {
+        b.Push({0, -0.04f, -0.05f}, {}, {0.82f, 1, 0.88f}).Torus(kZero, 0.19f, 0.012f).Pop();
     });
     Node& ropes = spine.AddChild("RopeGroup");
     ropes.Add<MeshRenderer>(b.Build("Ropes"));
     return ropes;
 }
 
-Node& AddAnkleRopes(Node& victim) {
+/// Coils round the limb just above the joint of `bone`, square to the limb that comes down from `from`.
+Node& AddCoils(const Figure& figure, Bone bone, Bone from, float radius, std::string_view name) {
+    const BoneRest& rest = RestOf(bone);
+    const Vec3 along = Normalized(Inverse(rest.Rotation) * (rest.Position - RestOf(from).Position));
     MeshBuilder b;
-    b.Paint(kRope).Row(3, {0, 0.035f, 0}, [&] {
-        b.Push({0, 0.07f, 0.3f}, {}, {1.6f, 1, 1}).Torus(kZero, 0.07f, 0.012f).Pop();
-    });
-    Node& ropes = victim.AddChild("AnkleRopes");
-    ropes.Add<MeshRenderer>(b.Build("AnkleRopes"));
-    return ropes;
+    b.Paint(kRope);
+    for (const float back : {0.012f, 0.034f}) {
+        b.Push(Compose(-along * back, FromToRotation(kUp, along))).Torus(kZero, radius, 0.009f, 12).Pop();
+    }
+    Node& coils = figure[bone].AddChild(std::string(name));
+    coils.Add<MeshRenderer>(b.Build(std::string(name)));
+    return coils;
 }
 
 Node& AddBlindfold(const Figure& figure) {
@@ -135,7 +139,10 @@ HomePrisonerChanScript& AddFigure(const House& house, Node& victim) {
     chan.LeftMindbrokenEye = figure.LeftEmptyEye;
     chan.BrightEyes = {figure.RightEyeRenderer->GetNode(), figure.LeftEyeRenderer->GetNode(), figure.RightIrisLight,
                        figure.LeftIrisLight};
-    chan.AnkleRopes = AddAnkleRopes(victim);
+    chan.AnkleRopes = {AddCoils(figure, Bone::LeftFoot, Bone::LeftLeg, 0.042f, "LeftAnkleRopes"),
+                       AddCoils(figure, Bone::RightFoot, Bone::RightLeg, 0.042f, "RightAnkleRopes")};
+    AddCoils(figure, Bone::LeftHand, Bone::LeftForeArm, 0.032f, "LeftWristRopes");
+    AddCoils(figure, Bone::RightHand, Bone::RightForeArm, 0.032f, "RightWristRopes");
     house.Hub.RopeGroup = AddRopes(figure[Bone::Spine1]);
     chan.Blindfold = AddBlindfold(figure);
     chan.Character = figure.CharacterAnimation;

@@ -20,6 +20,8 @@ constexpr float kTwitchSize = 10;
 constexpr float kTwitchSettle = 10;
 constexpr int kMoneylendersDaughter = 32;
 constexpr int kRansomScheme = 6, kTapeStage = 5;
+/// Over whatever her body does: frightened while she still has her wits, dazed once they are gone.
+constexpr int kFaceLayer = 1;
 
 }  // namespace
 
@@ -30,7 +32,9 @@ void HomePrisonerChanScript::Start() {
         return;
     }
     StudentID = victim;
-    if (StudentGlobals::GetStudentSanity(StudentID) == 100) AnkleRopes->SetActive(false);
+    if (StudentGlobals::GetStudentSanity(StudentID) == 100) {
+        for (const Ref<Node>& ropes : AnkleRopes) ropes->SetActive(false);
+    }
     if (StudentGlobals::GetStudentArrested(StudentID) || StudentGlobals::GetStudentDead(StudentID)) {
         SchoolGlobals::KidnapVictim = 0;
         GetNode().SetActive(false);
@@ -50,6 +54,9 @@ void HomePrisonerChanScript::UpdateSanity() {
     Sanity = StudentGlobals::GetStudentSanity(StudentID);
     for (Node* eye : {&*RightMindbrokenEye, &*LeftMindbrokenEye}) eye->SetActive(Sanity == 0);
     for (const Ref<Node>& eye : BrightEyes) eye->SetActive(Sanity != 0);
+    const bool broken = Sanity == 0;
+    Character->Stop(broken ? "f02_scaredFace_00" : "f02_sadFace_00");
+    Character->Overlay(broken ? "f02_sadFace_00" : "f02_scaredFace_00", kFaceLayer, 1);
 }
 
 void HomePrisonerChanScript::LateUpdate() {

@@ -27,7 +27,7 @@ public:
     WIRED(Node, LeftMindbrokenEye);
     /// What the broken-mind eyes cover: the irises and their lights.
     Array<Ref<Node>> BrightEyes;
-    WIRED(Node, AnkleRopes);
+    Array<Ref<Node>> AnkleRopes;
     WIRED(Node, Blindfold);
     WIRED(Animation, Character);
     WIRED(Node, Tripod);
