@@ -95,8 +95,8 @@ until scene SchoolScene 8
 run 1
 SCRIPT
 }
-# go_home: through the classroom door after lessons and the day's account, to her room at night.
-go_home() {
+# leave_school DAY: through the classroom door after lessons to the day's account, and on past it.
+leave_school() {
     cat <<SCRIPT
 down LB
 walk "Portal"
@@ -106,12 +106,22 @@ until text "Go Home" 3
 hold A 0.7
 until text "Once he is safely home" 40
 run 1
-$(snap "${FUNCNAME[1]}_account")
+$(snap "$1_account")
 press A
+SCRIPT
+}
+# at_home: the day over, in her room at night.
+at_home() {
+    cat <<'SCRIPT'
 until scene HomeScene 15
 expect pref Night 1
 run 2
 SCRIPT
+}
+# go_home: from school to her room at night.
+go_home() {
+    leave_school "${FUNCNAME[1]}"
+    at_home
 }
 # quit: the phone's way back to the title, where the player stops for the night.
 quit() {
@@ -277,17 +287,8 @@ expect pref SchemeStage_2 100
 $(snap monday_counselor)
 SCRIPT
     # Home, through the day's account and the rival's talk with the counselor.
+    leave_school monday
     cat <<SCRIPT
-down LB
-walk "Portal"
-up LB
-face "Portal"
-until text "Go Home" 3
-hold A 0.7
-until text "Once he is safely home" 40
-run 1
-$(snap monday_account)
-press A
 until text "The guidance counselor asks Viveda" 10
 run 1
 press A
@@ -301,10 +302,8 @@ until text "Written warning" 5
 run 1
 $(snap monday_expulsion)
 press A
-until scene HomeScene 15
-expect pref Night 1
-run 2
 SCRIPT
+    at_home
     # At her computer, the truth of the call posted for the school to read.
     cat <<SCRIPT
 walk "HomeTrigger3"
