@@ -36,6 +36,8 @@ constexpr float kCursorRestX = -250, kCursorNudgedX = -225, kNudgeSpeed = 250;
 /// She is seen from a little to one side of her face, far enough off to stand whole in the lower part of the screen,
 /// below the word and the menu: the lens aims well above her head and does not tilt.
 constexpr float kFigureDistance = 7.5f, kFigureAimHeight = 1.92f, kFigureTurn = 20;
+/// Her hips' height when she stands: lower, she lies or kneels, and the lens looks down by as much to keep her whole.
+constexpr float kStandingHips = 0.9f;
 
 struct Word {
     /// One character for each label; a blank leaves it empty.
@@ -125,12 +127,14 @@ void HeartbrokenScript::ChooseWord() {
 }
 
 void HeartbrokenScript::FrameFigure() {
-    const Vec3 feet = WithY(Facet<ZelvireRig>(Zelvire).Hips->Position(), Facet<ZelvireMethods>(Zelvire).Position().y);
+    const Vec3 hips = Facet<ZelvireRig>(Zelvire).Hips->Position();
+    const Vec3 feet = WithY(hips, Facet<ZelvireMethods>(Zelvire).Position().y);
     Ground->GetNode().Parent()->SetPosition(feet);
     Vec3 facing = Flat(Facet<Behaviour>(Zelvire).GetNode().Forward());
     facing = Length(facing) > 0 ? Normalized(facing) : kForward;
     const Vec3 from = Euler(0, kFigureTurn, 0) * facing * kFigureDistance;
-    FigureCamera->GetNode().SetPose(feet + from + kUp * kFigureAimHeight, LookRotation(-from));
+    const float drop = std::max(0.0f, kStandingHips - (hips.y - feet.y));
+    FigureCamera->GetNode().SetPose(feet + from + kUp * kFigureAimHeight, LookRotation(-from - kUp * drop));
 }
 
 void HeartbrokenScript::Update() {
