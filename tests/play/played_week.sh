@@ -95,9 +95,9 @@ until scene SchoolScene 8
 run 1
 SCRIPT
 }
-# leave_school DAY: through the classroom door after lessons to the day's account, and on past it.
+# leave_school [DAY]: through the classroom door after lessons to the day's account (a picture of it for DAY), and on.
 leave_school() {
-    cat <<SCRIPT
+    cat <<'SCRIPT'
 down LB
 walk "Portal"
 up LB
@@ -106,9 +106,9 @@ until text "Go Home" 3
 hold A 0.7
 until text "Once he is safely home" 40
 run 1
-$(snap "$1_account")
-press A
 SCRIPT
+    [[ -z ${1:-} ]] || snap "$1_account"
+    echo "press A"
 }
 # at_home: the day over, in her room at night.
 at_home() {
@@ -632,15 +632,9 @@ hold A 0.7
 run 8
 $(snap wednesday_kidnapping)
 walk 20 0 27
-down LB
-walk "Portal"
-up LB
-face "Portal"
-until text "Go Home" 3
-hold A 0.7
-until text "Once he is safely home" 40
-run 1
-press A
+SCRIPT
+    leave_school
+    cat <<SCRIPT
 until text "waits until the clock strikes midnight" 10
 run 3
 $(snap wednesday_midnight)

@@ -2,10 +2,7 @@
 # A clock trigger that a player's script arms starts its script once, as soon as the school clock reaches the hour.
 set -euo pipefail
 build=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-scripts=$data/assets/PoseMode/Cutscenes
-mkdir -p "$scripts/ModScript"
+source "$(dirname "$0")/players_folder.bash"
 printf 'AtTimeStartEvent:7.5:bell\r\n' >"$scripts/ModScript/zel.txt"
 printf 'PrefInt:Rang:1\r\nif:ppInt:Rang:1\r\nPrefInt:Rang:99\r\nPrefInt:RangAgain:1\r\n' >"$scripts/bell.txt"
 

@@ -3,10 +3,7 @@
 # -90, spheres and chasers out, and the game ends when a chaser reaches her.
 set -euo pipefail
 build=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-scripts=$data/assets/PoseMode/Cutscenes
-mkdir -p "$scripts/ModScript"
+source "$(dirname "$0")/players_folder.bash"
 printf 'Key:F:finale:true\r\n' >"$scripts/ModScript/zel.txt"
 printf 'LoadLevel:Final\r\n' >"$scripts/finale.txt"
 

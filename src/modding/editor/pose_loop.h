@@ -42,15 +42,19 @@ std::string_view ModeClip(int mode, std::string_view idle, std::string_view walk
 
 }  // namespace editor
 
-/// Holds the protagonist in a pose from a file while one of her movement clips plays, over what the clip does.
-class qz_PoseLoop : public Behaviour {
-public:
+/// What a pose loop holds, for the protagonist's and a student's alike.
+struct PoseLoopFields {
     int iindex = 0;
     std::string sAnim;
     Array<std::string> PoseFileLines;
     int x = 0;
     Ref<Node> Person;
     Ref<qz_PoseMod> mPoseMode;
+};
+
+/// Holds the protagonist in a pose from a file while one of her movement clips plays, over what the clip does.
+class qz_PoseLoop : public Behaviour, public PoseLoopFields {
+public:
     Ref<ZelvireScript> zel;
 
     /// Reads "PoseMode/Poses/" + the name + ".txt", and applies it while the clip of the mode plays. Throws when
@@ -68,14 +72,8 @@ private:
 };
 
 /// The same for a student, named by its object.
-class qz_PoseLoopStudent : public Behaviour {
+class qz_PoseLoopStudent : public Behaviour, public PoseLoopFields {
 public:
-    int iindex = 0;
-    std::string sAnim;
-    Array<std::string> PoseFileLines;
-    int x = 0;
-    Ref<Node> Person;
-    Ref<qz_PoseMod> mPoseMode;
     Ref<StudentScript> Stud;
 
     /// Throws when the file can't be read or no student's object has that name.
