@@ -55,6 +55,10 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
     // Far off, in parts of the world that the view does not reach.
     MeshRenderer& moved = AddSquare({20, 0, 0}, 0.4f, kGreen);
     MeshRenderer& grown = AddSquare({-20, 0, 0}, 0.1f, kBlue);
+    Node& stand = GetScene().NewNode("Stand", {30, 0, 0});
+    stand.AddChild("Carried").Add<MeshRenderer>(MeshBuilder().Panel(kZero, Vec2(0.2f)).Build(),
+                                                Material{.Shader = Shader::Unlit, .Tint = kGreen});
+    MeshRenderer& mirrored = AddSquare({-30, 0, 0}, 0.2f, kGreen);
     auto mesh = MeshBuilder().Use({.Shader = Shader::Unlit}).Bone(1).Panel(kZero, Vec2(0.4f)).Build();
     mesh->BindPoses = {Mat4(1), Mat4(1)};
     Node& figure = GetScene().NewNode("Figure", {0, 0, 40});
@@ -89,6 +93,20 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
          },
          {0, 0},
          kBlue},
+        {"carried by the node it stands on",
+         [&] {
+             stand.SetPosition({0, 0.6f, 0});
+         },
+         {0, 0.6f},
+         kGreen},
+        {"mirrored where it stands, then moved",
+         [&] {
+             mirrored.GetNode().SetLocalScale({-1, 1, 1});
+             Picture();
+             mirrored.GetNode().SetPosition({0.85f, 0.85f, 0});
+         },
+         {0.85f, 0.85f},
+         kGreen},
         {"coming into view",
          [&] {
              figure.SetPosition({-0.5f, -0.6f, 0});

@@ -83,10 +83,10 @@ bool BatchTogether(const Material& a, const Material& b) {
 
 void DrawList::BeginPicture(Scene& scene) {
     indoors_.Refresh(scene);
-    const RenderSystem& system = scene.GetSystem<RenderSystem>();
+    RenderSystem& system = scene.GetSystem<RenderSystem>();
     if (std::exchange(prepared_version_, system.RendererChanges()) != system.RendererChanges())
         Prepare(system.All<Renderer>());
-    kept_.Update(system.All<Renderer>(), system.RendererChanges(), indoors_);
+    kept_.Update(system, indoors_);
     pool_.BeginPicture();
 }
 

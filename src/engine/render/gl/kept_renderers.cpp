@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/render/render_system.h"
 #include "engine/render/transforms.h"
 #include "engine/scene/node.h"
 
@@ -23,32 +24,38 @@ uint64_t KeyOf(Vec3 point) {
 
 }  // namespace
 
-void KeptRenderers::Update(const std::vector<Renderer*>& all, uint64_t version, const IndoorSpace& indoors) {
-    if (std::exchange(version_, version) != version) {
-        Rebuild(all, indoors);
+void KeptRenderers::Update(RenderSystem& system, const IndoorSpace& indoors) {
+    // Taken first, so that a rebuild does not leave the list to grow.
+    system.TakeChanges(changed_);
+    if (std::exchange(version_, system.RendererChanges()) != system.RendererChanges()) {
+        Rebuild(system.All<Renderer>(), indoors);
         return;
     }
-    for (Cell& cell : cells_) {
-        std::erase_if(cell.Members, [&](const Member& member) {
-            Renderer& renderer = *member.Owner;
-            const auto same = [&](const Bounds& box) { return box.Min == member.Box.Min && box.Max == member.Box.Max; };
-            const bool kept =
-                renderer.GetMesh().get() == member.Shape && same(RendererCache::Of(renderer, indoors).WorldBounds);
-            if (!kept) loose_.push_back(&renderer);
-            return !kept;
-        });
+    for (Renderer* renderer : changed_) {
+        const auto at = cell_of_.find(renderer);
+        if (at == cell_of_.end()) continue;
+        std::vector<Member>& members = cells_[at->second].Members;
+        const auto member = std::ranges::find(members, renderer, &Member::Owner);
+        const auto same = [&](const Bounds& box) { return box.Min == member->Box.Min && box.Max == member->Box.Max; };
+        if (renderer->GetMesh().get() == member->Shape && same(RendererCache::Of(*renderer, indoors).WorldBounds))
+            continue;
+        members.erase(member);
+        cell_of_.erase(at);
+        loose_.push_back(renderer);
     }
 }
 
 void KeptRenderers::Rebuild(const std::vector<Renderer*>& all, const IndoorSpace& indoors) {
     // The cells are emptied, not dropped, so that a rebuild in play reuses their room.
     for (Cell& cell : cells_) cell.Members.clear();
+    cell_of_.clear();
     loose_.clear();
     for (Renderer* renderer : all) File(*renderer, indoors);
 }
 
 bool KeptRenderers::IsSteady(Renderer& renderer, const IndoorSpace& indoors) const {
-    if (!renderer.GetMesh() || renderer.IsSkinned()) return false;
+    // What hangs on a figure follows it unheard, and would go unnoticed in a cell.
+    if (!renderer.GetMesh() || renderer.IsSkinned() || renderer.GetNode().IsInFigure()) return false;
     const RendererCache& cache = RendererCache::Of(renderer, indoors);
     return !cache.HasMoved && cache.Radius <= kLargestInCell;
 }
@@ -65,6 +72,8 @@ void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
     if (cell.Members.empty()) cell.Box = cache.WorldBounds;
     cell.Box.Include(cache.WorldBounds);
     cell.Members.push_back({&renderer, renderer.GetMesh().get(), cache.WorldBounds});
+    cell_of_.emplace(&renderer, found->second);
+    renderer.ReportChanges();
 }
 
 void KeptRenderers::Collect(const View& view, const OcclusionBuffer* walls, std::vector<Renderer*>& found) const {

@@ -9,12 +9,15 @@
 
 namespace zv {
 
+class RenderSystem;
+
 /// The renderers that pictures may show, kept from one picture to the next. Those that stand still are kept in cells of
 /// the world, so that a view passes over every cell outside it at once; the others are looked at one by one.
 class KeptRenderers {
 public:
-    /// Follows renderers that were added, removed, moved or given another mesh since the last picture.
-    void Update(const std::vector<Renderer*>& all, uint64_t version, const IndoorSpace& indoors);
+    /// Follows renderers that were added, removed, moved or given another mesh since the last picture. Only those
+    /// that the render system lists as changed are looked at, so a still world costs nothing.
+    void Update(RenderSystem& system, const IndoorSpace& indoors);
     /// Adds those with meshes that the view may show, leaving out whole cells that lie outside it or, if there are
     /// walls, behind them.
     void Collect(const View& view, const OcclusionBuffer* walls, std::vector<Renderer*>& found) const;
@@ -37,6 +40,8 @@ private:
 
     std::vector<Cell> cells_;
     std::unordered_map<uint64_t, size_t> cell_at_;
+    std::unordered_map<const Renderer*, size_t> cell_of_;
+    std::vector<Renderer*> changed_;
     /// Figures, things that have moved and things too large for a cell.
     std::vector<Renderer*> loose_;
     uint64_t version_ = ~0ull;
