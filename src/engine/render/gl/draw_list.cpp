@@ -113,15 +113,11 @@ void DrawList::Prepare(const std::vector<Renderer*>& all) {
 
 void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness,
                       const std::optional<SunShadows>& sun) {
+    walls_in_use_ = occlusion_culling && kept_.ShowsAny(view);
+    // A still view of still walls keeps its picture of them.
+    if (walls_in_use_ && !WallsAsDrawn(scene, view)) DrawOccluders(scene, view);
     candidates_.clear();
-    kept_.Collect(view, nullptr, candidates_);
-    walls_in_use_ = occlusion_culling && !candidates_.empty();
-    if (walls_in_use_) {
-        // A still view of still walls keeps its picture of them.
-        if (!WallsAsDrawn(scene, view)) DrawOccluders(scene, view);
-        candidates_.clear();
-        kept_.Collect(view, &occlusion_, candidates_);
-    }
+    kept_.Collect(view, walls_in_use_ ? &occlusion_ : nullptr, candidates_);
 
     const auto fill = [&] {
         distance_scale_ = std::pow(kCoarsenessStep, static_cast<float>(coarseness));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <utility>
 
 #include "engine/render/render_system.h"
@@ -76,17 +75,33 @@ void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
     renderer.ReportChanges();
 }
 
-void KeptRenderers::Collect(const View& view, const OcclusionBuffer* walls, std::vector<Renderer*>& found) const {
-    const auto shown = [&](const Renderer* renderer) {
-        return renderer->GetMesh() && view.Shows(renderer->GetNode().Layer());
+template <class Function>
+void KeptRenderers::Visit(const View& view, const OcclusionBuffer* walls, Function&& visit) const {
+    const auto shown = [&](Renderer* renderer) {
+        return !renderer->GetMesh() || !view.Shows(renderer->GetNode().Layer()) || visit(renderer);
     };
     for (const Cell& cell : cells_) {
         if (cell.Members.empty() || !view.Volume.Intersects(cell.Box) || (walls && walls->Hides(cell.Box))) continue;
         for (const Member& member : cell.Members) {
-            if (shown(member.Owner)) found.push_back(member.Owner);
+            if (!shown(member.Owner)) return;
         }
     }
-    std::ranges::copy_if(loose_, std::back_inserter(found), shown);
+    for (Renderer* renderer : loose_) {
+        if (!shown(renderer)) return;
+    }
+}
+
+void KeptRenderers::Collect(const View& view, const OcclusionBuffer* walls, std::vector<Renderer*>& found) const {
+    Visit(view, walls, [&](Renderer* renderer) {
+        found.push_back(renderer);
+        return true;
+    });
+}
+
+bool KeptRenderers::ShowsAny(const View& view) const {
+    bool any = false;
+    Visit(view, nullptr, [&](Renderer*) { return !(any = true); });
+    return any;
 }
 
 }  // namespace zv

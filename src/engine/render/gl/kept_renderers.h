@@ -21,6 +21,8 @@ public:
     /// Adds those with meshes that the view may show, leaving out whole cells that lie outside it or, if there are
     /// walls, behind them.
     void Collect(const View& view, const OcclusionBuffer* walls, std::vector<Renderer*>& found) const;
+    /// Whether Collect would find any, walls aside.
+    bool ShowsAny(const View& view) const;
 
 private:
     struct Member {
@@ -33,6 +35,9 @@ private:
         std::vector<Member> Members;
     };
 
+    /// Calls `visit` with each renderer that Collect would find, until it returns false.
+    template <class Function>
+    void Visit(const View& view, const OcclusionBuffer* walls, Function&& visit) const;
     void Rebuild(const std::vector<Renderer*>& all, const IndoorSpace& indoors);
     /// Whether it stays where it was put.
     bool IsSteady(Renderer& renderer, const IndoorSpace& indoors) const;
