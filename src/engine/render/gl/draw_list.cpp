@@ -142,8 +142,8 @@ void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, in
 
 size_t DrawList::Fill(const View& view) {
     for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->clear();
-    for (Renderer* renderer : candidates_) {
-        RendererCache& cache = CacheOf(*renderer);
+    for (const auto [renderer, kept] : candidates_) {
+        RendererCache& cache = kept ? *kept : CacheOf(*renderer);
         if (const auto distance = Admit(*renderer, cache, view, true)) Add(*renderer, cache, *distance, found_);
     }
 

@@ -83,7 +83,7 @@ private:
     View walls_view_;
     bool walls_in_use_ = false;
     BatchPool pool_;
-    std::vector<Renderer*> candidates_;
+    std::vector<KeptRenderers::Found> candidates_;
     DrawItems found_;
     float distance_scale_ = 1;
     uint64_t prepared_version_ = ~0ull;

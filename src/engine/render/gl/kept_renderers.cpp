@@ -30,6 +30,12 @@ void KeptRenderers::Update(RenderSystem& system, const IndoorSpace& indoors) {
         Rebuild(system.All<Renderer>(), indoors);
         return;
     }
+    // Room light is worked out anew for all when the rooms change.
+    if (std::exchange(indoors_version_, indoors.Version) != indoors.Version) {
+        for (Cell& cell : cells_) {
+            for (Member& member : cell.Members) RendererCache::Of(*member.Owner, indoors);
+        }
+    }
     for (Renderer* renderer : changed_) {
         const auto at = cell_of_.find(renderer);
         if (at == cell_of_.end()) continue;
@@ -49,6 +55,7 @@ void KeptRenderers::Rebuild(const std::vector<Renderer*>& all, const IndoorSpace
     for (Cell& cell : cells_) cell.Members.clear();
     cell_of_.clear();
     loose_.clear();
+    indoors_version_ = indoors.Version;
     for (Renderer* renderer : all) File(*renderer, indoors);
 }
 
@@ -64,43 +71,43 @@ void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
         loose_.push_back(&renderer);
         return;
     }
-    const RendererCache& cache = RendererCache::Of(renderer, indoors);
+    RendererCache& cache = RendererCache::Of(renderer, indoors);
     const auto [found, added] = cell_at_.try_emplace(KeyOf(cache.WorldBounds.Center()), cells_.size());
     if (added) cells_.push_back({cache.WorldBounds, {}});
     Cell& cell = cells_[found->second];
     if (cell.Members.empty()) cell.Box = cache.WorldBounds;
     cell.Box.Include(cache.WorldBounds);
-    cell.Members.push_back({&renderer, renderer.GetMesh().get(), cache.WorldBounds});
+    cell.Members.push_back({&renderer, &cache, renderer.GetMesh().get(), cache.WorldBounds});
     cell_of_.emplace(&renderer, found->second);
     renderer.ReportChanges();
 }
 
 template <class Function>
 void KeptRenderers::Visit(const View& view, const OcclusionBuffer* walls, Function&& visit) const {
-    const auto shown = [&](Renderer* renderer) {
-        return !renderer->GetMesh() || !view.Shows(renderer->GetNode().Layer()) || visit(renderer);
+    const auto shown = [&](Found found) {
+        return !found.Owner->GetMesh() || !view.Shows(found.Owner->GetNode().Layer()) || visit(found);
     };
     for (const Cell& cell : cells_) {
         if (cell.Members.empty() || !view.Volume.Intersects(cell.Box) || (walls && walls->Hides(cell.Box))) continue;
         for (const Member& member : cell.Members) {
-            if (!shown(member.Owner)) return;
+            if (!shown({member.Owner, member.Cache})) return;
         }
     }
     for (Renderer* renderer : loose_) {
-        if (!shown(renderer)) return;
+        if (!shown({renderer, nullptr})) return;
     }
 }
 
-void KeptRenderers::Collect(const View& view, const OcclusionBuffer* walls, std::vector<Renderer*>& found) const {
-    Visit(view, walls, [&](Renderer* renderer) {
-        found.push_back(renderer);
+void KeptRenderers::Collect(const View& view, const OcclusionBuffer* walls, std::vector<Found>& found) const {
+    Visit(view, walls, [&](Found each) {
+        found.push_back(each);
         return true;
     });
 }
 
 bool KeptRenderers::ShowsAny(const View& view) const {
     bool any = false;
-    Visit(view, nullptr, [&](Renderer*) { return !(any = true); });
+    Visit(view, nullptr, [&](Found) { return !(any = true); });
     return any;
 }
 

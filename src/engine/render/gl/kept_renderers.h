@@ -15,18 +15,26 @@ class RenderSystem;
 /// the world, so that a view passes over every cell outside it at once; the others are looked at one by one.
 class KeptRenderers {
 public:
+    /// What a cell knows is current, or nothing for a renderer that must be brought up to date.
+    struct Found {
+        Renderer* Owner;
+        RendererCache* Cache;
+    };
+
     /// Follows renderers that were added, removed, moved or given another mesh since the last picture. Only those
     /// that the render system lists as changed are looked at, so a still world costs nothing.
     void Update(RenderSystem& system, const IndoorSpace& indoors);
     /// Adds those with meshes that the view may show, leaving out whole cells that lie outside it or, if there are
     /// walls, behind them.
-    void Collect(const View& view, const OcclusionBuffer* walls, std::vector<Renderer*>& found) const;
+    void Collect(const View& view, const OcclusionBuffer* walls, std::vector<Found>& found) const;
     /// Whether Collect would find any, walls aside.
     bool ShowsAny(const View& view) const;
 
 private:
     struct Member {
         Renderer* Owner;
+        /// Current while it stays in its cell, which it leaves when it changes.
+        RendererCache* Cache;
         const Mesh* Shape;
         Bounds Box;
     };
@@ -50,6 +58,7 @@ private:
     /// Figures, things that have moved and things too large for a cell.
     std::vector<Renderer*> loose_;
     uint64_t version_ = ~0ull;
+    int indoors_version_ = 0;
 };
 
 }  // namespace zv
