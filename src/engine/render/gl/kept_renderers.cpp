@@ -12,8 +12,9 @@ namespace zv {
 namespace {
 
 constexpr float kCellSize = 8;
-/// Anything larger would widen its cell past use.
+/// Anything larger would widen its cell past use, so all such things share one cell of their own.
 constexpr float kLargestInCell = kCellSize / 2;
+constexpr uint64_t kLargeThings = ~0ull;
 
 uint64_t KeyOf(Vec3 point) {
     constexpr int64_t kSpan = 1 << 20;
@@ -62,8 +63,7 @@ void KeptRenderers::Rebuild(const std::vector<Renderer*>& all, const IndoorSpace
 bool KeptRenderers::IsSteady(Renderer& renderer, const IndoorSpace& indoors) const {
     // What hangs on a figure follows it unheard, and would go unnoticed in a cell.
     if (!renderer.GetMesh() || renderer.IsSkinned() || renderer.GetNode().IsInFigure()) return false;
-    const RendererCache& cache = RendererCache::Of(renderer, indoors);
-    return !cache.HasMoved && cache.Radius <= kLargestInCell;
+    return !RendererCache::Of(renderer, indoors).HasMoved;
 }
 
 void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
@@ -72,7 +72,8 @@ void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
         return;
     }
     RendererCache& cache = RendererCache::Of(renderer, indoors);
-    const auto [found, added] = cell_at_.try_emplace(KeyOf(cache.WorldBounds.Center()), cells_.size());
+    const uint64_t key = cache.Radius <= kLargestInCell ? KeyOf(cache.WorldBounds.Center()) : kLargeThings;
+    const auto [found, added] = cell_at_.try_emplace(key, cells_.size());
     if (added) cells_.push_back({cache.WorldBounds, {}});
     Cell& cell = cells_[found->second];
     if (cell.Members.empty()) cell.Box = cache.WorldBounds;

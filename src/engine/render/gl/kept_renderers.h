@@ -55,7 +55,7 @@ private:
     std::unordered_map<uint64_t, size_t> cell_at_;
     std::unordered_map<const Renderer*, size_t> cell_of_;
     std::vector<Renderer*> changed_;
-    /// Figures, things that have moved and things too large for a cell.
+    /// Figures and things that have moved.
     std::vector<Renderer*> loose_;
     uint64_t version_ = ~0ull;
     int indoors_version_ = 0;
