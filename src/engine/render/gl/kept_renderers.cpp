@@ -15,6 +15,7 @@ constexpr float kCellSize = 8;
 /// Anything larger would widen its cell past use, so all such things share one cell of their own.
 constexpr float kLargestInCell = kCellSize / 2;
 constexpr uint64_t kLargeThings = ~0ull;
+constexpr size_t kNoCell = ~size_t{0};
 
 uint64_t KeyOf(Vec3 point) {
     constexpr int64_t kSpan = 1 << 20;
@@ -38,15 +39,15 @@ void KeptRenderers::Update(RenderSystem& system, const IndoorSpace& indoors) {
         }
     }
     for (Renderer* renderer : changed_) {
-        const auto at = cell_of_.find(renderer);
-        if (at == cell_of_.end()) continue;
+        const auto at = std::ranges::lower_bound(cell_of_, renderer, {}, &std::pair<const Renderer*, size_t>::first);
+        if (at == cell_of_.end() || at->first != renderer || at->second == kNoCell) continue;
         std::vector<Member>& members = cells_[at->second].Members;
         const auto member = std::ranges::find(members, renderer, &Member::Owner);
         const auto same = [&](const Bounds& box) { return box.Min == member->Box.Min && box.Max == member->Box.Max; };
         if (renderer->GetMesh().get() == member->Shape && same(RendererCache::Of(*renderer, indoors).WorldBounds))
             continue;
         members.erase(member);
-        cell_of_.erase(at);
+        at->second = kNoCell;
         loose_.push_back(renderer);
     }
 }
@@ -58,6 +59,7 @@ void KeptRenderers::Rebuild(const std::vector<Renderer*>& all, const IndoorSpace
     loose_.clear();
     indoors_version_ = indoors.Version;
     for (Renderer* renderer : all) File(*renderer, indoors);
+    std::ranges::sort(cell_of_);
 }
 
 bool KeptRenderers::IsSteady(Renderer& renderer, const IndoorSpace& indoors) const {
@@ -79,7 +81,7 @@ void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
     if (cell.Members.empty()) cell.Box = cache.WorldBounds;
     cell.Box.Include(cache.WorldBounds);
     cell.Members.push_back({&renderer, &cache, renderer.GetMesh().get(), cache.WorldBounds});
-    cell_of_.emplace(&renderer, found->second);
+    cell_of_.emplace_back(&renderer, found->second);
     renderer.ReportChanges();
 }
 

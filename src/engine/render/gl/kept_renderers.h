@@ -53,7 +53,8 @@ private:
 
     std::vector<Cell> cells_;
     std::unordered_map<uint64_t, size_t> cell_at_;
-    std::unordered_map<const Renderer*, size_t> cell_of_;
+    /// Each kept renderer's cell, sorted by renderer, so that a rebuild in play allocates nothing.
+    std::vector<std::pair<const Renderer*, size_t>> cell_of_;
     std::vector<Renderer*> changed_;
     /// Figures and things that have moved.
     std::vector<Renderer*> loose_;
