@@ -211,7 +211,8 @@ TEST_F(DrawingTest, AProjectorPaintsOnlyInsideItsBox) {
 }
 
 TEST_F(DrawingTest, ShadeIsCoolRoomsAreBrightAndShadowsFollowTheirCasters) {
-    AddSquare(kZero, 2, kWhite, Shader::Toon);
+    // It casts no shadow, so that only drawing itself looks at it when the rooms change.
+    AddSquare(kZero, 2, kWhite, Shader::Toon).CastShadows = false;
     Light& sun = GetScene().NewNode("Sun").Add<Light>();
     MeshRenderer& roof = AddSquare({2, 0, -5}, 4, kWhite);
     const Color lit = At(-0.5f, 0), shade = At(0.5f, 0);
