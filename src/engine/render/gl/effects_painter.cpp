@@ -25,6 +25,8 @@ void WriteDefines(const EffectPlan& plan, bool persists, std::string& defines) {
     const auto out = std::back_inserter(defines);
     for (const auto& [name, wanted] : {std::pair{"SOFT", plan.NeedsSoftCopy()},
                                        {"SHARP", plan.NeedsSharpCopy()},
+                                       {"OBSCURED", plan.Obscurance > 0},
+                                       {"DARKENED", plan.Darkening > 0},
                                        {"ANTI_ALIASING", plan.AntiAliasing},
                                        {"ABERRATION", plan.Aberration > 0},
                                        {"BLUR", plan.Blurs()},
