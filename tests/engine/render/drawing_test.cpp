@@ -83,6 +83,24 @@ TEST_F(DrawingTest, SlotsTurnedAwayFromTheEyeAreLeftOut) {
     EXPECT_EQ(Stats().Triangles, 4);
 }
 
+// Clouds out of the view are not sent at all; those in it still show. They float between 5 and 38 degrees up.
+TEST_F(DrawingTest, TheSkyDrawsOnlyTheCloudsInView) {
+    Screen::SetSize({320, 180});
+    camera_.FieldOfView = 60;
+    camera_.Clear = ClearMode::Skybox;
+    const auto seen = [&](float pitch, float yaw) {
+        camera_.GetNode().SetLocalEulerAngles({pitch, yaw, 0});
+        const Image picture = Picture();
+        const auto white = std::ranges::count_if(picture.Pixels(), [](Pixel p) { return p.r > 230 && p.b > 230; });
+        return std::pair{Stats().Triangles, white};
+    };
+    const auto [ground, ground_white] = seen(90, 0);
+    EXPECT_EQ(ground_white, 0);
+    const auto [horizon, horizon_white] = seen(-15, 0);
+    EXPECT_GT(horizon, ground);
+    EXPECT_GT(horizon_white, 0);
+}
+
 TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture) {
     // Far off, in parts of the world that the view does not reach.
     MeshRenderer& moved = AddSquare({20, 0, 0}, 0.4f, kGreen);
