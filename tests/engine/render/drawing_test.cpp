@@ -51,6 +51,56 @@ TEST_F(DrawingTest, BatchedMeshesShareACallAndStayTheirOwn) {
     EXPECT_TRUE(Resembles(At(0.5f, 0), kBlack));
 }
 
+// What the eye sees only the back of is not even sent to be culled; what it may see a face of is drawn.
+TEST_F(DrawingTest, SlotsTurnedAwayFromTheEyeAreLeftOut) {
+    struct Case {
+        const char* Name;
+        Vec3 Normal, Scale;
+        bool TwoSided;
+        int Triangles;
+    };
+    for (const Case& test : {Case{"facing", {0, 0, -1}, {1, 1, 1}, false, 2},
+                             {"away", {0, 0, 1}, {1, 1, 1}, false, 0},
+                             {"mirrored away", {0, 0, 1}, {-1, 1, 1}, false, 0},
+                             {"mirrored facing", {0, 0, -1}, {-1, 1, 1}, false, 2},
+                             {"two-sided away", {0, 0, 1}, {1, 1, 1}, true, 2}}) {
+        Node& node = GetScene().NewNode(test.Name, {0, 0, 1});
+        node.SetLocalScale(test.Scale);
+        node.Add<MeshRenderer>(MeshBuilder().Panel(kZero, Vec2(1), test.Normal).Build(),
+                               Material{.Shader = Shader::Unlit, .Tint = kRed, .TwoSided = test.TwoSided});
+        const Image picture = Picture();
+        EXPECT_EQ(Stats().Triangles, test.Triangles) << test.Name;
+        EXPECT_TRUE(Resembles(ColorAt(picture, 0.5f, 0.5f), test.Triangles ? kRed : kBlack)) << test.Name;
+        GetScene().Destroy(node);
+        Picture();
+    }
+
+    // Two floors in one slot, one above the eye and one below it: the lower one is seen from above.
+    MeshBuilder floors;
+    floors.Panel({0, -0.5f, 1}, Vec2(1), kUp).Panel({0, 0.5f, 1}, Vec2(1), kUp);
+    GetScene().NewNode("Floors").Add<MeshRenderer>(floors.Build(), Material{.Shader = Shader::Unlit, .Tint = kGreen});
+    EXPECT_TRUE(Resembles(ColorAt(Picture(), 0.5f, 0.37f), kGreen));
+    EXPECT_EQ(Stats().Triangles, 4);
+}
+
+// Clouds out of the view are not sent at all; those in it still show. They float between 5 and 38 degrees up.
+TEST_F(DrawingTest, TheSkyDrawsOnlyTheCloudsInView) {
+    Screen::SetSize({320, 180});
+    camera_.FieldOfView = 60;
+    camera_.Clear = ClearMode::Skybox;
+    const auto seen = [&](float pitch, float yaw) {
+        camera_.GetNode().SetLocalEulerAngles({pitch, yaw, 0});
+        const Image picture = Picture();
+        const auto white = std::ranges::count_if(picture.Pixels(), [](Pixel p) { return p.r > 230 && p.b > 230; });
+        return std::pair{Stats().Triangles, white};
+    };
+    const auto [ground, ground_white] = seen(90, 0);
+    EXPECT_EQ(ground_white, 0);
+    const auto [horizon, horizon_white] = seen(-15, 0);
+    EXPECT_GT(horizon, ground);
+    EXPECT_GT(horizon_white, 0);
+}
+
 TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture) {
     // Far off, in parts of the world that the view does not reach.
     MeshRenderer& moved = AddSquare({20, 0, 0}, 0.4f, kGreen);
