@@ -179,6 +179,8 @@ void PhoneEventScript::EndEvent() {
 
 void PhoneCharmScript::OnCreate() {
     GetNode().SetPoseSource(this);
+    const Ref<Animation> figure = GetNode().GetInParent<Animation>();
+    figure_ = figure ? &figure->GetNode() : &GetNode();
     Unsettle();
 }
 
@@ -192,8 +194,7 @@ void PhoneCharmScript::LateUpdate() {
 
 // The figure's own count stands for the charm too, so marking it there sets nothing eager.
 void PhoneCharmScript::Unsettle() {
-    const Ref<Animation> figure = GetNode().GetInParent<Animation>();
-    MarkStale(figure ? figure->GetNode() : GetNode());
+    MarkStale(figure_ ? *figure_ : GetNode());
 }
 
 void PhoneCharmScript::ApplyPose() {

@@ -50,6 +50,9 @@ public:
     void LateUpdate() override;
 
 private:
+    /// The figure whose hand holds the phone; a copy finds its own.
+    Ref<Node> figure_;
+
     void Unsettle();
     void ApplyPose() override;
 };
