@@ -109,7 +109,13 @@ std::optional<CastHit> Physics::LinecastStructure(Vec3 from, Vec3 to, StructureN
             if (proxy.Structure) nearby.Proxies.push_back(&proxy);
         });
     }
-    for (const Proxy* proxy : nearby.Proxies) ray.Offer(*proxy->Owner, proxy->Volume);
+    // Most of the structure nearby lies beside the line; its box says so more cheaply than its shape. The margin
+    // covers the rounding of a turned box's bounds.
+    constexpr float kBoxMargin = 1e-3f;
+    const Bounds reached = line.Grown(kBoxMargin);
+    for (const Proxy* proxy : nearby.Proxies) {
+        if (proxy->Box.Overlaps(reached)) ray.Offer(*proxy->Owner, proxy->Volume);
+    }
     return ray.Nearest;
 }
 
