@@ -95,6 +95,10 @@ TEST_F(PhoneEventTest, ABusyRivalIsTakenOnceFreeAndTheCallIsDroppedAtEight) {
     const Node& phone = *Facet<StudentBody>(Rival()).Phone;
     ASSERT_TRUE(RunUntil([&] { return phone.IsActive(); }, 3));
     RunFrames(1);
+    const Node* hand = phone.Parent();
+    while (hand && !hand->GetPoseSource()) hand = hand->Parent();
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->GetPoseSource()->IsStale()) << "a charm that nobody looks at leaves her hand unposed";
     EXPECT_GT(glm::dot(phone.Find("PhoneCharm")->Forward(), -kUp), 0.999f) << "its charm hangs straight down";
 
     SetHour(8.01f);
