@@ -68,6 +68,7 @@ void Runtime::LoadScene(std::string_view name) {
     const Stopwatch stopwatch;
     // The old scene goes before the new one is built, so that memory never holds both.
     scene_ = std::make_unique<Scene>(entry.Name);
+    if (painter_) painter_->ForgetScene();
     GiveBackFreeMemory();
     requested_ = nullptr;
     InputState::Current().ForgetScene();

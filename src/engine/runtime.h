@@ -19,6 +19,8 @@ public:
     virtual bool NeedsPicture(Scene& /*scene*/) { return false; }
     /// Draws the scene without showing it, so that the first picture shown costs no more than any other.
     virtual void Rehearse(Scene& /*scene*/) {}
+    /// The scene it drew has gone: what was kept for it goes too, so that the next scene starts with the room it had.
+    virtual void ForgetScene() {}
 };
 
 struct RuntimeOptions {
