@@ -82,7 +82,7 @@ private:
     const SceneEntry* requested_ = nullptr;
     int frames_until_load_ = 0;
     int load_count_ = 0;
-    bool rehearsal_due_ = false;
+    bool first_frame_due_ = false;
     bool quit_requested_ = false;
     FrameCost cost_;
 };
