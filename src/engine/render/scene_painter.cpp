@@ -80,6 +80,11 @@ public:
         while (layer != layers_.end()) PaintLayer(**layer++);
     }
 
+    void ForgetScene() {
+        world_.ForgetScene();
+        memories_.clear();
+    }
+
     RenderTarget Picture;
 
 private:
@@ -157,6 +162,10 @@ ScenePainter::Device& ScenePainter::GetDevice() {
         device_ = std::make_unique<Device>();
     }
     return *device_;
+}
+
+void ScenePainter::ForgetScene() {
+    if (device_) device_->ForgetScene();
 }
 
 void ScenePainter::SetTimingPasses(bool on) {

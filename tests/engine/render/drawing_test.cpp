@@ -101,6 +101,33 @@ TEST_F(DrawingTest, TheSkyDrawsOnlyTheCloudsInView) {
     EXPECT_GT(horizon_white, 0);
 }
 
+/// Tiles that fill about a third of the batch pool's room, all in one call when nothing else takes that room.
+void BuildTiledWall(Scene& scene) {
+    Camera& camera = scene.NewNode("MainCamera", {0, 0, -1}).SetTag("MainCamera").Add<Camera>();
+    camera.FieldOfView = 90;
+    camera.Clear = ClearMode::SolidColor;
+    MeshBuilder builder;
+    builder.Use({.Shader = Shader::Unlit});
+    for (int i = 0; i < 600; ++i) builder.Panel({(i % 25) * 0.04f, (i / 25) * 0.04f, 0}, Vec2(0.03f));
+    const MeshPtr tile = builder.Build();
+    for (int i = 0; i < 144; ++i) {
+        scene.NewNode("Tile", {(i % 12) - 6.0f, (i / 12) - 6.0f, 12})
+            .Add<MeshRenderer>(tile, Material{.Shader = Shader::Unlit})
+            .CullBySize = false;
+    }
+}
+
+TEST_F(DrawingTest, WhatAnEarlierSceneBatchedLeavesNoLaterOneWithoutRoom) {
+    Restart({{"TiledWall", BuildTiledWall}});
+    std::vector<int> calls;
+    for (int load = 0; load < 5; ++load) {
+        GetRuntime().LoadScene("TiledWall");
+        Picture();
+        calls.push_back(Stats().Calls);
+    }
+    EXPECT_EQ(calls, std::vector<int>(5, 1));
+}
+
 TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture) {
     // Far off, in parts of the world that the view does not reach.
     MeshRenderer& moved = AddSquare({20, 0, 0}, 0.4f, kGreen);

@@ -141,6 +141,11 @@ void ViewPainter::CollectHighlighted(const Node& node) {
     }
 }
 
+void ViewPainter::ForgetScene() {
+    scene_ = nullptr;
+    list_.ForgetScene();
+}
+
 void ViewPainter::DrawHighlights() {
     struct Group {
         Color Tint;
