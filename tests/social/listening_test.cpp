@@ -11,6 +11,7 @@
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_school.h"
 #include "player/zelvire/zelvire_screen.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_day.h"
 #include "school/student/student_ids.h"

@@ -29,6 +29,7 @@
 #include "school/doors/door_script.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/student/student_basics.h"
+#include "school/time/clock_script.h"
 #include "support/script_school_test.h"
 
 namespace zv {

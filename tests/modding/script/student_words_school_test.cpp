@@ -15,6 +15,7 @@
 #include "player/zelvire/zelvire_egg_looks.h"
 #include "player/zelvire/zelvire_rig.h"
 #include "school/looks/cosmetic_script.h"
+#include "school/manager/student_manager_script.h"
 #include "school/staff/delinquent_script.h"
 #include "school/student/student_body.h"
 #include "school/student/student_clips.h"

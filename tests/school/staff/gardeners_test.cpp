@@ -12,6 +12,7 @@
 #include "player/zelvire/zelvire_school.h"
 #include "school/doors/cabinet_door_script.h"
 #include "school/doors/door_script.h"
+#include "school/manager/student_manager_script.h"
 #include "school/senses/detection_marker_script.h"
 #include "school/staff/gardening_club_member_script.h"
 #include "school/time/reputation_script.h"
