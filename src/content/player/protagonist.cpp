@@ -12,6 +12,7 @@
 #include "engine/physics/joints.h"
 #include "engine/render/trail_renderer.h"
 #include "home/phone/pause_screen_script.h"
+#include "player/input/input_device_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/world/guide_script.h"
 #include "player/world/mirror_script.h"

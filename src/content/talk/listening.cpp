@@ -10,6 +10,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_handset.h"
