@@ -15,7 +15,6 @@
 #include "school/student/student_basics.h"
 #include "school/student/student_day.h"
 #include "school/student/student_ids.h"
-#include "school/student/student_methods.h"
 #include "social/listening/interest_manager_script.h"
 #include "social/listening/note_locker_script.h"
 #include "social/listening/note_window_script.h"

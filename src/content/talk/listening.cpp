@@ -16,7 +16,6 @@
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_handset.h"
 #include "player/zelvire/zelvire_rig.h"
-#include "player/zelvire/zelvire_screen.h"
 #include "school/manager/student_manager_script.h"
 #include "school/props/kitten_script.h"
 #include "school/student/student_ids.h"

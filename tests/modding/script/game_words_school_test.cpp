@@ -20,7 +20,6 @@
 #include "modding/editor/finale.h"
 #include "modding/editor/old_edit_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_screen.h"

@@ -5,7 +5,6 @@
 #include "engine/input/input_state.h"
 #include "engine/scripting.h"
 #include "player/items/inventory_script.h"
-#include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
