@@ -2,12 +2,12 @@
 
 #include "crime/police/police_script.h"
 #include "engine/scene/behaviour.h"
-#include "school/manager/student_manager_script.h"
-#include "school/time/clock_script.h"
 #include "player/zelvire/zelvire_basics.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_day.h"
 #include "school/student/student_methods.h"
+#include "school/time/clock_script.h"
 #include "state/globals/home_globals.h"
 
 namespace zv {
