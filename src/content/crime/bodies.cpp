@@ -9,7 +9,9 @@
 #include "crime/bodies/broken_script.h"
 #include "crime/bodies/ragdoll_script.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/obstacles.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/texture.h"
 #include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
@@ -25,6 +27,7 @@
 namespace zv {
 namespace {
 
+constexpr float kLyingBodyRoom = 0.8f;
 /// By `BodyPartType`.
 constexpr Bone kCutAt[] = {Bone::Head, Bone::Hips, Bone::LeftArm, Bone::RightArm, Bone::LeftUpLeg, Bone::RightUpLeg};
 
@@ -123,6 +126,9 @@ void AddBodyTo(StudentScript& student, const StudentFigure& figure) {
     body.LimbAnchor = figure.Ragdoll.LimbAnchors;
     body.Head = figure[Bone::Head];
     body.PelvisRoot = figure[Bone::PelvisRoot];
+    // From the hips it reaches past the head and the feet of a body lying at full length.
+    body.Obstacle = figure.Ragdoll.Bodies[kRagdollHips]->GetNode().Add<NavObstacle>(kLyingBodyRoom);
+    body.Obstacle->SetEnabled(false);
     body.RightEye = figure[Bone::RightEye];
     body.LeftEye = figure[Bone::LeftEye];
     for (const Bone joint : kCutAt) body.SpawnPoints.Add(figure[joint]);
