@@ -8,6 +8,7 @@
 #include "crime/hiding/tranq_case_script.h"
 #include "crime/police/police_script.h"
 #include "engine/animation/animation.h"
+#include "engine/animation/hanging_chains.h"
 #include "engine/navigation/obstacles.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -84,6 +85,8 @@ void RagdollScript::Update() {
     const bool left_alone = !Dragged && !Carried && !Settled && !Facet<ZelvireEggs>(Zelvire).PK &&
                             !Facet<StudentSchool>(Student).StudentManager->NoGravity;
     if (Obstacle) Obstacle->SetEnabled(!Dragged && !Carried && !Dumped && !Dismembered);
+    // Only a body over her shoulder hangs; on the ground the hair would sink into the floor.
+    if (Hair) Hair->SetEnabled(Carried);
     if (left_alone && TimerPassed(SettleTimer, kSettleSeconds)) {
         SetLimp(false);
         Settled = true;
@@ -122,6 +125,7 @@ void RagdollScript::UpdateBurning() {
 
 void RagdollScript::OnDisable() {
     if (Obstacle) Obstacle->SetEnabled(false);
+    if (Hair) Hair->SetEnabled(false);
 }
 
 void RagdollScript::LateUpdate() {

@@ -48,6 +48,8 @@ public:
     Ref<Node> PelvisRoot;
     /// The room that walkers leave round it while it lies on the ground, so that nobody runs across it.
     Ref<NavObstacle> Obstacle;
+    /// Lets the hair fall as the head hangs, while it is carried.
+    Ref<HangingChains> Hair;
     std::string DumpedAnim, LiftAnim, IdleAnim, WalkAnim, RunAnim;
 
     // Handed over by the student.
