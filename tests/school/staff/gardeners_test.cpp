@@ -1,6 +1,7 @@
 #include <functional>
 #include <tuple>
 
+#include "content/school/plan.h"
 #include "crime/traps/pickpocket_minigame_script.h"
 #include "engine/input/input_state.h"
 #include "engine/scripting.h"
@@ -75,14 +76,18 @@ TEST_F(StaffGardenTest, AnUnseenTheftUnlocksWhatTheKeyIsFor) {
     }
 }
 
-TEST_F(StaffGardenTest, EachKeeperRoamsHerOwnGarden) {
+// Every spot she picks lies in her own garden, out of doors.
+TEST_F(StaffGardenTest, EachKeeperRoamsHerOwnGardenOutdoors) {
     Stage({});
-    for (const auto& [keeper, west, east] :
-         {std::tuple{"GardenKeeper", -71.5f, -60.5f}, {"CabinetKeeper", -28.5f, -22.5f}}) {
-        const auto& leader = *GetScene().Find(keeper)->Get<GardeningClubMemberScript>();
-        RunSeconds(0.1f);
-        EXPECT_GE(leader.Destination.x, west) << keeper;
-        EXPECT_LE(leader.Destination.x, east) << keeper;
+    for (const auto& [keeper, garden] :
+         {std::pair{"GardenKeeper", school::kFarGardenBeds}, {"CabinetKeeper", school::kNearGardenBeds}}) {
+        auto& leader = *GetScene().Find(keeper)->Get<GardeningClubMemberScript>();
+        for (int pick = 0; pick < 12; ++pick) {
+            leader.Phase = GardeningClubMemberScript::kChoosing;
+            RunSeconds(0.05f);
+            EXPECT_TRUE(garden.Holds(leader.Destination)) << keeper << " " << pick;
+            EXPECT_EQ(school::RoomAt(0, leader.Destination), nullptr) << keeper << " " << pick;
+        }
     }
 }
 
