@@ -1,6 +1,7 @@
 #!/bin/bash
 # The editor's free camera, by keys: her readouts switched on from the menu's screen page, the camera flown once
-# round the two students at the lockers, a screenshot written into "Photographs/", and B giving her back control.
+# round the two students at the lockers, then a second ahead and down, which the floor stops, a screenshot written
+# into "Photographs/", and B giving her back control.
 # SHOTS=DIR keeps the pictures.
 set -euo pipefail
 build=$1
@@ -39,6 +40,11 @@ shot $shots/free_camera_start.png
 DRIVE
     circle
     cat <<DRIVE
+axis Vertical 1
+run 1
+axis Vertical 0
+print object CinematicCamera
+shot $shots/free_camera_on_the_floor.png
 press X
 run 0.2
 press X
@@ -63,9 +69,12 @@ for quarter in 1 2 3 4; do
     jq -e -n "($turned - $want | fabs) < 20 or ($turned - $want | fabs) > 340" >/dev/null ||
         fail "quarter $quarter turned $turned, not about $want"
 done
-texts=$(sed -n 7p <<<"$out")
+# At a third of a metre a frame and looking a little down, a second of W would take it metres under the ground.
+lowest=$(sed -n 7p <<<"$out" | jq '.position[1]')
+jq -e -n "$lowest > 0.2" >/dev/null || fail "the floor stops the camera, not at height $lowest"
+texts=$(sed -n 8p <<<"$out")
 jq -e 'any(startswith("x ")) and any(startswith("rx "))' <<<"$texts" >/dev/null || fail "her readouts: $texts"
-[[ $(sed -n 8p <<<"$out" | jq .can_move) == true ]] || fail "B gives her back control"
+[[ $(sed -n 9p <<<"$out" | jq .can_move) == true ]] || fail "B gives her back control"
 for number in 0 1; do
     picture=$data/assets/Photographs/PoseMode_$number.png
     [[ -s $picture ]] || fail "no screenshot $number"

@@ -17,5 +17,18 @@ TEST(EventFrame, SubtitlesFadeWithDistance) {
     }
 }
 
+// Shrunk with distance, a line that is heard at all is shown no smaller than half size; one not heard is hidden.
+TEST(EventFrame, AHeardLineStaysLegible) {
+    for (const auto& [scale, shown] : {std::pair{0.0f, 0.0f},
+                                       {-0.1f, 0.0f},
+                                       {0.01f, 0.5f},
+                                       {0.2f, 0.5f},
+                                       {0.5f, 0.5f},
+                                       {0.8f, 0.8f},
+                                       {1.0f, 1.0f}}) {
+        EXPECT_FLOAT_EQ(LegibleSubtitleScale(scale), shown) << scale;
+    }
+}
+
 }  // namespace
 }  // namespace zv

@@ -8,8 +8,11 @@
 #include "crime/blood/blood_pool_spawner_script.h"
 #include "crime/bodies/broken_script.h"
 #include "crime/bodies/ragdoll_script.h"
+#include "engine/animation/hanging_chains.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/obstacles.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/texture.h"
 #include "engine/scene/behaviour.h"
 #include "player/prompts/prompt_script.h"
@@ -25,6 +28,10 @@
 namespace zv {
 namespace {
 
+constexpr float kLyingBodyRoom = 0.8f;
+/// The first bone of each chain of hair, which hangs as the head does.
+constexpr Bone kHairChains[] = {Bone::FrontHair1, Bone::BackHair1,     Bone::RightHair1,
+                                Bone::LeftHair1,  Bone::RightHairLock, Bone::LeftHairLock};
 /// By `BodyPartType`.
 constexpr Bone kCutAt[] = {Bone::Head, Bone::Hips, Bone::LeftArm, Bone::RightArm, Bone::LeftUpLeg, Bone::RightUpLeg};
 
@@ -123,6 +130,13 @@ void AddBodyTo(StudentScript& student, const StudentFigure& figure) {
     body.LimbAnchor = figure.Ragdoll.LimbAnchors;
     body.Head = figure[Bone::Head];
     body.PelvisRoot = figure[Bone::PelvisRoot];
+    // From the hips it reaches past the head and the feet of a body lying at full length.
+    body.Obstacle = figure.Ragdoll.Bodies[kRagdollHips]->GetNode().Add<NavObstacle>(kLyingBodyRoom);
+    body.Obstacle->SetEnabled(false);
+    auto& hair = figure.Root->Add<HangingChains>();
+    for (const Bone chain : kHairChains) hair.Chains.Add(figure[chain]);
+    hair.SetEnabled(false);
+    body.Hair = hair;
     body.RightEye = figure[Bone::RightEye];
     body.LeftEye = figure[Bone::LeftEye];
     for (const Bone joint : kCutAt) body.SpawnPoints.Add(figure[joint]);

@@ -14,6 +14,9 @@ namespace {
 constexpr uint32_t kSkinTones[kSkinToneCount] = {0xFBDDC6, 0xFDE6D6, 0xF5D0B0, 0xEDBF98,
                                                  0xC48C62, 0x94603F, 0xD9A070, 0xF3E6E2};
 constexpr uint32_t kCheek = 0xF0786E;
+/// A captive kept in the dark: her colour drains towards this grey, and her cheeks lose their pink.
+constexpr uint32_t kDrainedGrey = 0xE4E2E6;
+constexpr float kDrainedShare = 0.45f;
 constexpr uint32_t kSock = 0xF1ECE2;
 /// How far up the legs' patch, which ends under the skirt, a sock reaches.
 constexpr float kSockTop = 0.27f;
@@ -48,16 +51,17 @@ void Weave(Image& image, Patch patch, const Cloth& cloth) {
     });
 }
 
-void PaintSkin(Image& image, int tone) {
-    const Color skin = Color::Hex(kSkinTones[tone]);
-    const Color cheek = Lerp(skin, skin * Color::Hex(kCheek), 0.3f);
+void PaintSkin(Image& image, int tone, bool drained = false) {
+    const Color fresh = Color::Hex(kSkinTones[tone]);
+    const Color skin = drained ? Lerp(fresh, Color::Hex(kDrainedGrey), kDrainedShare) : fresh;
+    const Color cheek = drained ? skin : Lerp(skin, skin * Color::Hex(kCheek), 0.3f);
     const Vec2 cheek_place = FacePlace({0.058f, 1.422f, 1});
     Fill(image, Patch::Face, [&](Vec2 at) {
         const Vec2 offset(std::abs(at.x - 0.5f) + 0.5f - cheek_place.x, (at.y - cheek_place.y) * 1.9f);
         return Lerp(cheek, skin, SmoothStep(0.02f, 0.13f, glm::length(offset)));
     });
-    Fill(image, Patch::Skin, kSkinTones[tone]);
-    Fill(image, Patch::Hand, kSkinTones[tone]);
+    Fill(image, Patch::Skin, [&](Vec2) { return skin; });
+    Fill(image, Patch::Hand, [&](Vec2) { return skin; });
 }
 
 void PaintShoes(Image& image, const Dyes& dyes, Footwear footwear) {
@@ -184,14 +188,14 @@ TexturePtr DyedCostumeTexture(const Dyes& dyes) {
     return Finish(std::move(image), "Costume");
 }
 
-TexturePtr SkinTexture(int tone) {
+TexturePtr SkinTexture(int tone, bool drained) {
     if (tone < 0 || tone >= kSkinToneCount) throw Error("There is no skin tone {}", tone);
     const auto paint = [&] {
         Image image = WholePerson();
-        PaintSkin(image, tone);
-        return Finish(std::move(image), "Skin");
+        PaintSkin(image, tone, drained);
+        return Finish(std::move(image), drained ? "DrainedSkin" : "Skin");
     };
-    return Memo(paint, tone);
+    return Memo(paint, tone, drained);
 }
 
 TexturePtr HairTexture(uint32_t hair, uint32_t eyes) {

@@ -59,9 +59,9 @@ Array<TexturePtr> UniformTextures(Wearer wearer, Footwear footwear, Styling styl
     return ByUniformNumber([&](Outfit outfit) { return OutfitTexture(outfit, wearer, footwear, styling); });
 }
 
-Array<TexturePtr> SkinTextures() {
+Array<TexturePtr> SkinTextures(bool drained) {
     Array<TexturePtr> textures;
-    for (int tone = 0; tone < kSkinToneCount; ++tone) textures.Add(SkinTexture(tone));
+    for (int tone = 0; tone < kSkinToneCount; ++tone) textures.Add(SkinTexture(tone, drained));
     return textures;
 }
 

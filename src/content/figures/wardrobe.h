@@ -60,15 +60,15 @@ BodySlots SlotsOf(Outfit outfit, Wearer wearer);
 MeshPtr OutfitMesh(Outfit outfit, Wearer wearer);
 TexturePtr OutfitTexture(Outfit outfit, Wearer wearer, Footwear footwear = Footwear::Indoor,
                          Styling styling = Styling::Plain);
-/// Serves as face texture and as skin texture.
-TexturePtr SkinTexture(int tone);
+/// Serves as face texture and as skin texture. Drained, it is paler and has no pink in the cheeks.
+TexturePtr SkinTexture(int tone, bool drained = false);
 /// The overlay for that name of stockings; none for an unknown name.
 TexturePtr StockingsTexture(std::string_view name);
 
 /// Lists by uniform number, 1 to 6. Entry 0, the number before one is chosen, repeats the first.
 Array<MeshPtr> UniformMeshes(Wearer wearer);
 Array<TexturePtr> UniformTextures(Wearer wearer, Footwear footwear, Styling styling = Styling::Plain);
-Array<TexturePtr> SkinTextures();
+Array<TexturePtr> SkinTextures(bool drained = false);
 
 /// Puts an outfit's mesh and textures on a body.
 void Dress(Renderer& body, Outfit outfit, Wearer wearer, int skin_tone = 0, Footwear footwear = Footwear::Indoor);

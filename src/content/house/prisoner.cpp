@@ -10,6 +10,7 @@
 #include "home/house/home_prisoner_chan_script.h"
 #include "home/house/home_prisoner_script.h"
 #include "home/house/home_video_camera_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "social/subtitles/speaker.h"
 #include "state/tables/json_script.h"
@@ -18,6 +19,13 @@ namespace zv {
 namespace {
 
 constexpr uint32_t kRope = 0xC9AE7C;
+constexpr float kRopeThickness = 0.011f;
+/// In the chair's space: two turns round its back posts and her waist, and a tie from each ankle to the nearer front
+/// leg. Her feet rest together before the seat.
+constexpr float kWaistTurns[] = {0.51f, 0.57f};
+constexpr Vec2 kWaistHull[] = {{0.165f, -0.21f}, {0.08f, 0.04f}, {-0.08f, 0.04f}, {-0.165f, -0.21f}};
+constexpr float kWaistRounding = 0.03f, kAnkleTieY = 0.1f, kAnkleTieRounding = 0.035f;
+constexpr Vec2 kFrontLeg{0.165f, 0.16f}, kAnkle{0.05f, 0.3f};
 /// The lamp stands close before her on the side away from the camera, so that the shot holds both it and her face.
 constexpr Vec3 kLampFromChair{-0.65f, 0, 0.3f};
 constexpr float kGlareIntensity = 2.5f, kGlareRange = 1.6f;
@@ -99,6 +107,47 @@ Node& AddRopes(Node& spine) {
     return ropes;
 }
 
+/// A closed loop at height `y` round the convex outline `hull`, kept `rounding` clear of each corner.
+std::vector<Vec3> LoopRound(std::span<const Vec2> hull, float y, float rounding) {
+    constexpr int kArcSteps = 4;
+    Vec2 middle(0);
+    for (const Vec2& corner : hull) middle += corner / static_cast<float>(hull.size());
+    const auto outward = [&](Vec2 from, Vec2 to) {
+        const Vec2 side = glm::normalize(Vec2(to.y - from.y, from.x - to.x));
+        return glm::dot(side, (from + to) * 0.5f - middle) >= 0 ? side : -side;
+    };
+    std::vector<Vec3> path;
+    const size_t count = hull.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 before = hull[(i + count - 1) % count], corner = hull[i], after = hull[(i + 1) % count];
+        const Vec2 in = outward(before, corner), out = outward(corner, after);
+        const float start = std::atan2(in.y, in.x);
+        float turn = std::atan2(out.y, out.x) - start;
+        if (turn > kPi) turn -= 2 * kPi;
+        if (turn < -kPi) turn += 2 * kPi;
+        for (int step = 0; step <= kArcSteps; ++step) {
+            const float angle = start + turn * step / kArcSteps;
+            path.push_back({corner.x + rounding * std::cos(angle), y, corner.y + rounding * std::sin(angle)});
+        }
+    }
+    path.push_back(path.front());
+    return path;
+}
+
+/// What binds her to the chair, in its space so that it stays round its posts and legs.
+Node& AddChairRopes(Node& victim) {
+    MeshBuilder b;
+    b.Paint(kRope);
+    for (const float y : kWaistTurns) b.Tube(LoopRound(kWaistHull, y, kWaistRounding), kRopeThickness);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec2 tie[] = {{side * kFrontLeg.x, kFrontLeg.y}, {side * kAnkle.x, kAnkle.y}};
+        b.Tube(LoopRound(tie, kAnkleTieY, kAnkleTieRounding), kRopeThickness);
+    }
+    Node& ropes = victim.AddChild("ChairRopes");
+    ropes.Add<MeshRenderer>(b.Build("ChairRopes"));
+    return ropes;
+}
+
 /// Coils round the limb just above the joint of `bone`, square to the limb that comes down from `from`.
 Node& AddCoils(const Figure& figure, Bone bone, Bone from, float radius, std::string_view name) {
     const BoneRest& rest = RestOf(bone);
@@ -123,6 +172,8 @@ Node& AddBlindfold(const Figure& figure) {
 
 HomePrisonerChanScript& AddFigure(const House& house, Node& victim) {
     const Figure figure = BuildCastFigure(victim, false);
+    // Days in the dark have drained her colour.
+    figure.Cosmetic->FaceTextures = figure.Cosmetic->SkinTextures = SkinTextures(true);
     figure.Cosmetic->JSON = house.World.FindFirst<JsonScript>();
     figure.Cosmetic->Kidnapped = true;
     figure.Cosmetic->SetEnabled(false);
@@ -198,6 +249,8 @@ void AddPrisoner(const House& house, Node& room) {
     Node& chair =
         PlaceProp(room, props::Chair(paint::kDarkWood).Solid({0.6f, 1, 0.7f}), kPrisonerChairAt, kPrisonerChairYaw);
     house.Hub.Victim = chair.AddChild("Victim");
+    // Her node is the chair's place, and nobody bound leaves no ropes.
+    AddChairRopes(*house.Hub.Victim);
     chair.Add<SphereCollider>(2.0f).AsZone();
     auto& detector = chair.Add<HomeZelvireDetectorScript>();
 

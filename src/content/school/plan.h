@@ -94,6 +94,9 @@ struct Plot {
     Bounds Between(float bottom, float top) const { return {{West, bottom, South}, {East, top, North}}; }
 };
 
+/// Where the gardening club roams: the far garden's bare earth, and the beds under the infirmary's outer wall.
+inline constexpr Plot kFarGardenBeds{-71, -14, -61, 14}, kNearGardenBeds{-36.5f, -16, -33.5f, -6};
+
 struct RoomPlan {
     std::string_view Name;
     RoomKind Kind;

@@ -2,6 +2,7 @@
 #include "content/day/school_day.h"
 #include "content/figures/accessories.h"
 #include "content/player/prompt.h"
+#include "content/school/plan.h"
 #include "content/staff/people.h"
 #include "crime/traps/pickpocket_minigame_script.h"
 #include "engine/physics/character_controller.h"
@@ -17,9 +18,6 @@
 namespace zv {
 namespace {
 
-/// Where the cabinet's keeper and her watcher start, in the beds along the building's west wall.
-constexpr Vec3 kNearGarden{-25.5f, 0, -11};
-
 MeshPtr KeyMesh(const Color& metal) {
     MeshBuilder b;
     b.Paint(metal).At(kZero, {90, 0, 0}, [&] { b.Torus(kZero, 0.026f, 0.007f, 10, 4); });
@@ -27,7 +25,8 @@ MeshPtr KeyMesh(const Color& metal) {
     return b.Build("Key");
 }
 
-GardeningClubMemberScript& AddGardener(SchoolDay& day, const Vec3& position, int hairdo, const Color& color) {
+GardeningClubMemberScript& AddGardener(SchoolDay& day, const school::Plot& garden, const Vec3& position, int hairdo,
+                                       const Color& color) {
     Node& root = day.GetScene().NewNode("Gardener", position);
     const Figure figure = AddPerson(root, {.Outfit = Outfit::Apron,
                                            .Hair = &GirlsHairdos()[hairdo],
@@ -39,6 +38,7 @@ GardeningClubMemberScript& AddGardener(SchoolDay& day, const Vec3& position, int
     AddAccessory(figure, ClubAccessories()[static_cast<int>(ClubType::Gardening)]);
 
     auto& member = root.Add<GardeningClubMemberScript>();
+    member.Garden = garden.Between(0, 0);
     member.MyController = root.Get<CharacterController>();
     member.MyController->PassesFurniture = true;
     member.CharacterAnimation = figure.CharacterAnimation;
@@ -67,15 +67,17 @@ void GiveKey(GardeningClubMemberScript& leader, std::string_view name, int id, c
 
 void AddGardeners(SchoolDay& day) {
     using Keeper = GardeningClubMemberScript;
+    using school::kFarGardenBeds, school::kNearGardenBeds;
     const Vec3 far_garden = day.World.Place("GardeningLeader").Position();
-    Keeper& shed_keeper = AddGardener(day, far_garden, 20, {0, 1, 0});
+    Keeper& shed_keeper = AddGardener(day, kFarGardenBeds, far_garden, 20, {0, 1, 0});
     GiveKey(shed_keeper, "GardenKeeper", Keeper::kShedKeeperID, palette::kGold);
-    AddGardener(day, far_garden + Vec3(-3, 0, 8), 16, {1, 0.5f, 0}).ClubLeader = shed_keeper;
-    AddGardener(day, far_garden + Vec3(3, 0, -8), 6, {0.5f, 0.25f, 0}).ClubLeader = shed_keeper;
+    AddGardener(day, kFarGardenBeds, far_garden + Vec3(-3, 0, 8), 16, {1, 0.5f, 0}).ClubLeader = shed_keeper;
+    AddGardener(day, kFarGardenBeds, far_garden + Vec3(3, 0, -8), 6, {0.5f, 0.25f, 0}).ClubLeader = shed_keeper;
 
-    Keeper& cabinet_keeper = AddGardener(day, kNearGarden, 11, {0.3f, 0.2f, 0.6f});
+    const Vec3 near_garden = day.World.Place("NearGarden").Position();
+    Keeper& cabinet_keeper = AddGardener(day, kNearGardenBeds, near_garden, 11, {0.3f, 0.2f, 0.6f});
     GiveKey(cabinet_keeper, "CabinetKeeper", Keeper::kCabinetKeeperID, palette::kTeal);
-    Keeper& watcher = AddGardener(day, kNearGarden + Vec3(1, 0, 3), 3, {0.6f, 0.1f, 0.2f});
+    Keeper& watcher = AddGardener(day, kNearGardenBeds, near_garden + Vec3(0.5f, 0, 3), 3, {0.6f, 0.1f, 0.2f});
     watcher.ID = Keeper::kCabinetKeeperID;
     watcher.ClubLeader = cabinet_keeper;
 }

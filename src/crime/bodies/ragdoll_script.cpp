@@ -8,6 +8,8 @@
 #include "crime/hiding/tranq_case_script.h"
 #include "crime/police/police_script.h"
 #include "engine/animation/animation.h"
+#include "engine/animation/hanging_chains.h"
+#include "engine/navigation/obstacles.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/ragdoll_rig.h"
@@ -82,6 +84,9 @@ Vec3 RagdollScript::Position() const {
 void RagdollScript::Update() {
     const bool left_alone = !Dragged && !Carried && !Settled && !Facet<ZelvireEggs>(Zelvire).PK &&
                             !Facet<StudentSchool>(Student).StudentManager->NoGravity;
+    if (Obstacle) Obstacle->SetEnabled(!Dragged && !Carried && !Dumped && !Dismembered);
+    // Only a body over her shoulder hangs; on the ground the hair would sink into the floor.
+    if (Hair) Hair->SetEnabled(Carried);
     if (left_alone && TimerPassed(SettleTimer, kSettleSeconds)) {
         SetLimp(false);
         Settled = true;
@@ -116,6 +121,11 @@ void RagdollScript::UpdateBurning() {
     if (!Char(MyRenderer->GetMaterial())) return;
     Burning = false;
     Burned = true;
+}
+
+void RagdollScript::OnDisable() {
+    if (Obstacle) Obstacle->SetEnabled(false);
+    if (Hair) Hair->SetEnabled(false);
 }
 
 void RagdollScript::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "engine/animation/fwd.h"
 #include "engine/core/array.h"
 #include "engine/core/math.h"
+#include "engine/navigation/fwd.h"
 #include "engine/physics/fwd.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
@@ -45,6 +46,10 @@ public:
     Ref<Node> RightEye, LeftEye, Head, Character, Zs;
     /// The bone that holds the hips, which no clip moves.
     Ref<Node> PelvisRoot;
+    /// The room that walkers leave round it while it lies on the ground, so that nobody runs across it.
+    Ref<NavObstacle> Obstacle;
+    /// Lets the hair fall as the head hangs, while it is carried.
+    Ref<HangingChains> Hair;
     std::string DumpedAnim, LiftAnim, IdleAnim, WalkAnim, RunAnim;
 
     // Handed over by the student.
@@ -82,6 +87,7 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDisable() override;
 
     void PickNearestLimb();
     void StopDragging();

@@ -4,5 +4,6 @@ namespace zv {
 
 class Animation;
 class ClipState;
+class HangingChains;
 
 }  // namespace zv

@@ -100,7 +100,7 @@ private:
         const RenderSystem& system = scene.GetSystem<RenderSystem>();
         const bool freed = system.Look && &camera == Camera::Main(scene);
         const View view = freed ? camera.ViewFrom(system.Look->Position, system.Look->Rotation) : camera.GetView();
-        const RenderTarget& target = camera.Target ? GpuTexture::TargetOf(*camera.Target) : Picture;
+        RenderTarget& target = camera.Target ? GpuTexture::TargetOf(*camera.Target) : Picture;
         const PixelRect area = AreaOf(camera);
         const EffectPlan plan = PlanOf(camera);
 

@@ -24,10 +24,31 @@ namespace {
 /// The free camera and her free movement go this far in a frame for a full tilt of the axes.
 constexpr float kStepDivisor = 3;
 
+/// The free camera keeps this far above a floor.
+constexpr float kCameraClearance = 0.25f;
+/// A surface that faces up at least this much is a floor.
+constexpr float kFloorFacing = 0.7f;
+
 /// The orbit camera's way of the movement axes, a step of one frame.
 Vec3 FlightStep(const Node& orbit) {
     const Vec3 axes(Input::Value(Axis::Horizontal), 0, Input::Value(Axis::Vertical));
     return orbit.TransformDirection(axes) / kStepDivisor;
+}
+
+/// Where the camera gets to on a step. It flies through walls and ceilings, but never comes nearer a floor than
+/// `kCameraClearance`: it glides on over it, so that no step takes it under the ground.
+Vec3 FlownTo(Physics& physics, const Vec3& from, const Vec3& step) {
+    constexpr float kProbe = 0.01f;
+    Vec3 to = from + step;
+    const auto keep_above = [&](const Vec3& start, const Vec3& end) {
+        const std::optional<CastHit> hit = physics.SweepBall(start, end, kProbe);
+        if (hit && hit->Normal.y >= kFloorFacing) to.y = std::max(to.y, hit->Point.y + kCameraClearance);
+    };
+    if (step == Vec3(0)) return from;
+    // The floor it would cross on the way, then the one just under where it ends.
+    keep_above(from, to + Normalized(step) * kCameraClearance);
+    keep_above(to, to - kUp * kCameraClearance);
+    return to;
 }
 
 Node& OrbitOf(ZelvireScript& zelvire) {
@@ -89,7 +110,7 @@ void qz_PoseMod::FreeCamera() {
 
     if (FreeCam) {
         Node& cinematic = *Facet<ZelvireScreen>(zelvire).CinematicCamera;
-        cinematic.SetPosition(cinematic.Position() + FlightStep(orbit));
+        cinematic.SetPosition(FlownTo(Physics::Of(GetScene()), cinematic.Position(), FlightStep(orbit)));
         cinematic.SetRotation(orbit.Rotation());
         const std::optional<CastHit> aimed =
             Physics::Of(GetScene())

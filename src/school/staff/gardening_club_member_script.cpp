@@ -30,14 +30,10 @@ namespace {
 
 constexpr const char* kAngryFace = "f02_angryFace_00";
 constexpr float kArrival = 1, kWalkSpeed = 1;
+constexpr int kDestinationTries = 16;
 constexpr float kFullAlarm = 100;
 /// Keeps the alarm's rise finite.
 constexpr float kLeastDistance = 0.1f;
-
-struct Garden {
-    float West, East, South, North;
-};
-constexpr Garden kFarGarden{-71, -61, -14, 14}, kNearGarden{-28, -23, -15, -7};
 
 }  // namespace
 
@@ -71,10 +67,11 @@ void GardeningClubMemberScript::Glare() {
 void GardeningClubMemberScript::Roam() {
     Node& node = GetNode();
     if (Phase == kChoosing) {
-        const Garden& garden = ID == kShedKeeperID ? kFarGarden : kNearGarden;
-        while (node.DistanceTo(Destination) < kArrival) {
-            Destination = {Random::Range(garden.West, garden.East), node.Position().y,
-                           Random::Range(garden.South, garden.North)};
+        // A garden too small to leave her spot keeps her standing rather than searching for ever.
+        for (int tries = 0; !Garden.IsEmpty() && tries < kDestinationTries && node.DistanceTo(Destination) < kArrival;
+             ++tries) {
+            Destination = {Random::Range(Garden.Min.x, Garden.Max.x), node.Position().y,
+                           Random::Range(Garden.Min.z, Garden.Max.z)};
         }
         CharacterAnimation->Stride(WalkAnim, kWalkSpeed);
         Moving = true;

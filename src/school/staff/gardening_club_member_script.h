@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/fwd.h"
+#include "engine/core/geometry.h"
 #include "engine/core/math.h"
 #include "engine/physics/fwd.h"
 #include "engine/scene/behaviour.h"
@@ -16,7 +17,7 @@ namespace zv {
 class PickpocketMinigameScript;
 
 /// Wanders about a garden. A leader carries a key, which can be stolen while she stands still; the others watch out for
-/// that. Leader 1 has the shed's key and the far garden; any other has the infirmary cabinet's, by the building.
+/// that. Leader 1 has the shed's key; any other has the infirmary cabinet's.
 class GardeningClubMemberScript : public Behaviour {
 public:
     /// The values of `Phase`.
@@ -45,6 +46,8 @@ public:
     float Alarm = 0;
 
     std::string AngryAnim = "f02_idle_01", IdleAnim = "f02_idle_00", WalkAnim = "f02_walk_00";
+    /// The ground she wanders over; only its extent across the floor counts.
+    Bounds Garden;
     Vec3 Destination{0};
     bool Moving = false, Leader = false, Angry = false;
     float Timer = 0;

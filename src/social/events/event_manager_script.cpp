@@ -130,7 +130,7 @@ void EventManagerScript::ListenToStep(float distance) {
     if (Timer > CurrentClipLength) EventSubtitle->Text.clear();
     Distance = distance;
     Scale = OnTheirFloor() ? NearSubtitleScale(distance) : 0;
-    EventSubtitle->GetNode().SetLocalScale(Scale);
+    EventSubtitle->GetNode().SetLocalScale(LegibleSubtitleScale(Scale));
 
     StudentScript& speaker = Speaker();
     if (Facet<StudentBody>(speaker).CharacterAnimation->Finished(EventAnim[EventPhase]))

@@ -39,6 +39,7 @@ constexpr float kSubtitleFade = 0.2f;
 // The rival form's talk is heard in full within 4 metres and fades over the next 15.
 constexpr float kHearingNear = 4, kHearingFade = 15;
 constexpr float kEavesdropping = 5;
+constexpr float kLeastLegibleScale = 0.5f;
 constexpr float kStopFollowLine = 3;
 
 }  // namespace
@@ -52,6 +53,10 @@ float HearingScale(float distance) {
     const float t = distance - kHearingNear;
     if (t >= kHearingFade) return 0;
     return std::min(1.0f, std::abs(1 - t / kHearingFade));
+}
+
+float LegibleSubtitleScale(float scale) {
+    return scale > 0 ? std::max(scale, kLeastLegibleScale) : 0;
 }
 
 bool Passes(const StudentScript& s, unsigned tests) {
@@ -191,7 +196,7 @@ bool StudentEventScript::Played(int index) const {
 
 void StudentEventScript::ScaleSubtitle(float distance) {
     Distance = distance;
-    EventSubtitle->GetNode().SetLocalScale(NearSubtitleScale(distance));
+    EventSubtitle->GetNode().SetLocalScale(LegibleSubtitleScale(NearSubtitleScale(distance)));
 }
 
 void StudentEventScript::NextPhase() {
@@ -248,7 +253,7 @@ void RivalEventScript::RaiseQuietAlarm() {
 void RivalEventScript::Hear(bool dips_music, bool eavesdrops) {
     Distance = glm::distance(ZelvirePosition(), Epicenter->Position());
     Scale = HearingScale(Distance);
-    EventSubtitle->GetNode().SetLocalScale(Scale);
+    EventSubtitle->GetNode().SetLocalScale(LegibleSubtitleScale(Scale));
     // A talk that starts below her floor stays mute; one that she was too far off to hear is heard when she comes.
     if (VoiceClip) VoiceClip->Get<AudioSource>()->Volume = started_below_ ? 0 : Scale;
     if (dips_music && Scale > 0) Facet<ZelvireSchool>(Zelvire).Jukebox->Dip = 1 - 0.5f * Scale;

@@ -194,5 +194,8 @@ private:
 float NearSubtitleScale(float distance);
 /// The hearing of the rival form: 1 at 4 metres or nearer, falling to 0 at 19.
 float HearingScale(float distance);
+/// The size a line is shown at for a scale from those two: it shrinks with distance, but while it is heard at all it
+/// stays large enough to read.
+float LegibleSubtitleScale(float scale);
 
 }  // namespace zv

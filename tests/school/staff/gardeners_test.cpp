@@ -1,17 +1,18 @@
 #include <functional>
 #include <tuple>
 
+#include "content/school/plan.h"
 #include "crime/traps/pickpocket_minigame_script.h"
 #include "engine/input/input_state.h"
 #include "engine/scripting.h"
 #include "player/items/inventory_script.h"
-#include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_school.h"
 #include "school/doors/cabinet_door_script.h"
 #include "school/doors/door_script.h"
+#include "school/manager/student_manager_script.h"
 #include "school/senses/detection_marker_script.h"
 #include "school/staff/gardening_club_member_script.h"
 #include "school/time/reputation_script.h"
@@ -75,14 +76,18 @@ TEST_F(StaffGardenTest, AnUnseenTheftUnlocksWhatTheKeyIsFor) {
     }
 }
 
-TEST_F(StaffGardenTest, EachKeeperRoamsHerOwnGarden) {
+// Every spot she picks lies in her own garden, out of doors.
+TEST_F(StaffGardenTest, EachKeeperRoamsHerOwnGardenOutdoors) {
     Stage({});
-    for (const auto& [keeper, west, east] :
-         {std::tuple{"GardenKeeper", -71.5f, -60.5f}, {"CabinetKeeper", -28.5f, -22.5f}}) {
-        const auto& leader = *GetScene().Find(keeper)->Get<GardeningClubMemberScript>();
-        RunSeconds(0.1f);
-        EXPECT_GE(leader.Destination.x, west) << keeper;
-        EXPECT_LE(leader.Destination.x, east) << keeper;
+    for (const auto& [keeper, garden] :
+         {std::pair{"GardenKeeper", school::kFarGardenBeds}, {"CabinetKeeper", school::kNearGardenBeds}}) {
+        auto& leader = *GetScene().Find(keeper)->Get<GardeningClubMemberScript>();
+        for (int pick = 0; pick < 12; ++pick) {
+            leader.Phase = GardeningClubMemberScript::kChoosing;
+            RunSeconds(0.05f);
+            EXPECT_TRUE(garden.Holds(leader.Destination)) << keeper << " " << pick;
+            EXPECT_EQ(school::RoomAt(0, leader.Destination), nullptr) << keeper << " " << pick;
+        }
     }
 }
 

@@ -100,6 +100,7 @@ TEST_F(MorningTalkTest, TheyTalkAtTheirPlacesUntilHerClipHasPlayed) {
 }
 
 // Fully heard within 4 metres, eavesdropping within 5, silent from 19; out of earshot her eavesdropping is left alone.
+// The line shrinks with distance, but no further than half size while it is heard at all.
 // She comes from the gate, out of earshot when the talk starts.
 TEST_F(MorningTalkTest, TheTalkIsHeardFromItsMiddle) {
     EnterOn(DayOfWeek::Monday);
@@ -108,15 +109,16 @@ TEST_F(MorningTalkTest, TheTalkIsHeardFromItsMiddle) {
     struct Case {
         float Metres;
         bool Eavesdrops;
-        float Scale;
+        float Scale, Shown;
     };
-    for (const Case& c :
-         {Case{3, true, 1}, Case{4.5f, true, 1 - 0.5f / 15}, Case{12, false, 1 - 8.0f / 15}, Case{25, true, 0}}) {
+    for (const Case& c : {Case{3, true, 1, 1}, Case{4.5f, true, 1 - 0.5f / 15, 1 - 0.5f / 15},
+                          Case{10, false, 1 - 6.0f / 15, 1 - 6.0f / 15}, Case{12, false, 1 - 8.0f / 15, 0.5f},
+                          Case{16, false, 1 - 12.0f / 15, 0.5f}, Case{25, true, 0, 0}}) {
         Eavesdropping() = true;
         PutHer(c.Metres);
         RunFrames(1);
         EXPECT_EQ(Eavesdropping(), c.Eavesdrops) << c.Metres;
-        EXPECT_NEAR(SubtitleScale(), c.Scale, 0.02f) << c.Metres;
+        EXPECT_NEAR(SubtitleScale(), c.Shown, 0.02f) << c.Metres;
         EXPECT_NEAR(Talk().VoiceClip->Get<AudioSource>()->Volume, c.Scale, 0.02f) << c.Metres;
     }
 }

@@ -1,4 +1,6 @@
 #include "driver/registry.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 
@@ -47,6 +49,19 @@ const Keyword<Condition> kBeside("beside", [](Words& words) -> Condition {
     std::string one = words.Text(), other = words.Text();
     return [one = std::move(one), other = std::move(other), reach = words.Number()](Driver& driver) {
         return Distance(driver.FindObject(one).Position(), driver.FindObject(other).Position()) < reach;
+    };
+});
+
+// `textured "OBJECT" "TEXTURE"`: a renderer at or below the object draws a material with that texture.
+const Keyword<Condition> kTextured("textured", [](Words& words) -> Condition {
+    std::string name = words.Text();
+    return [name = std::move(name), texture = words.Text()](Driver& driver) {
+        for (const Renderer* renderer : driver.FindObject(name).GetAllInChildren<Renderer>()) {
+            for (const Material& material : renderer->Materials) {
+                if (material.MainTexture && material.MainTexture->Name() == texture) return true;
+            }
+        }
+        return false;
     };
 });
 

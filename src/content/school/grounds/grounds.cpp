@@ -123,6 +123,14 @@ void IncineratorYard(Site& site) {
     site.World().Reserved.push_back({{-32.3f, 0, 19}, {-30, 2, 28}});
 }
 
+/// The beds under the infirmary's outer wall, where the cabinet's keeper works.
+void WestBeds(Site& site) {
+    constexpr float kBorder = 0.6f;
+    const Plot& beds = kNearGardenBeds;
+    Pave(site, kEarth, {beds.West - kBorder, beds.South - kBorder, beds.East + kBorder, beds.North + kBorder});
+    site.Mark("NearGarden", beds.Middle());
+}
+
 /// Flowers and shrubs, strewn over lawns that nothing else uses.
 void Meadows(Site& site) {
     constexpr Plot kMeadows[] = {{-80, -70, -11, -57}, {11, -68, 70, -57}, {-80, -38, -44, -20}, {46, -34, 70, -2},
@@ -171,6 +179,7 @@ void BuildGrounds(Site site) {
     Paths(site);
     Hill(site.Within("Hill", Flat(kHilltop)));
     IncineratorYard(site);
+    WestBeds(site);
     Woods(site);
     Meadows(site);
     for (const float side : {-1.0f, 1.0f}) Grove(site.Within("Grove", {side * 45.5f, -44}), side);
