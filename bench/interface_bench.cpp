@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/ui/interface.h"
+#include "engine/render/camera.h"
 #include "engine/runtime.h"
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"

@@ -60,14 +60,21 @@ void main() {
     vec2 outwards = v_uv * 2.0 - 1.0;
     float edge = dot(outwards, outwards) * 0.5;
 
+    // Without obscurance the soft copy is open to light everywhere, and without darkening nothing is darkened.
     float keep = 1.0;
     vec3 glow = vec3(0.0);
 #ifdef SOFT
     vec4 soft = texture(u_soft, v_uv);
+#ifdef OBSCURED
     keep = soft.a;
+#endif
     glow = clamp((soft.rgb - u_bloom.y) * u_bloom.x, 0.0, 1.0);
 #endif
+#ifdef DARKENED
     float dark = clamp(1.0 - edge * u_darkening * (0.13 + 0.16 * edge), 0.0, 1.0);
+#else
+    const float dark = 1.0;
+#endif
 
 #ifndef SHARP
     // Blended as: result + picture * alpha.

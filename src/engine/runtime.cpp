@@ -68,6 +68,7 @@ void Runtime::LoadScene(std::string_view name) {
     const Stopwatch stopwatch;
     // The old scene goes before the new one is built, so that memory never holds both.
     scene_ = std::make_unique<Scene>(entry.Name);
+    if (painter_) painter_->ForgetScene();
     GiveBackFreeMemory();
     requested_ = nullptr;
     InputState::Current().ForgetScene();
@@ -78,7 +79,7 @@ void Runtime::LoadScene(std::string_view name) {
     }
     scene_->Awaken();
     ++load_count_;
-    rehearsal_due_ = true;
+    first_frame_due_ = true;
     cost_.LoadMs = stopwatch.Milliseconds();
     EndIfFatal();
 }
@@ -110,11 +111,12 @@ void Runtime::RunFrame(bool draw) {
 
     scene_->GetScheduler().RunFrame();
     // The scene's first frame has placed everything, so its picture needs what all later ones will; the player still
-    // sees the loading screen meanwhile.
+    // sees the loading screen meanwhile. What the building and this frame needed only for a while has left gaps too.
     double rehearsed_ms = 0;
-    if (std::exchange(rehearsal_due_, false) && painter_) {
+    if (std::exchange(first_frame_due_, false)) {
         const Stopwatch rehearsal;
-        painter_->Rehearse(*scene_);
+        if (painter_) painter_->Rehearse(*scene_);
+        GiveBackFreeMemory();
         rehearsed_ms = rehearsal.Milliseconds();
     }
     cost_.LoadMs += rehearsed_ms;

@@ -19,6 +19,8 @@ public:
     virtual bool NeedsPicture(Scene& /*scene*/) { return false; }
     /// Draws the scene without showing it, so that the first picture shown costs no more than any other.
     virtual void Rehearse(Scene& /*scene*/) {}
+    /// The scene it drew has gone: what was kept for it goes too, so that the next scene starts with the room it had.
+    virtual void ForgetScene() {}
 };
 
 struct RuntimeOptions {
@@ -80,7 +82,7 @@ private:
     const SceneEntry* requested_ = nullptr;
     int frames_until_load_ = 0;
     int load_count_ = 0;
-    bool rehearsal_due_ = false;
+    bool first_frame_due_ = false;
     bool quit_requested_ = false;
     FrameCost cost_;
 };

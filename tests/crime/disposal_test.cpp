@@ -4,6 +4,7 @@
 #include "crime/disposal/garden_hole_script.h"
 #include "crime/disposal/incinerator_script.h"
 #include "crime/disposal/wood_chipper_script.h"
+#include "crime/police/police_script.h"
 #include "engine/input/input_state.h"
 #include "player/items/pick_up_script.h"
 #include "player/prompts/prompt_script.h"

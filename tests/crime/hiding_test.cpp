@@ -6,6 +6,7 @@
 #include "crime/hiding/tranq_case_script.h"
 #include "crime/hiding/tranq_detector_script.h"
 #include "crime/hiding/trash_can_script.h"
+#include "crime/police/police_script.h"
 #include "crime/traps_test.h"
 #include "engine/navigation/mover.h"
 #include "engine/render/projector.h"

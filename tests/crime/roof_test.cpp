@@ -1,6 +1,7 @@
 #include "crime/disposal/dumpster_handle_script.h"
 #include "crime/disposal/dumpster_lid_script.h"
 #include "crime/disposal/rooftop_script.h"
+#include "crime/police/police_script.h"
 #include "crime/traps/fan_cover_script.h"
 #include "crime/traps_test.h"
 #include "engine/render/projector.h"

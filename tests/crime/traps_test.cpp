@@ -1,4 +1,5 @@
 #include "crime/traps_test.h"
+#include "school/manager/student_manager_script.h"
 
 #include "crime/disposal/fountain_script.h"
 #include "crime/traps/matchbox_script.h"

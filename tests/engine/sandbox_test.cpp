@@ -13,6 +13,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "player/camera/orbit_camera.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "support/picture_test.h"
 #include "support/yard.h"
 

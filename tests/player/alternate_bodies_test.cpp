@@ -4,8 +4,12 @@
 #include "modding/editor/high_light_bug_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/world/skinned_mesh_updater.h"
+#include "player/zelvire/zelvire_actions.h"
+#include "player/zelvire/zelvire_egg_looks.h"
 #include "player/zelvire/zelvire_kun_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_motion.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_state.h"
 #include "support/protagonist_test.h"
 
 namespace zv {
@@ -40,15 +44,17 @@ protected:
 TEST_F(AlternateBodiesTest, TheBoyHangsFromHerBonesAndShowsOnlyWithHisLook) {
     Begin();
     ZelvireScript& z = Zelvire();
-    ZelvireKunScript& boy = Body(z.Kun);
-    EXPECT_FALSE(z.Kun->IsActive());
+    const ZelvireRig& rig = Facet<ZelvireRig>(z);
+    const ZelvireEggLooks& looks = Facet<ZelvireEggLooks>(z);
+    ZelvireKunScript& boy = Body(looks.Kun);
+    EXPECT_FALSE(looks.Kun->IsActive());
     for (int i = 0; i < ZelvireKunScript::kBoneCount; ++i)
         EXPECT_EQ(boy.Kun[i]->Parent(), &*boy.Chan[i]) << boy.Kun[i]->Name();
 
     PickLook(Key::Digit8);
-    EXPECT_TRUE(z.Kun->IsActive());
-    EXPECT_TRUE(z.KunHair->IsActive());
-    EXPECT_FALSE(z.MyRenderer->IsEnabled());
+    EXPECT_TRUE(looks.Kun->IsActive());
+    EXPECT_TRUE(looks.KunHair->IsActive());
+    EXPECT_FALSE(rig.MyRenderer->IsEnabled());
     Walk(0.7f);
     for (const int i : {6, 20, 26, 56})
         ExpectNear(boy.Kun[i]->Position(), boy.Chan[i]->Position(), boy.Kun[i]->Name().c_str());
@@ -57,17 +63,19 @@ TEST_F(AlternateBodiesTest, TheBoyHangsFromHerBonesAndShowsOnlyWithHisLook) {
 TEST_F(AlternateBodiesTest, TheIdolCopiesHerPoseAndSpaceStepsRoundEveryExpression) {
     Begin();
     ZelvireScript& z = Zelvire();
-    ZelvireKunScript& idol = Body(z.Marevi);
-    EXPECT_FALSE(z.Marevi->IsActive());
+    const ZelvireRig& rig = Facet<ZelvireRig>(z);
+    const ZelvireEggLooks& looks = Facet<ZelvireEggLooks>(z);
+    ZelvireKunScript& idol = Body(looks.Marevi);
+    EXPECT_FALSE(looks.Marevi->IsActive());
     PickLook(Key::Digit9);
-    ASSERT_TRUE(z.Marevi->IsActive());
-    EXPECT_FALSE(z.MyRenderer->IsEnabled());
+    ASSERT_TRUE(looks.Marevi->IsActive());
+    EXPECT_FALSE(rig.MyRenderer->IsEnabled());
     Walk(0.7f);
     // The bones are not hers: each is copied after the frame.
     EXPECT_NE(idol.Kun[20]->Parent(), &*idol.Chan[20]);
     for (const int i : {0, 6, 20, 26, 41})
         ExpectNear(idol.Kun[i]->Position(), idol.Chan[i]->Position(), idol.Kun[i]->Name().c_str());
-    ExpectNear(z.ItemParent->Position(), idol.KunItemParent->Position(), "her grip");
+    ExpectNear(rig.ItemParent->Position(), idol.KunItemParent->Position(), "her grip");
 
     const int shapes = static_cast<int>(idol.SecondRenderer->GetMesh()->BlendShapes.size());
     ASSERT_EQ(shapes, 32);
@@ -84,6 +92,7 @@ TEST_F(AlternateBodiesTest, TheIdolCopiesHerPoseAndSpaceStepsRoundEveryExpressio
 TEST_F(AlternateBodiesTest, TheRackTakesOverEachCharacterInTurnAndNeverTheFirstPlace) {
     Begin();
     ZelvireScript& z = Zelvire();
+    const ZelvireRig& rig = Facet<ZelvireRig>(z);
     // The players' editor's cursor lowers the egg flag every school frame; here the rack's own raising is seen.
     Facet<Behaviour>(z).GetNode().Get<qz_HighLightBugScript>()->SetEnabled(false);
     SkinnedMeshUpdater& rack = Rack();
@@ -93,21 +102,21 @@ TEST_F(AlternateBodiesTest, TheRackTakesOverEachCharacterInTurnAndNeverTheFirstP
         UseRack();
         const int id = (use - 1) % cast + 1;
         ASSERT_EQ(rack.ID, id);
-        EXPECT_EQ(z.Hairstyle, id + 120);
-        EXPECT_TRUE(z.Hairstyles[z.Hairstyle]->IsActive());
-        EXPECT_FALSE(z.Hairstyles[1]->IsActive());
+        EXPECT_EQ(Facet<ZelvireMotion>(z).Hairstyle, id + 120);
+        EXPECT_TRUE(rig.Hairstyles[Facet<ZelvireMotion>(z).Hairstyle]->IsActive());
+        EXPECT_FALSE(rig.Hairstyles[1]->IsActive());
         EXPECT_EQ(rack.ZaveGlasses->IsActive(), id == 7);
         EXPECT_EQ(rack.DuzaGlasses->IsActive(), id == 8);
-        EXPECT_EQ(z.MyRenderer->GetMesh(),
+        EXPECT_EQ(rig.MyRenderer->GetMesh(),
                   rack.Characters[id]->GetInChildren<SkinnedMeshRenderer>(Search::All)->GetMesh());
-        EXPECT_EQ(z.MyRenderer->GetMaterial(0).MainTexture, rack.Bodies[id]);
-        EXPECT_EQ(z.MyRenderer->GetMaterial(2).MainTexture, rack.Faces[id]);
-        EXPECT_TRUE(z.CanMove) << "a second after use " << use;
-        EXPECT_TRUE(z.Egg);
+        EXPECT_EQ(rig.MyRenderer->GetMaterial(0).MainTexture, rack.Bodies[id]);
+        EXPECT_EQ(rig.MyRenderer->GetMaterial(2).MainTexture, rack.Faces[id]);
+        EXPECT_TRUE(Facet<ZelvireActions>(z).CanMove) << "a second after use " << use;
+        EXPECT_TRUE(Facet<ZelvireState>(z).Egg);
     }
     // Every bone of the new body is hers, found by name.
     const Node& her = Facet<Behaviour>(z).GetNode();
-    for (const Ref<Node>& bone : z.MyRenderer->Bones) {
+    for (const Ref<Node>& bone : rig.MyRenderer->Bones) {
         ASSERT_TRUE(bone);
         EXPECT_TRUE(bone->IsWithin(her)) << bone->Name();
     }
@@ -116,16 +125,17 @@ TEST_F(AlternateBodiesTest, TheRackTakesOverEachCharacterInTurnAndNeverTheFirstP
 TEST_F(AlternateBodiesTest, ABoneSheLacksIsLeftUnboundAndTheOthersFindHers) {
     Begin();
     ZelvireScript& z = Zelvire();
+    const ZelvireRig& rig = Facet<ZelvireRig>(z);
     Node& model = GetScene().NewTemplate("Stranger");
     Node& head = model.AddChild("Head");
     Node& tail = head.AddChild("TailTip");
     Node& lock = model.AddChild("RightHairLock");
-    auto& body = model.Add<SkinnedMeshRenderer>(z.MyRenderer->GetMesh(), Array<Ref<Node>>{head, tail, lock});
+    auto& body = model.Add<SkinnedMeshRenderer>(rig.MyRenderer->GetMesh(), Array<Ref<Node>>{head, tail, lock});
     Rack().Bind(body);
-    ASSERT_EQ(z.MyRenderer->Bones.Size(), 3);
-    EXPECT_EQ(z.MyRenderer->Bones[0], z.Head);
-    EXPECT_FALSE(z.MyRenderer->Bones[1]);
-    EXPECT_EQ(z.MyRenderer->Bones[2], z.RightHairLock);
+    ASSERT_EQ(rig.MyRenderer->Bones.Size(), 3);
+    EXPECT_EQ(rig.MyRenderer->Bones[0], rig.Head);
+    EXPECT_FALSE(rig.MyRenderer->Bones[1]);
+    EXPECT_EQ(rig.MyRenderer->Bones[2], rig.RightHairLock);
 }
 
 }  // namespace

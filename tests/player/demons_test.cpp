@@ -15,6 +15,7 @@
 #include "player/zelvire/zelvire_anims.h"
 #include "player/zelvire/zelvire_eggs.h"
 #include "player/zelvire/zelvire_rig.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_methods.h"

@@ -1,6 +1,8 @@
 #include "content/ui/interface.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/canvas.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "support/engine_test.h"
 
 namespace zv {

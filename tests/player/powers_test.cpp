@@ -18,6 +18,7 @@
 #include "player/zelvire/zelvire_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/pieces.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_fate.h"

@@ -1,3 +1,4 @@
+#include "crime/police/police_script.h"
 #include "engine/input/input_state.h"
 #include "engine/render/projector.h"
 #include "engine/scene/behaviour.h"

@@ -1,4 +1,5 @@
 #include "content/figures/wardrobe.h"
+#include "crime/police/police_script.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_state.h"

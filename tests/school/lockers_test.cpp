@@ -11,6 +11,7 @@
 #include "school/lockers/changing_booth_script.h"
 #include "school/lockers/tall_locker_script.h"
 #include "school/lockers/zelvire_shoe_locker_script.h"
+#include "school/manager/student_manager_script.h"
 #include "state/globals/club_globals.h"
 #include "support/props_test.h"
 

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
 #include "school/looks/satchel_script.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_clips.h"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "crime/police/police_script.h"
 #include "engine/animation/animation.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/particle_system.h"
@@ -12,6 +13,7 @@
 #include "player/prompts/prompt_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/cleaning_manager_script.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_clips.h"
@@ -23,6 +25,7 @@
 #include "school/student/student_senses.h"
 #include "school/student/student_witness.h"
 #include "school/time/class_script.h"
+#include "school/time/clock_script.h"
 #include "school/time/gate_script.h"
 #include "school/time/portal_script.h"
 #include "school/time/reputation_script.h"

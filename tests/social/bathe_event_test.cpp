@@ -11,6 +11,7 @@
 #include "school/student/student_mishaps.h"
 #include "school/student/student_senses.h"
 #include "school/student/student_talk.h"
+#include "school/time/clock_script.h"
 #include "social/events/bathe_event_script.h"
 #include "social/schemes/rival_phone_script.h"
 #include "state/globals/date_globals.h"

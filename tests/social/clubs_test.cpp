@@ -20,6 +20,7 @@
 #include "school/audio/jukebox_script.h"
 #include "school/doors/door_script.h"
 #include "school/lockers/changing_booth_script.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_witness.h"
 #include "social/clubs/club_ambience_script.h"

@@ -18,6 +18,7 @@
 #include "school/student/student_senses.h"
 #include "school/student/student_talk.h"
 #include "school/student/student_witness.h"
+#include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
 #include "social/clubs/club_window_script.h"
 #include "social/love/appearance_window_script.h"

@@ -1,4 +1,5 @@
 #include "crime/bodies/ragdoll_script.h"
+#include "crime/police/police_script.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "player/items/pick_up_script.h"
@@ -13,6 +14,7 @@
 #include "school/student/student_methods.h"
 #include "school/student/student_senses.h"
 #include "school/student/student_witness.h"
+#include "school/time/clock_script.h"
 #include "school/time/portal_script.h"
 #include "social/events/cooking_event_script.h"
 #include "social/events/moving_event_script.h"

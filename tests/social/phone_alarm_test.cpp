@@ -5,7 +5,6 @@
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
-#include "player/zelvire/zelvire_screen.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_fate.h"

@@ -1,14 +1,10 @@
 #include "crime/cleaning/pouring.h"
 #include "engine/scripting.h"
 #include "engine/ui/label.h"
-#include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
-#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_day.h"
-#include "school/student/student_identity.h"
 #include "school/student/student_methods.h"
 #include "school/student/student_talk.h"
 #include "school/time/clock_script.h"
@@ -95,6 +91,10 @@ TEST_F(PhoneEventTest, ABusyRivalIsTakenOnceFreeAndTheCallIsDroppedAtEight) {
     const Node& phone = *Facet<StudentBody>(Rival()).Phone;
     ASSERT_TRUE(RunUntil([&] { return phone.IsActive(); }, 3));
     RunFrames(1);
+    const Node* hand = phone.Parent();
+    while (hand && !hand->GetPoseSource()) hand = hand->Parent();
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->GetPoseSource()->IsStale()) << "a charm that nobody looks at leaves her hand unposed";
     EXPECT_GT(glm::dot(phone.Find("PhoneCharm")->Forward(), -kUp), 0.999f) << "its charm hangs straight down";
 
     SetHour(8.01f);

@@ -12,6 +12,7 @@
 #include "player/zelvire/zelvire_hands.h"
 #include "player/zelvire/zelvire_school.h"
 #include "school/lockers/tall_locker_script.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_talk.h"
 #include "social/tasks/sewing_machine_script.h"

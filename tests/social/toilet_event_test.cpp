@@ -23,6 +23,7 @@
 #include "school/student/student_senses.h"
 #include "school/student/student_witness.h"
 #include "school/student/suspicion.h"
+#include "school/time/clock_script.h"
 #include "social/events/toilet_event_script.h"
 #include "state/globals/date_globals.h"
 #include "support/staged_school_test.h"

@@ -1,10 +1,13 @@
 #include "support/school_test.h"
 
+#include "crime/police/police_script.h"
 #include "engine/scene/behaviour.h"
 #include "player/zelvire/zelvire_basics.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_day.h"
 #include "school/student/student_methods.h"
+#include "school/time/clock_script.h"
 #include "state/globals/home_globals.h"
 
 namespace zv {
@@ -35,6 +38,18 @@ void SchoolTest::SkipTo(float hour) {
 }  // namespace zv
 
 namespace zv {
+
+StudentManagerScript& SchoolTest::Manager() {
+    return The<StudentManagerScript>();
+}
+
+ClockScript& SchoolTest::Clock() {
+    return The<ClockScript>();
+}
+
+PoliceScript& SchoolTest::Police() {
+    return The<PoliceScript>();
+}
 
 StudentScript& SchoolTest::Student(int id) {
     return *Manager().Students[id];

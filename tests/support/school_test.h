@@ -1,10 +1,9 @@
 #pragma once
 
-#include "crime/police/police_script.h"
+#include "crime/fwd.h"
 #include "player/zelvire/zelvire_basics.h"
-#include "school/manager/student_manager_script.h"
+#include "school/fwd.h"
 #include "school/student/student_basics.h"
-#include "school/time/clock_script.h"
 #include "support/engine_test.h"
 
 namespace zv {
@@ -23,11 +22,11 @@ protected:
     T& The() {
         return *GetScene().FindFirst<T>(Search::All);
     }
-    StudentManagerScript& Manager() { return The<StudentManagerScript>(); }
+    StudentManagerScript& Manager();
     StudentScript& Student(int id);
     ZelvireScript& Zelvire();
-    ClockScript& Clock() { return The<ClockScript>(); }
-    PoliceScript& Police() { return The<PoliceScript>(); }
+    ClockScript& Clock();
+    PoliceScript& Police();
 };
 
 }  // namespace zv

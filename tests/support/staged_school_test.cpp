@@ -4,6 +4,7 @@
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_screen.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"
 #include "school/student/student_body.h"
 #include "school/student/student_clothes.h"
@@ -12,6 +13,7 @@
 #include "school/student/student_fate.h"
 #include "school/student/student_identity.h"
 #include "school/student/student_methods.h"
+#include "school/time/clock_script.h"
 
 #include "engine/render/camera.h"
 #include "player/camera/orbit_camera.h"

@@ -6,10 +6,12 @@
 #include "content/effects/particles.h"
 #include "content/road/staging.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "modes/castle/camera_script.h"
 #include "modes/castle/intro_script.h"
 #include "modes/castle/jukebox_script.h"
 #include "modes/castle/zelmont_script.h"
+#include "player/input/input_manager_script.h"
 
 namespace zv {
 namespace {

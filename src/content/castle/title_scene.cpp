@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/tween.h"
 #include "modes/castle/title_script.h"
+#include "player/input/input_manager_script.h"
 #include "school/props/short_lived_script.h"
 
 namespace zv {

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "modes/castle/try_again_script.h"
 #include "modes/castle/zelmont_script.h"
+#include "player/input/input_manager_script.h"
 
 namespace zv {
 

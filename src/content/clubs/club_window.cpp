@@ -1,6 +1,7 @@
 #include "content/clubs/clubs.h"
 #include "content/day/school_day.h"
 #include "engine/ui/widgets.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "social/clubs/club_manager_script.h"
 #include "social/clubs/club_window_script.h"

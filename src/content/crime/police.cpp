@@ -7,6 +7,7 @@
 #include "crime/police/heartbroken_script.h"
 #include "crime/police/police_script.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/ui/tween.h"
 #include "home/phone/pause_screen_script.h"
 #include "player/weapons/weapon_manager_script.h"

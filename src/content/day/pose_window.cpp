@@ -9,6 +9,8 @@
 #include "engine/render/particle_system.h"
 #include "modes/pose/bone_sets_script.h"
 #include "modes/pose/pose_mode_script.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "school/manager/student_manager_script.h"
 

@@ -26,7 +26,11 @@
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/satchel_script.h"
 #include "school/student/shoe_removal_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_senses.h"
 #include "school/student/student_wardrobe.h"
 
 namespace zv {
@@ -174,39 +178,41 @@ void AddSatchelSeat(const StudentFigure& figure, const StudentClips& clips) {
 Node& BuildStudentTemplate(Scene& scene, bool male) {
     Node& root = scene.NewTemplate(male ? "StudentKun" : "StudentChan").SetLayer(kStudentLayer);
     const StudentFigure figure = BuildStudentFigure(root, male);
-    auto& student = root.Add<StudentScript>();
-    static_cast<StudentClips&>(student) = StudentClips::For(male);
-    student.Male = male;
-    student.VisionFOV = kVisionFov;
-    student.Wardrobe = WardrobeOf(figure, male ? Wearer::Boy : Wearer::Girl);
-    student.Character = figure.Character;
-    student.CharacterAnimation = figure.CharacterAnimation;
-    student.MyRenderer = figure.MyRenderer;
-    student.Cosmetic = figure.Cosmetic;
+    StudentScript& student = AddStudentScript(root);
+    auto& body = Facet<StudentBody>(student);
+    Facet<StudentClips>(student) = StudentClips::For(male);
+    Facet<StudentIdentity>(student).Male = male;
+    Facet<StudentSenses>(student).VisionFOV = kVisionFov;
+    body.Wardrobe = WardrobeOf(figure, male ? Wearer::Boy : Wearer::Girl);
+    body.Character = figure.Character;
+    body.CharacterAnimation = figure.CharacterAnimation;
+    body.MyRenderer = figure.MyRenderer;
+    body.Cosmetic = figure.Cosmetic;
     figure.Cosmetic->Student = student;
-    WireBones(student, figure);
-    WireProps(student, figure);
-    WireEffects(student, figure);
-    student.BoneSets = AddBoneSets(figure);
+    WireBones(body, figure);
+    WireProps(body, figure);
+    WireEffects(body, figure);
+    body.BoneSets = AddBoneSets(figure);
 
-    student.MyController = root.Add<CharacterController>(0.12f);
-    student.MyController->PassesFurniture = true;
-    student.Pathfinding = root.Add<Mover>();
-    student.Pathfinding->SetOn(false);
-    student.Obstacle = root.Add<NavObstacle>();
-    student.Obstacle->SetEnabled(false);
-    student.MyAudio = root.Add<AudioSource>().At(2, 12);
-    student.Prompt = AddPrompt(root, {.A = "Talk", .X = "Attack", .Offset = {0, 1.2f, 0}, .Reach = 1.2f});
-    student.ShoeRemoval = AddShoes(figure);
-    student.ShoeRemoval->Student = student;
-    student.Paper = BuildClassPaper(scene);
+    body.MyController = root.Add<CharacterController>(0.12f);
+    body.MyController->PassesFurniture = true;
+    body.Pathfinding = root.Add<Mover>();
+    body.Pathfinding->SetOn(false);
+    body.Obstacle = root.Add<NavObstacle>();
+    body.Obstacle->SetEnabled(false);
+    body.MyAudio = root.Add<AudioSource>().At(2, 12);
+    body.Prompt = AddPrompt(root, {.A = "Talk", .X = "Attack", .Offset = {0, 1.2f, 0}, .Reach = 1.2f});
+    body.ShoeRemoval = AddShoes(figure);
+    body.ShoeRemoval->Student = student;
+    body.Paper = BuildClassPaper(scene);
 
     AddBodyTo(student, figure);
-    AddSatchelSeat(figure, student);
+    AddSatchelSeat(figure, Facet<StudentClips>(student));
 
     // Everyone comes up the road on the phone, out of her reach until the call ends.
-    student.OnPhone = student.Distracted = student.Safe = true;
-    student.Phone->SetActive(true);
+    auto& day = Facet<StudentDay>(student);
+    day.OnPhone = day.Distracted = day.Safe = true;
+    body.Phone->SetActive(true);
     return root;
 }
 

@@ -11,6 +11,8 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/assets.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_parent_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_basics.h"

@@ -4,6 +4,7 @@
 #include "crime/police/end_of_day_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/label.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "school/manager/student_manager_script.h"
 #include "school/staff/counselor_script.h"
 #include "school/time/class_script.h"

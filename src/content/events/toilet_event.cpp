@@ -10,7 +10,6 @@
 #include "engine/scene/scene.h"
 #include "player/prompts/prompt_script.h"
 #include "school/doors/door_script.h"
-#include "school/manager/student_manager_script.h"
 #include "school/props/light_switch_script.h"
 #include "social/events/toilet_event_script.h"
 #include "social/subtitles/speaker.h"

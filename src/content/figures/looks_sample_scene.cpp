@@ -2,6 +2,7 @@
 #include "content/figures/head.h"
 #include "content/figures/portrait_figure.h"
 #include "content/ui/interface.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"

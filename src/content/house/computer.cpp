@@ -7,6 +7,7 @@
 #include "home/phone/pause_screen_script.h"
 #include "home/profiles/student_daro_menu_script.h"
 #include "home/profiles/student_daro_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "state/tables/student_json.h"
 
 namespace zv {

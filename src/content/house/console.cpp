@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "home/house/home_video_games_script.h"
+#include "player/prompts/prompt_bar_script.h"
 
 namespace zv {
 namespace {

@@ -10,8 +10,10 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/clip_library.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
 #include "home/house/home_internet_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "state/globals/home_globals.h"
 #include "state/tables/json_script.h"
 

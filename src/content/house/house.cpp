@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
+#include "player/input/input_manager_script.h"
 
 namespace zv {
 

@@ -10,6 +10,7 @@
 #include "home/house/home_prisoner_chan_script.h"
 #include "home/house/home_prisoner_script.h"
 #include "home/house/home_video_camera_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "school/looks/cosmetic_script.h"
 #include "social/subtitles/speaker.h"
 #include "state/tables/json_script.h"

@@ -1,5 +1,7 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "player/input/input_device_script.h"
+#include "player/input/input_manager_script.h"
 #include "player/weapons/weapon_menu_script.h"
 #include "player/world/obstacle_detector_script.h"
 #include "player/zelvire/zelvire_basics.h"

@@ -6,6 +6,8 @@
 #include "content/school/name_pools.h"
 #include "engine/render/camera.h"
 #include "modes/mission/mission_mode_menu_script.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "social/subtitles/speaker.h"
 #include "state/tables/json_script.h"
 

@@ -15,6 +15,7 @@
 #include "engine/ui/sprite.h"
 #include "home/phone/pause_screen_script.h"
 #include "modes/mission/mission_mode_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_screen.h"
 #include "school/audio/jukebox_script.h"

@@ -1,7 +1,6 @@
 #include "content/day/school_day.h"
 #include "content/mission/mission_parts.h"
 #include "content/mission/mission_tables.h"
-#include "crime/police/police_script.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/mission/mission_mode_menu_script.h"

@@ -115,7 +115,8 @@ void AddSpecialFigures(SchoolDay& day) {
     const auto place = [&](const char* name) -> Node& { return stage.AddChild(name, {x += kSpacing, 0, 0}); };
     for (const PersonSpec& person : people) {
         Node& root = place(person.Name);
-        BuildFigure(root, person.Appearance);
+        // Like the students, posed only when seen or read: off stage nobody does either.
+        BuildFigure(root, person.Appearance).CharacterAnimation->AlwaysAnimate = false;
         if (std::string_view(person.Name) == "Daz-idoz") {
             root.Add<AudioSource>("music/egg_captain").Looping().At(2, 15);
             scene.NewNode("Happy").Add<HappyScript>().Diz = root;

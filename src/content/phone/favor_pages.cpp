@@ -4,6 +4,8 @@
 #include "content/ui/interface.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/texture.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "social/favors/shop_rows.h"
 
 namespace zv {

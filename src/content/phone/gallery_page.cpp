@@ -2,7 +2,9 @@
 #include "content/phone/picture_pages.h"
 #include "content/ui/interface.h"
 #include "engine/render/texture.h"
+#include "player/input/input_manager_script.h"
 #include "player/phone/photographs.h"
+#include "player/prompts/prompt_bar_script.h"
 
 namespace zv {
 

@@ -2,6 +2,7 @@
 #include "content/day/school_day.h"
 #include "content/phone/phone_menu.h"
 #include "home/phone/music_menu_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "school/audio/jukebox_script.h"
 
 namespace zv {

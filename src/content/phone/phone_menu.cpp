@@ -4,6 +4,8 @@
 #include "content/ui/interface.h"
 #include "content/ui/slide_fade.h"
 #include "home/phone/stats_script.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "state/globals/mission_mode_globals.h"
 
 namespace zv {

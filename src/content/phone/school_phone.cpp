@@ -6,6 +6,7 @@
 #include "content/school/grounds/outside.h"
 #include "content/ui/interface.h"
 #include "crime/police/police_script.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"

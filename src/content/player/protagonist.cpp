@@ -12,12 +12,16 @@
 #include "engine/physics/joints.h"
 #include "engine/render/trail_renderer.h"
 #include "home/phone/pause_screen_script.h"
+#include "player/input/input_device_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/world/guide_script.h"
 #include "player/world/mirror_script.h"
 #include "player/world/obstacle_detector_script.h"
 #include "player/zelvire/footsteps_script.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_anims.h"
+#include "player/zelvire/zelvire_rig.h"
+#include "player/zelvire/zelvire_school.h"
+#include "player/zelvire/zelvire_screen.h"
 #include "school/layers.h"
 #include "school/manager/student_manager_script.h"
 #include "social/notifications/notification_manager_script.h"
@@ -27,15 +31,17 @@ namespace zv {
 namespace {
 
 void AddSounds(ZelvireScript& zelvire) {
-    Node& root = zelvire.GetNode();
-    zelvire.MyAudio = root.Add<AudioSource>();
-    zelvire.HeartBeat = root.AddChild("HeartBeat").Add<AudioSource>("heartbeat").Looping().WithVolume(0);
-    zelvire.Laugh1 = "giggle";
-    zelvire.Laugh2 = "giggle_2";
-    zelvire.Laugh3 = "laugh";
-    zelvire.Laugh4 = "laugh_wild";
-    zelvire.ChargeUp = "charge_up";
-    zelvire.Thud = "thud";
+    Node& root = Facet<Behaviour>(zelvire).GetNode();
+    auto& rig = Facet<ZelvireRig>(zelvire);
+    rig.MyAudio = root.Add<AudioSource>();
+    rig.HeartBeat = root.AddChild("HeartBeat").Add<AudioSource>("heartbeat").Looping().WithVolume(0);
+    auto& anims = Facet<ZelvireAnims>(zelvire);
+    anims.Laugh1 = "giggle";
+    anims.Laugh2 = "giggle_2";
+    anims.Laugh3 = "laugh";
+    anims.Laugh4 = "laugh_wild";
+    anims.ChargeUp = "charge_up";
+    anims.Thud = "thud";
 
     auto& steps = root.AddChild("Footsteps").Add<FootstepsScript>();
     steps.Zelvire = zelvire;
@@ -76,20 +82,22 @@ void AddMirrors(SchoolDay& day) {
 }  // namespace
 
 void AddProtagonist(SchoolDay& day) {
-    auto& zelvire = day.Add<ZelvireScript>("ZelvireChan");
-    Node& root = zelvire.GetNode().SetLayer(kProtagonistLayer).SetTag("Player");
+    ZelvireScript& zelvire = AddZelvireScript(day.GetScene().NewNode("ZelvireChan"));
+    Node& root = Facet<Behaviour>(zelvire).GetNode().SetLayer(kProtagonistLayer).SetTag("Player");
     root.PlaceAt(day.World.Place("ProtagonistStart"));
-    zelvire.MyController = root.Add<CharacterController>();
+    auto& rig = Facet<ZelvireRig>(zelvire);
+    rig.MyController = root.Add<CharacterController>();
     root.Add<NavObstacle>();
-    zelvire.RagdollDragger = root.AddChild("RagdollDragger", {0, 0.6f, -0.35f}).Add<SpringJoint>();
-    zelvire.RagdollPK = root.AddChild("RagdollPK", {0, 1.5f, 2}).Add<SpringJoint>();
-    zelvire.ObstacleDetector =
+    rig.RagdollDragger = root.AddChild("RagdollDragger", {0, 0.6f, -0.35f}).Add<SpringJoint>();
+    rig.RagdollPK = root.AddChild("RagdollPK", {0, 1.5f, 2}).Add<SpringJoint>();
+    rig.ObstacleDetector =
         root.AddChild("ObstacleDetector", {0, 0, 0.8f}).SetActive(false).Add<ObstacleDetectorScript>();
-    zelvire.DismemberSpot = root.AddChild("DismemberSpot", {0, 1.3f, 1.6f}, {25, 180, 0});
-    zelvire.DigSpot = root.AddChild("DigSpot", {1.2f, 1.3f, 1.8f}, {18, 214, 0});
-    zelvire.Homeroom = day.World.Place("Homeroom");
-    zelvire.Trail = BuildGuideTrail(day.GetScene(), root);
-    zelvire.InputDevice = InterfaceOf(day.GetScene()).InputDevice;
+    rig.DismemberSpot = root.AddChild("DismemberSpot", {0, 1.3f, 1.6f}, {25, 180, 0});
+    rig.DigSpot = root.AddChild("DigSpot", {1.2f, 1.3f, 1.8f}, {18, 214, 0});
+    rig.Trail = BuildGuideTrail(day.GetScene(), root);
+    auto& school = Facet<ZelvireSchool>(zelvire);
+    school.Homeroom = day.World.Place("Homeroom");
+    school.InputDevice = InterfaceOf(day.GetScene()).InputDevice;
 
     AddZelvireBody(zelvire);
     AddSounds(zelvire);
@@ -97,8 +105,8 @@ void AddProtagonist(SchoolDay& day) {
     AddZelvireHud(day, zelvire);
     AddPromptParent(day);
     AddMirrors(day);
-    day.Link(zelvire.StudentManager, zelvire.Police, zelvire.NotificationManager, zelvire.Subtitle,
-             zelvire.PauseScreen);
+    day.Link(school.StudentManager, school.Police, school.NotificationManager, school.Subtitle,
+             Facet<ZelvireScreen>(zelvire).PauseScreen);
 }
 
 }  // namespace zv

@@ -1,11 +1,13 @@
 #include "content/road/scenes.h"
 #include "content/road/staging.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/tween.h"
 #include "home/road/calendar_script.h"
 #include "home/road/challenge_script.h"
 #include "home/road/scene_extras.h"
+#include "player/input/input_manager_script.h"
 
 namespace zv {
 namespace {

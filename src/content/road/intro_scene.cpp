@@ -3,6 +3,7 @@
 #include "content/road/scenes.h"
 #include "content/road/staging.h"
 #include "engine/animation/animation.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/tween.h"

@@ -4,6 +4,7 @@
 #include "content/road/scenes.h"
 #include "content/road/staging.h"
 #include "engine/animation/animation.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/renderer.h"
 #include "home/phone/scene_effects.h"

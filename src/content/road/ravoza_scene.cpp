@@ -4,10 +4,12 @@
 #include "content/road/scenes.h"
 #include "content/road/staging.h"
 #include "content/ui/slide_fade.h"
+#include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/volumes.h"
 #include "home/road/customization_script.h"
+#include "player/input/input_manager_script.h"
 #include "player/zelvire/zelvire_wardrobe.h"
 #include "school/looks/cosmetic_script.h"
 

@@ -6,6 +6,7 @@
 #include "home/road/choice_script.h"
 #include "home/road/credits_script.h"
 #include "home/road/scene_extras.h"
+#include "player/input/input_manager_script.h"
 #include "state/tables/json_script.h"
 
 namespace zv {

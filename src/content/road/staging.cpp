@@ -1,6 +1,7 @@
 #include "content/road/staging.h"
 
 #include "content/effects/particles.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
 #include "engine/ui/tween.h"
 #include "home/road/scene_extras.h"

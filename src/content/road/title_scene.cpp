@@ -7,12 +7,15 @@
 #include "content/state/save_slots.h"
 #include "content/ui/slide_fade.h"
 #include "engine/animation/animation.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/light.h"
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "home/road/title_menu_script.h"
 #include "home/road/title_sponsor_script.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 
 namespace zv {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/widgets.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_screen.h"
 #include "school/audio/jukebox_script.h"

@@ -7,6 +7,8 @@
 #include "crime/police/end_of_day_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/texture.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "school/manager/student_manager_script.h"

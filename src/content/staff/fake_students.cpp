@@ -1,5 +1,6 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "engine/animation/animation.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
 #include "player/prompts/prompt_script.h"
@@ -40,6 +41,8 @@ void AddStandIn(SchoolDay& day, const StandIn& stand_in) {
 
     StudentScript& student = *root.Get<StudentScript>();
     Facet<Behaviour>(student).SetEnabled(false);
+    // A student's start poses it only when seen or read; this one's never runs.
+    Facet<StudentBody>(student).CharacterAnimation->AlwaysAnimate = false;
     Facet<StudentSchool>(student).StudentManager = manager;
     Facet<StudentSchool>(student).JSON = manager.JSON;
     Facet<StudentIdentity>(student).StudentID = stand_in.Row;

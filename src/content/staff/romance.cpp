@@ -1,6 +1,7 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "content/player/prompt.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_school.h"

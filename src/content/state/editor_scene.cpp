@@ -1,6 +1,8 @@
 #include "content/state/editor_scene.h"
 
 #include "content/ui/interface.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "state/viewer/editor_scripts.h"
 
 namespace zv {

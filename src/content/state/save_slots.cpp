@@ -3,6 +3,7 @@
 #include "content/ui/interface.h"
 #include "content/ui/slide_fade.h"
 #include "engine/ui/label.h"
+#include "player/input/input_manager_script.h"
 #include "state/display_names.h"
 #include "state/save/save_file.h"
 

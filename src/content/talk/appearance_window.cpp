@@ -1,6 +1,8 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
 #include "engine/ui/widgets.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "school/manager/student_manager_script.h"
 #include "social/love/appearance_window_script.h"

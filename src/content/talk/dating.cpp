@@ -2,6 +2,8 @@
 #include "content/day/school_day.h"
 #include "content/player/prompt.h"
 #include "content/talk/dating_lines.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "school/love/love_manager_script.h"

@@ -6,6 +6,7 @@
 #include "content/props/paints.h"
 #include "content/props/set_piece.h"
 #include "engine/render/camera.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "social/listening/spy_script.h"

@@ -7,7 +7,6 @@
 #include "engine/render/renderer.h"
 #include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_basics.h"
-#include "school/manager/student_manager_script.h"
 #include "social/tasks/task_manager_script.h"
 
 namespace zv {

@@ -3,6 +3,7 @@
 #include "content/tasks/task_rows.h"
 #include "content/ui/interface.h"
 #include "engine/audio/audio_source.h"
+#include "player/prompts/prompt_bar_script.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "social/talk/dialogue_wheel_script.h"
 #include "social/tasks/grow_shrink_script.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/widgets.h"
+#include "player/input/input_manager_script.h"
 
 namespace zv {
 namespace {

@@ -4,8 +4,12 @@
 
 #include "content/ui/hint_row.h"
 #include "content/ui/touch_layout.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "player/input/input_device_script.h"
+#include "player/input/input_manager_script.h"
 #include "player/prompts/notice_card_script.h"
+#include "player/prompts/prompt_bar_script.h"
 
 namespace zv {
 namespace {

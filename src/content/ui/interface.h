@@ -1,10 +1,9 @@
 #pragma once
 
 #include "content/ui/ui.h"
-#include "engine/render/camera.h"
-#include "player/input/input_device_script.h"
-#include "player/input/input_manager_script.h"
-#include "player/prompts/prompt_bar_script.h"
+#include "engine/render/fwd.h"
+#include "player/input/fwd.h"
+#include "player/prompts/fwd.h"
 
 namespace zv {
 

@@ -1,9 +1,12 @@
 #include "content/ui/sample_scene.h"
 
 #include "content/ui/interface.h"
+#include "engine/render/camera.h"
 #include "engine/ui/heart_rate_monitor.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/typewriter.h"
+#include "player/input/input_manager_script.h"
+#include "player/prompts/prompt_bar_script.h"
 
 namespace zv {
 namespace {

@@ -13,6 +13,8 @@
 namespace zv {
 namespace {
 
+const Bounds kEverywhere{Vec3(-std::numeric_limits<float>::infinity()), Vec3(std::numeric_limits<float>::infinity())};
+
 constexpr float kRestingMargin = 0.001f;
 /// What has moved once gets this much room to move on in before its tree hears of it again.
 constexpr float kMovingMargin = 0.4f;
@@ -35,7 +37,7 @@ void Proxy::MarkChanged() {
 }
 
 void Proxy::Remove() {
-    if (Structure) ++Set->structure_revision_;
+    if (Structure) Set->ChangeStructure(Box);
     Set->Unlink(*this);
     Set->any_removed_ = true;
     Removed = true;
@@ -85,11 +87,16 @@ void ColliderSet::Refresh(Proxy& proxy) {
     if (std::exchange(proxy.KindStale, false)) Classify(proxy);
     const Shape volume = proxy.Hull ? proxy.Hull->WorldShape() : proxy.Owner->WorldShape();
     if (proxy.Leaf && volume == proxy.Volume) return;
-    if (proxy.Structure) ++structure_revision_;
+    const Bounds before = proxy.Box;
     proxy.Volume = volume;
     NoteMoved(proxy);
 
     const Bounds& bounds = proxy.Box = volume.WorldBounds();
+    if (proxy.Structure) {
+        Bounds where = bounds;
+        if (proxy.Leaf) where.Include(before);
+        ChangeStructure(where);
+    }
     if (!proxy.Leaf) {
         proxy.Leaf = TreeOf(proxy.Tree).insert(VolumeOf(bounds.Grown(kRestingMargin)), &proxy);
         ++inserted_[static_cast<int>(proxy.Tree)];
@@ -114,8 +121,23 @@ void ColliderSet::Classify(Proxy& proxy) {
 
     const bool surroundings = !proxy.Trigger && !proxy.Character && !body;
     const bool was_structure = std::exchange(proxy.Structure, surroundings && !collider.IsPassable());
-    if (was_structure || proxy.Structure) ++structure_revision_;
+    // Its box may not be known yet.
+    if (was_structure || proxy.Structure) ChangeStructure(kEverywhere);
     proxy.Tree = surroundings ? Group::Surroundings : collider.IsZone() ? Group::Zones : Group::Things;
+}
+
+void ColliderSet::ChangeStructure(const Bounds& where) {
+    ++structure_revision_;
+    structure_changes_[structure_revision_ % kChangesKept] = where;
+}
+
+bool ColliderSet::StructureKeptWithin(std::uint64_t revision, const Bounds& box) const {
+    // Nothing has been gathered at revision 0.
+    if (revision == 0 || revision > structure_revision_ || structure_revision_ - revision >= kChangesKept) return false;
+    for (std::uint64_t change = revision + 1; change <= structure_revision_; ++change) {
+        if (structure_changes_[change % kChangesKept].Overlaps(box)) return false;
+    }
+    return true;
 }
 
 void ColliderSet::Unlink(Proxy& proxy) {

@@ -73,6 +73,9 @@ public:
     const std::vector<Proxy*>& Moved() const { return moved_; }
     /// Rises whenever structure comes, goes, moves or changes its kind.
     std::uint64_t StructureRevision() const { return structure_revision_; }
+    /// Whether all structure that has changed since `revision` lay, and lies, outside the box; false too when that
+    /// is too long ago to tell.
+    bool StructureKeptWithin(std::uint64_t revision, const Bounds& box) const;
     std::vector<Proxy*> SolidsOf(const Rigidbody& body) const;
 
     void IgnoreLayers(int a, int b, bool ignore);
@@ -141,6 +144,8 @@ private:
     void Classify(Proxy& proxy);
     void Unlink(Proxy& proxy);
     void NoteMoved(Proxy& proxy);
+    /// Counts a change of structure that the box covers, before and after.
+    void ChangeStructure(const Bounds& where);
 
     std::vector<std::unique_ptr<Proxy>> proxies_;
     std::vector<Proxy*> stale_;
@@ -151,6 +156,10 @@ private:
     std::vector<const btDbvtNode*> stack_;
     std::uint64_t next_serial_ = 0;
     std::uint64_t structure_revision_ = 1;
+    /// Where the latest changes of structure were, by revision modulo their count. A walker passes among a few
+    /// tens of chairs that others move, so this many let it keep what it gathered about it meanwhile.
+    static constexpr std::size_t kChangesKept = 64;
+    std::array<Bounds, kChangesKept> structure_changes_{};
     bool any_removed_ = false;
 };
 

@@ -101,15 +101,22 @@ std::optional<CastHit> Physics::LinecastStructure(Vec3 from, Vec3 to, StructureN
     if (!ray.HasDirection()) return std::nullopt;
     colliders_->Update();
     const Bounds line{glm::min(from, to), glm::max(from, to)};
-    if (nearby.Revision != colliders_->StructureRevision() || !nearby.Around.Encloses(line)) {
+    if (!nearby.Around.Encloses(line) || !colliders_->StructureKeptWithin(nearby.Revision, nearby.Around)) {
         nearby.Around = line.Grown(kNearbyReach);
-        nearby.Revision = colliders_->StructureRevision();
         nearby.Proxies.clear();
         colliders_->ForEachNear(Group::Surroundings, nearby.Around, [&](const Proxy& proxy) {
-            if (proxy.Structure) nearby.Proxies.push_back(&proxy);
+            // Only what lies in the box itself: what changes outside it leaves the gathering alone.
+            if (proxy.Structure && proxy.Box.Overlaps(nearby.Around)) nearby.Proxies.push_back(&proxy);
         });
     }
-    for (const Proxy* proxy : nearby.Proxies) ray.Offer(*proxy->Owner, proxy->Volume);
+    nearby.Revision = colliders_->StructureRevision();
+    // Most of the structure nearby lies beside the line; its box says so more cheaply than its shape. The margin
+    // covers the rounding of a turned box's bounds.
+    constexpr float kBoxMargin = 1e-3f;
+    const Bounds reached = line.Grown(kBoxMargin);
+    for (const Proxy* proxy : nearby.Proxies) {
+        if (proxy->Box.Overlaps(reached)) ray.Offer(*proxy->Owner, proxy->Volume);
+    }
     return ray.Nearest;
 }
 

@@ -113,9 +113,17 @@ void ParticleSystem::Advance(float seconds) {
     clock_ += seconds;
 
     if (clock_ >= next_death_) {
-        std::erase_if(particles_, [&](const Particle& p) { return p.Born + p.Lifetime <= clock_; });
+        // One pass both drops the dead and finds the next to die: a sky full of petals has some die every frame.
         next_death_ = std::numeric_limits<double>::infinity();
-        for (const Particle& p : particles_) next_death_ = std::min(next_death_, p.Born + p.Lifetime);
+        size_t kept = 0;
+        for (const Particle& p : particles_) {
+            const double death = p.Born + p.Lifetime;
+            if (death <= clock_) continue;
+            next_death_ = std::min(next_death_, death);
+            if (&particles_[kept] != &p) particles_[kept] = p;
+            ++kept;
+        }
+        particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
     }
     if (!emitting_) return;
 

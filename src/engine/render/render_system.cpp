@@ -37,7 +37,21 @@ void RenderSystem::RemoveRenderer(Renderer& renderer) {
     Delist(renderer);
     renderer_changes_ = NextChange();
     std::erase(watched_, &renderer);
+    if (std::exchange(*renderer.change_listed_, false)) std::erase(listed_changes_, &renderer);
     Announce(renderer, false);
+}
+
+void RenderSystem::ListChange(Renderer& renderer) {
+    if (std::exchange(*renderer.change_listed_, true)) return;
+    // Room for every renderer is made once, so that listing allocates nothing in play.
+    if (listed_changes_.capacity() < All<Renderer>().size()) listed_changes_.reserve(All<Renderer>().size() * 2);
+    listed_changes_.push_back(&renderer);
+}
+
+void RenderSystem::TakeChanges(std::vector<Renderer*>& changed) {
+    for (Renderer* renderer : listed_changes_) *renderer->change_listed_ = false;
+    changed.swap(listed_changes_);
+    listed_changes_.clear();
 }
 
 bool RenderSystem::InAnyView(const Bounds& bounds, int layer) const {

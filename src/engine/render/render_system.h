@@ -58,6 +58,10 @@ public:
     void RemoveRenderer(Renderer& renderer);
     /// Changes whenever a renderer is added or removed, and differs between scenes.
     uint64_t RendererChanges() const { return renderer_changes_; }
+    /// Running renderers that report changes and have moved or changed mesh since the list was last taken.
+    void ListChange(Renderer& renderer);
+    /// Empties the list into `changed`.
+    void TakeChanges(std::vector<Renderer*>& changed);
 
     /// Particle systems that are emitting or have particles; only these are advanced. They keep the order in which
     /// they were enabled, which is what decides the particles' random numbers.
@@ -100,6 +104,7 @@ private:
     /// The renderers whose nodes ask for visibility calls, and scratch space for those that are due one.
     std::vector<Renderer*> watched_;
     std::vector<Ref<Renderer>> changed_;
+    std::vector<Renderer*> listed_changes_;
     std::vector<ParticleSystem*> awake_particles_;
     std::uint64_t enlistings_ = 0;
     uint64_t renderer_changes_ = NextChange();

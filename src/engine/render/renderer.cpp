@@ -33,6 +33,7 @@ void Renderer::SetMesh(MeshPtr mesh) {
     if (!mesh_ && Materials.Size() == 1 && Materials[0] == Material{} && !mesh->Submeshes.empty()) Materials.Clear();
     mesh_ = std::move(mesh);
     cache_->reset();
+    ListChange();
     while (mesh_ && Materials.Size() < std::ssize(mesh_->Submeshes)) {
         Materials.Add(mesh_->Submeshes[Materials.Size()].Material);
     }
@@ -62,6 +63,15 @@ bool Renderer::IsVisible() const {
 
 void Renderer::OnEnable() {
     GetScene().GetSystem<RenderSystem>().AddRenderer(*this);
+}
+
+void Renderer::ReportChanges() {
+    *reports_changes_ = true;
+    WatchMoves();
+}
+
+void Renderer::ListChange() {
+    if (*reports_changes_ && IsRunning()) GetScene().GetSystem<RenderSystem>().ListChange(*this);
 }
 
 void Renderer::OnDisable() {

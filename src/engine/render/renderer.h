@@ -45,6 +45,9 @@ public:
     /// Whether some camera's frustum held it in the last frame, walls or no walls.
     bool IsVisible() const;
     virtual bool IsSkinned() const { return false; }
+    /// From now on a move of its node or a change of mesh, while it runs, is listed by the render system, so that
+    /// drawing can keep it without looking at it in every picture.
+    void ReportChanges();
 
 protected:
     explicit Renderer(MeshPtr mesh);
@@ -52,14 +55,20 @@ protected:
     Bounds LocalBounds() const;
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override { ListChange(); }
 
 private:
     friend class RenderSystem;
     friend struct RendererCache;
 
+    void ListChange();
+
     MeshPtr mesh_;
     std::vector<float> shape_weights_;
     Transient<bool> announced_visible_;
+    Transient<bool> reports_changes_;
+    /// Whether it is on the render system's list of changes.
+    Transient<bool> change_listed_;
     Transient<std::shared_ptr<RendererCache>> cache_;
 };
 

@@ -80,6 +80,11 @@ public:
         while (layer != layers_.end()) PaintLayer(**layer++);
     }
 
+    void ForgetScene() {
+        world_.ForgetScene();
+        memories_.clear();
+    }
+
     RenderTarget Picture;
 
 private:
@@ -95,7 +100,7 @@ private:
         const RenderSystem& system = scene.GetSystem<RenderSystem>();
         const bool freed = system.Look && &camera == Camera::Main(scene);
         const View view = freed ? camera.ViewFrom(system.Look->Position, system.Look->Rotation) : camera.GetView();
-        const RenderTarget& target = camera.Target ? GpuTexture::TargetOf(*camera.Target) : Picture;
+        RenderTarget& target = camera.Target ? GpuTexture::TargetOf(*camera.Target) : Picture;
         const PixelRect area = AreaOf(camera);
         const EffectPlan plan = PlanOf(camera);
 
@@ -157,6 +162,10 @@ ScenePainter::Device& ScenePainter::GetDevice() {
         device_ = std::make_unique<Device>();
     }
     return *device_;
+}
+
+void ScenePainter::ForgetScene() {
+    if (device_) device_->ForgetScene();
 }
 
 void ScenePainter::SetTimingPasses(bool on) {

@@ -25,6 +25,7 @@ public:
     /// Only while `SetRehearsing` is on, as it is for a window.
     void Rehearse(Scene& scene) override;
     void SetRehearsing(bool on) { rehearsing_ = on; }
+    void ForgetScene() override;
 
     /// Of the last picture.
     Image ReadPicture();

@@ -230,6 +230,8 @@ public:
     /// source must unbind before it dies.
     void SetPoseSource(PoseSource* source) { pose_source_ = source; }
     PoseSource* GetPoseSource() const { return pose_source_; }
+    /// Below a figure's root, whose moves and poses it follows without hearing of each.
+    bool IsInFigure() const { return governor_ != nullptr; }
     /// For nodes that steps move: pictures show them between their last two steps. Logic never sees that.
     void SetInterpolated(bool interpolated);
 

@@ -190,7 +190,10 @@ void qz_PoseMod::GetObject(int qz_i, bool Plus2, Array<Ref<Node>>& Objects) cons
     const int wanted = Plus2 ? 3 : 1;
     for (int slot = 0; slot < wanted; ++slot) {
         const int at = qz_i + slot;
-        if (at >= 0 && at < std::ssize(found)) Objects[slot] = found[at]->GetNode();
+        // Through the class's link, so that a class seen only declared can be asked for.
+        if (at >= 0 && at < std::ssize(found)) {
+            Objects[slot] = static_cast<const Component*>(ClassLink<T>::ToObject(found[at]))->GetNode();
+        }
     }
 }
 

@@ -11,7 +11,10 @@
 #include "player/zelvire/zelvire_wardrobe.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clothes.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
 #include "school/student/student_wardrobe.h"
 
 namespace zv {
@@ -68,42 +71,46 @@ void qz_PoseMod::PlaySound(std::string_view FileName, bool Loop, Node* thing, fl
 void qz_PoseMod::SetClothing(StudentScript& Student, int Clothe) {
     const ZelvireWardrobe& hers = Facet<ZelvireWardrobe>(*BoundProtagonist());
     // The wardrobe is shared by all the girls or all the boys, so the student takes a copy of her own.
-    auto own = std::make_shared<StudentWardrobe>(*Student.Wardrobe);
+    auto& parts = Facet<StudentBody>(Student);
+    auto own = std::make_shared<StudentWardrobe>(*parts.Wardrobe);
     own->SchoolSwimsuit.Mesh = hers.SchoolSwimsuit;
     own->SchoolSwimsuit.Texture = hers.SwimsuitTexture;
-    Student.Wardrobe = own;
+    parts.Wardrobe = own;
     if (Clothe < kSchoolwears) {
-        Student.Schoolwear = static_cast<SchoolwearType>(Clothe);
-        Student.ChangeSchoolwear();
+        Facet<StudentClothes>(Student).Schoolwear = static_cast<SchoolwearType>(Clothe);
+        Facet<StudentMethods>(Student).ChangeSchoolwear();
     } else if (Clothe == kJudoGi) {
-        Renderer& body = *Student.MyRenderer;
+        Renderer& body = *parts.MyRenderer;
         const StudentOutfit& gi = own->JudoGi;
         body.SetMesh(gi.Mesh);
         for (int slot = 0; slot < body.Materials.Size(); ++slot) {
-            body.Materials[slot].MainTexture = slot == gi.FaceSlot ? Student.Cosmetic->FaceTexture : gi.Texture;
+            body.Materials[slot].MainTexture = slot == gi.FaceSlot ? parts.Cosmetic->FaceTexture : gi.Texture;
         }
     }
 }
 
 void qz_PoseMod::SetUniform(StudentScript& Student, int Clothe) {
-    const CosmeticScript& looks = *Student.Cosmetic;
-    Student.MyRenderer->SetMesh((Student.Male ? looks.MaleUniforms : looks.FemaleUniforms)[Clothe]);
+    const auto& parts = Facet<StudentBody>(Student);
+    const CosmeticScript& looks = *parts.Cosmetic;
+    parts.MyRenderer->SetMesh(
+        (Facet<StudentIdentity>(Student).Male ? looks.MaleUniforms : looks.FemaleUniforms)[Clothe]);
 }
 
 void qz_PoseMod::StudentHair(StudentScript& Student, int Hair) {
-    CosmeticScript& looks = *Student.Cosmetic;
+    const bool male = Facet<StudentIdentity>(Student).Male;
+    CosmeticScript& looks = *Facet<StudentBody>(Student).Cosmetic;
     const Color kept = looks.HairRenderer->GetMaterial().Tint;
-    const Array<Ref<Node>>& styles = Student.Male ? looks.MaleHair : looks.FemaleHair;
+    const Array<Ref<Node>>& styles = male ? looks.MaleHair : looks.FemaleHair;
     Show(styles[looks.Hairstyle], false);
     looks.Hairstyle = Hair;
     if (Hair >= styles.Size()) looks.Hairstyle = Hair = kFallbackHairstyle;
     Show(styles[Hair], true);
-    looks.HairRenderer = (Student.Male ? looks.MaleHairRenderers : looks.FemaleHairRenderers)[looks.Hairstyle];
+    looks.HairRenderer = (male ? looks.MaleHairRenderers : looks.FemaleHairRenderers)[looks.Hairstyle];
     looks.HairRenderer->GetMaterial().Tint = kept;
 }
 
 void qz_PoseMod::SetAccessory(bool Set) {
-    StudentScript& student = *EditCharacter;
+    const auto& student = Facet<StudentBody>(EditCharacter);
     const Ref<Node> parts[] = {student.OccultBook, student.Armband,    student.Bento,
                                student.Phone,      student.SmartPhone, student.Pen};
     if (Accessory >= 0 && Accessory < std::ssize(parts)) {
@@ -121,16 +128,17 @@ void qz_PoseMod::PlayAsZelvireKun() {
     ZelvireChan = scene.FindFirst<ZelvireScript>();
     StudentManager = scene.FindFirst<StudentManagerScript>();
     Node& her = Facet<Behaviour>(ZelvireChan).GetNode();
-    const StudentScript& original = *StudentManager->Students[1];
+    const Ref<StudentScript>& original = StudentManager->Students[1];
     // Her own transforms, taken before the copy joins them, so that no copied bone can be matched to another.
     std::vector<Node*> her_bones;
     CollectOwn(her, her_bones);
 
-    Node& copy = Instantiate(original.GetNode(), kZero, kNoRotation);
+    Node& copy = Instantiate(Facet<Behaviour>(original).GetNode(), kZero, kNoRotation);
     ZelvireKun = copy;
-    copy.Get<StudentScript>()->SetEnabled(false);
+    const Ref<StudentScript> borrowed = copy.Get<StudentScript>();
+    Facet<Behaviour>(borrowed).SetEnabled(false);
     const Ref<CharacterController> her_collider = Facet<ZelvireRig>(*ZelvireChan).MyController;
-    const Ref<CharacterController> copy_collider = copy.Get<StudentScript>()->MyController;
+    const Ref<CharacterController> copy_collider = Facet<StudentBody>(borrowed).MyController;
     if (her_collider && copy_collider) her_collider->IgnoreCollision(*copy_collider);
 
     copy.SetParent(her, Keep::LocalPose);

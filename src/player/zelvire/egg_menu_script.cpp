@@ -1,7 +1,7 @@
 #include "player/zelvire/egg_menu_script.h"
 
 #include "engine/ui/widgets.h"
-#include "player/zelvire/zelvire_script.h"
+#include "player/zelvire/zelvire_methods.h"
 
 namespace zv {
 namespace {
@@ -12,7 +12,7 @@ constexpr float kAvailable = 0, kUnavailable = 0.75f;
 
 void EggMenuScript::Start() {
     for (int row = 0; row < Keys.Size(); ++row)
-        Covers[row]->SetAlpha(Zelvire->EggLookReady(Keys[row]) ? kAvailable : kUnavailable);
+        Covers[row]->SetAlpha(Facet<ZelvireMethods>(Zelvire).EggLookReady(Keys[row]) ? kAvailable : kUnavailable);
 }
 
 }  // namespace zv

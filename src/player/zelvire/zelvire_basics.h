@@ -62,4 +62,7 @@ struct ClassLink<ZelvireScript> {
     static ZelvireScript& Cast(Component& component);
 };
 
+/// Gives the node a new ZelvireScript where the class is incomplete.
+ZelvireScript& AddZelvireScript(Node& node);
+
 }  // namespace zv

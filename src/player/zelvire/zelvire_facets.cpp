@@ -1,3 +1,4 @@
+#include "engine/scene/node.h"
 #include "player/zelvire/zelvire_script.h"
 
 namespace zv {
@@ -59,6 +60,10 @@ ZelvireScript* ClassLink<ZelvireScript>::FromComponent(Component* component) {
 
 ZelvireScript& ClassLink<ZelvireScript>::Cast(Component& component) {
     return dynamic_cast<ZelvireScript&>(component);
+}
+
+ZelvireScript& AddZelvireScript(Node& node) {
+    return node.Add<ZelvireScript>();
 }
 
 }  // namespace zv

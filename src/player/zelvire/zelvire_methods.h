@@ -4,6 +4,8 @@
 
 namespace zv {
 
+enum class Key;
+
 /// What others may ask of her, and what she tells them.
 class ZelvireMethods {
 public:
@@ -60,6 +62,8 @@ public:
     virtual void Robe() = 0;
     /// The summoning of her fighter.
     virtual void Jojo() = 0;
+    /// Whether the scene has dressed the look that this key of the menu picks.
+    virtual bool EggLookReady(Key key) const = 0;
 
     /// These two run in each frame of `Poisoning` and of `Attacking`.
     virtual void UpdatePoisoning() = 0;

@@ -119,8 +119,7 @@ public:
     void Jojo() override;
     void Witch();
     void MareviAI();
-    /// Whether the scene has dressed the look that this key of the menu picks.
-    bool EggLookReady(Key key) const;
+    bool EggLookReady(Key key) const override;
 
 private:
     void UpdateDebugFunctionality();

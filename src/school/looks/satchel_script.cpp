@@ -15,10 +15,13 @@ constexpr float kMostlyPlaying = 0.5f;
 }  // namespace
 
 bool SatchelScript::Seated() const {
-    Animation& body = *Body;
-    return std::ranges::any_of(SeatedClips, [&](const std::string& clip) {
-        return body.IsPlaying(clip) && body[clip].Weight > kMostlyPlaying;
-    });
+    std::vector<const ClipState*>& states = *seated_states_;
+    if (states.size() != SeatedClips.size()) {
+        states.clear();
+        for (const std::string& clip : SeatedClips) states.push_back(&(*Body)[clip]);
+    }
+    return std::ranges::any_of(
+        states, [](const ClipState* state) { return state->IsPlaying() && state->Weight > kMostlyPlaying; });
 }
 
 void SatchelScript::LateUpdate() {

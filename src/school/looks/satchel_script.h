@@ -10,6 +10,7 @@
 namespace zv {
 
 class Animation;
+class ClipState;
 
 /// Sets a seated pupil's satchel down beside the seat, where no chair back passes through it, and shoulders it again
 /// when the pupil gets up.
@@ -28,6 +29,10 @@ public:
 
     void LateUpdate() override;
     bool Seated() const;
+
+private:
+    /// Of `SeatedClips`, looked up once: by name it would cost every wearer a search for each clip every frame.
+    mutable Transient<std::vector<const ClipState*>> seated_states_;
 };
 
 }  // namespace zv

@@ -6,7 +6,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
-#include "school/manager/student_manager_script.h"
 #include "school/props/light_switch_script.h"
 #include "school/student/reactions.h"
 #include "school/student/student_basics.h"

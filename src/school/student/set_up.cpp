@@ -1,7 +1,6 @@
 // How a freshly spawned figure becomes one particular student.
 
 #include "crime/bodies/broken_script.h"
-#include "crime/police/police_script.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"

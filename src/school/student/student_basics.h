@@ -61,4 +61,7 @@ struct ClassLink<StudentScript> {
     static StudentScript& Cast(Component& component);
 };
 
+/// Gives the node a new StudentScript where the class is incomplete.
+StudentScript& AddStudentScript(Node& node);
+
 }  // namespace zv

@@ -1,3 +1,4 @@
+#include "engine/scene/node.h"
 #include "school/student/student_script.h"
 
 namespace zv {
@@ -61,6 +62,10 @@ StudentScript* ClassLink<StudentScript>::FromComponent(Component* component) {
 
 StudentScript& ClassLink<StudentScript>::Cast(Component& component) {
     return dynamic_cast<StudentScript&>(component);
+}
+
+StudentScript& AddStudentScript(Node& node) {
+    return node.Add<StudentScript>();
 }
 
 }  // namespace zv

@@ -11,7 +11,6 @@
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_rig.h"
-#include "player/zelvire/zelvire_screen.h"
 #include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
 #include "school/student/student_basics.h"

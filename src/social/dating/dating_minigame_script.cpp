@@ -11,7 +11,6 @@
 #include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_rig.h"
-#include "player/zelvire/zelvire_school.h"
 #include "player/zelvire/zelvire_screen.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/love/love_manager_script.h"

@@ -4,7 +4,6 @@
 #include "engine/navigation/mover.h"
 #include "engine/render/particle_system.h"
 #include "engine/scripting.h"
-#include "player/prompts/prompt_script.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "school/lockers/tall_locker_script.h"
 #include "school/manager/student_manager_script.h"

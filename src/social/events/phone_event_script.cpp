@@ -177,7 +177,27 @@ void PhoneEventScript::EndEvent() {
     EventActive = EventCheck = false;
 }
 
+void PhoneCharmScript::OnCreate() {
+    GetNode().SetPoseSource(this);
+    const Ref<Animation> figure = GetNode().GetInParent<Animation>();
+    figure_ = figure ? &figure->GetNode() : &GetNode();
+    Unsettle();
+}
+
+void PhoneCharmScript::OnDestroy() {
+    if (GetNode().GetPoseSource() == this) GetNode().SetPoseSource(nullptr);
+}
+
 void PhoneCharmScript::LateUpdate() {
+    if (!IsStale()) Unsettle();
+}
+
+// The figure's own count stands for the charm too, so marking it there sets nothing eager.
+void PhoneCharmScript::Unsettle() {
+    MarkStale(figure_ ? *figure_ : GetNode());
+}
+
+void PhoneCharmScript::ApplyPose() {
     const Vec3 angles = GetNode().EulerAngles();
     GetNode().SetEulerAngles({90, angles.y, angles.z});
 }

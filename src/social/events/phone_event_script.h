@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crime/fwd.h"
+#include "engine/scene/node.h"
 #include "social/events/event_script.h"
 
 namespace zv {
@@ -35,11 +36,25 @@ private:
     void Overhear();
 };
 
-/// Keeps a phone's charm hanging straight down, whatever the phone does.
-class PhoneCharmScript : public Behaviour {
+/// Keeps a phone's charm hanging straight down, whatever the phone does. It straightens only when the charm is drawn
+/// or read, so that a phone in an unseen hand doesn't pose its figure.
+class PhoneCharmScript : public Behaviour, private PoseSource {
 public:
-    /// After the hand holding the phone has been posed.
+    PhoneCharmScript() = default;
+    /// A copy binds its own node when created.
+    PhoneCharmScript(const PhoneCharmScript& original) : Behaviour(original) {}
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    /// The hand has moved on since the last straightening.
     void LateUpdate() override;
+
+private:
+    /// The figure whose hand holds the phone; a copy finds its own.
+    Ref<Node> figure_;
+
+    void Unsettle();
+    void ApplyPose() override;
 };
 
 }  // namespace zv

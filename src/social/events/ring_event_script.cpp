@@ -8,7 +8,6 @@
 #include "player/zelvire/zelvire_methods.h"
 #include "school/looks/cosmetic_script.h"
 #include "school/looks/pieces.h"
-#include "school/manager/student_manager_script.h"
 #include "school/student/student_body.h"
 #include "school/student/student_clips.h"
 #include "school/student/student_day.h"

@@ -1,3 +1,4 @@
+#include "engine/physics/collider_set.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/structure_nearby.h"
 #include "support/engine_test.h"
@@ -79,11 +80,15 @@ TEST_F(CastsTest, AFloorLineThroughGatheredStructureFindsWhatAFreshOneFinds) {
         Collider& Floor;
         BoxCollider& Step;
         Collider& Rug;
+        Collider& Chair;
     } scenery{At({0, -0.5f, 0}).SetLocalScale({20, 1, 20}).Add<BoxCollider>(),
               At({3, 0.05f, 0.3f}).Add<BoxCollider>(Vec3(0.4f, 0.1f, 0.4f)),
-              At({0.1f, 0.01f, 0.3f}).Add<BoxCollider>(Vec3(0.2f, 0.02f, 0.2f))};
+              At({0.1f, 0.01f, 0.3f}).Add<BoxCollider>(Vec3(0.2f, 0.02f, 0.2f)),
+              At({6, 0.2f, 0}).Add<BoxCollider>(Vec3(0.4f))};
     const std::pair<const char*, void (*)(Scenery&)> changes[] = {
         {"nothing", [](Scenery&) {}},
+        {"a chair is pushed about far away", [](Scenery& at) { at.Chair.GetNode().SetX(5); }},
+        {"the far chair goes", [](Scenery& at) { at.Chair.SetEnabled(false); }},
         {"the step moves in under the line", [](Scenery& at) { at.Step.GetNode().SetX(0.3f); }},
         {"the step grows",
          [](Scenery& at) {
@@ -107,6 +112,35 @@ TEST_F(CastsTest, AFloorLineThroughGatheredStructureFindsWhatAFreshOneFinds) {
             EXPECT_EQ(reused->HitCollider, fresh->HitCollider) << change << " at " << x;
         }
     }
+}
+
+TEST_F(CastsTest, StructureIsKeptWithinABoxUntilAChangeReachesIt) {
+    Node& chair = At({6, 0.2f, 0});
+    chair.Add<BoxCollider>(Vec3(0.4f));
+    const Bounds here = Bounds::Around({0, 0, 0}, Vec3(1));
+    ColliderSet& colliders = Physics::Of(GetScene()).Colliders();
+    const auto settled = [&] {
+        GetScene().Awaken();
+        colliders.Update();
+        return colliders.StructureRevision();
+    };
+    const std::uint64_t start = settled();
+    chair.SetX(4);
+    settled();
+    EXPECT_TRUE(colliders.StructureKeptWithin(start, here)) << "a move far away";
+    chair.SetX(0.6f);
+    const std::uint64_t near = settled();
+    EXPECT_FALSE(colliders.StructureKeptWithin(start, here)) << "a move into the box";
+    chair.SetX(4);
+    settled();
+    EXPECT_FALSE(colliders.StructureKeptWithin(near, here)) << "a move out of the box";
+    const std::uint64_t away = settled();
+    for (int i = 0; i < 100; ++i) {
+        chair.SetZ(5.0f + static_cast<float>(i % 2));
+        settled();
+    }
+    EXPECT_FALSE(colliders.StructureKeptWithin(away, here)) << "too many changes to tell";
+    EXPECT_FALSE(colliders.StructureKeptWithin(0, here)) << "nothing gathered yet";
 }
 
 TEST_F(CastsTest, PosesAFigureOnlyForACastThatComesNear) {

@@ -51,10 +51,91 @@ TEST_F(DrawingTest, BatchedMeshesShareACallAndStayTheirOwn) {
     EXPECT_TRUE(Resembles(At(0.5f, 0), kBlack));
 }
 
+// What the eye sees only the back of is not even sent to be culled; what it may see a face of is drawn.
+TEST_F(DrawingTest, SlotsTurnedAwayFromTheEyeAreLeftOut) {
+    struct Case {
+        const char* Name;
+        Vec3 Normal, Scale;
+        bool TwoSided;
+        int Triangles;
+    };
+    for (const Case& test : {Case{"facing", {0, 0, -1}, {1, 1, 1}, false, 2},
+                             {"away", {0, 0, 1}, {1, 1, 1}, false, 0},
+                             {"mirrored away", {0, 0, 1}, {-1, 1, 1}, false, 0},
+                             {"mirrored facing", {0, 0, -1}, {-1, 1, 1}, false, 2},
+                             {"two-sided away", {0, 0, 1}, {1, 1, 1}, true, 2}}) {
+        Node& node = GetScene().NewNode(test.Name, {0, 0, 1});
+        node.SetLocalScale(test.Scale);
+        node.Add<MeshRenderer>(MeshBuilder().Panel(kZero, Vec2(1), test.Normal).Build(),
+                               Material{.Shader = Shader::Unlit, .Tint = kRed, .TwoSided = test.TwoSided});
+        const Image picture = Picture();
+        EXPECT_EQ(Stats().Triangles, test.Triangles) << test.Name;
+        EXPECT_TRUE(Resembles(ColorAt(picture, 0.5f, 0.5f), test.Triangles ? kRed : kBlack)) << test.Name;
+        GetScene().Destroy(node);
+        Picture();
+    }
+
+    // Two floors in one slot, one above the eye and one below it: the lower one is seen from above.
+    MeshBuilder floors;
+    floors.Panel({0, -0.5f, 1}, Vec2(1), kUp).Panel({0, 0.5f, 1}, Vec2(1), kUp);
+    GetScene().NewNode("Floors").Add<MeshRenderer>(floors.Build(), Material{.Shader = Shader::Unlit, .Tint = kGreen});
+    EXPECT_TRUE(Resembles(ColorAt(Picture(), 0.5f, 0.37f), kGreen));
+    EXPECT_EQ(Stats().Triangles, 4);
+}
+
+// Clouds out of the view are not sent at all; those in it still show. They float between 5 and 38 degrees up.
+TEST_F(DrawingTest, TheSkyDrawsOnlyTheCloudsInView) {
+    Screen::SetSize({320, 180});
+    camera_.FieldOfView = 60;
+    camera_.Clear = ClearMode::Skybox;
+    const auto seen = [&](float pitch, float yaw) {
+        camera_.GetNode().SetLocalEulerAngles({pitch, yaw, 0});
+        const Image picture = Picture();
+        const auto white = std::ranges::count_if(picture.Pixels(), [](Pixel p) { return p.r > 230 && p.b > 230; });
+        return std::pair{Stats().Triangles, white};
+    };
+    const auto [ground, ground_white] = seen(90, 0);
+    EXPECT_EQ(ground_white, 0);
+    const auto [horizon, horizon_white] = seen(-15, 0);
+    EXPECT_GT(horizon, ground);
+    EXPECT_GT(horizon_white, 0);
+}
+
+/// Tiles that fill about a third of the batch pool's room, all in one call when nothing else takes that room.
+void BuildTiledWall(Scene& scene) {
+    Camera& camera = scene.NewNode("MainCamera", {0, 0, -1}).SetTag("MainCamera").Add<Camera>();
+    camera.FieldOfView = 90;
+    camera.Clear = ClearMode::SolidColor;
+    MeshBuilder builder;
+    builder.Use({.Shader = Shader::Unlit});
+    for (int i = 0; i < 600; ++i) builder.Panel({(i % 25) * 0.04f, (i / 25) * 0.04f, 0}, Vec2(0.03f));
+    const MeshPtr tile = builder.Build();
+    for (int i = 0; i < 144; ++i) {
+        scene.NewNode("Tile", {(i % 12) - 6.0f, (i / 12) - 6.0f, 12})
+            .Add<MeshRenderer>(tile, Material{.Shader = Shader::Unlit})
+            .CullBySize = false;
+    }
+}
+
+TEST_F(DrawingTest, WhatAnEarlierSceneBatchedLeavesNoLaterOneWithoutRoom) {
+    Restart({{"TiledWall", BuildTiledWall}});
+    std::vector<int> calls;
+    for (int load = 0; load < 5; ++load) {
+        GetRuntime().LoadScene("TiledWall");
+        Picture();
+        calls.push_back(Stats().Calls);
+    }
+    EXPECT_EQ(calls, std::vector<int>(5, 1));
+}
+
 TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture) {
     // Far off, in parts of the world that the view does not reach.
     MeshRenderer& moved = AddSquare({20, 0, 0}, 0.4f, kGreen);
     MeshRenderer& grown = AddSquare({-20, 0, 0}, 0.1f, kBlue);
+    Node& stand = GetScene().NewNode("Stand", {30, 0, 0});
+    stand.AddChild("Carried").Add<MeshRenderer>(MeshBuilder().Panel(kZero, Vec2(0.2f)).Build(),
+                                                Material{.Shader = Shader::Unlit, .Tint = kGreen});
+    MeshRenderer& mirrored = AddSquare({-30, 0, 0}, 0.2f, kGreen);
     auto mesh = MeshBuilder().Use({.Shader = Shader::Unlit}).Bone(1).Panel(kZero, Vec2(0.4f)).Build();
     mesh->BindPoses = {Mat4(1), Mat4(1)};
     Node& figure = GetScene().NewNode("Figure", {0, 0, 40});
@@ -89,6 +170,20 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
          },
          {0, 0},
          kBlue},
+        {"carried by the node it stands on",
+         [&] {
+             stand.SetPosition({0, 0.6f, 0});
+         },
+         {0, 0.6f},
+         kGreen},
+        {"mirrored where it stands, then moved",
+         [&] {
+             mirrored.GetNode().SetLocalScale({-1, 1, 1});
+             Picture();
+             mirrored.GetNode().SetPosition({0.85f, 0.85f, 0});
+         },
+         {0.85f, 0.85f},
+         kGreen},
         {"coming into view",
          [&] {
              figure.SetPosition({-0.5f, -0.6f, 0});
@@ -193,7 +288,8 @@ TEST_F(DrawingTest, AProjectorPaintsOnlyInsideItsBox) {
 }
 
 TEST_F(DrawingTest, ShadeIsCoolRoomsAreBrightAndShadowsFollowTheirCasters) {
-    AddSquare(kZero, 2, kWhite, Shader::Toon);
+    // It casts no shadow, so that only drawing itself looks at it when the rooms change.
+    AddSquare(kZero, 2, kWhite, Shader::Toon).CastShadows = false;
     Light& sun = GetScene().NewNode("Sun").Add<Light>();
     MeshRenderer& roof = AddSquare({2, 0, -5}, 4, kWhite);
     const Color lit = At(-0.5f, 0), shade = At(0.5f, 0);

@@ -54,6 +54,25 @@ TEST_F(ImageEffectsTest, NeutralEffectsCostNothingAndTheRestShareOnePassInOrder)
     EXPECT_EQ(Stats().Calls, 1);
 }
 
+// The picture a full-screen camera's effects read is traded rather than copied: what it and other cameras draw must
+// still land in the one picture, and nothing of the last frame may show through.
+TEST_F(ImageEffectsTest, EffectsOverTheWholePictureKeepOtherCamerasAndNoOldFrame) {
+    Camera& whole = Filled(AddCamera(kZero), palette::kVermilion);
+    whole.GetNode().Add<PostAntiAliasing>();
+    Camera& half = AddCamera(kZero);
+    half.Clear = ClearMode::SolidColor;
+    half.BackgroundColor = palette::kTeal;
+    half.Viewport = {0, 0, 0.5f, 1};
+    half.Depth = 1;
+    half.GetNode().Add<PostAntiAliasing>();
+    for (const Color& back : {palette::kVermilion, palette::kGold, palette::kLeaf}) {
+        whole.BackgroundColor = back;
+        const Image picture = Picture();
+        EXPECT_TRUE(Resembles(ColorAt(picture, 0.75f, 0.5f), back, 0.02f));
+        EXPECT_TRUE(Resembles(ColorAt(picture, 0.25f, 0.5f), palette::kTeal, 0.02f));
+    }
+}
+
 // Far past its range (a drained atmosphere writes a hundred times as much) a vignette draws as at its strongest: the
 // middle of the picture stays, halfway to the corner stays lit, and the corners are black.
 TEST_F(ImageEffectsTest, AnOverdrivenVignetteDrawsAsItsStrongest) {

@@ -4,6 +4,7 @@
 #include "modding/components/script_triggers.h"
 #include "modding/components/sound_monitor.h"
 #include "modding/components/texture_manager_script.h"
+#include "school/time/clock_script.h"
 #include "support/script_school_test.h"
 
 namespace zv {

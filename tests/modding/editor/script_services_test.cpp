@@ -9,7 +9,8 @@
 #include "player/zelvire/zelvire_rig.h"
 #include "player/zelvire/zelvire_wardrobe.h"
 #include "school/looks/cosmetic_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clothes.h"
 #include "school/student/student_wardrobe.h"
 #include "support/school_test.h"
 #include "support/staged_school_test.h"
@@ -29,7 +30,8 @@ protected:
 
 TEST_F(ScriptServicesTest, HairPastTheListIsStyleOneInTheSameColourAndClothesTakeHerSwimsuit) {
     StudentScript& student = Student(7);
-    CosmeticScript& looks = *student.Cosmetic;
+    const StudentBody& body = Facet<StudentBody>(student);
+    CosmeticScript& looks = *body.Cosmetic;
     const Color colour = looks.HairRenderer->GetMaterial().Tint;
     const int before = looks.Hairstyle;
     editor->StudentHair(student, 999);
@@ -42,37 +44,38 @@ TEST_F(ScriptServicesTest, HairPastTheListIsStyleOneInTheSameColourAndClothesTak
     EXPECT_EQ(looks.HairRenderer->GetMaterial().Tint, colour);
     EXPECT_THROW(editor->StudentHair(student, -1), Error);
 
-    const MeshPtr worn = student.MyRenderer->GetMesh();
+    const MeshPtr worn = body.MyRenderer->GetMesh();
     const ZelvireWardrobe& hers = Facet<ZelvireWardrobe>(Zelvire());
-    const auto shared = Student(8).Wardrobe;
+    const auto shared = Facet<StudentBody>(Student(8)).Wardrobe;
     editor->SetClothing(student, 5);
-    EXPECT_EQ(student.MyRenderer->GetMesh(), worn);
-    EXPECT_EQ(student.Wardrobe->SchoolSwimsuit.Mesh, hers.SchoolSwimsuit);
+    EXPECT_EQ(body.MyRenderer->GetMesh(), worn);
+    EXPECT_EQ(body.Wardrobe->SchoolSwimsuit.Mesh, hers.SchoolSwimsuit);
     // Only this student's wardrobe changed.
-    EXPECT_EQ(Student(8).Wardrobe, shared);
+    EXPECT_EQ(Facet<StudentBody>(Student(8)).Wardrobe, shared);
     EXPECT_NE(shared->SchoolSwimsuit.Mesh, hers.SchoolSwimsuit);
     editor->SetClothing(student, 2);
-    EXPECT_EQ(student.Schoolwear, SchoolwearType::Swimsuit);
-    EXPECT_EQ(student.MyRenderer->GetMesh(), hers.SchoolSwimsuit);
+    EXPECT_EQ(Facet<StudentClothes>(student).Schoolwear, SchoolwearType::Swimsuit);
+    EXPECT_EQ(body.MyRenderer->GetMesh(), hers.SchoolSwimsuit);
     editor->SetClothing(student, 4);
-    const StudentOutfit& gi = student.Wardrobe->JudoGi;
+    const StudentOutfit& gi = body.Wardrobe->JudoGi;
     ASSERT_TRUE(gi.Mesh);
-    EXPECT_EQ(student.MyRenderer->GetMesh(), gi.Mesh);
-    EXPECT_EQ(student.MyRenderer->GetMaterial(gi.FaceSlot).MainTexture, looks.FaceTexture);
-    EXPECT_EQ(student.MyRenderer->GetMaterial(gi.FaceSlot == 0 ? 1 : 0).MainTexture, gi.Texture);
+    EXPECT_EQ(body.MyRenderer->GetMesh(), gi.Mesh);
+    EXPECT_EQ(body.MyRenderer->GetMaterial(gi.FaceSlot).MainTexture, looks.FaceTexture);
+    EXPECT_EQ(body.MyRenderer->GetMaterial(gi.FaceSlot == 0 ? 1 : 0).MainTexture, gi.Texture);
     editor->SetUniform(student, 2);
-    EXPECT_EQ(student.MyRenderer->GetMesh(), looks.FemaleUniforms[2]);
+    EXPECT_EQ(body.MyRenderer->GetMesh(), looks.FemaleUniforms[2]);
     EXPECT_THROW(editor->SetUniform(student, 999), Error);
 }
 
 TEST_F(ScriptServicesTest, AccessoriesShowByTheirNumberAndObjectsComeInTheScenesOrder) {
     StudentScript& student = Student(7);
+    const Ref<Node> book = Facet<StudentBody>(student).OccultBook;
     editor->EditCharacter = student;
     editor->Accessory = 0;
     editor->SetAccessory(true);
-    EXPECT_TRUE(student.OccultBook->IsActiveSelf());
+    EXPECT_TRUE(book->IsActiveSelf());
     editor->SetAccessory(false);
-    EXPECT_FALSE(student.OccultBook->IsActiveSelf());
+    EXPECT_FALSE(book->IsActiveSelf());
     editor->Accessory = 7;
     editor->SetAccessory(true);
     EXPECT_EQ(editor->Accessory, 5);
@@ -80,15 +83,16 @@ TEST_F(ScriptServicesTest, AccessoriesShowByTheirNumberAndObjectsComeInTheScenes
     Array<Ref<Node>> found(3);
     editor->GetObject<StudentScript>(1, true, found);
     const std::vector<StudentScript*> students = GetScene().FindAll<StudentScript>();
-    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(found[slot].Get(), &students[slot + 1]->GetNode());
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(found[slot].Get(), &Facet<Behaviour>(students[slot + 1]).GetNode());
 
     // A sound that isn't there plays nothing and fails nothing.
-    const size_t sources = student.GetNode().GetAll<AudioSource>().size();
-    editor->PlaySound("missing.ogg", true, &student.GetNode(), 1);
-    EXPECT_EQ(student.GetNode().GetAll<AudioSource>().size(), sources);
+    Node& node = Facet<Behaviour>(student).GetNode();
+    const size_t sources = node.GetAll<AudioSource>().size();
+    editor->PlaySound("missing.ogg", true, &node, 1);
+    EXPECT_EQ(node.GetAll<AudioSource>().size(), sources);
     ASSERT_TRUE(Assets::Write("PoseMode/Sounds/tune.ogg", *Assets::Read("music/calendar.ogg")));
-    editor->PlaySound("tune.ogg", true, &student.GetNode(), 0.5f, 1.5f);
-    const AudioSource& played = *student.GetNode().GetAll<AudioSource>().back();
+    editor->PlaySound("tune.ogg", true, &node, 0.5f, 1.5f);
+    const AudioSource& played = *node.GetAll<AudioSource>().back();
     EXPECT_TRUE(played.IsPlaying());
     EXPECT_TRUE(played.Loop);
     EXPECT_FLOAT_EQ(played.Pitch, 1.5f);
@@ -113,7 +117,7 @@ TEST_F(BorrowedBodyTest, SheWearsRavozasBodyOnHerOwnBonesEvenTheSecondTime) {
     Node& her = Facet<Behaviour>(Zelvire()).GetNode();
     ASSERT_TRUE(editor.ZelvireKun);
     EXPECT_TRUE(editor.ZelvireKun->IsWithin(her));
-    EXPECT_FALSE(editor.ZelvireKun->Get<StudentScript>()->IsEnabled());
+    EXPECT_FALSE(Facet<Behaviour>(editor.ZelvireKun->Get<StudentScript>()).IsEnabled());
     EXPECT_FALSE(Facet<ZelvireRig>(Zelvire()).MyRenderer->GetMesh());
 
     int borrowed = 0;

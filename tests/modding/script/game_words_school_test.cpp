@@ -20,7 +20,6 @@
 #include "modding/editor/finale.h"
 #include "modding/editor/old_edit_script.h"
 #include "player/prompts/prompt_script.h"
-#include "player/zelvire/zelvire_actions.h"
 #include "player/zelvire/zelvire_basics.h"
 #include "player/zelvire/zelvire_methods.h"
 #include "player/zelvire/zelvire_screen.h"
@@ -29,6 +28,7 @@
 #include "school/doors/door_script.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/student/student_basics.h"
+#include "school/time/clock_script.h"
 #include "support/script_school_test.h"
 
 namespace zv {

@@ -15,8 +15,12 @@
 #include "player/zelvire/zelvire_egg_looks.h"
 #include "player/zelvire/zelvire_rig.h"
 #include "school/looks/cosmetic_script.h"
+#include "school/manager/student_manager_script.h"
 #include "school/staff/delinquent_script.h"
-#include "school/student/student_script.h"
+#include "school/student/student_body.h"
+#include "school/student/student_clips.h"
+#include "school/student/student_day.h"
+#include "school/student/student_identity.h"
 #include "school/student/student_wardrobe.h"
 #include "state/globals/student_globals.h"
 
@@ -44,14 +48,14 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
     ZelvireScript& her = Zelvire();
     StudentScript& girl = Student(7);
     StudentScript& boy = Student(11);
-    const std::string g = girl.GetNode().Name();
-    const std::string b = boy.GetNode().Name();
-    Animation& clips = *girl.CharacterAnimation;
-    Node& head = *girl.Head;
+    const std::string g = Facet<Behaviour>(girl).GetNode().Name();
+    const std::string b = Facet<Behaviour>(boy).GetNode().Name();
+    Animation& clips = *Facet<StudentBody>(girl).CharacterAnimation;
+    Node& head = *Facet<StudentBody>(girl).Head;
     Node& spot = GetScene().NewNode("ScriptSpot", {4, 0, 4});
     Node& prop = GetScene().NewNode("ScriptProp", {0, 0.2f, 0});
     Node& prop2 = GetScene().NewNode("ScriptProp2", {0, 0.3f, 0});
-    girl.GetNode().Add<qz_LoopAnimation>();
+    Facet<Behaviour>(girl).GetNode().Add<qz_LoopAnimation>();
     GetScene()
         .FindFirst<DelinquentScript>(Search::All)
         ->CharacterAnimation->AddClip(Library("f02_walk_00"), "DelinquentOnly");
@@ -78,26 +82,29 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
     RunRows({
         {"CharacterToEdit2:" + g + ":true",
          [&] {
-             EXPECT_EQ(Editor().EditCharacter, &girl);
-             EXPECT_TRUE(girl.Stop);
-             EXPECT_FALSE(girl.Pathfinding->IsEnabled());
-             EXPECT_FALSE(girl.IsEnabled());
+             EXPECT_EQ(Editor().EditCharacter, Ref<StudentScript>(girl));
+             EXPECT_TRUE(Facet<StudentDay>(girl).Stop);
+             EXPECT_FALSE(Facet<StudentBody>(girl).Pathfinding->IsEnabled());
+             EXPECT_FALSE(Facet<Behaviour>(girl).IsEnabled());
          }},
         {"CharacterAnimationPlay:" + g + ":f02_walk_00", [&] { EXPECT_EQ(clips["f02_walk_00"].Weight, 1); }},
         {"CharacterAnimationCrossfade:" + g + ":f02_idle_00", [&] { EXPECT_TRUE(clips.IsPlaying("f02_idle_00")); }},
         {"CharacterAnimationStop:" + g, [&] { EXPECT_FALSE(clips.IsPlaying()); }},
         {"CharacterAnimationPlayLoop:" + g + ":f02_newSprint_00",
          [&] {
-             const qz_LoopAnimation& marker = *girl.GetNode().Get<qz_LoopAnimation>();
+             const qz_LoopAnimation& marker = *Facet<Behaviour>(girl).GetNode().Get<qz_LoopAnimation>();
              EXPECT_EQ(marker.LoopAnimation, "f02_newSprint_00");
              EXPECT_TRUE(marker.Loop);
-             EXPECT_EQ(marker.ThisCharacter, &girl);
+             EXPECT_EQ(marker.ThisCharacter, Ref<StudentScript>(girl));
              EXPECT_TRUE(clips.IsPlaying("f02_newSprint_00"));
              EXPECT_EQ(clips["f02_newSprint_00"].Wrap, WrapMode::Loop);
          }},
-        {"CharacterSetIdleAnim:" + g + ":f02_idleShort_00", [&] { EXPECT_EQ(girl.IdleAnim, "f02_idleShort_00"); }},
-        {"CharacterSetWalkAnim:" + g + ":f02_newWalk_00", [&] { EXPECT_EQ(girl.WalkAnim, "f02_newWalk_00"); }},
-        {"CharacterSetRunAnim:" + g + ":f02_newSprint_00", [&] { EXPECT_EQ(girl.RunAnim, "f02_newSprint_00"); }},
+        {"CharacterSetIdleAnim:" + g + ":f02_idleShort_00",
+         [&] { EXPECT_EQ(Facet<StudentClips>(girl).IdleAnim, "f02_idleShort_00"); }},
+        {"CharacterSetWalkAnim:" + g + ":f02_newWalk_00",
+         [&] { EXPECT_EQ(Facet<StudentClips>(girl).WalkAnim, "f02_newWalk_00"); }},
+        {"CharacterSetRunAnim:" + g + ":f02_newSprint_00",
+         [&] { EXPECT_EQ(Facet<StudentClips>(girl).RunAnim, "f02_newSprint_00"); }},
         {"CharacterSetAnimLoop:" + g + ":f02_walk_00:7",
          [&] { EXPECT_EQ(clips["f02_walk_00"].Wrap, WrapMode::PingPong); }},
         {"CharacterSetAnimLoop:" + g + ":f02_walk_00:0", [&] { EXPECT_EQ(clips["f02_walk_00"].Wrap, WrapMode::Once); }},
@@ -110,63 +117,74 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
          [&](qz_CutsceneModule& module) { module.AssetsObj = module.NewAsset = packed; }},
         {"CharacterToEdit2:" + g + ":false",
          [&] {
-             EXPECT_FALSE(girl.Stop);
-             EXPECT_TRUE(girl.IsEnabled());
-             EXPECT_TRUE(girl.Pathfinding->IsEnabled());
+             EXPECT_FALSE(Facet<StudentDay>(girl).Stop);
+             EXPECT_TRUE(Facet<Behaviour>(girl).IsEnabled());
+             EXPECT_TRUE(Facet<StudentBody>(girl).Pathfinding->IsEnabled());
          }},
         {"RefPathfinding:" + g + ":ScriptSpot",
          [&] {
-             EXPECT_EQ(girl.Pathfinding->Target, &spot);
-             EXPECT_EQ(girl.CurrentDestination, &spot);
+             EXPECT_EQ(Facet<StudentBody>(girl).Pathfinding->Target, &spot);
+             EXPECT_EQ(Facet<StudentDay>(girl).CurrentDestination, &spot);
          }},
-        {"RefPathfindingSpeed:" + g + ":3.5", [&] { EXPECT_EQ(girl.Pathfinding->Speed, 3.5f); }},
-        {"ChangeDestinationLocation:" + g + ":3:1:2:3", [&] { near(girl.Destinations[3]->Position(), Vec3(1, 2, 3)); }},
+        {"RefPathfindingSpeed:" + g + ":3.5", [&] { EXPECT_EQ(Facet<StudentBody>(girl).Pathfinding->Speed, 3.5f); }},
+        {"ChangeDestinationLocation:" + g + ":3:1:2:3",
+         [&] { near(Facet<StudentDay>(girl).Destinations[3]->Position(), Vec3(1, 2, 3)); }},
         {"ChangeDestinationRotation:" + g + ":3:0:90:0",
-         [&] { EXPECT_NEAR(girl.Destinations[3]->EulerAngles().y, 90, 0.01f); }},
+         [&] { EXPECT_NEAR(Facet<StudentDay>(girl).Destinations[3]->EulerAngles().y, 90, 0.01f); }},
         {"ChangeCurrentDestinationLocation:" + g + ":4:5:6",
-         [&] { near(girl.Destinations[girl.Phase]->Position(), Vec3(4, 5, 6)); }},
+         [&] { near(Facet<StudentDay>(girl).Destinations[Facet<StudentDay>(girl).Phase]->Position(), Vec3(4, 5, 6)); }},
         {"ChangeCurrentDestinationRotation:" + g + ":0:180:0",
-         [&] { EXPECT_NEAR(girl.Destinations[girl.Phase]->EulerAngles().y, 180, 0.01f); }},
-        {"CharacterGetDestinations:" + g, [&] { EXPECT_TRUE(girl.Destinations[3]); },
-         [&](qz_CutsceneModule&) { girl.Destinations[3] = nullptr; }},
+         [&] {
+             EXPECT_NEAR(Facet<StudentDay>(girl).Destinations[Facet<StudentDay>(girl).Phase]->EulerAngles().y, 180,
+                         0.01f);
+         }},
+        {"CharacterGetDestinations:" + g, [&] { EXPECT_TRUE(Facet<StudentDay>(girl).Destinations[3]); },
+         [&](qz_CutsceneModule&) { Facet<StudentDay>(girl).Destinations[3] = nullptr; }},
         {"ChangeShoes:" + g,
          [&] {
-             EXPECT_TRUE(girl.Indoors);
-             EXPECT_EQ(girl.Phase, 2);
-             EXPECT_EQ(girl.CurrentDestination, girl.Destinations[2]);
-             EXPECT_EQ(girl.Pathfinding->Target, girl.Destinations[2]);
+             EXPECT_TRUE(Facet<StudentDay>(girl).Indoors);
+             EXPECT_EQ(Facet<StudentDay>(girl).Phase, 2);
+             EXPECT_EQ(Facet<StudentDay>(girl).CurrentDestination, Facet<StudentDay>(girl).Destinations[2]);
+             EXPECT_EQ(Facet<StudentBody>(girl).Pathfinding->Target, Facet<StudentDay>(girl).Destinations[2]);
          }},
         {"ChangeShoes:" + b,
          [&] {
-             EXPECT_FALSE(boy.Indoors);
-             EXPECT_EQ(boy.Phase, 3);
+             EXPECT_FALSE(Facet<StudentDay>(boy).Indoors);
+             EXPECT_EQ(Facet<StudentDay>(boy).Phase, 3);
              EXPECT_EQ(Facet<Behaviour>(Editor().BoundProtagonist()).GetNode().GetAll<qz_CutsceneModule>().back()->Stud,
-                       &boy);
+                       Ref<StudentScript>(boy));
          },
-         [&](qz_CutsceneModule&) { boy.Phase = 3; }},
+         [&](qz_CutsceneModule&) { Facet<StudentDay>(boy).Phase = 3; }},
         {"ChangeShoes2:" + b,
          [&] {
-             EXPECT_TRUE(boy.Indoors);
-             EXPECT_EQ(boy.Phase, 3);
+             EXPECT_TRUE(Facet<StudentDay>(boy).Indoors);
+             EXPECT_EQ(Facet<StudentDay>(boy).Phase, 3);
          }},
-        {"Teacher:" + b + ":true", [&] { EXPECT_TRUE(boy.Teacher); }},
-        {"Teacher:" + b + ":false", [&] { EXPECT_FALSE(boy.Teacher); }},
-        {"InEvent:" + g + ":true", [&] { EXPECT_TRUE(girl.InEvent); }},
+        {"Teacher:" + b + ":true", [&] { EXPECT_TRUE(Facet<StudentIdentity>(boy).Teacher); }},
+        {"Teacher:" + b + ":false", [&] { EXPECT_FALSE(Facet<StudentIdentity>(boy).Teacher); }},
+        {"InEvent:" + g + ":true", [&] { EXPECT_TRUE(Facet<StudentDay>(girl).InEvent); }},
         {"CharacterToEdit:" + g + ":true",
          [&] {
-             EXPECT_EQ(Editor().EditCharacter, &girl);
-             EXPECT_TRUE(girl.Stop);
-             EXPECT_TRUE(girl.ClubActivity);
-             EXPECT_FALSE(girl.Pathfinding->IsEnabled());
-             EXPECT_TRUE(girl.IsEnabled());
+             EXPECT_EQ(Editor().EditCharacter, Ref<StudentScript>(girl));
+             EXPECT_TRUE(Facet<StudentDay>(girl).Stop);
+             EXPECT_TRUE(Facet<StudentDay>(girl).ClubActivity);
+             EXPECT_FALSE(Facet<StudentBody>(girl).Pathfinding->IsEnabled());
+             EXPECT_TRUE(Facet<Behaviour>(girl).IsEnabled());
          }},
-        {"SetClothing:" + g + ":4", [&] { EXPECT_EQ(girl.MyRenderer->GetMesh(), girl.Wardrobe->JudoGi.Mesh); }},
-        {"SetUniform:" + g + ":2", [&] { EXPECT_EQ(girl.MyRenderer->GetMesh(), girl.Cosmetic->FemaleUniforms[2]); }},
+        {"SetClothing:" + g + ":4",
+         [&] {
+             EXPECT_EQ(Facet<StudentBody>(girl).MyRenderer->GetMesh(), Facet<StudentBody>(girl).Wardrobe->JudoGi.Mesh);
+         }},
+        {"SetUniform:" + g + ":2",
+         [&] {
+             EXPECT_EQ(Facet<StudentBody>(girl).MyRenderer->GetMesh(),
+                       Facet<StudentBody>(girl).Cosmetic->FemaleUniforms[2]);
+         }},
         {"SetAccessory:" + g + ":1:true",
          [&] {
              EXPECT_EQ(Editor().Accessory, 1);
-             ASSERT_TRUE(girl.Armband);
-             EXPECT_TRUE(girl.Armband->IsActiveSelf());
+             ASSERT_TRUE(Facet<StudentBody>(girl).Armband);
+             EXPECT_TRUE(Facet<StudentBody>(girl).Armband->IsActiveSelf());
          }},
         {"DoStudAccessory:" + g + ":1:true",
          [&] {
@@ -177,23 +195,24 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
          }},
         {"HairStyle:" + g + ":4",
          [&] {
-             EXPECT_EQ(girl.Cosmetic->Hairstyle, 4);
-             EXPECT_TRUE(girl.Cosmetic->FemaleHair[4]->IsActiveSelf());
+             EXPECT_EQ(Facet<StudentBody>(girl).Cosmetic->Hairstyle, 4);
+             EXPECT_TRUE(Facet<StudentBody>(girl).Cosmetic->FemaleHair[4]->IsActiveSelf());
          }},
         {"HairColor:" + g + ":0.1:0.2:0.3",
-         [&] { EXPECT_EQ(girl.Cosmetic->HairRenderer->GetMaterial().Tint, kMauve); }},
+         [&] { EXPECT_EQ(Facet<StudentBody>(girl).Cosmetic->HairRenderer->GetMaterial().Tint, kMauve); }},
         {"LeftEyeColor:" + g + ":0.1:0.2:0.3",
-         [&] { EXPECT_EQ(girl.Cosmetic->LeftEyeRenderer->GetMaterial().Tint, kMauve); }},
+         [&] { EXPECT_EQ(Facet<StudentBody>(girl).Cosmetic->LeftEyeRenderer->GetMaterial().Tint, kMauve); }},
         {"RightEyeColor:" + g + ":0.1:0.2:0.3",
-         [&] { EXPECT_EQ(girl.Cosmetic->RightEyeRenderer->GetMaterial().Tint, kMauve); }},
-        {"RandStuds:Nobody At All", [&] { EXPECT_EQ(girl.Cosmetic->HairRenderer->GetMaterial().Tint, kMauve); }},
-        {"RandStuds:" + girl.Name,
+         [&] { EXPECT_EQ(Facet<StudentBody>(girl).Cosmetic->RightEyeRenderer->GetMaterial().Tint, kMauve); }},
+        {"RandStuds:Nobody At All",
+         [&] { EXPECT_EQ(Facet<StudentBody>(girl).Cosmetic->HairRenderer->GetMaterial().Tint, kMauve); }},
+        {"RandStuds:" + Facet<StudentIdentity>(girl).Name,
          [&] {
-             const Color hair = girl.Cosmetic->HairRenderer->GetMaterial().Tint;
+             const Color hair = Facet<StudentBody>(girl).Cosmetic->HairRenderer->GetMaterial().Tint;
              EXPECT_NE(hair, kMauve);
-             EXPECT_EQ(girl.Cosmetic->LeftEyeRenderer->GetMaterial().Tint, hair);
-             EXPECT_EQ(girl.Cosmetic->RightEyeRenderer->GetMaterial().Tint, hair);
-             EXPECT_GE(girl.Cosmetic->Hairstyle, 1);
+             EXPECT_EQ(Facet<StudentBody>(girl).Cosmetic->LeftEyeRenderer->GetMaterial().Tint, hair);
+             EXPECT_EQ(Facet<StudentBody>(girl).Cosmetic->RightEyeRenderer->GetMaterial().Tint, hair);
+             EXPECT_GE(Facet<StudentBody>(girl).Cosmetic->Hairstyle, 1);
          }},
         {"DoStudHair:" + g + ":Amulet",
          [&] {
@@ -216,7 +235,7 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
                  Facet<Behaviour>(Editor().BoundProtagonist()).GetNode().GetAll<qz_CutsceneModule>().back()->EditObject,
                  &prop);
          }},
-        {"DeliStudHair:ScriptProp2:" + b, [&] { EXPECT_EQ(prop2.Parent(), boy.Head); }},
+        {"DeliStudHair:ScriptProp2:" + b, [&] { EXPECT_EQ(prop2.Parent(), Facet<StudentBody>(boy).Head); }},
         {"HairFromZelTo:" + g + ":LongHair",
          [&] {
              EXPECT_TRUE(head.Find("LongHair(Clone)"));
@@ -225,32 +244,34 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
         {"HairFromZelTo2:" + g + ":PixieHair:LentPixie", [&] { EXPECT_TRUE(head.Find("LentPixie")); }},
         {"StudCostume:" + b,
          [&] {
-             EXPECT_EQ(boy.MyRenderer->GetMesh(), Facet<ZelvireEggLooks>(her).CostumeMesh);
-             EXPECT_EQ(boy.MyRenderer->GetMaterial(0).MainTexture, boy.Cosmetic->FaceTexture);
+             EXPECT_EQ(Facet<StudentBody>(boy).MyRenderer->GetMesh(), Facet<ZelvireEggLooks>(her).CostumeMesh);
+             EXPECT_EQ(Facet<StudentBody>(boy).MyRenderer->GetMaterial(0).MainTexture,
+                       Facet<StudentBody>(boy).Cosmetic->FaceTexture);
          }},
         {"StudTex2:" + g,
          [&] {
-             const CosmeticScript& looks = *girl.Cosmetic;
+             const CosmeticScript& looks = *Facet<StudentBody>(girl).Cosmetic;
              EXPECT_EQ(looks.UniformTexture, Picture);
              EXPECT_EQ(looks.CasualTexture, Picture);
              EXPECT_EQ(looks.SocksTexture, Picture);
-             EXPECT_EQ(girl.MyRenderer->GetMesh(), looks.SchoolUniform);
-             EXPECT_EQ(girl.MyRenderer->GetMaterial(1).MainTexture, Picture);
+             EXPECT_EQ(Facet<StudentBody>(girl).MyRenderer->GetMesh(), looks.SchoolUniform);
+             EXPECT_EQ(Facet<StudentBody>(girl).MyRenderer->GetMaterial(1).MainTexture, Picture);
          },
          Pictures()},
         {"StudTex3:" + g,
          [&] {
-             const CosmeticScript& looks = *girl.Cosmetic;
+             const CosmeticScript& looks = *Facet<StudentBody>(girl).Cosmetic;
              EXPECT_EQ(looks.CasualTexture, sheet);
              merged_over_sheet(looks.UniformTexture);
              // Indoors, she wears the merge.
-             EXPECT_EQ(girl.MyRenderer->GetMaterial(1).MainTexture, looks.UniformTexture);
+             EXPECT_EQ(Facet<StudentBody>(girl).MyRenderer->GetMaterial(1).MainTexture, looks.UniformTexture);
          },
          sheets},
         {"StudTex:" + b + ":1",
          [&] {
-             merged_over_sheet(boy.Cosmetic->UniformTexture);
-             EXPECT_EQ(boy.MyRenderer->GetMaterial(1).MainTexture, boy.Cosmetic->UniformTexture);
+             merged_over_sheet(Facet<StudentBody>(boy).Cosmetic->UniformTexture);
+             EXPECT_EQ(Facet<StudentBody>(boy).MyRenderer->GetMaterial(1).MainTexture,
+                       Facet<StudentBody>(boy).Cosmetic->UniformTexture);
          },
          sheets},
         {"StudsTex:0:false:false",
@@ -258,21 +279,22 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
              for (int id = 2; id < Manager().Students.Size(); ++id) {
                  const Ref<StudentScript> student = Manager().Students[id];
                  if (!student) continue;
-                 const bool dressed =
-                     student->MyRenderer->GetMaterial(0).MainTexture == sheet ||
-                     student->MyRenderer->GetMaterial(0).MainTexture == student->Cosmetic->UniformTexture;
-                 EXPECT_EQ(dressed && student->Cosmetic->CasualTexture == sheet, !student->Male && !student->Teacher)
+                 const bool dressed = Facet<StudentBody>(student).MyRenderer->GetMaterial(0).MainTexture == sheet ||
+                                      Facet<StudentBody>(student).MyRenderer->GetMaterial(0).MainTexture ==
+                                          Facet<StudentBody>(student).Cosmetic->UniformTexture;
+                 EXPECT_EQ(dressed && Facet<StudentBody>(student).Cosmetic->CasualTexture == sheet,
+                           !Facet<StudentIdentity>(student).Male && !Facet<StudentIdentity>(student).Teacher)
                      << id;
              }
          },
          sheets},
         {"KillCharacter:" + b,
          [&] {
-             dying_id = boy.StudentID;
+             dying_id = Facet<StudentIdentity>(boy).StudentID;
              EXPECT_TRUE(StudentGlobals::GetStudentDead(dying_id));
              EXPECT_TRUE(StudentGlobals::GetStudentDying(dying_id));
-             EXPECT_FALSE(StudentGlobals::GetStudentDead(girl.StudentID));
-             EXPECT_TRUE(boy.Ragdoll->IsEnabled());
+             EXPECT_FALSE(StudentGlobals::GetStudentDead(Facet<StudentIdentity>(girl).StudentID));
+             EXPECT_TRUE(Facet<StudentBody>(boy).Ragdoll->IsEnabled());
          }},
     });
 }
@@ -282,12 +304,12 @@ TEST_F(StudentWordsSchoolTest, EveryWordActsOnStudents) {
 TEST_F(StudentWordsSchoolTest, LinesThatCannotCompleteWaitAndChangeNothing) {
     EnterSchoolWithEditor();
     StudentScript& girl = Student(7);
-    const std::string g = girl.GetNode().Name();
-    Node& head = *girl.Head;
-    Node* const parent = girl.GetNode().Parent();
+    const std::string g = Facet<Behaviour>(girl).GetNode().Name();
+    Node& head = *Facet<StudentBody>(girl).Head;
+    Node* const parent = Facet<Behaviour>(girl).GetNode().Parent();
     const int head_children = head.ChildCount();
-    const TexturePtr uniform = girl.Cosmetic->UniformTexture;
-    const TexturePtr casual = girl.Cosmetic->CasualTexture;
+    const TexturePtr uniform = Facet<StudentBody>(girl).Cosmetic->UniformTexture;
+    const TexturePtr casual = Facet<StudentBody>(girl).Cosmetic->CasualTexture;
     const Ref<PrayScript> shrine = Editor().Turtle;
 
     struct Waiting {
@@ -305,24 +327,27 @@ TEST_F(StudentWordsSchoolTest, LinesThatCannotCompleteWaitAndChangeNothing) {
         {"CharacterAnimationStop:Nobody At All", nothing, [] {}},
         {"CharacterReplaceAnim:" + g + ":f02_idle_00:NoSuchClip", nothing,
          [&] {
-             EXPECT_EQ(&(*girl.CharacterAnimation)["f02_idle_00"].GetClip(), ClipLibrary::Shared().Find("f02_idle_00"));
+             EXPECT_EQ(&(*Facet<StudentBody>(girl).CharacterAnimation)["f02_idle_00"].GetClip(),
+                       ClipLibrary::Shared().Find("f02_idle_00"));
          }},
         // No loop marker on her: the clip has started when the line fails.
         {"CharacterAnimationPlayLoop:" + g + ":f02_newSprint_00", nothing,
          [&] {
-             EXPECT_TRUE(girl.CharacterAnimation->IsPlaying("f02_newSprint_00"));
-             EXPECT_EQ(Editor().EditCharacter, &girl);
+             EXPECT_TRUE(Facet<StudentBody>(girl).CharacterAnimation->IsPlaying("f02_newSprint_00"));
+             EXPECT_EQ(Editor().EditCharacter, Ref<StudentScript>(girl));
          }},
-        {"DeliStudHair:" + g + ":" + g, nothing, [&] { EXPECT_EQ(girl.GetNode().Parent(), parent); }},
+        {"DeliStudHair:" + g + ":" + g, nothing, [&] { EXPECT_EQ(Facet<Behaviour>(girl).GetNode().Parent(), parent); }},
         {"DoStudHair3:" + g + ":" + g, nothing,
          [&] {
-             EXPECT_EQ(girl.GetNode().Parent(), parent);
+             EXPECT_EQ(Facet<Behaviour>(girl).GetNode().Parent(), parent);
              EXPECT_FALSE(Facet<Behaviour>(Zelvire()).GetNode().GetAll<qz_CutsceneModule>().back()->EditObject);
          }},
-        {"StudTex2:" + g, nothing, [&] { EXPECT_EQ(girl.Cosmetic->UniformTexture, uniform); }},
+        {"StudTex2:" + g, nothing, [&] { EXPECT_EQ(Facet<StudentBody>(girl).Cosmetic->UniformTexture, uniform); }},
         // The merge needs a school-sized sheet below.
-        {"StudTex3:" + g, small_pictures, [&] { EXPECT_EQ(girl.Cosmetic->UniformTexture, uniform); }},
-        {"StudsTex:0:false:false", small_pictures, [&] { EXPECT_EQ(girl.Cosmetic->CasualTexture, casual); }},
+        {"StudTex3:" + g, small_pictures,
+         [&] { EXPECT_EQ(Facet<StudentBody>(girl).Cosmetic->UniformTexture, uniform); }},
+        {"StudsTex:0:false:false", small_pictures,
+         [&] { EXPECT_EQ(Facet<StudentBody>(girl).Cosmetic->CasualTexture, casual); }},
         {"HairFromZelTo:" + g + ":LongHair", [&](qz_CutsceneModule&) { Editor().Turtle = nullptr; },
          [&] { EXPECT_EQ(head.ChildCount(), head_children); }},
     };
@@ -333,7 +358,7 @@ TEST_F(StudentWordsSchoolTest, LinesThatCannotCompleteWaitAndChangeNothing) {
         RunFrames(3);
         EXPECT_EQ(module.CurrentCommand, 0u);
         EXPECT_FALSE(Completed(module));
-        EXPECT_FALSE(girl.Teacher);
+        EXPECT_FALSE(Facet<StudentIdentity>(girl).Teacher);
         row.Holds();
         module.Stop();
         Editor().Turtle = shrine;

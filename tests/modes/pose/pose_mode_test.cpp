@@ -6,6 +6,7 @@
 #include "modes/pose/pose_mode_script.h"
 #include "player/zelvire/zelvire_actions.h"
 #include "school/looks/cosmetic_script.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/student_body.h"
 #include "school/student/student_clothes.h"
 #include "school/student/student_day.h"

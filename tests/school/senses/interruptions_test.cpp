@@ -1,4 +1,5 @@
 #include "crime/bodies/ragdoll_script.h"
+#include "crime/police/police_script.h"
 #include "crime/witness/katana_case_script.h"
 #include "engine/animation/animation.h"
 #include "engine/input/input_state.h"
@@ -19,6 +20,7 @@
 #include "player/zelvire/zelvire_school.h"
 #include "school/doors/door_script.h"
 #include "school/layers.h"
+#include "school/manager/student_manager_script.h"
 #include "school/props/light_switch_script.h"
 #include "school/props/radio_script.h"
 #include "school/student/reactions.h"
@@ -36,6 +38,7 @@
 #include "school/student/student_talk.h"
 #include "school/student/student_wardrobe.h"
 #include "school/student/student_witness.h"
+#include "school/time/clock_script.h"
 #include "state/globals/date_globals.h"
 #include "support/staged_school_test.h"
 

@@ -17,6 +17,7 @@
 #include "school/student/student_school.h"
 #include "school/student/student_senses.h"
 #include "school/student/student_witness.h"
+#include "school/time/clock_script.h"
 #include "school/time/reputation_script.h"
 #include "state/globals/player_globals.h"
 #include "state/globals/school_globals.h"

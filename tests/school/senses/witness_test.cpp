@@ -1,4 +1,5 @@
 #include "crime/bodies/ragdoll_script.h"
+#include "crime/police/police_script.h"
 #include "crime/witness/witness_camera_script.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
@@ -14,6 +15,7 @@
 #include "player/zelvire/zelvire_rig.h"
 #include "player/zelvire/zelvire_screen.h"
 #include "player/zelvire/zelvire_state.h"
+#include "school/manager/student_manager_script.h"
 #include "school/student/fleeing.h"
 #include "school/student/reactions.h"
 #include "school/student/student_basics.h"

@@ -20,6 +20,7 @@
 #include "player/zelvire/zelvire_motion.h"
 #include "school/love/love_manager_script.h"
 #include "school/love/suitor_boost_script.h"
+#include "school/manager/student_manager_script.h"
 #include "school/staff/counselor_script.h"
 #include "school/staff/delinquent_manager_script.h"
 #include "school/staff/delinquent_script.h"

@@ -1,7 +1,14 @@
 #include "engine/navigation/mover.h"
 #include "engine/ui/label.h"
 #include "player/zelvire/zelvire_state.h"
-#include "school/student/student_script.h"
+#include "school/manager/student_manager_script.h"
+#include "school/student/student_day.h"
+#include "school/student/student_fate.h"
+#include "school/student/student_identity.h"
+#include "school/student/student_methods.h"
+#include "school/student/student_mishaps.h"
+#include "school/student/student_witness.h"
+#include "school/time/clock_script.h"
 #include "social/events/event_manager_script.h"
 #include "state/globals/conversation_globals.h"
 #include "state/globals/date_globals.h"
@@ -26,9 +33,10 @@ protected:
         Talk().EventPhase = first_step;
         SkipTo(12.99f);
         ASSERT_TRUE(RunUntil([&] { return Talk().EventActive; }, 60));
-        for (const int n : {1, 2}) Pair(n).GetNode().SetPosition(Talk().EventLocation[n]->Position());
+        for (const int n : {1, 2}) Facet<Behaviour>(Pair(n)).GetNode().SetPosition(Talk().EventLocation[n]->Position());
         PutHerBeside(3);
-        ASSERT_TRUE(RunUntil([&] { return Pair(1).Private && Pair(2).Private; }, 5));
+        ASSERT_TRUE(
+            RunUntil([&] { return Facet<StudentDay>(Pair(1)).Private && Facet<StudentDay>(Pair(2)).Private; }, 5));
     }
     void PutHer(const Vec3& at) { Facet<Behaviour>(Zelvire()).GetNode().SetPosition(at); }
     /// Near the speaker of the step, on the roof or on the floor below it.
@@ -40,15 +48,16 @@ protected:
         return RunUntil([&] { return Talk().EventPhase != step || !Talk().EventActive; }, seconds);
     }
     static bool Released(const StudentScript& student) {
-        return !student.InEvent && !student.Private && !student.EventManager;
+        const StudentDay& day = Facet<StudentDay>(student);
+        return !day.InEvent && !day.Private && !day.EventManager;
     }
 };
 
 TEST_F(LunchConversationTest, TheyWalkToTheirPlacesAndTalkLineByLine) {
     ToTheirPlaces();
-    EXPECT_EQ(Pair(1).StudentID, EventManagerScript::kFriendID);
-    EXPECT_EQ(Pair(2).StudentID, EventManagerScript::kRivalID);
-    EXPECT_EQ(Pair(1).EventManager.Get(), &Talk());
+    EXPECT_EQ(Facet<StudentIdentity>(Pair(1)).StudentID, EventManagerScript::kFriendID);
+    EXPECT_EQ(Facet<StudentIdentity>(Pair(2)).StudentID, EventManagerScript::kRivalID);
+    EXPECT_EQ(Facet<StudentDay>(Pair(1)).EventManager.Get(), &Talk());
     EXPECT_TRUE(Talk().InterruptZone->IsActive());
     ASSERT_TRUE(RunUntil([&] { return Talk().Spoken; }, 2));
     EXPECT_EQ(Talk().EventSubtitle->Text, Talk().EventSpeech[1]);
@@ -102,13 +111,16 @@ TEST_F(LunchConversationTest, SouthOfTheMiddleTheTalkWaitsBetweenLinesUntilHalfP
 TEST_F(LunchConversationTest, WhatEndsIt) {
     struct Case {
         int Who;
-        bool StudentScript::*Flag;
+        bool& (*Flag)(StudentScript&);
         bool Ends;
     };
-    for (const Case& c : {Case{1, &StudentScript::Splashed, false}, Case{2, &StudentScript::Splashed, true},
-                          Case{1, &StudentScript::WitnessedCorpse, true}, Case{2, &StudentScript::Dying, true}}) {
+    const auto splashed = [](StudentScript& s) -> bool& { return Facet<StudentMishaps>(s).Splashed; };
+    const auto witnessed = [](StudentScript& s) -> bool& { return Facet<StudentWitness>(s).WitnessedCorpse; };
+    const auto dying = [](StudentScript& s) -> bool& { return Facet<StudentFate>(s).Dying; };
+    for (const Case& c :
+         {Case{1, splashed, false}, Case{2, splashed, true}, Case{1, witnessed, true}, Case{2, dying, true}}) {
         ToTheirPlaces();
-        Pair(c.Who).*c.Flag = true;
+        c.Flag(Pair(c.Who)) = true;
         RunFrames(2);
         EXPECT_EQ(!Talk().EventActive, c.Ends) << c.Who;
         EXPECT_EQ(Released(Pair(1)) && Released(Pair(2)), c.Ends) << c.Who;
@@ -126,19 +138,20 @@ TEST_F(LunchConversationTest, StoppingTheSchoolEndsItAndHerIntrusion) {
     EXPECT_EQ(Talk().Status(), EventStatus::Over) << "cut short at its first line";
     EXPECT_TRUE(Released(Pair(1)) && Released(Pair(2)));
     EXPECT_FALSE(Facet<ZelvireState>(Zelvire()).Trespassing);
-    EXPECT_EQ(Pair(2).CurrentDestination, Pair(2).Destinations[Pair(2).Phase]);
+    const StudentDay& day = Facet<StudentDay>(Pair(2));
+    EXPECT_EQ(day.CurrentDestination, day.Destinations[day.Phase]);
 }
 
 TEST_F(LunchConversationTest, ADeadFriendCancelsItForTheDay) {
     DateGlobals::Weekday = DayOfWeek::Monday;
     EnterSchool();
     StudentScript& tovika = Student(EventManagerScript::kFriendID);
-    tovika.BecomeRagdoll();
-    tovika.DeathType = DeathType::Weapon;
+    Facet<StudentMethods>(tovika).BecomeRagdoll();
+    Facet<StudentFate>(tovika).DeathType = DeathType::Weapon;
     SkipTo(12.99f);
     RunSeconds(5);
     EXPECT_FALSE(Talk().IsEnabled());
-    EXPECT_FALSE(Student(EventManagerScript::kRivalID).InEvent);
+    EXPECT_FALSE(Facet<StudentDay>(Student(EventManagerScript::kRivalID)).InEvent);
 }
 
 }  // namespace

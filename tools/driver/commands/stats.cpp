@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -26,6 +27,17 @@ double ResidentMegabytes() {
     return static_cast<double>(resident_pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// What the game holds of what it allocated, without the gaps between: unlike the resident size, it does not wander
+/// with the allocator's luck, so it shows growth from one load to the next. 0 where the allocator does not say.
+double HeapMegabytes() {
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+#else
+    return 0;
+#endif
+}
+
 const Keyword<Action> kReset("reset", [](Words& words) -> Action {
     if (!words.Take("stats")) throw ScriptError("only stats can be reset");
     return [](Driver& driver) { driver.Stats = {}; };
@@ -43,6 +55,7 @@ const Keyword<Printout> kStats("stats", [](Words&) -> Printout {
             {"shadow_triangles", driver.GetPainter().Stats().ShadowTriangles},
             {"load_ms", driver.GetRuntime().Cost().LoadMs},
             {"rss_mb", ResidentMegabytes()},
+            {"heap_mb", HeapMegabytes()},
             {"failures", ProblemCount(Problem::Failure)},
             {"missing", ProblemCount(Problem::Missing)},
             {"unwired", ProblemCount(Problem::Unwired)},

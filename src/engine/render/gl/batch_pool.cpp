@@ -37,6 +37,10 @@ void BatchPool::BeginPicture() {
     overflowed_ = false;
 }
 
+void BatchPool::Empty() {
+    buffers_ = {};
+}
+
 std::optional<uint32_t> BatchPool::Hold(RendererCache& cache, const Mesh& mesh, int slot, const Material& material,
                                         const IndoorSpace& indoors) {
     auto pooled = std::ranges::find_if(cache.PooledSlots, [&](auto& p) { return p.Shape == &mesh && p.Slot == slot; });

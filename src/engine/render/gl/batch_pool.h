@@ -12,6 +12,8 @@ class BatchPool {
 public:
     /// Starts afresh if it ran out of room, since that is how the space of destroyed renderers comes back.
     void BeginPicture();
+    /// Lets go of the buffer and all that it holds; the next picture fills a new one.
+    void Empty();
     /// Copies the slot in unless it is there and current. Gives what to add to the mesh's indices, or nothing if there
     /// is no room.
     std::optional<uint32_t> Hold(RendererCache& cache, const Mesh& mesh, int slot, const Material& material,

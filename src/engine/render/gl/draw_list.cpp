@@ -83,10 +83,10 @@ bool BatchTogether(const Material& a, const Material& b) {
 
 void DrawList::BeginPicture(Scene& scene) {
     indoors_.Refresh(scene);
-    const RenderSystem& system = scene.GetSystem<RenderSystem>();
+    RenderSystem& system = scene.GetSystem<RenderSystem>();
     if (std::exchange(prepared_version_, system.RendererChanges()) != system.RendererChanges())
         Prepare(system.All<Renderer>());
-    kept_.Update(system.All<Renderer>(), system.RendererChanges(), indoors_);
+    kept_.Update(system, indoors_);
     pool_.BeginPicture();
 }
 
@@ -113,14 +113,11 @@ void DrawList::Prepare(const std::vector<Renderer*>& all) {
 
 void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness,
                       const std::optional<SunShadows>& sun) {
+    walls_in_use_ = occlusion_culling && kept_.ShowsAny(view);
+    // A still view of still walls keeps its picture of them.
+    if (walls_in_use_ && !WallsAsDrawn(scene, view)) DrawOccluders(scene, view);
     candidates_.clear();
-    kept_.Collect(view, nullptr, candidates_);
-    occlusion_.Begin(view);
-    if (occlusion_culling && !candidates_.empty()) {
-        DrawOccluders(scene, view);
-        candidates_.clear();
-        kept_.Collect(view, &occlusion_, candidates_);
-    }
+    kept_.Collect(view, walls_in_use_ ? &occlusion_ : nullptr, candidates_);
 
     const auto fill = [&] {
         distance_scale_ = std::pow(kCoarsenessStep, static_cast<float>(coarseness));
@@ -145,8 +142,8 @@ void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, in
 
 size_t DrawList::Fill(const View& view) {
     for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->clear();
-    for (Renderer* renderer : candidates_) {
-        RendererCache& cache = CacheOf(*renderer);
+    for (const auto [renderer, kept] : candidates_) {
+        RendererCache& cache = kept ? *kept : CacheOf(*renderer);
         if (const auto distance = Admit(*renderer, cache, view, true)) Add(*renderer, cache, *distance, found_);
     }
 
@@ -182,9 +179,31 @@ void DrawList::AddUnoccluded(Renderer& renderer, const View& view, DrawItems& it
     if (const auto distance = Admit(renderer, cache, view, false)) Add(renderer, cache, *distance, items);
 }
 
+bool DrawList::WallsAsDrawn(Scene& scene, const View& view) {
+    const View& was = walls_view_;
+    const bool same_view = view.WorldToClip == was.WorldToClip && view.Position == was.Position &&
+                           view.NearClip == was.NearClip && view.Orthographic == was.Orthographic &&
+                           view.CullingMask == was.CullingMask && view.PixelsPerMetre == was.PixelsPerMetre &&
+                           view.PixelSize == was.PixelSize;
+    const std::vector<Occluder*>& all = scene.GetSystem<RenderSystem>().All<Occluder>();
+    if (!same_view || all.size() != walls_drawn_.size()) return false;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Node& node = all[i]->GetNode();
+        const WallMark& mark = walls_drawn_[i];
+        if (node.WorldMatrix() != mark.ToWorld || all[i]->Box.Min != mark.Box.Min || all[i]->Box.Max != mark.Box.Max ||
+            node.Layer() != mark.Layer)
+            return false;
+    }
+    return true;
+}
+
 void DrawList::DrawOccluders(Scene& scene, const View& view) {
+    occlusion_.Begin(view);
+    walls_view_ = view;
+    walls_drawn_.clear();
     for (const Occluder* occluder : scene.GetSystem<RenderSystem>().All<Occluder>()) {
         const Node& node = occluder->GetNode();
+        walls_drawn_.push_back({node.WorldMatrix(), occluder->Box, node.Layer()});
         const Bounds bounds = occluder->Box.Transformed(node.WorldMatrix());
         if (!view.Shows(node.Layer()) || !view.Volume.Intersects(bounds)) continue;
         if (RadiusOf(bounds) * view.PixelsPerMetreAt(DistanceTo(bounds, view.Position)) < kSmallestOccluder) continue;
@@ -204,11 +223,11 @@ std::optional<float> DrawList::Admit(Renderer& renderer, RendererCache& cache, c
         (renderer.CullBySize && cache.Radius * view.PixelsPerMetreAt(distance) < kSmallestDrawn * distance_scale_)) {
         return std::nullopt;
     }
-    if (mind_walls && occlusion_.Hides(bounds)) return std::nullopt;
+    if (mind_walls && IsHidden(bounds)) return std::nullopt;
     if (skinned) {
         bounds = Pose(static_cast<SkinnedMeshRenderer&>(renderer), MeshAt(renderer, distance, distance_scale_), cache);
         cache.Indoors = indoors_.Near(bounds.Center());
-        if (!view.Volume.Intersects(bounds) || (mind_walls && occlusion_.Hides(bounds))) return std::nullopt;
+        if (!view.Volume.Intersects(bounds) || (mind_walls && IsHidden(bounds))) return std::nullopt;
     }
     return distance;
 }

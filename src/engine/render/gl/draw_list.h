@@ -52,8 +52,9 @@ public:
     void BatchAndSort(std::span<DrawItem> items);
 
     RendererCache& CacheOf(Renderer& renderer) const { return RendererCache::Of(renderer, indoors_); }
-    bool IsHidden(const Bounds& bounds) const { return occlusion_.Hides(bounds); }
+    bool IsHidden(const Bounds& bounds) const { return walls_in_use_ && occlusion_.Hides(bounds); }
     BatchPool& Pool() { return pool_; }
+    void ForgetScene() { pool_.Empty(); }
 
     DrawItems Opaque, Inked, Blended;
 
@@ -61,6 +62,8 @@ private:
     /// The distance to it, if the view shows it.
     std::optional<float> Admit(Renderer& renderer, RendererCache& cache, const View& view, bool mind_walls);
     void DrawOccluders(Scene& scene, const View& view);
+    /// Whether the occlusion buffer holds the walls as this view would draw them now.
+    bool WallsAsDrawn(Scene& scene, const View& view);
     /// Lays out every renderer's meshes and levels of detail and makes room in every list, so that what comes into
     /// view later allocates nothing.
     void Prepare(const std::vector<Renderer*>& all);
@@ -71,8 +74,17 @@ private:
     IndoorSpace indoors_;
     KeptRenderers kept_;
     OcclusionBuffer occlusion_;
+    /// What the occlusion buffer was drawn from: the view and each occluder's place, box and layer.
+    struct WallMark {
+        Mat4 ToWorld;
+        Bounds Box;
+        int Layer;
+    };
+    std::vector<WallMark> walls_drawn_;
+    View walls_view_;
+    bool walls_in_use_ = false;
     BatchPool pool_;
-    std::vector<Renderer*> candidates_;
+    std::vector<KeptRenderers::Found> candidates_;
     DrawItems found_;
     float distance_scale_ = 1;
     uint64_t prepared_version_ = ~0ull;

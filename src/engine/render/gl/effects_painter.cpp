@@ -25,6 +25,8 @@ void WriteDefines(const EffectPlan& plan, bool persists, std::string& defines) {
     const auto out = std::back_inserter(defines);
     for (const auto& [name, wanted] : {std::pair{"SOFT", plan.NeedsSoftCopy()},
                                        {"SHARP", plan.NeedsSharpCopy()},
+                                       {"OBSCURED", plan.Obscurance > 0},
+                                       {"DARKENED", plan.Darkening > 0},
                                        {"ANTI_ALIASING", plan.AntiAliasing},
                                        {"ABERRATION", plan.Aberration > 0},
                                        {"BLUR", plan.Blurs()},
@@ -70,7 +72,7 @@ struct EffectsPainter::Job {
     }
 };
 
-void EffectsPainter::Apply(const EffectPlan& plan, const View& view, const RenderTarget& target, const PixelRect& area,
+void EffectsPainter::Apply(const EffectPlan& plan, const View& view, RenderTarget& target, const PixelRect& area,
                            Programs& programs) {
     const Job job{plan, view, target, area, programs, key_};
     const PixelRect whole = target.Whole();
@@ -80,7 +82,12 @@ void EffectsPainter::Apply(const EffectPlan& plan, const View& view, const Rende
     if (plan.NeedsSoftCopy()) MakeSoftCopy(job);
     if (plan.NeedsSharpCopy()) {
         sharp_.Prepare(whole.Width, whole.Height, kColorOnly);
-        target.CopyTo(sharp_, area);
+        // The composed picture covers every pixel of its area, so over the whole target nothing needs copying.
+        if (area == whole) {
+            target.SwapColor(sharp_);
+        } else {
+            target.CopyTo(sharp_, area);
+        }
     }
     const bool remembers = previous_.Whole() == whole && Time::Frame() - previous_frame_ <= kOldestMemory;
     Compose(job, plan.Persistence > 0 && remembers);

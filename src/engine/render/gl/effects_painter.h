@@ -17,7 +17,7 @@ public:
     /// The compiled variants by file and defines, shared between cameras.
     using Programs = std::map<std::string, Program, std::less<>>;
 
-    void Apply(const EffectPlan& plan, const View& view, const RenderTarget& target, const PixelRect& area,
+    void Apply(const EffectPlan& plan, const View& view, RenderTarget& target, const PixelRect& area,
                Programs& programs);
 
 private:

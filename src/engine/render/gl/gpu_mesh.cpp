@@ -43,6 +43,29 @@ void AddFacing(GpuMesh::Slot& slot, Vec3 normal) {
     slot.Facings[slot.FacingCount++] = normal;
 }
 
+/// Fills in what tells when an eye sees only the backs of a slot that faces one way.
+void FindOneWay(GpuMesh::Slot& slot, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+    if (slot.FacingCount != 1 || slot.FacesEveryWay || indices.empty()) return;
+    const Vec3 facing = slot.Facings[0];
+    Bounds box;
+    float lowest = std::numeric_limits<float>::max();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 a = vertices[indices[i]].Position, b = vertices[indices[i + 1]].Position,
+                   c = vertices[indices[i + 2]].Position;
+        const Vec3 across = glm::cross(b - a, c - a);
+        const float length = glm::length(across);
+        if (!(length > 0) || glm::dot(across, facing) < GpuMesh::kLeastSquareness * length) return;
+        for (const Vec3& corner : {a, b, c}) {
+            box.Include(corner);
+            lowest = std::min(lowest, glm::dot(corner, facing));
+        }
+    }
+    slot.OneWay = true;
+    slot.Lowest = lowest;
+    slot.Centre = box.Center();
+    slot.Extent = glm::length(box.Size());
+}
+
 PackedVertex Pack(const Vertex& vertex, Vec3 hull) {
     const auto& weights = vertex.Skin.Weights;
     PackedVertex packed{vertex.Position,     PackSigned(vertex.Normal, vertex.Glow),
@@ -117,6 +140,7 @@ GpuMesh& GpuMesh::Of(const Mesh& mesh) {
                 static_cast<uint32_t>(submesh.Indices.size())};
         for (uint32_t i = first_vertex; i < first_vertex + slot.VertexCount; ++i)
             AddFacing(slot, Direction(mesh.Vertices[gpu.sources_[i]].Normal));
+        FindOneWay(slot, mesh.Vertices, submesh.Indices);
     }
 
     std::bitset<Mesh::kMaxBones> used;

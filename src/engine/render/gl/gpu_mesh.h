@@ -45,7 +45,15 @@ struct GpuMesh {
         std::array<Vec3, kMostFacings> Facings{};
         int FacingCount = 0;
         bool FacesEveryWay = false;
+        /// Whether every face lies square to the one facing, within `kLeastSquareness`, and is wound to face that
+        /// way; then the lowest of its corners along the facing, and the middle and size of its box.
+        bool OneWay = false;
+        float Lowest = 0;
+        Vec3 Centre{};
+        float Extent = 0;
     };
+    /// The least cosine between a one-way slot's faces and its facing.
+    static constexpr float kLeastSquareness = 0.999999f;
 
     static GpuMesh& Of(const Mesh& mesh);
 

@@ -56,6 +56,23 @@ bool Continues(const DrawItem& last, const DrawItem& next, bool any_material) {
            (any_material || (*last.Look == *next.Look && last.ReadsShadows == next.ReadsShadows));
 }
 
+/// Whether an eye at `eye` sees only the backs of a batched slot's faces.
+bool TurnsAway(const DrawItem& item, Vec3 eye) {
+    // A face off square to the facing by the most a one-way slot allows may turn the other way within this share of
+    // the eye's distance from it.
+    constexpr float kSlackShare = 2e-3f;
+    constexpr float kLeastScale = 1e-12f;
+    static_assert(kSlackShare * kSlackShare > 2 * (1 - GpuMesh::kLeastSquareness));
+    const GpuMesh::Slot& slot = GpuMesh::Of(*item.Shape).Slots[item.Slot];
+    if (!slot.OneWay || item.Look->TwoSided || item.Owner->IsSkinned()) return false;
+    const Mat4& to_world = item.Cache->ToWorld;
+    if (!(std::abs(glm::determinant(Mat3(to_world))) > kLeastScale)) return false;
+    // Whether a face is seen from behind does not change when both it and the eye are placed and scaled alike.
+    const Vec3 local = TransformPoint(glm::inverse(to_world), eye);
+    const float slack = kSlackShare * (Distance(local, slot.Centre) + slot.Extent);
+    return glm::dot(local, slot.Facings[0]) < slot.Lowest - slack;
+}
+
 }  // namespace
 
 void MeshPainter::Begin(const View& view, const Lighting& lighting, const ShadowLookup& shadows) {
@@ -67,6 +84,12 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting, const Shadow
 
 void MeshPainter::DrawSurfaces(std::span<const DrawItem> items) {
     Draw(items, nullptr);
+}
+
+void MeshPainter::DrawSeenSurfaces(std::span<const DrawItem> items) {
+    if (!view_.Orthographic) eye_ = view_.Position;
+    Draw(items, nullptr);
+    eye_.reset();
 }
 
 void MeshPainter::DrawSolid(std::span<const DrawItem> items, const Color& color) {
@@ -137,7 +160,10 @@ void MeshPainter::DrawRun(Program& program, std::span<const DrawItem> run, const
         DrawAlone(program, run, material);
         return;
     }
+    bool queued = false;
     for (const DrawItem& item : run) {
+        if (eye_ && TurnsAway(item, *eye_)) continue;
+        queued = true;
         // A run that starts batched stays batched (Continues), so every item here has an offset.
         const GpuMesh& mesh = GpuMesh::Of(*item.Shape);
         const GpuMesh::Slot& slot = mesh.Slots[item.Slot];
@@ -145,7 +171,7 @@ void MeshPainter::DrawRun(Program& program, std::span<const DrawItem> run, const
                     *item.BatchOffset,  // NOLINT(bugprone-unchecked-optional-access)
                     item.Cache->Mirrored);
     }
-    pool_.DrawQueued();
+    if (queued) pool_.DrawQueued();
 }
 
 uint32_t MeshPainter::FeaturesOf(const DrawItem& item, const Material& material, const Override* instead) const {

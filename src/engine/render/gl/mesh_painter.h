@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/program.h"
@@ -30,6 +31,9 @@ public:
 
     /// Each item with its own material.
     void DrawSurfaces(std::span<const DrawItem> items);
+    /// The same, as the view's eye sees them: batched slots that it sees only the backs of are left out, since culling
+    /// would throw them away only after the device had set them up.
+    void DrawSeenSurfaces(std::span<const DrawItem> items);
     /// Their shapes in one colour.
     void DrawSolid(std::span<const DrawItem> items, const Color& color);
     /// Their back faces, grown by `width` pixels at a distance of one metre and by `most` at most.
@@ -65,6 +69,8 @@ private:
     Lighting lighting_;
     ShadowLookup shadows_;
     int view_count_ = 0;
+    /// Where the eye is while slots turned away from it are left out.
+    std::optional<Vec3> eye_;
     /// Drawn since the device was last told to get on with them.
     int unflushed_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/diagnostics.h"
+
 namespace zv {
 namespace {
 
@@ -71,6 +73,18 @@ void RenderTarget::BindColorOnly(const PixelRect& area) const {
 
 void RenderTarget::CopyTo(const RenderTarget& other, const PixelRect& area, GLbitfield buffers) const {
     Copy(framebuffer_.Id(), other.framebuffer_.Id(), area, buffers);
+}
+
+void RenderTarget::SwapColor(RenderTarget& other) {
+    if (other.Whole() != Whole() || samples_ || other.samples_)
+        throw Error("Only like buffers without samples trade colours");
+    std::swap(color_, other.color_);
+    for (const RenderTarget* target : {this, &other}) {
+        for (const GlObject* framebuffer : {&target->framebuffer_, &target->color_framebuffer_}) {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->Id());
+            Attach(GL_COLOR_ATTACHMENT0, target->color_, 0);
+        }
+    }
 }
 
 void RenderTarget::CopyToWindow() const {

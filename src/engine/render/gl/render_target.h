@@ -31,6 +31,9 @@ public:
     void BindColorOnly(const PixelRect& area) const;
     void CopyTo(const RenderTarget& other, const PixelRect& area, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
     void CopyToWindow() const;
+    /// Trades colour buffers with `other`, which must be of the same size, without samples: a copy of the whole
+    /// picture that costs nothing, for when this one's colour is then drawn anew.
+    void SwapColor(RenderTarget& other);
     /// Opaque, top row first.
     Image Read() const;
 

@@ -73,7 +73,41 @@ MeshPtr BuildSky() {
 
 }  // namespace
 
-SkyPainter::SkyPainter() : mesh_(BuildSky()) {}
+SkyPainter::SkyPainter() : mesh_(BuildSky()) {
+    const GpuMesh& mesh = GpuMesh::Of(*mesh_);
+    for (const GpuMesh::Slot& slot : std::span(mesh.Slots).subspan(1)) {
+        Bounds& box = cloud_boxes_.emplace_back();
+        for (const PackedVertex& vertex : std::span(mesh.Vertices).subspan(slot.FirstVertex, slot.VertexCount))
+            box.Include(vertex.Position);
+    }
+    shown_.reserve(mesh.Indices.size());
+}
+
+void SkyPainter::ChooseClouds(const Mat4& to_clip, Vec2 drift, int clouds) {
+    // A cloud is left out only if every corner of its box lies beyond one edge of the view, with room for rounding.
+    constexpr float kRoom = 1e-3f;
+    const GpuMesh& mesh = GpuMesh::Of(*mesh_);
+    const auto add = [&](const GpuMesh::Slot& slot) {
+        const auto indices = std::span(mesh.Indices).subspan(slot.FirstIndex, slot.IndexCount);
+        shown_.insert(shown_.end(), indices.begin(), indices.end());
+    };
+    shown_.clear();
+    add(mesh.Slots[0]);
+    for (int cloud = 0; cloud < clouds; ++cloud) {
+        int beyond = ~0;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Bounds& box = cloud_boxes_[cloud];
+            const Vec3 at(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                          corner & 4 ? box.Max.z : box.Min.z);
+            // As the shader turns it, and with no depth, which it does not use.
+            const Vec4 clip = to_clip * Vec4(drift.x * at.x - drift.y * at.z, at.y, drift.y * at.x + drift.x * at.z, 0);
+            const float room = kRoom * (std::abs(clip.x) + std::abs(clip.y) + std::abs(clip.w));
+            beyond &= (clip.x > clip.w + room) | (clip.x < -clip.w - room) << 1 | (clip.y > clip.w + room) << 2 |
+                      (clip.y < -clip.w - room) << 3 | (clip.w < -room) << 4;
+        }
+        if (!beyond) add(mesh.Slots[cloud + 1]);
+    }
+}
 
 void SkyPainter::Draw(const Sky& sky, const View& view, const Lighting& lighting) {
     const float drift = Time::Now() * kDriftDegreesPerSecond * kDegToRad;
@@ -81,8 +115,10 @@ void SkyPainter::Draw(const Sky& sky, const View& view, const Lighting& lighting
     const Mat4 ordinary = glm::transpose(Mat4(Vec4(view.Right * (2 * view.PixelSize.y / view.PixelSize.x), 0),
                                               Vec4(view.Up * 2.0f, 0), Vec4(0), Vec4(view.Forward, 0)));
     program_.Use();
-    program_.Set("u_worldToClip", view.Orthographic ? ordinary : view.WorldToClip);
-    program_.Set("u_drift", Vec2(std::cos(drift), std::sin(drift)));
+    const Mat4& to_clip = view.Orthographic ? ordinary : view.WorldToClip;
+    const Vec2 turn(std::cos(drift), std::sin(drift));
+    program_.Set("u_worldToClip", to_clip);
+    program_.Set("u_drift", turn);
     program_.Set("u_zenith", sky.Zenith.Rgb());
     program_.Set("u_horizon", sky.Horizon.Rgb());
     program_.Set("u_ground", sky.Ground.Rgb());
@@ -94,10 +130,12 @@ void SkyPainter::Draw(const Sky& sky, const View& view, const Lighting& lighting
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDepthRangef(1, 1);
-    GpuMesh& mesh = GpuMesh::Of(*mesh_);
-    mesh.Bind();
-    const GpuMesh::Slot& last = mesh.Slots[std::lround(Clamp01(sky.CloudCover) * kClouds)];
-    DrawIndexed(0, last.FirstIndex + last.IndexCount);
+    ChooseClouds(to_clip, turn, static_cast<int>(std::lround(Clamp01(sky.CloudCover) * kClouds)));
+    GpuMesh::Of(*mesh_).Bind();
+    // The sky's vertex array draws from its own list of what the view shows.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shown_indices_.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(shown_).size_bytes(), shown_.data(), GL_STREAM_DRAW);
+    DrawIndexed(0, shown_.size());
     glDepthRangef(0, 1);
 }
 

@@ -69,7 +69,7 @@ void ViewPainter::Draw(const Camera& camera, const PixelRect& area) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    Metered(DrawPass::Opaque, [&] { meshes_.DrawSurfaces(list_.Opaque); });
+    Metered(DrawPass::Opaque, [&] { meshes_.DrawSeenSurfaces(list_.Opaque); });
     Metered(DrawPass::Ink, [&] {
         meshes_.DrawHulls(list_.Inked, palette::kInk, kInkMetres * view_.PixelsPerMetre,
                           kWidestInk * view_.PixelSize.y);
@@ -139,6 +139,11 @@ void ViewPainter::CollectHighlighted(const Node& node) {
         const Ref<Highlighter> own = child->Get<Highlighter>();
         if (child->IsActive() && !(own && own->IsRunning() && own->IsShown())) CollectHighlighted(*child);
     }
+}
+
+void ViewPainter::ForgetScene() {
+    scene_ = nullptr;
+    list_.ForgetScene();
 }
 
 void ViewPainter::DrawHighlights() {

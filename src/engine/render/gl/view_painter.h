@@ -19,6 +19,7 @@ public:
     /// Clears and draws into that area of the bound target.
     void Draw(const Camera& camera, const PixelRect& area);
     void DrawHighlights();
+    void ForgetScene();
 
 private:
     void DrawProjectors();
