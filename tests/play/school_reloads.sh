@@ -1,7 +1,8 @@
 #!/bin/bash
 # Loading the school again and again, drawn and with everyone there, holds no more than its first loads did. The
 # allocator's own count is compared, since the resident size wanders by more than such growth; and the least of three
-# loads, since the graphics driver's buffers in flight come and go.
+# loads, since the graphics driver's buffers in flight come and go. The software rasteriser draws on this thread alone,
+# or what its threads hold at a moment would wander with the machine's load.
 set -euo pipefail
 drive=$1/zelvire-drive
 loads=9
@@ -11,7 +12,7 @@ margin=3
 heap=$({
     echo "pref HighPopulation int 1"
     for ((load = 0; load < loads; load++)); do printf 'scene SchoolScene\nrun 0.2\nprint stats\n'; done
-} | "$drive" --draw - | grep -o '"heap_mb":[0-9.]*' | cut -d: -f2)
+} | LP_NUM_THREADS=0 "$drive" --draw - | grep -o '"heap_mb":[0-9.]*' | cut -d: -f2)
 [[ $(wc -l <<<"$heap") -eq $loads ]]
 least() { sed -n "$1p" <<<"$heap" | sort -g | head -1; }
 early=$(least 2,4)

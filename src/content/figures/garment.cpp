@@ -41,8 +41,9 @@ constexpr Garment kOthers[] = {
      {{kPaper}, {kPaper}, {kNavy, FrontPanel, kGold}, kChalk, 0xC48E2A, kGold}},
     {{.Collar = Collar::Lapels, .Neckwear = Neckwear::Tie, .TopHem = 0.86f, .SkirtHem = 0.45f, .Buttons = 3, .Pockets = true, .CoatTails = true},
      {{kChalk}, {kChalk}, {kSlate}, 0xDDE3E8, kScarlet, 0xDDE3E8, kTeal, kChalk}},
+    // Pyjamas in sky and chalk, with a blossom collar: in lamplight pale pink stripes read as skin at the shoulders.
     {{.Collar = Collar::Round, .TopHem = 0.8f, .Buttons = 4, .WideSleeves = true},
-     {{kBlossom, Stripes, kChalk}, {kBlossom, Stripes, kChalk}, {kBlossom, Stripes, kChalk}, kChalk, kChalk, kChalk, kChalk, kChalk, kChalk, kSky}},
+     {{kSky, Stripes, kChalk}, {kSky, Stripes, kChalk}, {kSky, Stripes, kChalk}, kBlossom, kChalk, kBlossom, kChalk, kBlossom, kChalk, kSky}},
     {{.Lower = Lower::Skirt, .Collar = Collar::Lapels, .Neckwear = Neckwear::Scarf, .TopHem = 0.82f, .SkirtHem = 0.28f, .Buttons = 2, .Pockets = true},
      {{0xA9764A}, {0xA9764A}, {0x4C4358}, 0x835733, kMoss, 0x835733, kPaper, kPaper, 0x33364D, kInk}},
     {{.Zip = true},

@@ -92,7 +92,8 @@ void BuildMissionModeScene(Scene& scene) {
     AddCustomGrid(windows, menu);
     AddLoadWindow(windows, menu);
 
-    menu.Subtitle = screen.Overlay.Text("", {0, -436}, text::kSubtitle.Sized(34).Wrapped(1500));
+    // Midway between the windows' bottom edge and the prompt bar.
+    menu.Subtitle = screen.Overlay.Text("", {0, -443}, text::kSubtitle.Sized(34).Wrapped(1500));
     menu.Darkness = screen.Overlay.Fade();
     const Ui cover = screen.Overlay.Group("NowLoading");
     cover.Fade();
