@@ -14,7 +14,33 @@
 namespace zv {
 namespace {
 
-using CaptionsTest = StagedSchoolTest;
+/// Two subtitle lines of the stack's own, out of the events' reach, which size theirs every frame.
+struct OwnLines {
+    SubtitleStackScript& Stack;
+    Label& First;
+    Label& Second;
+};
+
+class CaptionsTest : public StagedSchoolTest {
+protected:
+    OwnLines StageTwoLines() {
+        Stage({});
+        SubtitleStackScript& stack = *GetScene().FindFirst<SubtitleStackScript>(Search::All);
+        const Node& shared = stack.Labels[0]->GetNode();
+        Label& first = *Instantiate(shared, *shared.Parent()).Get<Label>();
+        Label& second = *Instantiate(shared, *shared.Parent()).Get<Label>();
+        stack.Labels = {first, second};
+        return {stack, first, second};
+    }
+};
+
+/// Shows the text on both lines at full size.
+void ShowOnBoth(const OwnLines& lines, const char* text) {
+    for (Label* label : {&lines.First, &lines.Second}) {
+        label->Text = text;
+        label->GetNode().SetLocalScale(1.0f);
+    }
+}
 
 TEST_F(CaptionsTest, EveryKindOfSubtitleHasLines) {
     const SubtitleLines lines = SubtitleLines::Load();
@@ -62,25 +88,11 @@ TEST_F(CaptionsTest, ANoticeStaysFourSecondsUnlessThreeNewerOnesPushItOut) {
     EXPECT_FALSE(second);
 }
 
-}  // namespace
-}  // namespace zv
-
-namespace zv {
-namespace {
-
 // Two talks heard at once stack their subtitles from the same place upwards; when one ends the other moves down.
 TEST_F(CaptionsTest, TalksHeardAtOnceStackTheirSubtitles) {
-    Stage({});
-    SubtitleStackScript& stack = *GetScene().FindFirst<SubtitleStackScript>(Search::All);
-    // Two of its own, out of the events' reach, which size theirs every frame.
-    const Node& shared = stack.Labels[0]->GetNode();
-    Label& first = *Instantiate(shared, *shared.Parent()).Get<Label>();
-    Label& second = *Instantiate(shared, *shared.Parent()).Get<Label>();
-    stack.Labels = {first, second};
-    for (Label* label : {&first, &second}) {
-        label->Text = "Did you hear that?";
-        label->GetNode().SetLocalScale(1.0f);
-    }
+    const OwnLines lines = StageTwoLines();
+    const auto& [stack, first, second] = lines;
+    ShowOnBoth(lines, "Did you hear that?");
     RunFrames(1);
     EXPECT_EQ(first.GetNode().LocalPosition().y, stack.BaseY);
     EXPECT_GE(second.GetNode().LocalPosition().y, stack.BaseY + first.Extent().y) << "over the first";
@@ -91,19 +103,12 @@ TEST_F(CaptionsTest, TalksHeardAtOnceStackTheirSubtitles) {
 
 // A player's cutscene may put a line where it likes: the stack leaves it there, and stacks the others without it.
 TEST_F(CaptionsTest, ALineMovedByAnotherKeepsItsPlace) {
-    Stage({});
-    SubtitleStackScript& stack = *GetScene().FindFirst<SubtitleStackScript>(Search::All);
-    const Node& shared = stack.Labels[0]->GetNode();
-    Label& moved = *Instantiate(shared, *shared.Parent()).Get<Label>();
-    Label& other = *Instantiate(shared, *shared.Parent()).Get<Label>();
-    stack.Labels = {moved, other};
+    const OwnLines lines = StageTwoLines();
+    const auto& [stack, moved, other] = lines;
     RunFrames(1);
     constexpr float kScriptY = 300;
     moved.GetNode().SetLocalPosition({0, kScriptY, 0});
-    for (Label* label : {&moved, &other}) {
-        label->Text = "Meet me at the fountain";
-        label->GetNode().SetLocalScale(1.0f);
-    }
+    ShowOnBoth(lines, "Meet me at the fountain");
     RunFrames(2);
     EXPECT_EQ(moved.GetNode().LocalPosition().y, kScriptY);
     EXPECT_EQ(other.GetNode().LocalPosition().y, stack.BaseY) << "stacked as if the moved line were not there";
