@@ -292,6 +292,20 @@ TEST_F(ConversationTest, AStandInLeaderGreetsHerForTheClubAndStaysPut) {
     }
 }
 
+TEST_F(ConversationTest, AStandInLeaderSaysNothingWhileSheWaitsBesideIt) {
+    Label& subtitle = *The<SubtitleScript>().EventSubtitle;
+    for (const char* name : {"SportsClubLeader", "PhotographyClubLeader"}) {
+        SCOPED_TRACE(name);
+        const Node& leader = *GetScene().Find(name);
+        Facet<Behaviour>(Zelvire()).GetNode().SetPose(leader.Position() + leader.Forward() * 1.5f, leader.Rotation());
+        // Longer than a broken mind waits between its mutters.
+        for (int second = 0; second < 7; ++second) {
+            RunSeconds(1);
+            EXPECT_EQ(subtitle.Text, "") << "at " << second << " s";
+        }
+    }
+}
+
 TEST_F(ConversationTest, EveryExchangeEndsTheConversation) {
     for (int kind = 1; kind <= static_cast<int>(StudentInteractionType::Gift); ++kind) {
         const auto interaction = static_cast<StudentInteractionType>(kind);

@@ -1,5 +1,6 @@
 #include "content/day/features.h"
 #include "content/day/school_day.h"
+#include "crime/bodies/broken_script.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scripting.h"
@@ -54,6 +55,8 @@ void AddStandIn(SchoolDay& day, const StandIn& stand_in) {
     Facet<StudentDay>(student).OnPhone = Facet<StudentDay>(student).Distracted = Facet<StudentDay>(student).Safe =
         false;
     Facet<StudentBody>(student).Phone->SetActive(false);
+    // A student's start takes the broken mind from all but a slave; without it this one would mutter a slave's lines.
+    Facet<StudentBody>(student).Broken->DestroyComponent();
     Facet<StudentBody>(student).Prompt->HideButton[kPromptX] = true;
     root.Get<TalkingScript>()->Fake = true;
 
