@@ -118,11 +118,14 @@ TEST_F(PropsTest, TheRhythmGameRunsOnlyWhileItsPlayerSitsAtIt) {
     SkipTo(16.5f);
     ASSERT_TRUE(Await([&] { return computer.Music->IsActiveSelf(); }, 60));
     Pass(2);
+    const Quat flat = Euler(computer.OriginalMouseRotation);
+    EXPECT_LT(Angle(computer.Mouse->Rotation(), flat), 0.01f) << "it keeps its turn in her moving hand";
     Shot("rhythm_game", *computer.Student, {0.7f, 1.6f, -1.2f});
     Facet<StudentDay>(computer.Student).Routine = false;
     RunFrames(2);
     EXPECT_FALSE(computer.Music->IsActiveSelf());
     EXPECT_LT(computer.Mouse->DistanceTo(computer.OriginalMousePosition), 0.01f);
+    EXPECT_LT(Angle(computer.Mouse->Rotation(), flat), 0.01f);
 }
 
 TEST_F(PropsTest, StaticGrowsDownTheStreetAndClearsOnTheWayBack) {

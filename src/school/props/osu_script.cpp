@@ -1,5 +1,6 @@
 #include "school/props/osu_script.h"
 
+#include "engine/animation/animation.h"
 #include "engine/scripting.h"
 #include "engine/ui/widgets.h"
 #include "school/manager/student_manager_script.h"
@@ -66,7 +67,8 @@ void ActivateOsuScript::Update() {
     const bool gaming = Student && Facet<StudentIdentity>(Student).Started && Facet<StudentDay>(Student).Routine &&
                         Facet<StudentMethods>(Student).CurrentAction() == StudentActionType::Gaming;
     if (Osu->IsActive()) {
-        Mouse->SetEulerAngles(OriginalMouseRotation);
+        // Her hand moves on, so the mouse must be turned back again when next looked at.
+        if (!IsStale()) MarkStale(Facet<StudentBody>(Student).CharacterAnimation->GetNode());
         if (!gaming) DeactivateOsu();
     } else if (gaming && GetNode().DistanceTo(Facet<StudentMethods>(Student).Position()) < kSeatedWithin) {
         ActivateOsu();
@@ -77,14 +79,30 @@ void ActivateOsuScript::ActivateOsu() {
     Osu->Parent()->SetActive(true);
     Music->SetActive(true);
     Mouse->AttachTo(*Facet<StudentBody>(Student).ItemParent);
+    Mouse->SetPoseSource(this);
+    MarkStale(Facet<StudentBody>(Student).CharacterAnimation->GetNode());
 }
 
 void ActivateOsuScript::DeactivateOsu() {
     Osu->Parent()->SetActive(false);
     Music->SetActive(false);
     for (const Ref<OsuScript>& game : OsuScripts) game->Timer = 0;
+    ReleaseMouse();
     Mouse->SetParent(GetNode().Parent());
     Mouse->SetPosition(OriginalMousePosition);
+    Mouse->SetEulerAngles(OriginalMouseRotation);
+}
+
+void ActivateOsuScript::OnDestroy() {
+    ReleaseMouse();
+}
+
+void ActivateOsuScript::ApplyPose() {
+    Mouse->SetEulerAngles(OriginalMouseRotation);
+}
+
+void ActivateOsuScript::ReleaseMouse() {
+    if (Mouse && Mouse->GetPoseSource() == this) Mouse->SetPoseSource(nullptr);
 }
 
 }  // namespace zv

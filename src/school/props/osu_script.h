@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/node.h"
 #include "engine/ui/fwd.h"
 #include "school/fwd.h"
 
@@ -30,8 +31,9 @@ private:
     void CloseCircle();
 };
 
-/// Runs the rhythm game while its player sits at it. Its node is her seat.
-class ActivateOsuScript : public Behaviour {
+/// Runs the rhythm game while its player sits at it. Its node is her seat. The mouse in her hand keeps its own turn,
+/// which it takes only when drawn or read, so that an unseen game doesn't pose her figure every frame.
+class ActivateOsuScript : public Behaviour, private PoseSource {
 public:
     WIRED(StudentManagerScript, StudentManager);
     WIRED(Node, Music);
@@ -46,9 +48,14 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void ActivateOsu();
     void DeactivateOsu();
+
+private:
+    void ApplyPose() override;
+    void ReleaseMouse();
 };
 
 }  // namespace zv
