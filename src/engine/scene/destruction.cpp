@@ -73,6 +73,7 @@ void Scene::FlushDestroyed() {
         if (auto* node = dynamic_cast<Node*>(target.Get())) Retire(*node, retired);
     }
     Forget(retired);
+    ++structure_revision_;
     for (const Ref<Object>& target : due) {
         if (auto* node = dynamic_cast<Node*>(target.Get())) {
             std::erase(node->Siblings(), node);

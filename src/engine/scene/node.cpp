@@ -137,6 +137,7 @@ bool Node::SetParent(Ref<Node> parent, Keep keep) {
     std::erase(Siblings(), this);
     parent_ = parent.Get();
     Siblings().push_back(this);
+    ++scene_->structure_revision_;
     Regovern(parent_ ? parent_->ClockBelow() : nullptr);
 
     if (keep == Keep::WorldPose) {

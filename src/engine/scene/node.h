@@ -18,6 +18,8 @@ struct NameEntry;
 struct PoseClock {
     uint32_t Generation = 1;
     bool Eager = false;
+    /// The scene's structure when `Eager` was last worked out.
+    uint64_t CheckedAt = 0;
 };
 
 /// Writes the local transforms of the nodes bound to it, but only when one of them is touched.
@@ -279,6 +281,7 @@ private:
     void Regovern(PoseClock* above);
     /// Whether anything below it keeps its clock eager.
     bool KeepsEager() const;
+    uint64_t StructureRevision() const;
     bool HasWatchers() const;
     void NotifyWatchers();
 

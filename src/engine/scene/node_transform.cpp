@@ -22,7 +22,11 @@ Vec3 With(Vec3 vector, int axis, float value) {
 void PoseSource::MarkStale(Node& root) {
     stale_ = true;
     PoseClock& clock = root.OwnClock();
-    if (clock.Eager) clock.Eager = root.KeepsEager();
+    // Only a node or a watcher leaving the figure can end what keeps it eager, so an unchanged one isn't walked again.
+    if (clock.Eager && clock.CheckedAt != root.StructureRevision()) {
+        clock.Eager = root.KeepsEager();
+        clock.CheckedAt = root.StructureRevision();
+    }
     if (clock.Eager) {
         for (Node* child : root.children_) child->InvalidateWorld();
     } else {
@@ -57,6 +61,10 @@ void Node::Regovern(PoseClock* above) {
 
 bool Node::HasWatchers() const {
     return watched_ && std::ranges::any_of(components_, [](const Component* c) { return c->watches_moves_; });
+}
+
+uint64_t Node::StructureRevision() const {
+    return scene_->structure_revision_;
 }
 
 bool Node::KeepsEager() const {
