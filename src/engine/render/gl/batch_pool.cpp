@@ -13,8 +13,45 @@ int NextGeneration() {
     return ++generation;
 }
 
-void Turn(glm::i8vec4& packed, const Mat3& matrix) {
-    packed = {glm::i8vec3(Direction(matrix * Vec3(packed)) * 127.0f), packed.w};
+/// Keeps the last answer while the question repeats, as it does from one vertex to the next: the corners of a face
+/// share a normal and a colour, and a ring of a limb its bones.
+template <class Question, class Answer>
+class LastAnswer {
+public:
+    template <class Work>
+    const Answer& Of(const Question& question, Work&& work) {
+        if (!known_ || !(question == question_)) {
+            question_ = question;
+            answer_ = work();
+            known_ = true;
+        }
+        return answer_;
+    }
+    void Forget() { known_ = false; }
+
+private:
+    Question question_{};
+    Answer answer_{};
+    bool known_ = false;
+};
+
+using Turned = LastAnswer<glm::i8vec3, glm::i8vec3>;
+
+void Turn(glm::i8vec4& packed, const Mat3& matrix, Turned& turned) {
+    const glm::i8vec3 direction(packed);
+    packed = {turned.Of(direction, [&] { return glm::i8vec3(Direction(matrix * Vec3(direction)) * 127.0f); }),
+              packed.w};
+}
+
+/// Its normal, and the way its outline grows, which away from hard edges is the same.
+void TurnBoth(PackedVertex& vertex, const Mat3& matrix, Turned& normals, Turned& hulls) {
+    const bool smooth = glm::i8vec3(vertex.NormalAndGlow) == glm::i8vec3(vertex.HullAndIndoors);
+    Turn(vertex.NormalAndGlow, matrix, normals);
+    if (smooth) {
+        vertex.HullAndIndoors = {glm::i8vec3(vertex.NormalAndGlow), vertex.HullAndIndoors.w};
+    } else {
+        Turn(vertex.HullAndIndoors, matrix, hulls);
+    }
 }
 
 /// The mean of the matrices of the vertex's bones.
@@ -24,6 +61,47 @@ Mat4 SkinOf(const PackedVertex& vertex, const std::vector<glm::mat3x4>& bones) {
         if (vertex.Weights[i] > 0) rows += bones[vertex.Bones[i]] * (vertex.Weights[i] / 255.0f);
     }
     return Mat4(glm::transpose(rows));
+}
+
+void PlaceRigid(std::span<PackedVertex> vertices, const Mat4& to_world) {
+    const Mat3 turn = NormalMatrix(to_world);
+    Turned normals, hulls;
+    for (PackedVertex& vertex : vertices) {
+        vertex.Position = TransformPoint(to_world, vertex.Position);
+        TurnBoth(vertex, turn, normals, hulls);
+    }
+}
+
+void PlaceSkinned(std::span<PackedVertex> vertices, const std::vector<glm::mat3x4>& bones) {
+    using Skin = std::pair<std::array<uint8_t, 4>, std::array<uint8_t, 4>>;
+    std::optional<Skin> skin;
+    Mat4 to_world;
+    Mat3 turn;
+    Turned normals, hulls;
+    for (PackedVertex& vertex : vertices) {
+        if (const Skin own{vertex.Bones, vertex.Weights}; skin != own) {
+            skin = own;
+            to_world = SkinOf(vertex, bones);
+            turn = Mat3(to_world);
+            normals.Forget();
+            hulls.Forget();
+        }
+        vertex.Position = TransformPoint(to_world, vertex.Position);
+        TurnBoth(vertex, turn, normals, hulls);
+    }
+}
+
+/// What a batch can't set for each call: the room light, and the material's tint and texture placement.
+void Paint(std::span<PackedVertex> vertices, int8_t room_light, const Color& tint, Vec4 uv_transform) {
+    const bool tinted = tint != kWhite;
+    const bool placed_uv = uv_transform != Vec4(1, 1, 0, 0);
+    LastAnswer<Pixel, Pixel> tints;
+    for (PackedVertex& vertex : vertices) {
+        vertex.HullAndIndoors.w = room_light;
+        const Pixel own = vertex.Tint;
+        if (tinted) vertex.Tint = tints.Of(own, [&] { return Pixel::From(own.ToColor() * tint); });
+        if (placed_uv) vertex.Uv = vertex.Uv * Vec2(uv_transform) + Vec2(uv_transform.z, uv_transform.w);
+    }
 }
 
 }  // namespace
@@ -70,22 +148,12 @@ void BatchPool::Fill(const RendererCache& cache, const RendererCache::Pooled& po
     const GpuMesh::Slot& range = mesh.Slots[pooled.Slot];
     const auto source = std::span(mesh.Vertices).subspan(range.FirstVertex, range.VertexCount);
     placed_.assign(source.begin(), source.end());
-
-    Mat4 to_world = cache.ToWorld;
-    Mat3 turn = NormalMatrix(to_world);
-    const int8_t room_light = PackSigned(kZero, cache.Indoors).w;
-    for (PackedVertex& vertex : placed_) {
-        if (!cache.BoneMatrices.empty()) {
-            to_world = SkinOf(vertex, cache.BoneMatrices);
-            turn = Mat3(to_world);
-        }
-        vertex.Position = TransformPoint(to_world, vertex.Position);
-        Turn(vertex.NormalAndGlow, turn);
-        Turn(vertex.HullAndIndoors, turn);
-        vertex.HullAndIndoors.w = room_light;
-        if (pooled.Tint != kWhite) vertex.Tint = Pixel::From(vertex.Tint.ToColor() * pooled.Tint);
-        vertex.Uv = vertex.Uv * Vec2(pooled.UvTransform) + Vec2(pooled.UvTransform.z, pooled.UvTransform.w);
+    if (cache.BoneMatrices.empty()) {
+        PlaceRigid(placed_, cache.ToWorld);
+    } else {
+        PlaceSkinned(placed_, cache.BoneMatrices);
     }
+    Paint(placed_, PackSigned(kZero, cache.Indoors).w, pooled.Tint, pooled.UvTransform);
 
     for (uint32_t i = range.FirstIndex; cache.Straddles && i + 2 < range.FirstIndex + range.IndexCount; i += 3) {
         const auto corner = [&](int k) -> PackedVertex& { return placed_[mesh.Indices[i + k] - range.FirstVertex]; };
