@@ -6,6 +6,9 @@ namespace zv {
 namespace {
 
 constexpr uint32_t kCapacity = 1 << 20;
+/// Placed vertices that follow on in the pool are sent together, since every sending costs the driver an
+/// allocation; up to this many, so that what waits takes little room.
+constexpr size_t kMostUnsent = 1 << 14;
 
 /// Numbered across pools, so that nothing left from an earlier one passes for current.
 int NextGeneration() {
@@ -110,6 +113,7 @@ void BatchPool::BeginPicture() {
     if (buffers_.Exists() && !overflowed_) return;
     buffers_.Bind();
     glBufferData(GL_ARRAY_BUFFER, kCapacity * sizeof(PackedVertex), nullptr, GL_DYNAMIC_DRAW);
+    unsent_.clear();
     generation_ = NextGeneration();
     used_ = 0;
     overflowed_ = false;
@@ -117,6 +121,7 @@ void BatchPool::BeginPicture() {
 
 void BatchPool::Empty() {
     buffers_ = {};
+    unsent_.clear();
 }
 
 std::optional<uint32_t> BatchPool::Hold(RendererCache& cache, const Mesh& mesh, int slot, const Material& material,
@@ -147,24 +152,37 @@ void BatchPool::Fill(const RendererCache& cache, const RendererCache::Pooled& po
     const GpuMesh& mesh = GpuMesh::Of(*pooled.Shape);
     const GpuMesh::Slot& range = mesh.Slots[pooled.Slot];
     const auto source = std::span(mesh.Vertices).subspan(range.FirstVertex, range.VertexCount);
-    placed_.assign(source.begin(), source.end());
-    if (cache.BoneMatrices.empty()) {
-        PlaceRigid(placed_, cache.ToWorld);
-    } else {
-        PlaceSkinned(placed_, cache.BoneMatrices);
+    const bool follows = !unsent_.empty() && unsent_from_ + unsent_.size() == pooled.FirstVertex &&
+                         unsent_.size() + source.size() <= kMostUnsent;
+    if (!follows) {
+        Send();
+        unsent_.reserve(kMostUnsent);
+        unsent_from_ = pooled.FirstVertex;
     }
-    Paint(placed_, PackSigned(kZero, cache.Indoors).w, pooled.Tint, pooled.UvTransform);
+    const size_t start = unsent_.size();
+    unsent_.insert(unsent_.end(), source.begin(), source.end());
+    const auto placed = std::span(unsent_).subspan(start);
+    if (cache.BoneMatrices.empty()) {
+        PlaceRigid(placed, cache.ToWorld);
+    } else {
+        PlaceSkinned(placed, cache.BoneMatrices);
+    }
+    Paint(placed, PackSigned(kZero, cache.Indoors).w, pooled.Tint, pooled.UvTransform);
 
     for (uint32_t i = range.FirstIndex; cache.Straddles && i + 2 < range.FirstIndex + range.IndexCount; i += 3) {
-        const auto corner = [&](int k) -> PackedVertex& { return placed_[mesh.Indices[i + k] - range.FirstVertex]; };
+        const auto corner = [&](int k) -> PackedVertex& { return placed[mesh.Indices[i + k] - range.FirstVertex]; };
         const Vec3 middle = (corner(0).Position + corner(1).Position + corner(2).Position) / 3.0f;
         const bool inside = indoors.Contains(middle + Vec3(corner(0).NormalAndGlow) * (kFaceReach / 127));
         for (int k = 0; k < 3; ++k) corner(k).HullAndIndoors.w = inside ? 127 : 0;
     }
+}
 
+void BatchPool::Send() {
+    if (unsent_.empty()) return;
     buffers_.Bind();
-    glBufferSubData(GL_ARRAY_BUFFER, pooled.FirstVertex * sizeof(PackedVertex), std::span(placed_).size_bytes(),
-                    placed_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, unsent_from_ * sizeof(PackedVertex), std::span(unsent_).size_bytes(),
+                    unsent_.data());
+    unsent_.clear();
 }
 
 void BatchPool::Queue(std::span<const uint32_t> indices, uint32_t offset, bool mirrored) {
@@ -175,6 +193,7 @@ void BatchPool::Queue(std::span<const uint32_t> indices, uint32_t offset, bool m
 }
 
 void BatchPool::DrawQueued() {
+    Send();
     buffers_.Bind();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queued_).size_bytes(), queued_.data(), GL_STREAM_DRAW);
     DrawIndexed(0, queued_.size());

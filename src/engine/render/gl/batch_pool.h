@@ -23,13 +23,17 @@ public:
     void DrawQueued();
 
 private:
+    /// Places the slot's vertices, to be sent before the pool is next drawn.
     void Fill(const RendererCache& cache, const RendererCache::Pooled& pooled, const IndoorSpace& indoors);
+    void Send();
 
     VertexBuffers buffers_;
     int generation_ = 0;
     uint32_t used_ = 0;
     bool overflowed_ = false;
-    std::vector<PackedVertex> placed_;
+    /// Placed vertices that belong in the pool from `unsent_from_` on.
+    std::vector<PackedVertex> unsent_;
+    uint32_t unsent_from_ = 0;
     std::vector<uint32_t> queued_;
 };
 
