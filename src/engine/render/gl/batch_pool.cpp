@@ -192,12 +192,17 @@ void BatchPool::Queue(std::span<const uint32_t> indices, uint32_t offset, bool m
     if (mirrored) std::reverse(queued_.begin() + start, queued_.end());
 }
 
-void BatchPool::DrawQueued() {
+void BatchPool::SendQueued() {
+    if (queued_.empty()) return;
     Send();
     buffers_.Bind();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queued_).size_bytes(), queued_.data(), GL_STREAM_DRAW);
-    DrawIndexed(0, queued_.size());
     queued_.clear();
+}
+
+void BatchPool::DrawQueued(size_t first_index, size_t index_count) {
+    buffers_.Bind();
+    DrawIndexed(first_index, index_count);
 }
 
 }  // namespace zv

@@ -20,7 +20,10 @@ public:
                                  const IndoorSpace& indoors);
 
     void Queue(std::span<const uint32_t> indices, uint32_t offset, bool mirrored);
-    void DrawQueued();
+    size_t QueuedCount() const { return queued_.size(); }
+    /// Sends what has been queued, and what has been placed, to be drawn by `DrawQueued`.
+    void SendQueued();
+    void DrawQueued(size_t first_index, size_t index_count);
 
 private:
     /// Places the slot's vertices, to be sent before the pool is next drawn.
