@@ -14,6 +14,8 @@ namespace {
 
 /// How often to look for behaviours that were added to a node after its renderer.
 constexpr int kFramesBetweenSearches = 30;
+/// Beyond this many additions and removals between pictures, looking at every renderer again costs less.
+constexpr size_t kMostEnlistings = 256;
 
 bool IsWatched(const Renderer* renderer) {
     return renderer->GetNode().Takes(Call::BecameVisible) || renderer->GetNode().Takes(Call::BecameInvisible);
@@ -29,6 +31,7 @@ uint64_t RenderSystem::NextChange() {
 void RenderSystem::AddRenderer(Renderer& renderer) {
     Enlist(renderer);
     renderer_changes_ = NextChange();
+    Record({&renderer, true});
     if (IsWatched(&renderer)) watched_.push_back(&renderer);
 }
 
@@ -36,9 +39,33 @@ void RenderSystem::RemoveRenderer(Renderer& renderer) {
     if (renderer.GetScene().IsClosing()) return;
     Delist(renderer);
     renderer_changes_ = NextChange();
+    const auto added = std::ranges::find_if(enlisted_, [&](Enlisting e) { return e.Which == &renderer && e.Added; });
+    if (added != enlisted_.end()) {
+        enlisted_.erase(added);
+    } else {
+        Record({&renderer, false});
+    }
     std::erase(watched_, &renderer);
     if (std::exchange(*renderer.change_listed_, false)) std::erase(listed_changes_, &renderer);
     Announce(renderer, false);
+}
+
+void RenderSystem::Record(Enlisting enlisting) {
+    if (enlisted_all_) return;
+    // The room is made once, so that recording allocates nothing in play.
+    if (enlisted_.capacity() < kMostEnlistings) enlisted_.reserve(kMostEnlistings);
+    if (enlisted_.size() == kMostEnlistings) {
+        enlisted_.clear();
+        enlisted_all_ = true;
+        return;
+    }
+    enlisted_.push_back(enlisting);
+}
+
+bool RenderSystem::TakeEnlistings(std::vector<Enlisting>& record) {
+    record.clear();
+    record.swap(enlisted_);
+    return !std::exchange(enlisted_all_, false);
 }
 
 void RenderSystem::ListChange(Renderer& renderer) {

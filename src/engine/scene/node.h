@@ -32,6 +32,8 @@ public:
         ApplyPose();
     }
     bool IsStale() const { return stale_; }
+    /// The figure root that it was last marked stale for, which its clock hangs on; null before that.
+    const Node* Root() const { return root_; }
 
 protected:
     ~PoseSource() = default;
@@ -39,6 +41,7 @@ protected:
 
 private:
     bool stale_ = false;
+    const Node* root_ = nullptr;
 };
 
 enum class Space { Local, World };
@@ -232,6 +235,8 @@ public:
     PoseSource* GetPoseSource() const { return pose_source_; }
     /// Below a figure's root, whose moves and poses it follows without hearing of each.
     bool IsInFigure() const { return governor_ != nullptr; }
+    /// Whether it counts the moves and poses of the nodes below it.
+    bool IsFigureRoot() const { return clock_ != nullptr; }
     /// For nodes that steps move: pictures show them between their last two steps. Logic never sees that.
     void SetInterpolated(bool interpolated);
 

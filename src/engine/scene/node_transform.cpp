@@ -21,6 +21,7 @@ Vec3 With(Vec3 vector, int axis, float value) {
 
 void PoseSource::MarkStale(Node& root) {
     stale_ = true;
+    root_ = &root;
     PoseClock& clock = root.OwnClock();
     if (clock.Eager) clock.Eager = root.KeepsEager();
     if (clock.Eager) {

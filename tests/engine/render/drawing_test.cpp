@@ -1,3 +1,5 @@
+#include "engine/animation/animation.h"
+#include "engine/animation/clip_library.h"
 #include "engine/render/environment.h"
 #include "engine/render/highlighter.h"
 #include "engine/render/image_effects.h"
@@ -143,6 +145,7 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
     MeshRenderer& hidden = AddSquare({-0.5f, 0.6f, 0}, 0.3f, kRed);
     MeshRenderer& relayered = AddSquare({0.5f, 0.6f, 0}, 0.3f, kRed);
     MeshRenderer& destroyed = AddSquare({0, -0.6f, 0}, 0.3f, kRed);
+    MeshRenderer& blinked = AddSquare({-0.85f, -0.85f, 0}, 0.2f, kGreen);
     Node& wall = AddSquare({-3, 0, 5}, 3, kBlue).GetNode();
     wall.Add<Occluder>(Bounds{{-1.5f, -1.5f, 0}, {1.5f, 1.5f, 0.1f}});
     AddSquare({-6.5f, 0, 12}, 3, kGreen);
@@ -199,6 +202,26 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
         {"hidden", [&] { hidden.SetEnabled(false); }, {-0.5f, 0.6f}, kBlack},
         {"put on a layer the camera leaves out", [&] { relayered.GetNode().SetLayer(5); }, {0.5f, 0.6f}, kBlack},
         {"destroyed", [&] { destroyed.GetNode().Destroy(); }, {0, -0.6f}, kBlack},
+        {"added and hidden again before the picture",
+         [&] {
+             AddSquare({0.85f, -0.85f, 0}, 0.2f, kRed).SetEnabled(false);
+         },
+         {0.85f, -0.85f},
+         kBlack},
+        {"hidden and shown again before the picture",
+         [&] {
+             blinked.SetEnabled(false);
+             blinked.SetEnabled(true);
+         },
+         {-0.85f, -0.85f},
+         kGreen},
+        {"added among more than can be followed one by one",
+         [&] {
+             for (int i = 0; i < 300; ++i) AddSquare({0, 0, -10.0f - i}, 0.1f, kRed);
+             AddSquare({-0.85f, 0.85f, 0}, 0.2f, kGreen);
+         },
+         {-0.85f, 0.85f},
+         kGreen},
         {"uncovered by a wall that moves away",
          [&] {
              wall.SetPosition({0, 0, -50});
@@ -276,6 +299,35 @@ TEST_F(DrawingTest, BonesAndBlendShapesMoveVerticesAndStainsFollow) {
     figure.SetPosition({0, 0, -50});
     bone.SetPosition(kZero);
     EXPECT_TRUE(Resembles(At(0, 0.5f), kRed, 0.1f)) << "a body dragged from its node still shows";
+}
+
+/// A figure's parts are tested against a box that holds it in any pose, and only those of a figure in view are posed.
+TEST_F(DrawingTest, OnlyFiguresThatReachIntoViewArePosed) {
+    NamedClip reach{{"test_reach"}, {}};
+    reach.Motion.Length = 1;
+    const Vec4 out[] = {{0.3f, 0, 0, 0}, {0.3f, 0, 0, 0}};
+    reach.Motion.AddTrack("Arm", Channel::Position, out);
+    ClipLibrary::Shared().Add(std::move(reach));
+    auto body = MeshBuilder().Use({.Shader = Shader::Unlit}).Bone(1).Panel(kZero, Vec2(0.2f)).Build();
+    body->BindPoses = {Mat4(1), Mat4(1)};
+    const auto add_figure = [&](Vec3 place) -> Node& {
+        Node& root = GetScene().NewNode("Figure", place);
+        Node& arm = root.AddChild("Arm");
+        root.AddChild("Body").Add<SkinnedMeshRenderer>(body, Array<Ref<Node>>{root, arm});
+        // Held half a metre out from the arm, which puts it in view while the rest of the figure is not.
+        arm.AddChild("Pole", {0.5f, 0, 0})
+            .Add<MeshRenderer>(MeshBuilder().Panel(kZero, Vec2(0.2f)).Build(),
+                               Material{.Shader = Shader::Unlit, .Tint = kGreen});
+        root.Add<Animation>("test_reach").AlwaysAnimate = false;
+        return arm;
+    };
+    Node& near = add_figure({-1.6f, 0, 0});
+    Node& far = add_figure({20, 0, 0});
+    // The first picture lays out every renderer, which poses them all.
+    Picture();
+    EXPECT_TRUE(Resembles(At(-0.8f, 0), kGreen)) << "a held thing that reaches into view";
+    EXPECT_FALSE(near.GetPoseSource()->IsStale());
+    EXPECT_TRUE(far.GetPoseSource()->IsStale()) << "a figure out of view";
 }
 
 TEST_F(DrawingTest, AProjectorPaintsOnlyInsideItsBox) {

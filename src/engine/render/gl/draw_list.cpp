@@ -84,35 +84,47 @@ bool BatchTogether(const Material& a, const Material& b) {
 void DrawList::BeginPicture(Scene& scene) {
     indoors_.Refresh(scene);
     RenderSystem& system = scene.GetSystem<RenderSystem>();
-    if (std::exchange(prepared_version_, system.RendererChanges()) != system.RendererChanges())
-        Prepare(system.All<Renderer>());
     kept_.Update(system, indoors_);
+    if (kept_.Rebuilt()) {
+        slots_ = 0;
+        for (Renderer* renderer : system.All<Renderer>()) Prepare(*renderer);
+    } else {
+        for (const RenderSystem::Enlisting& enlisting : kept_.Enlisted()) {
+            if (enlisting.Added) Prepare(*enlisting.Which);
+        }
+    }
+    candidates_.reserve(system.All<Renderer>().size());
+    for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->reserve(slots_);
+    kept_.PlaceFigures();
     pool_.BeginPicture();
 }
 
-void DrawList::Prepare(const std::vector<Renderer*>& all) {
-    size_t slots = 0;
-    for (Renderer* renderer : all) {
-        const MeshPtr& mesh = renderer->GetMesh();
-        if (!mesh) continue;
-        RendererCache& cache = CacheOf(*renderer);
-        size_t shapes = 1;
-        GpuMesh::Of(*mesh);
-        for (const MeshLod& lod : mesh->Lods) {
-            if (!lod.Simpler) continue;
-            GpuMesh::Of(*lod.Simpler);
-            ++shapes;
-        }
-        cache.PooledSlots.reserve(shapes * mesh->Submeshes.size());
-        if (renderer->IsSkinned()) cache.BoneMatrices.reserve(Mesh::kMaxBones);
-        slots += mesh->Submeshes.size();
+void DrawList::Prepare(Renderer& renderer) {
+    const MeshPtr& mesh = renderer.GetMesh();
+    if (!mesh) return;
+    RendererCache& cache = CacheOf(renderer);
+    size_t shapes = 1;
+    GpuMesh::Of(*mesh);
+    for (const MeshLod& lod : mesh->Lods) {
+        if (!lod.Simpler) continue;
+        GpuMesh::Of(*lod.Simpler);
+        ++shapes;
     }
-    candidates_.reserve(all.size());
-    for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->reserve(slots);
+    cache.PooledSlots.reserve(shapes * mesh->Submeshes.size());
+    if (renderer.IsSkinned()) cache.BoneMatrices.reserve(Mesh::kMaxBones);
+    slots_ += mesh->Submeshes.size();
 }
 
 void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness,
                       const std::optional<SunShadows>& sun) {
+    // A camera that shows no layer, such as one that only carries an interface, finds nothing.
+    if (view.CullingMask == 0) {
+        for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->clear();
+        walls_in_use_ = false;
+        coarseness = 0;
+        distance_scale_ = 1;
+        return;
+    }
     walls_in_use_ = occlusion_culling && kept_.ShowsAny(view);
     // A still view of still walls keeps its picture of them.
     if (walls_in_use_ && !WallsAsDrawn(scene, view)) DrawOccluders(scene, view);

@@ -64,9 +64,9 @@ private:
     void DrawOccluders(Scene& scene, const View& view);
     /// Whether the occlusion buffer holds the walls as this view would draw them now.
     bool WallsAsDrawn(Scene& scene, const View& view);
-    /// Lays out every renderer's meshes and levels of detail and makes room in every list, so that what comes into
-    /// view later allocates nothing.
-    void Prepare(const std::vector<Renderer*>& all);
+    /// Lays out the renderer's meshes and levels of detail and counts its slots, for which every list makes room,
+    /// so that what comes into view later allocates nothing.
+    void Prepare(Renderer& renderer);
     /// Gives the number of triangles.
     size_t Fill(const View& view);
     void Batch(std::span<DrawItem> items);
@@ -87,7 +87,8 @@ private:
     std::vector<KeptRenderers::Found> candidates_;
     DrawItems found_;
     float distance_scale_ = 1;
-    uint64_t prepared_version_ = ~0ull;
+    /// Of all renderers prepared since the scene's renderers were last looked at afresh.
+    size_t slots_ = 0;
 };
 
 }  // namespace zv
