@@ -14,8 +14,6 @@ namespace {
 
 /// How often to look for behaviours that were added to a node after its renderer.
 constexpr int kFramesBetweenSearches = 30;
-/// Beyond this many additions and removals between pictures, looking at every renderer again costs less.
-constexpr size_t kMostEnlistings = 256;
 
 bool IsWatched(const Renderer* renderer) {
     return renderer->GetNode().Takes(Call::BecameVisible) || renderer->GetNode().Takes(Call::BecameInvisible);
@@ -51,9 +49,9 @@ void RenderSystem::RemoveRenderer(Renderer& renderer) {
 }
 
 void RenderSystem::Record(Enlisting enlisting) {
-    if (enlisted_all_) return;
-    // The room is made once, so that recording allocates nothing in play.
+    // The room is made once, as the scene is built, so that recording allocates nothing in play.
     if (enlisted_.capacity() < kMostEnlistings) enlisted_.reserve(kMostEnlistings);
+    if (enlisted_all_) return;
     if (enlisted_.size() == kMostEnlistings) {
         enlisted_.clear();
         enlisted_all_ = true;
@@ -63,8 +61,8 @@ void RenderSystem::Record(Enlisting enlisting) {
 }
 
 bool RenderSystem::TakeEnlistings(std::vector<Enlisting>& record) {
-    record.clear();
-    record.swap(enlisted_);
+    record.assign(enlisted_.begin(), enlisted_.end());
+    enlisted_.clear();
     return !std::exchange(enlisted_all_, false);
 }
 

@@ -60,6 +60,8 @@ public:
     uint64_t RendererChanges() const { return renderer_changes_; }
     /// Differs between scenes.
     uint64_t Epoch() const { return epoch_; }
+    /// Beyond this many additions and removals between pictures, looking at every renderer again costs less.
+    static constexpr size_t kMostEnlistings = 256;
     /// A renderer added to the list, or removed from it.
     struct Enlisting {
         Renderer* Which;

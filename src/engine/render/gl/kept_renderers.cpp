@@ -72,6 +72,7 @@ void KeptRenderers::Rebuild(const std::vector<Renderer*>& all, const IndoorSpace
     for (Renderer* renderer : all) File(*renderer, indoors);
     std::ranges::sort(cell_of_);
     figures_.clear();
+    enlisted_.reserve(RenderSystem::kMostEnlistings);
     hanging_.reserve(all.size());
     figure_of_.reserve(all.size());
     figures_.reserve(all.size());
