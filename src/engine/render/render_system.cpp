@@ -21,14 +21,13 @@ bool IsWatched(const Renderer* renderer) {
 
 }  // namespace
 
-uint64_t RenderSystem::NextChange() {
-    static uint64_t changes = 0;
-    return ++changes;
+uint64_t RenderSystem::NextEpoch() {
+    static uint64_t epochs = 0;
+    return ++epochs;
 }
 
 void RenderSystem::AddRenderer(Renderer& renderer) {
     Enlist(renderer);
-    renderer_changes_ = NextChange();
     Record({&renderer, true});
     if (IsWatched(&renderer)) watched_.push_back(&renderer);
 }
@@ -36,7 +35,6 @@ void RenderSystem::AddRenderer(Renderer& renderer) {
 void RenderSystem::RemoveRenderer(Renderer& renderer) {
     if (renderer.GetScene().IsClosing()) return;
     Delist(renderer);
-    renderer_changes_ = NextChange();
     const auto added = std::ranges::find_if(enlisted_, [&](Enlisting e) { return e.Which == &renderer && e.Added; });
     if (added != enlisted_.end()) {
         enlisted_.erase(added);

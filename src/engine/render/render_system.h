@@ -56,8 +56,6 @@ public:
 
     void AddRenderer(Renderer& renderer);
     void RemoveRenderer(Renderer& renderer);
-    /// Changes whenever a renderer is added or removed, and differs between scenes.
-    uint64_t RendererChanges() const { return renderer_changes_; }
     /// Differs between scenes.
     uint64_t Epoch() const { return epoch_; }
     /// Beyond this many additions and removals between pictures, looking at every renderer again costs less.
@@ -121,12 +119,11 @@ private:
     std::vector<Renderer*> listed_changes_;
     std::vector<ParticleSystem*> awake_particles_;
     std::uint64_t enlistings_ = 0;
-    uint64_t renderer_changes_ = NextChange();
-    uint64_t epoch_ = renderer_changes_;
+    uint64_t epoch_ = NextEpoch();
     std::vector<Enlisting> enlisted_;
     bool enlisted_all_ = true;
 
-    static uint64_t NextChange();
+    static uint64_t NextEpoch();
 };
 
 }  // namespace zv
