@@ -70,6 +70,16 @@ bool ReadsShadows(const DrawItem& item, const std::optional<SunShadows>& sun) {
     return !sun || item.Owner->IsSkinned() || (FacesSun(item, sun->ToSun) && ReachesMap(item, *sun));
 }
 
+/// How far above or below the eye a thing lies that is flat and level, such as paving laid over a lawn or a floor.
+/// One such layer can only hide another that lies farther from the eye's height, wherever the two are, so layers go
+/// in that order; and after the rest, which stands on them.
+std::optional<float> LevelGap(const RendererCache& cache, Vec3 eye) {
+    constexpr float kLevelHeight = 0.01f;
+    const Bounds& box = cache.WorldBounds;
+    if (!(box.Max.y - box.Min.y <= kLevelHeight) || (eye.y <= box.Max.y && eye.y >= box.Min.y)) return std::nullopt;
+    return std::max(eye.y - box.Max.y, box.Min.y - eye.y);
+}
+
 const Mesh& MeshAt(const Renderer& renderer, float distance, float scale) {
     return renderer.GetMesh()->LodAt(distance > renderer.SimplestBeyond ? std::numeric_limits<float>::max()
                                                                         : distance * scale);
@@ -130,8 +140,8 @@ void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, in
         for (DrawItem& item : *list) item.ReadsShadows = ReadsShadows(item, sun);
     }
 
-    BatchAndSort(Opaque);
-    BatchAndSort(Inked);
+    BatchAndSort(Opaque, view.Position);
+    BatchAndSort(Inked, view.Position);
     Batch(Blended);
     // Decals lie on surfaces, so they come first, in the order in which they were made.
     std::ranges::sort(Blended, {}, [](const DrawItem& item) {
@@ -158,11 +168,13 @@ size_t DrawList::Fill(const View& view) {
     return indices / 3;
 }
 
-void DrawList::BatchAndSort(std::span<DrawItem> items) {
+void DrawList::BatchAndSort(std::span<DrawItem> items, std::optional<Vec3> eye) {
     Batch(items);
     // Near things first, so that what they cover is never shaded; a room's shell comes after what stands in it.
-    const auto order = [](const DrawItem& item) {
-        return std::tuple(item.Distance + item.Cache->Radius, item.Owner->Serial(), item.Slot);
+    const auto order = [&](const DrawItem& item) {
+        if (const auto gap = eye ? LevelGap(*item.Cache, *eye) : std::nullopt)
+            return std::tuple(true, *gap, item.Owner->Serial(), item.Slot);
+        return std::tuple(false, item.Distance + item.Cache->Radius, item.Owner->Serial(), item.Slot);
     };
     std::ranges::sort(items, [&](const DrawItem& a, const DrawItem& b) {
         if (a.BatchOffset.has_value() != b.BatchOffset.has_value()) return b.BatchOffset.has_value();
