@@ -66,6 +66,7 @@ TEST_F(DrawListTest, WhatTheSunsShadowsCannotReachIsMarked) {
 
 /// Level layers, such as a path laid over paving over a lawn, or a ceiling, go by their height from the eye whatever
 /// their size, after what stands among them; so that no layer is shaded where one nearer the eye's height covers it.
+/// The ceiling right over the eye goes before every other call, since it hides the floor above.
 TEST_F(DrawListTest, LevelLayersGoOutwardsFromTheEyesHeight) {
     const Camera& camera = AddCamera({0, 1.5f, -6});
     NeedGraphics();
@@ -73,9 +74,14 @@ TEST_F(DrawListTest, LevelLayersGoOutwardsFromTheEyesHeight) {
         const char* Name;
         MeshPtr Shape;
         Vec3 Place;
+        Material Look{.Shader = Shader::Toon};
     };
     // In the order to draw them.
     const Case cases[] = {
+        {"the ceiling over the eye, of another look",
+         MeshBuilder().Panel(kZero, {4, 8}, -kUp).Panel({0, -0.03f, 0}, {1, 0.2f}, -kUp).Build(),
+         {0, 3, -4},
+         {.Shader = Shader::Toon, .TwoSided = true}},
         {"a post", MeshBuilder().Box({0, 0.5f, 0}, {0.2f, 1, 0.2f}).Build(), {1, 0, 4}},
         {"a ceiling", MeshBuilder().Panel(kZero, {12, 12}, -kUp).Build(), {0, 3, 4}},
         {"a long path", MeshBuilder().Panel(kZero, {4, 40}, kUp).Build(), {0, -0.002f, 14}},
@@ -85,7 +91,7 @@ TEST_F(DrawListTest, LevelLayersGoOutwardsFromTheEyesHeight) {
     std::vector<const Renderer*> renderers;
     for (const Case& c : std::views::reverse(cases)) {
         Node& node = GetScene().NewNode(c.Name, c.Place);
-        node.Add<MeshRenderer>(c.Shape, Material{.Shader = Shader::Toon});
+        node.Add<MeshRenderer>(c.Shape, c.Look);
         renderers.insert(renderers.begin(), node.Get<MeshRenderer>().Get());
     }
     RunFrames(1);
@@ -100,7 +106,7 @@ TEST_F(DrawListTest, LevelLayersGoOutwardsFromTheEyesHeight) {
     for (const Case& c : cases) expected.emplace_back(c.Name);
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(std::ranges::all_of(list.Opaque, [](const DrawItem& item) { return item.BatchOffset.has_value(); }))
-        << "all in one call";
+        << "all batched";
 }
 
 }  // namespace
