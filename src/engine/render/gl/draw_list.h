@@ -48,8 +48,8 @@ public:
     /// Adds the renderer's slots, if the view would show them but for walls.
     void AddUnoccluded(Renderer& renderer, const View& view, DrawItems& items);
     void Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items);
-    /// Puts what it can into the batch pool, and sorts for the fewest calls.
-    void BatchAndSort(std::span<DrawItem> items);
+    /// Puts what it can into the batch pool, and sorts for the fewest calls; within a call, from the eye outwards.
+    void BatchAndSort(std::span<DrawItem> items, std::optional<Vec3> eye = std::nullopt);
 
     RendererCache& CacheOf(Renderer& renderer) const { return RendererCache::Of(renderer, indoors_); }
     bool IsHidden(const Bounds& bounds) const { return walls_in_use_ && occlusion_.Hides(bounds); }
