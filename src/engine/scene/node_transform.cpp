@@ -22,7 +22,7 @@ Vec3 With(Vec3 vector, int axis, float value) {
 void PoseSource::MarkStale(Node& root) {
     stale_ = true;
     PoseClock& clock = root.OwnClock();
-    if (clock.Eager) clock.Eager = root.KeepsEager();
+    if (clock.Eager && std::exchange(clock.Recheck, false)) clock.Eager = root.KeepsEager();
     if (clock.Eager) {
         for (Node* child : root.children_) child->InvalidateWorld();
     } else {
@@ -62,6 +62,11 @@ bool Node::HasWatchers() const {
 bool Node::KeepsEager() const {
     return std::ranges::any_of(
         children_, [](const Node* child) { return child->clock_ || child->HasWatchers() || child->KeepsEager(); });
+}
+
+void Node::NoteLeaving() const {
+    if (!parent_) return;
+    if (PoseClock* clock = parent_->ClockBelow()) clock->Recheck = true;
 }
 
 void Node::NotifyWatchers() {

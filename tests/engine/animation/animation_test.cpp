@@ -1,5 +1,7 @@
 #include "engine/animation/animation.h"
 
+#include <functional>
+
 #include "engine/animation/clip_library.h"
 #include "support/engine_test.h"
 
@@ -157,6 +159,34 @@ TEST_F(AnimationTest, WhatWatchesABoneHearsOfEveryNewPose) {
         counter.GetNode().Position();
         RunFrames();
         EXPECT_GT(counter.Moves, before) << "in frame " << frame;
+    }
+}
+
+TEST_F(AnimationTest, WhatWatchesABoneGoesOnHearingOfEveryPoseWhileOthersLeaveTheFigure) {
+    animation.AlwaysAnimate = false;
+    animation.Play("test_ramp");
+    auto& counter = flag.AddChild("Blade").Add<MoveCounter>();
+    Node& dropped = stick.AddChild("Dropped");
+    Node& doomed = stick.AddChild("Doomed");
+    doomed.Add<MoveCounter>();
+    RunFrames();
+    const struct {
+        const char* Leaving;
+        std::function<void()> Leave;
+    } departures[] = {
+        {"a node let go of", [&] { dropped.SetParent(Ref<Node>()); }},
+        {"a destroyed watcher", [&] { doomed.Destroy(); }},
+        {"the watcher itself, to another bone", [&] { counter.GetNode().SetParent(stick); }},
+    };
+    for (const auto& [leaving, leave] : departures) {
+        leave();
+        RunFrames();
+        for (int frame = 0; frame < 3; ++frame) {
+            const int before = counter.Moves;
+            counter.GetNode().Position();
+            RunFrames();
+            EXPECT_GT(counter.Moves, before) << "after " << leaving << ", in frame " << frame;
+        }
     }
 }
 
