@@ -146,6 +146,7 @@ public:
     int Moves = 0;
     void OnCreate() override { WatchMoves(); }
     void OnMoved() override { ++Moves; }
+    void StopCounting() { StopWatchingMoves(); }
 };
 
 TEST_F(AnimationTest, WhatWatchesABoneHearsOfEveryNewPose) {
@@ -188,6 +189,21 @@ TEST_F(AnimationTest, WhatWatchesABoneGoesOnHearingOfEveryPoseWhileOthersLeaveTh
             EXPECT_GT(counter.Moves, before) << "after " << leaving << ", in frame " << frame;
         }
     }
+}
+
+TEST_F(AnimationTest, AFigureWhoseWatcherStopsIsStillSeenInEachNewPose) {
+    animation.AlwaysAnimate = false;
+    animation.Play("test_ramp");
+    auto& counter = flag.AddChild("Blade").Add<MoveCounter>();
+    RunFrames();
+    counter.StopCounting();
+    const int heard = counter.Moves;
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames(5);
+        EXPECT_FLOAT_EQ(counter.GetNode().Position().x, stick.LocalPosition().x + flag.LocalPosition().x);
+        EXPECT_GT(counter.GetNode().Position().x, 0);
+    }
+    EXPECT_EQ(counter.Moves, heard);
 }
 
 TEST_F(AnimationTest, ACopyGoesOnFromTheSameStateWithItsOwnNodes) {
