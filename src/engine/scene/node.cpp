@@ -134,6 +134,7 @@ bool Node::SetParent(Ref<Node> parent, Keep keep) {
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
+    NoteLeaving();
     std::erase(Siblings(), this);
     parent_ = parent.Get();
     Siblings().push_back(this);

@@ -18,6 +18,9 @@ struct NameEntry;
 struct PoseClock {
     uint32_t Generation = 1;
     bool Eager = false;
+    /// Something left from below since eagerness was last asked for, so it may no longer be needed. Asking walks
+    /// the whole figure, which would otherwise happen at every pose.
+    bool Recheck = true;
 };
 
 /// Writes the local transforms of the nodes bound to it, but only when one of them is touched.
@@ -284,6 +287,8 @@ private:
     void Regovern(PoseClock* above);
     /// Whether anything below it keeps its clock eager.
     bool KeepsEager() const;
+    /// This node leaves its parent: the figure it hung on may no longer need to be eager.
+    void NoteLeaving() const;
     bool HasWatchers() const;
     void NotifyWatchers();
 

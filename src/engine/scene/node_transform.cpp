@@ -23,7 +23,7 @@ void PoseSource::MarkStale(Node& root) {
     stale_ = true;
     root_ = &root;
     PoseClock& clock = root.OwnClock();
-    if (clock.Eager) clock.Eager = root.KeepsEager();
+    if (clock.Eager && std::exchange(clock.Recheck, false)) clock.Eager = root.KeepsEager();
     if (clock.Eager) {
         for (Node* child : root.children_) child->InvalidateWorld();
     } else {
@@ -63,6 +63,11 @@ bool Node::HasWatchers() const {
 bool Node::KeepsEager() const {
     return std::ranges::any_of(
         children_, [](const Node* child) { return child->clock_ || child->HasWatchers() || child->KeepsEager(); });
+}
+
+void Node::NoteLeaving() const {
+    if (!parent_) return;
+    if (PoseClock* clock = parent_->ClockBelow()) clock->Recheck = true;
 }
 
 void Node::NotifyWatchers() {

@@ -60,6 +60,8 @@ void KeptRenderers::Update(RenderSystem& system, const IndoorSpace& indoors) {
         members.erase(member);
         at->second = kNoCell;
         loose_.push_back(renderer);
+        // Hearing of its moves would only keep a figure that holds it telling each of its bones of every pose.
+        renderer->StopReportingChanges();
     }
 }
 
