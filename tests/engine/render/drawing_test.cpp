@@ -254,6 +254,25 @@ TEST_F(DrawingTest, TexturesAreUprightAndTakeOverlaysAndReloads) {
     EXPECT_TRUE(Resembles(At(0, 0.5f), kWhite)) << "a clear texture must not make an opaque surface see-through";
 }
 
+// The pixels of a file's picture need not stay in memory once the device has them, but they still read as the file's,
+// and an edit is kept.
+TEST_F(DrawingTest, ANamedTextureReadsAsItsFileAfterDrawingAndKeepsAnEdit) {
+    Image quarters(2, 2, Pixel::From(kRed));
+    quarters.At(1, 0) = Pixel::From(kGreen);
+    ASSERT_TRUE(Assets::Write("art/Quarters.png", quarters.EncodePng()));
+    const TexturePtr texture = Texture::Named("Quarters");
+    texture->Mipmaps = false;
+    AddSquare(kZero, 2, kWhite).GetMaterial().MainTexture = texture;
+    EXPECT_TRUE(Resembles(At(0.5f, 0.5f), kGreen));
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(texture->Read().At(1, 0), Pixel::From(kGreen));
+
+    texture->Edit().At(1, 0) = Pixel::From(kBlue);
+    EXPECT_TRUE(Resembles(At(0.5f, 0.5f), kBlue));
+    EXPECT_EQ(texture->Read().At(1, 0), Pixel::From(kBlue));
+    EXPECT_EQ(texture->Read().At(0, 1), Pixel::From(kRed));
+}
+
 TEST_F(DrawingTest, AFarTextureShowsTheMeanOfItsPixels) {
     // Sides that halve to odd numbers, as the levels of detail are made.
     Image checks(60, 36);
