@@ -1,5 +1,7 @@
 #include "engine/render/shared_meshes.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <span>
@@ -38,7 +40,7 @@ bool Same(const Mesh& a, const Mesh& b) {
     }
     for (size_t i = 0; i < a.Lods.size(); ++i) {
         const MeshLod &x = a.Lods[i], &y = b.Lods[i];
-        if (std::memcmp(&x.Distance, &y.Distance, sizeof x.Distance) != 0 || !x.Simpler != !y.Simpler ||
+        if (std::bit_cast<uint32_t>(x.Distance) != std::bit_cast<uint32_t>(y.Distance) || !x.Simpler != !y.Simpler ||
             (x.Simpler && x.Simpler != y.Simpler && !Same(*x.Simpler, *y.Simpler)))
             return false;
     }
