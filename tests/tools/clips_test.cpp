@@ -135,5 +135,27 @@ TEST_F(ClipsTest, ClipsOutlastTheLogicThatWaitsOnThem) {
     for (const auto& [name, seconds] : waits) EXPECT_GT(animation[name].Length(), seconds) << name;
 }
 
+// A broken student's fall is hidden by smoke, and what is left must not lie in whatever stands at her back, nor across
+// the one she has killed, who lies before her.
+TEST_F(ClipsTest, ABrokenStudentFallsForwardOfHerselfAndClearOfHerVictim) {
+    constexpr Bone kTorso[] = {Bone::Hips, Bone::Spine2, Bone::Head};
+    const float alone = animation["f02_suicide_00"].Length();
+    for (const Bone bone : kTorso) EXPECT_GT(At("f02_suicide_00", alone, bone).Position().z, 0) << Index(bone);
+
+    Node& partner = GetScene().NewNode("Partner");
+    const std::array<Node*, kBoneCount> victim = BuildSkeleton(partner);
+    Animation& victim_animation = partner.Add<Animation>();
+    victim_animation.AddClip(animation["murderSuicide_01"].GetClip(), "murderSuicide_01");
+    victim_animation.Play("murderSuicide_01").Time = victim_animation["murderSuicide_01"].Length();
+    victim_animation.Sample();
+    const float together = animation["f02_murderSuicide_00"].Length();
+    float nearest = 1e9f;
+    for (const Bone hers : kTorso) {
+        const Vec3 at = At("f02_murderSuicide_00", together, hers).Position();
+        for (const Bone theirs : kTorso) nearest = std::min(nearest, Distance(at, victim[Index(theirs)]->Position()));
+    }
+    EXPECT_GT(nearest, 0.6f);
+}
+
 }  // namespace
 }  // namespace zv

@@ -9,10 +9,22 @@
 
 namespace zv {
 
-double ProcessCpuMs() {
+namespace {
+
+double CpuMsOf(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+double ProcessCpuMs() {
+    return CpuMsOf(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double MainThreadCpuMs() {
+    return CpuMsOf(CLOCK_THREAD_CPUTIME_ID);
 }
 
 int FramesIn(float seconds) {

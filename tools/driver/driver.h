@@ -20,6 +20,8 @@ struct DriverOptions {
 
 /// The processor time that all this process's threads have taken.
 double ProcessCpuMs();
+/// The processor time of the game's own thread, which also hands every picture to the rasteriser; called from it.
+double MainThreadCpuMs();
 
 /// Real time spent since the figures were last reset.
 struct DriverStats {
@@ -29,6 +31,7 @@ struct DriverStats {
     std::array<PassCost, static_cast<size_t>(DrawPass::Count)> Passes{};
     /// The processor time of all the game's threads, the rasteriser's among them, when the figures were reset.
     double StartCpuMs = ProcessCpuMs();
+    double StartMainCpuMs = MainThreadCpuMs();
 };
 
 /// The running game, as a script's commands see it.

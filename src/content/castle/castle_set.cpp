@@ -201,10 +201,12 @@ void AddClimb(Node& set) {
     AddFloor(set, kArenaLeftX, upper_right, kUpperY, kUpperY);
 }
 
-/// The east gate behind her at the start: a shut door of iron-bound wood.
+/// The east gate behind her at the start: a shut door of iron-bound wood in stone that runs on past the widest view,
+/// down to the floor's foot.
 void AddEastGate(Node& set) {
+    constexpr float kStoneBeyond = 12, kGroundFloorDepth = 1;
     MeshBuilder b;
-    b.Paint(kStoneDark).Block({0, 0, kFront - 0.5f}, {1.5f, kWallTop, kBack + 0.5f});
+    b.Paint(kStoneDark).Block({0, -kGroundFloorDepth, kFront - 0.5f}, {kStoneBeyond, kWallTop, kBack + 0.5f});
     b.Paint(0x5B3A2E).Block({-0.05f, 0, -0.9f}, {0, 4.2f, 1.9f});
     b.Paint(kInk);
     for (float y = 0.6f; y < 4.2f; y += 1.1f) b.Block({-0.08f, y, -0.9f}, {-0.04f, y + 0.12f, 1.9f});

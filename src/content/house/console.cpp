@@ -9,6 +9,7 @@ namespace zv {
 namespace {
 
 constexpr float kScreenHeight = 1.153333f;
+constexpr float kSeatCushion = 0.03f;
 
 /// The logic moves the pad by a few centimetres, which its holder's scale turns into the way from her hands to the
 /// television's stand.
@@ -57,9 +58,10 @@ Node& AddDisc(Scene& scene) {
 
 void AddConsole(const House& house) {
     Node& television = AddTelevision(house.World);
-    SetPiece cushion = props::Cushion(paint::kTeal);
+    // Flat enough that her kneeling clips rest their shins on it.
+    SetPiece cushion = props::Cushion(paint::kTeal, kSeatCushion);
     cushion.Solids.clear();
-    PlaceProp(house.World.NewNode("ConsoleSeat"), cushion, {1, -0.04f, 0}, 90);
+    PlaceProp(house.World.NewNode("ConsoleSeat"), cushion, {1, 0, 0}, 90);
     house.AddTrigger(kConsole, {1.45f, 0, 0}, {0.9f, 0.6f}, "Play Games", {2.1f, 1.75f, 0});
     house.AddSpot(kConsole, {-0.1f, 1.2f, 0.8f}, {2.3f, 0.95f, 0});
 

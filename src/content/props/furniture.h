@@ -25,7 +25,7 @@ SetPiece Stool(uint32_t seat = paint::kWood, float height = kSeatHeight);
 SetPiece Bench(int seats, float height = kSeatHeight);
 SetPiece ParkBench(int seats, float height = kSeatHeight);
 SetPiece Sofa(int seats, uint32_t cloth);
-SetPiece Cushion(uint32_t cloth);
+SetPiece Cushion(uint32_t cloth, float thickness = 0.07f);
 SetPiece Bed(uint32_t blanket = paint::kSky);
 
 SetPiece Bookcase(float width = 1.8f, uint32_t wood = paint::kWood);

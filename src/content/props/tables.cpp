@@ -1,5 +1,7 @@
 #include "content/props/furniture.h"
 
+#include <algorithm>
+
 namespace zv::props {
 
 using namespace paint;
@@ -139,9 +141,9 @@ SetPiece Sofa(int seats, uint32_t cloth) {
     return Finish(b, "Sofa").Solid().Seating(seats, 0.68f);
 }
 
-SetPiece Cushion(uint32_t cloth) {
+SetPiece Cushion(uint32_t cloth, float thickness) {
     MeshBuilder b;
-    b.Paint(cloth).BevelBox({0, 0.035f, 0}, {0.55f, 0.07f, 0.55f}, 0.03f);
+    b.Paint(cloth).BevelBox({0, thickness / 2, 0}, {0.55f, thickness, 0.55f}, std::min(0.03f, thickness / 2));
     return Finish(b, "Cushion");
 }
 

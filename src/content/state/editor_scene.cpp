@@ -1,5 +1,6 @@
 #include "content/state/editor_scene.h"
 
+#include "content/road/staging.h"
 #include "content/ui/interface.h"
 #include "player/input/input_manager_script.h"
 #include "player/prompts/prompt_bar_script.h"
@@ -47,6 +48,7 @@ void FillStudentPage(const Interface& screen, StudentEditorScript& students) {
 void BuildEditorScene(Scene& scene) {
     const Interface& screen = InterfaceOf(scene);
     screen.Backdrop.Fade(palette::kTeal.Shaded(0.6f));
+    AddDriftingPetals(screen.Backdrop);
 
     const Ui main = screen.Windows.Window("Tables", {0, 30}, {680, 460});
     auto& manager = main->Add<EditorManagerScript>();

@@ -103,13 +103,16 @@ void StudentManagerScript::SetAtmosphere() {
     environment.FogDensity = 0.1f * gloom;
 }
 
-// One portrait in two frames: the figure dresses in the first and is photographed in the second.
+// One portrait in two frames: the figure dresses in the first and is photographed in the second. It dresses as it
+// starts, which is after the first frame's picture, so until then it is kept out of sight at no size; that frame
+// shows the last sitter, who goes only after it.
 void StudentManagerScript::UpdatePortraitStudio() {
     const auto capture = [&] { Screen::Capture(fmt::format("/Portraits/Student_{}.png", NPCsSpawned)); };
     if (Frame == 0 && NPCsSpawned >= NPCsTotal) {
         capture();
         GetNode().SetActive(false);
     } else if (Frame++ > 0) {
+        if (NewStudent) NewStudent->SetLocalScale(1);
         capture();
         Frame = 0;
     } else {
@@ -117,6 +120,7 @@ void StudentManagerScript::UpdatePortraitStudio() {
         const int id = NPCsSpawned + 1;
         const bool male = Randomize ? Random::Range(0, 2) == 1 : JSON->Students[id].Gender != 0;
         NewStudent = Instantiate(male ? *PortraitKun : *PortraitChan, kZero);
+        NewStudent->SetLocalScale(0);
         CosmeticScript& looks = *NewStudent->Get<CosmeticScript>();
         looks.StudentID = id;
         looks.StudentManager = this;

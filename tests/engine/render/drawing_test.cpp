@@ -315,6 +315,54 @@ TEST_F(DrawingTest, BonesAndBlendShapesMoveVerticesAndStainsFollow) {
     EXPECT_TRUE(Resembles(At(0, 0.5f), kRed, 0.1f)) << "a body dragged from its node still shows";
 }
 
+// The batch places, turns and tints its vertices on the processor, which the device does for a mesh drawn alone.
+TEST_F(DrawingTest, TheBatchPlacesTurnsAndTintsAsTheDeviceDoes) {
+    GetScene().NewNode("Sun", kZero, {10, 60, 0}).Add<Light>().Shadows = false;
+    std::vector<LoftRing> limb;
+    for (int ring = 0; ring <= 6; ++ring) {
+        const float along = static_cast<float>(ring) / 6;
+        limb.push_back(LoftRing::Ellipse({0, along - 0.5f, 0}, {0.25f, 0.2f}, 10));
+        limb.back().Skin = BoneWeights::Two(1, 2, along);
+    }
+    MeshBuilder b;
+    b.Use({.Shader = Shader::Toon}).Paint(kWhite).Loft(limb).Skin(BoneWeights::One(2));
+    b.Paint({0.9f, 0.6f, 0.3f, 1}).BevelBox({0, 0.55f, 0}, Vec3(0.3f), 0.05f);
+    // Faces that turn one way on different bones.
+    b.Skin(BoneWeights::One(1)).Panel({-0.5f, 0, -0.3f}, Vec2(0.3f));
+    b.Skin(BoneWeights::One(2)).Panel({-0.5f, 0.4f, -0.3f}, Vec2(0.3f));
+    const auto mesh = b.Build();
+    mesh->BindPoses = {Mat4(1), Mat4(1), Mat4(1)};
+    // Bent by no amount, a blend shape still sends the mesh to the device by itself.
+    mesh->BlendShapes.push_back({"Still", std::vector(mesh->Vertices.size(), kZero)});
+
+    for (const bool skinned : {false, true}) {
+        Node& node = GetScene().NewNode("Shape", {0, 0, 0.5f}, {20, 35, 10}).SetLocalScale({1.1f, 0.9f, 1.3f});
+        Renderer* renderer = nullptr;
+        if (skinned) {
+            Node& elbow = node.AddChild("Elbow", {0, 0.1f, 0}, {0, -70, 20});
+            renderer = &node.Add<SkinnedMeshRenderer>(mesh, Array<Ref<Node>>{node, node, elbow});
+        } else {
+            renderer = &node.Add<MeshRenderer>(mesh);
+        }
+        renderer->Materials[0].Tint = {0.7f, 0.9f, 1, 1};
+        const Image batched = Picture();
+        ASSERT_EQ(Stats().Calls, 1);
+        renderer->SetBlendShapeWeight(0, 50);
+        const Image alone = Picture();
+        int shown = 0, unlike = 0;
+        for (size_t i = 0; i < alone.Pixels().size(); ++i) {
+            const Color a = batched.Pixels()[i].ToColor(), b = alone.Pixels()[i].ToColor();
+            shown += a != kBlack;
+            unlike += !Resembles(a, b);
+        }
+        EXPECT_GT(shown, 2000) << (skinned ? "skinned" : "rigid");
+        // Only the edges may fall on other pixels.
+        EXPECT_LT(unlike, shown / 50) << (skinned ? "skinned" : "rigid");
+        node.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(DrawingTest, AProjectorPaintsOnlyInsideItsBox) {
     AddSquare(kZero, 2, kWhite);
     Projector& projector = GetScene().NewNode("Projector", {0.5f, 0, 0}).Add<Projector>(Texture::Solid(kRed));

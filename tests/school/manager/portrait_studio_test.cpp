@@ -1,5 +1,8 @@
 #include "content/day/portrait_scene.h"
 #include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/transforms.h"
+#include "school/looks/cosmetic_script.h"
 #include "school/manager/student_manager_script.h"
 #include "support/engine_test.h"
 
@@ -26,6 +29,26 @@ TEST_F(PortraitStudioTest, PhotographsEveryoneInTurnTheLastTwiceAndCloses) {
     EXPECT_EQ(GetScene().GetSystem<RenderSystem>().Captures,
               (std::vector<std::string>{"/Portraits/Student_1.png", "/Portraits/Student_2.png",
                                         "/Portraits/Student_3.png", "/Portraits/Student_3.png"}));
+}
+
+// A sitter dresses as she starts, a frame after she is made; the picture of that frame must not show her undressed.
+TEST_F(PortraitStudioTest, NoSitterIsSeenBeforeSheHasDressed) {
+    StudentManagerScript& manager = *GetScene().FindFirst<StudentManagerScript>(Search::All);
+    int undressed_frames = 0, dressed_frames = 0;
+    while (manager.GetNode().IsActive() && dressed_frames < 20) {
+        RunFrames(1);
+        for (CosmeticScript* looks : GetScene().FindAll<CosmeticScript>()) {
+            if (looks->HasStarted()) {
+                ++dressed_frames;
+                continue;
+            }
+            ++undressed_frames;
+            for (const Renderer* renderer : looks->GetNode().GetAllInChildren<Renderer>())
+                EXPECT_EQ(RadiusOf(renderer->WorldBounds()), 0) << renderer->GetNode().Name();
+        }
+    }
+    EXPECT_GT(undressed_frames, 2);
+    EXPECT_GT(dressed_frames, 2);
 }
 
 }  // namespace

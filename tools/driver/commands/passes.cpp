@@ -39,6 +39,7 @@ const Keyword<Printout> kPassesPrintout("passes", [](Words&) -> Printout {
         const double frames = std::max<double>(driver.Stats.SimulationMs.size(), 1);
         return {{"pictures", driver.Stats.DrawMs.size()},
                 {"cpu_ms_per_frame", (ProcessCpuMs() - driver.Stats.StartCpuMs) / frames},
+                {"main_cpu_ms_per_frame", (MainThreadCpuMs() - driver.Stats.StartMainCpuMs) / frames},
                 {"passes", passes},
                 {"costliest_calls", costliest}};
     };

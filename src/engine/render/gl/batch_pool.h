@@ -26,10 +26,15 @@ public:
                                  const IndoorSpace& indoors);
 
     void Queue(std::span<const uint32_t> indices, uint32_t offset, bool mirrored);
-    void DrawQueued();
+    size_t QueuedCount() const { return queued_.size(); }
+    /// Sends what has been queued, and what has been placed, to be drawn by `DrawQueued`.
+    void SendQueued();
+    void DrawQueued(size_t first_index, size_t index_count);
 
 private:
+    /// Places the slot's vertices, to be sent before the pool is next drawn.
     void Fill(const RendererCache& cache, const RendererCache::Pooled& pooled, const IndoorSpace& indoors);
+    void Send();
 
     VertexBuffers buffers_;
     int generation_ = 0;
@@ -38,7 +43,9 @@ private:
     bool overflowed_ = false;
     /// Whether the last picture began with an empty pool.
     bool fresh_ = false;
-    std::vector<PackedVertex> placed_;
+    /// Placed vertices that belong in the pool from `unsent_from_` on.
+    std::vector<PackedVertex> unsent_;
+    uint32_t unsent_from_ = 0;
     std::vector<uint32_t> queued_;
 };
 

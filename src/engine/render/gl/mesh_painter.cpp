@@ -116,14 +116,21 @@ void MeshPainter::DrawProjected(std::span<const DrawItem> items, const Projector
 }
 
 void MeshPainter::Draw(std::span<const DrawItem> items, const Override* instead) {
+    // The indices of all the batched runs go to the device in one piece, since each sending costs it an allocation.
+    runs_.clear();
     while (!items.empty()) {
         size_t count = 1;
         while (count < items.size() && Continues(items[count - 1], items[count], instead)) ++count;
-        const auto run = items.first(count);
+        const size_t first = pool_.QueuedCount();
+        if (items[0].BatchOffset) Queue(items.first(count));
+        runs_.push_back({items.first(count), first, pool_.QueuedCount() - first});
         items = items.subspan(count);
+    }
+    pool_.SendQueued();
 
-        const Material& material = instead ? instead->Look : *run[0].Look;
-        const uint32_t features = FeaturesOf(run[0], material, instead);
+    for (const Run& run : runs_) {
+        const Material& material = instead ? instead->Look : *run.Items[0].Look;
+        const uint32_t features = FeaturesOf(run.Items[0], material, instead);
         Program& program = Use(features);
         SetMaterial(program, features, material);
         if (instead) {
@@ -131,16 +138,16 @@ void MeshPainter::Draw(std::span<const DrawItem> items, const Override* instead)
             program.Set("u_hullWidth", instead->HullWidth);
             program.Set("u_toProjector", instead->ToProjector);
         }
-        glFrontFace(!run[0].BatchOffset && run[0].Cache->Mirrored ? GL_CCW : GL_CW);
+        glFrontFace(!run.Items[0].BatchOffset && run.Items[0].Cache->Mirrored ? GL_CCW : GL_CW);
         if (PassMeter::Timing) {
             glFinish();
             const Stopwatch watch;
             const int triangles = CurrentDrawStats().Triangles;
             DrawRun(program, run, material);
             glFinish();
-            PassMeter::Runs.push_back({PassMeter::Current(), run[0].Owner->GetNode().Name(),
-                                       static_cast<int>(run.size()), CurrentDrawStats().Triangles - triangles, features,
-                                       watch.Milliseconds()});
+            PassMeter::Runs.push_back({PassMeter::Current(), run.Items[0].Owner->GetNode().Name(),
+                                       static_cast<int>(run.Items.size()), CurrentDrawStats().Triangles - triangles,
+                                       features, watch.Milliseconds()});
         } else {
             const int triangles = CurrentDrawStats().Triangles;
             DrawRun(program, run, material);
@@ -155,15 +162,17 @@ void MeshPainter::Draw(std::span<const DrawItem> items, const Override* instead)
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void MeshPainter::DrawRun(Program& program, std::span<const DrawItem> run, const Material& material) {
-    if (!run[0].BatchOffset) {
-        DrawAlone(program, run, material);
-        return;
+void MeshPainter::DrawRun(Program& program, const Run& run, const Material& material) {
+    if (!run.Items[0].BatchOffset) {
+        DrawAlone(program, run.Items, material);
+    } else if (run.IndexCount > 0) {
+        pool_.DrawQueued(run.FirstIndex, run.IndexCount);
     }
-    bool queued = false;
+}
+
+void MeshPainter::Queue(std::span<const DrawItem> run) {
     for (const DrawItem& item : run) {
         if (eye_ && TurnsAway(item, *eye_)) continue;
-        queued = true;
         // A run that starts batched stays batched (Continues), so every item here has an offset.
         const GpuMesh& mesh = GpuMesh::Of(*item.Shape);
         const GpuMesh::Slot& slot = mesh.Slots[item.Slot];
@@ -171,7 +180,6 @@ void MeshPainter::DrawRun(Program& program, std::span<const DrawItem> run, const
                     *item.BatchOffset,  // NOLINT(bugprone-unchecked-optional-access)
                     item.Cache->Mirrored);
     }
-    if (queued) pool_.DrawQueued();
 }
 
 uint32_t MeshPainter::FeaturesOf(const DrawItem& item, const Material& material, const Override* instead) const {

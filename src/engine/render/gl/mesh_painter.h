@@ -54,15 +54,23 @@ private:
         int PreparedFor = -1;
     };
 
+    /// Items that `Continues` joins, drawn in one call; batched ones from the indices queued in the pool.
+    struct Run {
+        std::span<const DrawItem> Items;
+        size_t FirstIndex = 0, IndexCount = 0;
+    };
+
     void Draw(std::span<const DrawItem> items, const Override* instead);
     uint32_t FeaturesOf(const DrawItem& item, const Material& material, const Override* instead) const;
     Program& Use(uint32_t features);
     void SetMaterial(Program& program, uint32_t features, const Material& material);
-    /// Items that `Continues` joins, in one call.
-    void DrawRun(Program& program, std::span<const DrawItem> run, const Material& material);
+    void DrawRun(Program& program, const Run& run, const Material& material);
+    /// Queues the indices of a batched run's slots that the eye may see.
+    void Queue(std::span<const DrawItem> run);
     void DrawAlone(Program& program, std::span<const DrawItem> slots, const Material& material);
 
     BatchPool& pool_;
+    std::vector<Run> runs_;
     std::map<uint32_t, Variant> variants_;
     GlObject bones_{GlObject::kBuffer};
     View view_;
