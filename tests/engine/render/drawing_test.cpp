@@ -1,6 +1,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/clip_library.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/batch_pool.h"
 #include "engine/render/highlighter.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/light.h"
@@ -104,23 +105,27 @@ TEST_F(DrawingTest, TheSkyDrawsOnlyTheCloudsInView) {
 }
 
 /// Tiles that fill about a third of the batch pool's room, all in one call when nothing else takes that room.
+/// Tiles one metre wide, all in view, each of many small panels.
+constexpr int kTilePanels = 600;
+constexpr uint32_t kTileVertices = 4 * kTilePanels;
+template <int kColumns, int kRows>
 void BuildTiledWall(Scene& scene) {
     Camera& camera = scene.NewNode("MainCamera", {0, 0, -1}).SetTag("MainCamera").Add<Camera>();
     camera.FieldOfView = 90;
     camera.Clear = ClearMode::SolidColor;
     MeshBuilder builder;
     builder.Use({.Shader = Shader::Unlit});
-    for (int i = 0; i < 600; ++i) builder.Panel({(i % 25) * 0.04f, (i / 25) * 0.04f, 0}, Vec2(0.03f));
+    for (int i = 0; i < kTilePanels; ++i) builder.Panel({(i % 25) * 0.04f, (i / 25) * 0.04f, 0}, Vec2(0.03f));
     const MeshPtr tile = builder.Build();
-    for (int i = 0; i < 144; ++i) {
-        scene.NewNode("Tile", {(i % 12) - 6.0f, (i / 12) - 6.0f, 12})
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        scene.NewNode("Tile", {(i % kColumns) - kColumns / 2.0f, (i / kColumns) - kRows / 2.0f, 12})
             .Add<MeshRenderer>(tile, Material{.Shader = Shader::Unlit})
             .CullBySize = false;
     }
 }
 
 TEST_F(DrawingTest, WhatAnEarlierSceneBatchedLeavesNoLaterOneWithoutRoom) {
-    Restart({{"TiledWall", BuildTiledWall}});
+    Restart({{"TiledWall", BuildTiledWall<12, 12>}});
     std::vector<int> calls;
     for (int load = 0; load < 5; ++load) {
         GetRuntime().LoadScene("TiledWall");
@@ -128,6 +133,19 @@ TEST_F(DrawingTest, WhatAnEarlierSceneBatchedLeavesNoLaterOneWithoutRoom) {
         calls.push_back(Stats().Calls);
     }
     EXPECT_EQ(calls, std::vector<int>(5, 1));
+}
+
+TEST_F(DrawingTest, ASceneThatNeedsMoreRoomThanTheBatchPoolStartsWithHasItFromItsSecondPicture) {
+    static_assert(20 * 15 * kTileVertices > BatchPool::kFirstCapacity);
+    static_assert(20 * 15 * kTileVertices <= BatchPool::kMostCapacity);
+    Restart({{"WideTiledWall", BuildTiledWall<20, 15>}});
+    for (int load = 0; load < 2; ++load) {
+        GetRuntime().LoadScene("WideTiledWall");
+        Picture();
+        EXPECT_GT(Stats().Calls, 1) << "the first picture of load " << load << " runs out of room";
+        Picture();
+        EXPECT_EQ(Stats().Calls, 1) << "load " << load;
+    }
 }
 
 TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture) {
@@ -257,6 +275,25 @@ TEST_F(DrawingTest, TexturesAreUprightAndTakeOverlaysAndReloads) {
     material.BlendAmount = 0;
     material.MainTexture->Replace(Image(2, 2));
     EXPECT_TRUE(Resembles(At(0, 0.5f), kWhite)) << "a clear texture must not make an opaque surface see-through";
+}
+
+// The pixels of a file's picture need not stay in memory once the device has them, but they still read as the file's,
+// and an edit is kept.
+TEST_F(DrawingTest, ANamedTextureReadsAsItsFileAfterDrawingAndKeepsAnEdit) {
+    Image quarters(2, 2, Pixel::From(kRed));
+    quarters.At(1, 0) = Pixel::From(kGreen);
+    ASSERT_TRUE(Assets::Write("art/Quarters.png", quarters.EncodePng()));
+    const TexturePtr texture = Texture::Named("Quarters");
+    texture->Mipmaps = false;
+    AddSquare(kZero, 2, kWhite).GetMaterial().MainTexture = texture;
+    EXPECT_TRUE(Resembles(At(0.5f, 0.5f), kGreen));
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(texture->Read().At(1, 0), Pixel::From(kGreen));
+
+    texture->Edit().At(1, 0) = Pixel::From(kBlue);
+    EXPECT_TRUE(Resembles(At(0.5f, 0.5f), kBlue));
+    EXPECT_EQ(texture->Read().At(1, 0), Pixel::From(kBlue));
+    EXPECT_EQ(texture->Read().At(0, 1), Pixel::From(kRed));
 }
 
 TEST_F(DrawingTest, AFarTextureShowsTheMeanOfItsPixels) {
