@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shared_meshes.h"
 #include "engine/scene/node.h"
 
 namespace zv {
@@ -43,9 +44,9 @@ SetPiece Finish(MeshBuilder& builder, std::string name) {
 
 Node& PlaceProp(Node& parent, const SetPiece& prop, Vec3 position, float yaw) {
     Node& node = parent.AddChild(prop.Model->Name, position, {0, yaw, 0});
-    node.Add<MeshRenderer>(prop.Model).CullDistance = prop.SeenWithin;
+    node.Add<MeshRenderer>(SharedMesh(prop.Model)).CullDistance = prop.SeenWithin;
     for (const Bounds& solid : prop.Solids) node.Add<BoxCollider>(solid.Size(), solid.Center());
-    if (prop.Shadow) node.Add<MeshRenderer>(prop.Shadow).CullDistance = kShadowSeenWithin;
+    if (prop.Shadow) node.Add<MeshRenderer>(SharedMesh(prop.Shadow)).CullDistance = kShadowSeenWithin;
     return node;
 }
 

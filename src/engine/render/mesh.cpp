@@ -69,7 +69,9 @@ std::shared_ptr<Mesh> Mesh::Simplified(float share) const {
             }
             index = renumbered[index];
         }
+        kept.shrink_to_fit();
     }
+    simpler->Vertices.shrink_to_fit();
     return simpler;
 }
 

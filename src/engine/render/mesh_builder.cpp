@@ -150,6 +150,7 @@ std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) {
     auto mesh = std::make_shared<Mesh>(std::move(mesh_));
     mesh->Name = std::move(name);
     mesh->Vertices.shrink_to_fit();
+    for (Submesh& submesh : mesh->Submeshes) submesh.Indices.shrink_to_fit();
     *this = {};
     return mesh;
 }

@@ -21,24 +21,47 @@ bool IsWatched(const Renderer* renderer) {
 
 }  // namespace
 
-uint64_t RenderSystem::NextChange() {
-    static uint64_t changes = 0;
-    return ++changes;
+uint64_t RenderSystem::NextEpoch() {
+    static uint64_t epochs = 0;
+    return ++epochs;
 }
 
 void RenderSystem::AddRenderer(Renderer& renderer) {
     Enlist(renderer);
-    renderer_changes_ = NextChange();
+    Record({&renderer, true});
     if (IsWatched(&renderer)) watched_.push_back(&renderer);
 }
 
 void RenderSystem::RemoveRenderer(Renderer& renderer) {
     if (renderer.GetScene().IsClosing()) return;
     Delist(renderer);
-    renderer_changes_ = NextChange();
+    const auto added = std::ranges::find_if(enlisted_, [&](Enlisting e) { return e.Which == &renderer && e.Added; });
+    if (added != enlisted_.end()) {
+        enlisted_.erase(added);
+    } else {
+        Record({&renderer, false});
+    }
     std::erase(watched_, &renderer);
     if (std::exchange(*renderer.change_listed_, false)) std::erase(listed_changes_, &renderer);
     Announce(renderer, false);
+}
+
+void RenderSystem::Record(Enlisting enlisting) {
+    // The room is made once, as the scene is built, so that recording allocates nothing in play.
+    if (enlisted_.capacity() < kMostEnlistings) enlisted_.reserve(kMostEnlistings);
+    if (enlisted_all_) return;
+    if (enlisted_.size() == kMostEnlistings) {
+        enlisted_.clear();
+        enlisted_all_ = true;
+        return;
+    }
+    enlisted_.push_back(enlisting);
+}
+
+bool RenderSystem::TakeEnlistings(std::vector<Enlisting>& record) {
+    record.assign(enlisted_.begin(), enlisted_.end());
+    enlisted_.clear();
+    return !std::exchange(enlisted_all_, false);
 }
 
 void RenderSystem::ListChange(Renderer& renderer) {

@@ -56,8 +56,19 @@ public:
 
     void AddRenderer(Renderer& renderer);
     void RemoveRenderer(Renderer& renderer);
-    /// Changes whenever a renderer is added or removed, and differs between scenes.
-    uint64_t RendererChanges() const { return renderer_changes_; }
+    /// Differs between scenes.
+    uint64_t Epoch() const { return epoch_; }
+    /// Beyond this many additions and removals between pictures, looking at every renderer again costs less.
+    static constexpr size_t kMostEnlistings = 256;
+    /// A renderer added to the list, or removed from it.
+    struct Enlisting {
+        Renderer* Which;
+        bool Added;
+    };
+    /// Empties the record of additions and removals since it was last taken, in their order, into `record`. A
+    /// renderer that was added and then removed again is left out, so that every one added is still alive. False if
+    /// there were too many to record, so that the whole list must be looked at again.
+    bool TakeEnlistings(std::vector<Enlisting>& record);
     /// Running renderers that report changes and have moved or changed mesh since the list was last taken.
     void ListChange(Renderer& renderer);
     /// Empties the list into `changed`.
@@ -93,6 +104,7 @@ private:
         return std::get<std::vector<T*>>(lists_);
     }
     void SendVisibilityCalls();
+    void Record(Enlisting enlisting);
     static void Announce(Renderer& renderer, bool visible);
 
     template <class... T>
@@ -107,9 +119,11 @@ private:
     std::vector<Renderer*> listed_changes_;
     std::vector<ParticleSystem*> awake_particles_;
     std::uint64_t enlistings_ = 0;
-    uint64_t renderer_changes_ = NextChange();
+    uint64_t epoch_ = NextEpoch();
+    std::vector<Enlisting> enlisted_;
+    bool enlisted_all_ = true;
 
-    static uint64_t NextChange();
+    static uint64_t NextEpoch();
 };
 
 }  // namespace zv

@@ -70,6 +70,11 @@ void Renderer::ReportChanges() {
     WatchMoves();
 }
 
+void Renderer::StopReportingChanges() {
+    *reports_changes_ = false;
+    StopWatchingMoves();
+}
+
 void Renderer::ListChange() {
     if (*reports_changes_ && IsRunning()) GetScene().GetSystem<RenderSystem>().ListChange(*this);
 }

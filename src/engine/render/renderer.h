@@ -48,6 +48,8 @@ public:
     /// From now on a move of its node or a change of mesh, while it runs, is listed by the render system, so that
     /// drawing can keep it without looking at it in every picture.
     void ReportChanges();
+    /// For one that drawing no longer keeps, which is looked at in every picture anyway.
+    void StopReportingChanges();
 
 protected:
     explicit Renderer(MeshPtr mesh);

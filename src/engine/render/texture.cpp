@@ -38,6 +38,7 @@ TexturePtr Texture::Named(std::string_view name) {
     }
     TexturePtr texture = From({}, std::string(name));
     texture->undecoded_ = true;
+    texture->from_file_ = true;
     shared[texture->name_] = texture;
     return texture;
 }
@@ -73,9 +74,22 @@ const Image& Texture::Source() const {
     if (std::exchange(undecoded_, false)) {
         auto image = Image::Load(PathOf(name_));
         if (!image) ReportMissing("texture", name_);
+        from_file_ = from_file_ && image;
         image_ = image ? std::move(*image) : Placeholder();
+        file_size_ = {image_.Width(), image_.Height()};
     }
     return image_;
+}
+
+glm::ivec2 Texture::Size() const {
+    if (undecoded_ && file_size_ != glm::ivec2(0)) return file_size_;
+    return {Source().Width(), Source().Height()};
+}
+
+void Texture::UploadedToDevice() const {
+    if (!from_file_) return;
+    image_ = {};
+    undecoded_ = true;
 }
 
 const Image& Texture::Read() const {
@@ -85,18 +99,21 @@ const Image& Texture::Read() const {
 
 void Texture::Replace(Image image) {
     undecoded_ = false;
+    from_file_ = false;
     image_ = std::move(image);
     gpu_.reset();
 }
 
 Image& Texture::Edit() {
     Read();
+    from_file_ = false;
     gpu_.reset();
     return image_;
 }
 
 void Texture::Paste(const Image& part, int left, int top) {
     Read();
+    from_file_ = false;
     for (int y = 0; y < part.Height(); ++y) {
         for (int x = 0; x < part.Width(); ++x) image_.At(left + x, top + y) = part.At(x, y);
     }

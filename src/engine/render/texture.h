@@ -29,8 +29,8 @@ public:
     static TexturePtr RenderTarget(int width, int height);
 
     const std::string& Name() const { return name_; }
-    int Width() const { return Source().Width(); }
-    int Height() const { return Source().Height(); }
+    int Width() const { return Size().x; }
+    int Height() const { return Size().y; }
     /// The pixels; for a render target, what was last drawn into it.
     const Image& Read() const;
 
@@ -51,9 +51,15 @@ private:
     friend struct GpuTexture;
 
     const Image& Source() const;
+    glm::ivec2 Size() const;
+    /// Once the device has the picture, its pixels are decoded again from the file if they are asked for.
+    void UploadedToDevice() const;
 
     std::string name_;
     mutable bool undecoded_ = false;
+    /// Whether the pixels are the file's, unchanged, and the size that they have.
+    mutable bool from_file_ = false;
+    mutable glm::ivec2 file_size_{};
     mutable Image image_;
     mutable std::shared_ptr<GpuTexture> gpu_;
     /// The parts pasted since the device last had the picture: left, top, width, height.

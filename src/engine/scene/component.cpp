@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/core/diagnostics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -22,6 +24,12 @@ void Component::WatchMoves() {
     node_->watched_ = true;
     // Its figure's bones must now be told of every pose one by one.
     if (node_->governor_) node_->governor_->Eager = true;
+}
+
+void Component::StopWatchingMoves() {
+    if (!std::exchange(watches_moves_, false)) return;
+    // Its figure may now be told of poses as a whole again.
+    if (node_->governor_) node_->governor_->Recheck = true;
 }
 
 void Component::Refresh() {

@@ -76,6 +76,8 @@ protected:
 
     /// Asks for OnMoved; call it in OnCreate or OnEnable.
     void WatchMoves();
+    /// Asks for OnMoved no more.
+    void StopWatchingMoves();
 
 private:
     friend class Node;

@@ -73,12 +73,14 @@ void Scene::FlushDestroyed() {
         if (auto* node = dynamic_cast<Node*>(target.Get())) Retire(*node, retired);
     }
     Forget(retired);
-    ++structure_revision_;
     for (const Ref<Object>& target : due) {
         if (auto* node = dynamic_cast<Node*>(target.Get())) {
+            node->NoteLeaving();
             std::erase(node->Siblings(), node);
         } else if (auto* component = static_cast<Component*>(target.Get())) {
-            std::erase(component->node_->components_, component);
+            Node& holder = *component->node_;
+            if (component->watches_moves_ && holder.governor_) holder.governor_->Recheck = true;
+            std::erase(holder.components_, component);
         }
         delete target.Get();
     }

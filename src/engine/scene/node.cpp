@@ -134,10 +134,10 @@ bool Node::SetParent(Ref<Node> parent, Keep keep) {
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
+    NoteLeaving();
     std::erase(Siblings(), this);
     parent_ = parent.Get();
     Siblings().push_back(this);
-    ++scene_->structure_revision_;
     Regovern(parent_ ? parent_->ClockBelow() : nullptr);
 
     if (keep == Keep::WorldPose) {

@@ -18,8 +18,9 @@ struct NameEntry;
 struct PoseClock {
     uint32_t Generation = 1;
     bool Eager = false;
-    /// The scene's structure when `Eager` was last worked out.
-    uint64_t CheckedAt = 0;
+    /// Something left from below since eagerness was last asked for, so it may no longer be needed. Asking walks
+    /// the whole figure, which would otherwise happen at every pose.
+    bool Recheck = true;
 };
 
 /// Writes the local transforms of the nodes bound to it, but only when one of them is touched.
@@ -34,6 +35,8 @@ public:
         ApplyPose();
     }
     bool IsStale() const { return stale_; }
+    /// The figure root that it was last marked stale for, which its clock hangs on; null before that.
+    const Node* Root() const { return root_; }
 
 protected:
     ~PoseSource() = default;
@@ -41,6 +44,7 @@ protected:
 
 private:
     bool stale_ = false;
+    const Node* root_ = nullptr;
 };
 
 enum class Space { Local, World };
@@ -234,6 +238,8 @@ public:
     PoseSource* GetPoseSource() const { return pose_source_; }
     /// Below a figure's root, whose moves and poses it follows without hearing of each.
     bool IsInFigure() const { return governor_ != nullptr; }
+    /// Whether it counts the moves and poses of the nodes below it.
+    bool IsFigureRoot() const { return clock_ != nullptr; }
     /// For nodes that steps move: pictures show them between their last two steps. Logic never sees that.
     void SetInterpolated(bool interpolated);
 
@@ -281,7 +287,8 @@ private:
     void Regovern(PoseClock* above);
     /// Whether anything below it keeps its clock eager.
     bool KeepsEager() const;
-    uint64_t StructureRevision() const;
+    /// This node leaves its parent: the figure it hung on may no longer need to be eager.
+    void NoteLeaving() const;
     bool HasWatchers() const;
     void NotifyWatchers();
 

@@ -21,12 +21,9 @@ Vec3 With(Vec3 vector, int axis, float value) {
 
 void PoseSource::MarkStale(Node& root) {
     stale_ = true;
+    root_ = &root;
     PoseClock& clock = root.OwnClock();
-    // Only a node or a watcher leaving the figure can end what keeps it eager, so an unchanged one isn't walked again.
-    if (clock.Eager && clock.CheckedAt != root.StructureRevision()) {
-        clock.Eager = root.KeepsEager();
-        clock.CheckedAt = root.StructureRevision();
-    }
+    if (clock.Eager && std::exchange(clock.Recheck, false)) clock.Eager = root.KeepsEager();
     if (clock.Eager) {
         for (Node* child : root.children_) child->InvalidateWorld();
     } else {
@@ -63,13 +60,14 @@ bool Node::HasWatchers() const {
     return watched_ && std::ranges::any_of(components_, [](const Component* c) { return c->watches_moves_; });
 }
 
-uint64_t Node::StructureRevision() const {
-    return scene_->structure_revision_;
-}
-
 bool Node::KeepsEager() const {
     return std::ranges::any_of(
         children_, [](const Node* child) { return child->clock_ || child->HasWatchers() || child->KeepsEager(); });
+}
+
+void Node::NoteLeaving() const {
+    if (!parent_) return;
+    if (PoseClock* clock = parent_->ClockBelow()) clock->Recheck = true;
 }
 
 void Node::NotifyWatchers() {

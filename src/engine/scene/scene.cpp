@@ -38,7 +38,6 @@ void Scene::Insert(Node& node, Node* parent, bool is_template) {
     node.template_ = is_template;
     node.active_ = node.active_self_ && !is_template && (!parent || parent->active_);
     node.Siblings().push_back(&node);
-    ++structure_revision_;
 }
 
 Ref<Node> Scene::Find(std::string_view name) const {

@@ -134,8 +134,6 @@ private:
     std::vector<Component*> affected_;
     /// Figures' clocks, which stay put as long as the scene lives, so that no node is left pointing at a lost one.
     std::deque<PoseClock> pose_clocks_;
-    /// Counts the nodes and components that have come, gone or moved in the tree.
-    uint64_t structure_revision_ = 1;
     std::vector<Doomed> doomed_;
     uint32_t next_serial_ = 1;
     bool open_ = false;

@@ -1,5 +1,7 @@
 #include "engine/animation/animation.h"
 
+#include <functional>
+
 #include "engine/animation/clip_library.h"
 #include "support/engine_test.h"
 
@@ -144,6 +146,7 @@ public:
     int Moves = 0;
     void OnCreate() override { WatchMoves(); }
     void OnMoved() override { ++Moves; }
+    void StopCounting() { StopWatchingMoves(); }
 };
 
 TEST_F(AnimationTest, WhatWatchesABoneHearsOfEveryNewPose) {
@@ -158,6 +161,49 @@ TEST_F(AnimationTest, WhatWatchesABoneHearsOfEveryNewPose) {
         RunFrames();
         EXPECT_GT(counter.Moves, before) << "in frame " << frame;
     }
+}
+
+TEST_F(AnimationTest, WhatWatchesABoneGoesOnHearingOfEveryPoseWhileOthersLeaveTheFigure) {
+    animation.AlwaysAnimate = false;
+    animation.Play("test_ramp");
+    auto& counter = flag.AddChild("Blade").Add<MoveCounter>();
+    Node& dropped = stick.AddChild("Dropped");
+    Node& doomed = stick.AddChild("Doomed");
+    doomed.Add<MoveCounter>();
+    RunFrames();
+    const struct {
+        const char* Leaving;
+        std::function<void()> Leave;
+    } departures[] = {
+        {"a node let go of", [&] { dropped.SetParent(Ref<Node>()); }},
+        {"a destroyed watcher", [&] { doomed.Destroy(); }},
+        {"the watcher itself, to another bone", [&] { counter.GetNode().SetParent(stick); }},
+    };
+    for (const auto& [leaving, leave] : departures) {
+        leave();
+        RunFrames();
+        for (int frame = 0; frame < 3; ++frame) {
+            const int before = counter.Moves;
+            counter.GetNode().Position();
+            RunFrames();
+            EXPECT_GT(counter.Moves, before) << "after " << leaving << ", in frame " << frame;
+        }
+    }
+}
+
+TEST_F(AnimationTest, AFigureWhoseWatcherStopsIsStillSeenInEachNewPose) {
+    animation.AlwaysAnimate = false;
+    animation.Play("test_ramp");
+    auto& counter = flag.AddChild("Blade").Add<MoveCounter>();
+    RunFrames();
+    counter.StopCounting();
+    const int heard = counter.Moves;
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames(5);
+        EXPECT_FLOAT_EQ(counter.GetNode().Position().x, stick.LocalPosition().x + flag.LocalPosition().x);
+        EXPECT_GT(counter.GetNode().Position().x, 0);
+    }
+    EXPECT_EQ(counter.Moves, heard);
 }
 
 TEST_F(AnimationTest, ACopyGoesOnFromTheSameStateWithItsOwnNodes) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/draw_list.h"
 
+#include <ranges>
+
 #include "engine/render/mesh_builder.h"
 #include "engine/render/transforms.h"
 #include "support/picture_test.h"
@@ -60,6 +62,51 @@ TEST_F(DrawListTest, WhatTheSunsShadowsCannotReachIsMarked) {
     }
     list.Gather(GetScene(), camera.GetView(), false, coarseness);
     EXPECT_TRUE(std::ranges::all_of(list.Opaque, &DrawItem::ReadsShadows)) << "with no shadows";
+}
+
+/// Level layers, such as a path laid over paving over a lawn, or a ceiling, go by their height from the eye whatever
+/// their size, after what stands among them; so that no layer is shaded where one nearer the eye's height covers it.
+/// The ceiling right over the eye goes before every other call, since it hides the floor above.
+TEST_F(DrawListTest, LevelLayersGoOutwardsFromTheEyesHeight) {
+    const Camera& camera = AddCamera({0, 1.5f, -6});
+    NeedGraphics();
+    struct Case {
+        const char* Name;
+        MeshPtr Shape;
+        Vec3 Place;
+        Material Look{.Shader = Shader::Toon};
+    };
+    // In the order to draw them.
+    const Case cases[] = {
+        {"the ceiling over the eye, of another look",
+         MeshBuilder().Panel(kZero, {4, 8}, -kUp).Panel({0, -0.03f, 0}, {1, 0.2f}, -kUp).Build(),
+         {0, 3, -4},
+         {.Shader = Shader::Toon, .TwoSided = true}},
+        {"a post", MeshBuilder().Box({0, 0.5f, 0}, {0.2f, 1, 0.2f}).Build(), {1, 0, 4}},
+        {"a ceiling", MeshBuilder().Panel(kZero, {12, 12}, -kUp).Build(), {0, 3, 4}},
+        {"a long path", MeshBuilder().Panel(kZero, {4, 40}, kUp).Build(), {0, -0.002f, 14}},
+        {"paving under it", MeshBuilder().Panel(kZero, {6, 6}, kUp).Build(), {0, -0.008f, 2}},
+        {"a lawn under both", MeshBuilder().Panel(kZero, {100, 100}, kUp).Build(), {0, -0.024f, 0}},
+    };
+    std::vector<const Renderer*> renderers;
+    for (const Case& c : std::views::reverse(cases)) {
+        Node& node = GetScene().NewNode(c.Name, c.Place);
+        node.Add<MeshRenderer>(c.Shape, c.Look);
+        renderers.insert(renderers.begin(), node.Get<MeshRenderer>().Get());
+    }
+    RunFrames(1);
+
+    DrawList list;
+    list.BeginPicture(GetScene());
+    int coarseness = 0;
+    list.Gather(GetScene(), camera.GetView(), false, coarseness);
+    std::vector<std::string> order;
+    for (const DrawItem& item : list.Opaque) order.push_back(item.Owner->GetNode().Name());
+    std::vector<std::string> expected;
+    for (const Case& c : cases) expected.emplace_back(c.Name);
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(std::ranges::all_of(list.Opaque, [](const DrawItem& item) { return item.BatchOffset.has_value(); }))
+        << "all batched";
 }
 
 }  // namespace

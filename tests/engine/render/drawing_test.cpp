@@ -1,4 +1,7 @@
+#include "engine/animation/animation.h"
+#include "engine/animation/clip_library.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/batch_pool.h"
 #include "engine/render/highlighter.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/light.h"
@@ -102,23 +105,27 @@ TEST_F(DrawingTest, TheSkyDrawsOnlyTheCloudsInView) {
 }
 
 /// Tiles that fill about a third of the batch pool's room, all in one call when nothing else takes that room.
+/// Tiles one metre wide, all in view, each of many small panels.
+constexpr int kTilePanels = 600;
+constexpr uint32_t kTileVertices = 4 * kTilePanels;
+template <int kColumns, int kRows>
 void BuildTiledWall(Scene& scene) {
     Camera& camera = scene.NewNode("MainCamera", {0, 0, -1}).SetTag("MainCamera").Add<Camera>();
     camera.FieldOfView = 90;
     camera.Clear = ClearMode::SolidColor;
     MeshBuilder builder;
     builder.Use({.Shader = Shader::Unlit});
-    for (int i = 0; i < 600; ++i) builder.Panel({(i % 25) * 0.04f, (i / 25) * 0.04f, 0}, Vec2(0.03f));
+    for (int i = 0; i < kTilePanels; ++i) builder.Panel({(i % 25) * 0.04f, (i / 25) * 0.04f, 0}, Vec2(0.03f));
     const MeshPtr tile = builder.Build();
-    for (int i = 0; i < 144; ++i) {
-        scene.NewNode("Tile", {(i % 12) - 6.0f, (i / 12) - 6.0f, 12})
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        scene.NewNode("Tile", {(i % kColumns) - kColumns / 2.0f, (i / kColumns) - kRows / 2.0f, 12})
             .Add<MeshRenderer>(tile, Material{.Shader = Shader::Unlit})
             .CullBySize = false;
     }
 }
 
 TEST_F(DrawingTest, WhatAnEarlierSceneBatchedLeavesNoLaterOneWithoutRoom) {
-    Restart({{"TiledWall", BuildTiledWall}});
+    Restart({{"TiledWall", BuildTiledWall<12, 12>}});
     std::vector<int> calls;
     for (int load = 0; load < 5; ++load) {
         GetRuntime().LoadScene("TiledWall");
@@ -126,6 +133,19 @@ TEST_F(DrawingTest, WhatAnEarlierSceneBatchedLeavesNoLaterOneWithoutRoom) {
         calls.push_back(Stats().Calls);
     }
     EXPECT_EQ(calls, std::vector<int>(5, 1));
+}
+
+TEST_F(DrawingTest, ASceneThatNeedsMoreRoomThanTheBatchPoolStartsWithHasItFromItsSecondPicture) {
+    static_assert(20 * 15 * kTileVertices > BatchPool::kFirstCapacity);
+    static_assert(20 * 15 * kTileVertices <= BatchPool::kMostCapacity);
+    Restart({{"WideTiledWall", BuildTiledWall<20, 15>}});
+    for (int load = 0; load < 2; ++load) {
+        GetRuntime().LoadScene("WideTiledWall");
+        Picture();
+        EXPECT_GT(Stats().Calls, 1) << "the first picture of load " << load << " runs out of room";
+        Picture();
+        EXPECT_EQ(Stats().Calls, 1) << "load " << load;
+    }
 }
 
 TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture) {
@@ -143,6 +163,7 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
     MeshRenderer& hidden = AddSquare({-0.5f, 0.6f, 0}, 0.3f, kRed);
     MeshRenderer& relayered = AddSquare({0.5f, 0.6f, 0}, 0.3f, kRed);
     MeshRenderer& destroyed = AddSquare({0, -0.6f, 0}, 0.3f, kRed);
+    MeshRenderer& blinked = AddSquare({-0.85f, -0.85f, 0}, 0.2f, kGreen);
     Node& wall = AddSquare({-3, 0, 5}, 3, kBlue).GetNode();
     wall.Add<Occluder>(Bounds{{-1.5f, -1.5f, 0}, {1.5f, 1.5f, 0.1f}});
     AddSquare({-6.5f, 0, 12}, 3, kGreen);
@@ -199,6 +220,26 @@ TEST_F(DrawingTest, WhatIsKeptBetweenPicturesFollowsEveryChangeByTheNextPicture)
         {"hidden", [&] { hidden.SetEnabled(false); }, {-0.5f, 0.6f}, kBlack},
         {"put on a layer the camera leaves out", [&] { relayered.GetNode().SetLayer(5); }, {0.5f, 0.6f}, kBlack},
         {"destroyed", [&] { destroyed.GetNode().Destroy(); }, {0, -0.6f}, kBlack},
+        {"added and hidden again before the picture",
+         [&] {
+             AddSquare({0.85f, -0.85f, 0}, 0.2f, kRed).SetEnabled(false);
+         },
+         {0.85f, -0.85f},
+         kBlack},
+        {"hidden and shown again before the picture",
+         [&] {
+             blinked.SetEnabled(false);
+             blinked.SetEnabled(true);
+         },
+         {-0.85f, -0.85f},
+         kGreen},
+        {"added among more than can be followed one by one",
+         [&] {
+             for (int i = 0; i < 300; ++i) AddSquare({0, 0, -10.0f - i}, 0.1f, kRed);
+             AddSquare({-0.85f, 0.85f, 0}, 0.2f, kGreen);
+         },
+         {-0.85f, 0.85f},
+         kGreen},
         {"uncovered by a wall that moves away",
          [&] {
              wall.SetPosition({0, 0, -50});
@@ -234,6 +275,25 @@ TEST_F(DrawingTest, TexturesAreUprightAndTakeOverlaysAndReloads) {
     material.BlendAmount = 0;
     material.MainTexture->Replace(Image(2, 2));
     EXPECT_TRUE(Resembles(At(0, 0.5f), kWhite)) << "a clear texture must not make an opaque surface see-through";
+}
+
+// The pixels of a file's picture need not stay in memory once the device has them, but they still read as the file's,
+// and an edit is kept.
+TEST_F(DrawingTest, ANamedTextureReadsAsItsFileAfterDrawingAndKeepsAnEdit) {
+    Image quarters(2, 2, Pixel::From(kRed));
+    quarters.At(1, 0) = Pixel::From(kGreen);
+    ASSERT_TRUE(Assets::Write("art/Quarters.png", quarters.EncodePng()));
+    const TexturePtr texture = Texture::Named("Quarters");
+    texture->Mipmaps = false;
+    AddSquare(kZero, 2, kWhite).GetMaterial().MainTexture = texture;
+    EXPECT_TRUE(Resembles(At(0.5f, 0.5f), kGreen));
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(texture->Read().At(1, 0), Pixel::From(kGreen));
+
+    texture->Edit().At(1, 0) = Pixel::From(kBlue);
+    EXPECT_TRUE(Resembles(At(0.5f, 0.5f), kBlue));
+    EXPECT_EQ(texture->Read().At(1, 0), Pixel::From(kBlue));
+    EXPECT_EQ(texture->Read().At(0, 1), Pixel::From(kRed));
 }
 
 TEST_F(DrawingTest, AFarTextureShowsTheMeanOfItsPixels) {
@@ -276,6 +336,35 @@ TEST_F(DrawingTest, BonesAndBlendShapesMoveVerticesAndStainsFollow) {
     figure.SetPosition({0, 0, -50});
     bone.SetPosition(kZero);
     EXPECT_TRUE(Resembles(At(0, 0.5f), kRed, 0.1f)) << "a body dragged from its node still shows";
+}
+
+/// A figure's parts are tested against a box that holds it in any pose, and only those of a figure in view are posed.
+TEST_F(DrawingTest, OnlyFiguresThatReachIntoViewArePosed) {
+    NamedClip reach{{"test_reach"}, {}};
+    reach.Motion.Length = 1;
+    const Vec4 out[] = {{0.3f, 0, 0, 0}, {0.3f, 0, 0, 0}};
+    reach.Motion.AddTrack("Arm", Channel::Position, out);
+    ClipLibrary::Shared().Add(std::move(reach));
+    auto body = MeshBuilder().Use({.Shader = Shader::Unlit}).Bone(1).Panel(kZero, Vec2(0.2f)).Build();
+    body->BindPoses = {Mat4(1), Mat4(1)};
+    const auto add_figure = [&](Vec3 place) -> Node& {
+        Node& root = GetScene().NewNode("Figure", place);
+        Node& arm = root.AddChild("Arm");
+        root.AddChild("Body").Add<SkinnedMeshRenderer>(body, Array<Ref<Node>>{root, arm});
+        // Held half a metre out from the arm, which puts it in view while the rest of the figure is not.
+        arm.AddChild("Pole", {0.5f, 0, 0})
+            .Add<MeshRenderer>(MeshBuilder().Panel(kZero, Vec2(0.2f)).Build(),
+                               Material{.Shader = Shader::Unlit, .Tint = kGreen});
+        root.Add<Animation>("test_reach").AlwaysAnimate = false;
+        return arm;
+    };
+    Node& near = add_figure({-1.6f, 0, 0});
+    Node& far = add_figure({20, 0, 0});
+    // The first picture lays out every renderer, which poses them all.
+    Picture();
+    EXPECT_TRUE(Resembles(At(-0.8f, 0), kGreen)) << "a held thing that reaches into view";
+    EXPECT_FALSE(near.GetPoseSource()->IsStale());
+    EXPECT_TRUE(far.GetPoseSource()->IsStale()) << "a figure out of view";
 }
 
 // The batch places, turns and tints its vertices on the processor, which the device does for a mesh drawn alone.

@@ -1,11 +1,13 @@
 #include "engine/render/gl/batch_pool.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/transforms.h"
 
 namespace zv {
 namespace {
 
-constexpr uint32_t kCapacity = 1 << 20;
 /// Placed vertices that follow on in the pool are sent together, since every sending costs the driver an
 /// allocation; up to this many, so that what waits takes little room.
 constexpr size_t kMostUnsent = 1 << 14;
@@ -110,17 +112,23 @@ void Paint(std::span<PackedVertex> vertices, int8_t room_light, const Color& tin
 }  // namespace
 
 void BatchPool::BeginPicture() {
+    const bool was_fresh = std::exchange(fresh_, false);
     if (buffers_.Exists() && !overflowed_) return;
+    // Running out in the first picture means the scene needs more; later, the room of renderers gone comes back.
+    if (overflowed_ && was_fresh) capacity_ = std::min(2 * capacity_, kMostCapacity);
     buffers_.Bind();
-    glBufferData(GL_ARRAY_BUFFER, kCapacity * sizeof(PackedVertex), nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, capacity_ * sizeof(PackedVertex), nullptr, GL_DYNAMIC_DRAW);
     unsent_.clear();
     generation_ = NextGeneration();
     used_ = 0;
     overflowed_ = false;
+    fresh_ = true;
 }
 
 void BatchPool::Empty() {
     buffers_ = {};
+    capacity_ = kFirstCapacity;
+    overflowed_ = false;
     unsent_.clear();
 }
 
@@ -131,7 +139,7 @@ std::optional<uint32_t> BatchPool::Hold(RendererCache& cache, const Mesh& mesh, 
 
     const GpuMesh::Slot& range = GpuMesh::Of(mesh).Slots[slot];
     if (pooled->Generation != generation_) {
-        if (range.VertexCount > kCapacity - used_) {
+        if (range.VertexCount > capacity_ - used_) {
             overflowed_ = true;
             return std::nullopt;
         }

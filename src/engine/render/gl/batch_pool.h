@@ -10,7 +10,13 @@ namespace zv {
 /// can be drawn in one call, so batching takes nothing from culling, hiding or sorting.
 class BatchPool {
 public:
-    /// Starts afresh if it ran out of room, since that is how the space of destroyed renderers comes back.
+    /// In vertices. The graphics driver holds all of the room, used or not, so a pool starts with what a busy scene
+    /// needs and grows only for one that needs more.
+    static constexpr uint32_t kFirstCapacity = 1 << 19;
+    static constexpr uint32_t kMostCapacity = 1 << 20;
+
+    /// Starts afresh if it ran out of room, since that is how the space of destroyed renderers comes back; with twice
+    /// the room, up to the most, if one picture filled it from empty.
     void BeginPicture();
     /// Lets go of the buffer and all that it holds; the next picture fills a new one.
     void Empty();
@@ -32,8 +38,11 @@ private:
 
     VertexBuffers buffers_;
     int generation_ = 0;
+    uint32_t capacity_ = kFirstCapacity;
     uint32_t used_ = 0;
     bool overflowed_ = false;
+    /// Whether the last picture began with an empty pool.
+    bool fresh_ = false;
     /// Placed vertices that belong in the pool from `unsent_from_` on.
     std::vector<PackedVertex> unsent_;
     uint32_t unsent_from_ = 0;

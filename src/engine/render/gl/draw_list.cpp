@@ -70,6 +70,29 @@ bool ReadsShadows(const DrawItem& item, const std::optional<SunShadows>& sun) {
     return !sun || item.Owner->IsSkinned() || (FacesSun(item, sun->ToSun) && ReachesMap(item, *sun));
 }
 
+/// Whether a thing is flat and level, such as paving, a lawn, or a ceiling with its lamps.
+bool IsLevel(const Bounds& box) {
+    constexpr float kLevelHeight = 0.05f;
+    return box.Max.y - box.Min.y <= kLevelHeight;
+}
+
+/// How far above or below the eye a thing lies that is flat and level, such as paving laid over a lawn or a floor.
+/// One such layer can only hide another that lies farther from the eye's height, wherever the two are, so layers go
+/// in that order; and after the rest, which stands on them.
+std::optional<float> LevelGap(const RendererCache& cache, Vec3 eye) {
+    const Bounds& box = cache.WorldBounds;
+    if (!IsLevel(box) || (eye.y <= box.Max.y && eye.y >= box.Min.y)) return std::nullopt;
+    return std::max(eye.y - box.Max.y, box.Min.y - eye.y);
+}
+
+/// Whether it is a ceiling over the eye, which hides whatever lies beyond it, such as the walls of the floor above,
+/// and before which little stands.
+bool IsOverhead(const RendererCache& cache, Vec3 eye) {
+    const Bounds& box = cache.WorldBounds;
+    return IsLevel(box) && box.Min.y > eye.y && eye.x >= box.Min.x && eye.x <= box.Max.x && eye.z >= box.Min.z &&
+           eye.z <= box.Max.z;
+}
+
 const Mesh& MeshAt(const Renderer& renderer, float distance, float scale) {
     return renderer.GetMesh()->LodAt(distance > renderer.SimplestBeyond ? std::numeric_limits<float>::max()
                                                                         : distance * scale);
@@ -84,35 +107,47 @@ bool BatchTogether(const Material& a, const Material& b) {
 void DrawList::BeginPicture(Scene& scene) {
     indoors_.Refresh(scene);
     RenderSystem& system = scene.GetSystem<RenderSystem>();
-    if (std::exchange(prepared_version_, system.RendererChanges()) != system.RendererChanges())
-        Prepare(system.All<Renderer>());
     kept_.Update(system, indoors_);
+    if (kept_.Rebuilt()) {
+        slots_ = 0;
+        for (Renderer* renderer : system.All<Renderer>()) Prepare(*renderer);
+    } else {
+        for (const RenderSystem::Enlisting& enlisting : kept_.Enlisted()) {
+            if (enlisting.Added) Prepare(*enlisting.Which);
+        }
+    }
+    candidates_.reserve(system.All<Renderer>().size());
+    for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->reserve(slots_);
+    kept_.PlaceFigures();
     pool_.BeginPicture();
 }
 
-void DrawList::Prepare(const std::vector<Renderer*>& all) {
-    size_t slots = 0;
-    for (Renderer* renderer : all) {
-        const MeshPtr& mesh = renderer->GetMesh();
-        if (!mesh) continue;
-        RendererCache& cache = CacheOf(*renderer);
-        size_t shapes = 1;
-        GpuMesh::Of(*mesh);
-        for (const MeshLod& lod : mesh->Lods) {
-            if (!lod.Simpler) continue;
-            GpuMesh::Of(*lod.Simpler);
-            ++shapes;
-        }
-        cache.PooledSlots.reserve(shapes * mesh->Submeshes.size());
-        if (renderer->IsSkinned()) cache.BoneMatrices.reserve(Mesh::kMaxBones);
-        slots += mesh->Submeshes.size();
+void DrawList::Prepare(Renderer& renderer) {
+    const MeshPtr& mesh = renderer.GetMesh();
+    if (!mesh) return;
+    RendererCache& cache = CacheOf(renderer);
+    size_t shapes = 1;
+    GpuMesh::Of(*mesh);
+    for (const MeshLod& lod : mesh->Lods) {
+        if (!lod.Simpler) continue;
+        GpuMesh::Of(*lod.Simpler);
+        ++shapes;
     }
-    candidates_.reserve(all.size());
-    for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->reserve(slots);
+    cache.PooledSlots.reserve(shapes * mesh->Submeshes.size());
+    if (renderer.IsSkinned()) cache.BoneMatrices.reserve(Mesh::kMaxBones);
+    slots_ += mesh->Submeshes.size();
 }
 
 void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness,
                       const std::optional<SunShadows>& sun) {
+    // A camera that shows no layer, such as one that only carries an interface, finds nothing.
+    if (view.CullingMask == 0) {
+        for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->clear();
+        walls_in_use_ = false;
+        coarseness = 0;
+        distance_scale_ = 1;
+        return;
+    }
     walls_in_use_ = occlusion_culling && kept_.ShowsAny(view);
     // A still view of still walls keeps its picture of them.
     if (walls_in_use_ && !WallsAsDrawn(scene, view)) DrawOccluders(scene, view);
@@ -130,8 +165,8 @@ void DrawList::Gather(Scene& scene, const View& view, bool occlusion_culling, in
         for (DrawItem& item : *list) item.ReadsShadows = ReadsShadows(item, sun);
     }
 
-    BatchAndSort(Opaque);
-    BatchAndSort(Inked);
+    BatchAndSort(Opaque, view.Position);
+    BatchAndSort(Inked, view.Position);
     Batch(Blended);
     // Decals lie on surfaces, so they come first, in the order in which they were made.
     std::ranges::sort(Blended, {}, [](const DrawItem& item) {
@@ -158,14 +193,19 @@ size_t DrawList::Fill(const View& view) {
     return indices / 3;
 }
 
-void DrawList::BatchAndSort(std::span<DrawItem> items) {
+void DrawList::BatchAndSort(std::span<DrawItem> items, std::optional<Vec3> eye) {
     Batch(items);
     // Near things first, so that what they cover is never shaded; a room's shell comes after what stands in it.
-    const auto order = [](const DrawItem& item) {
-        return std::tuple(item.Distance + item.Cache->Radius, item.Owner->Serial(), item.Slot);
+    const auto order = [&](const DrawItem& item) {
+        if (const auto gap = eye ? LevelGap(*item.Cache, *eye) : std::nullopt)
+            return std::tuple(true, *gap, item.Owner->Serial(), item.Slot);
+        return std::tuple(false, item.Distance + item.Cache->Radius, item.Owner->Serial(), item.Slot);
     };
     std::ranges::sort(items, [&](const DrawItem& a, const DrawItem& b) {
         if (a.BatchOffset.has_value() != b.BatchOffset.has_value()) return b.BatchOffset.has_value();
+        // The ceiling over the eye is drawn before every other batched call, in calls of its own.
+        if (a.BatchOffset && eye && IsOverhead(*a.Cache, *eye) != IsOverhead(*b.Cache, *eye))
+            return IsOverhead(*a.Cache, *eye);
         if (a.BatchOffset && !BatchTogether(*a.Look, *b.Look)) return BatchKey(*a.Look) < BatchKey(*b.Look);
         // What the sun cannot reach is drawn in calls of its own, with a cheaper shader.
         if (a.BatchOffset && a.ReadsShadows != b.ReadsShadows) return a.ReadsShadows;

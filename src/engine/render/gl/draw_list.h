@@ -48,8 +48,8 @@ public:
     /// Adds the renderer's slots, if the view would show them but for walls.
     void AddUnoccluded(Renderer& renderer, const View& view, DrawItems& items);
     void Add(Renderer& renderer, RendererCache& cache, float distance, DrawItems& items);
-    /// Puts what it can into the batch pool, and sorts for the fewest calls.
-    void BatchAndSort(std::span<DrawItem> items);
+    /// Puts what it can into the batch pool, and sorts for the fewest calls; within a call, from the eye outwards.
+    void BatchAndSort(std::span<DrawItem> items, std::optional<Vec3> eye = std::nullopt);
 
     RendererCache& CacheOf(Renderer& renderer) const { return RendererCache::Of(renderer, indoors_); }
     bool IsHidden(const Bounds& bounds) const { return walls_in_use_ && occlusion_.Hides(bounds); }
@@ -64,9 +64,9 @@ private:
     void DrawOccluders(Scene& scene, const View& view);
     /// Whether the occlusion buffer holds the walls as this view would draw them now.
     bool WallsAsDrawn(Scene& scene, const View& view);
-    /// Lays out every renderer's meshes and levels of detail and makes room in every list, so that what comes into
-    /// view later allocates nothing.
-    void Prepare(const std::vector<Renderer*>& all);
+    /// Lays out the renderer's meshes and levels of detail and counts its slots, for which every list makes room,
+    /// so that what comes into view later allocates nothing.
+    void Prepare(Renderer& renderer);
     /// Gives the number of triangles.
     size_t Fill(const View& view);
     void Batch(std::span<DrawItem> items);
@@ -87,7 +87,8 @@ private:
     std::vector<KeptRenderers::Found> candidates_;
     DrawItems found_;
     float distance_scale_ = 1;
-    uint64_t prepared_version_ = ~0ull;
+    /// Of all renderers prepared since the scene's renderers were last looked at afresh.
+    size_t slots_ = 0;
 };
 
 }  // namespace zv

@@ -123,6 +123,9 @@ GpuMesh& GpuMesh::Of(const Mesh& mesh) {
 
     constexpr uint32_t kUnused = ~0u;
     const std::vector<Vec3> hull = HullDirections(mesh.Vertices);
+    size_t indices = 0;
+    for (const Submesh& submesh : mesh.Submeshes) indices += submesh.Indices.size();
+    gpu.Indices.reserve(indices);
     for (const Submesh& submesh : mesh.Submeshes) {
         const auto first_vertex = static_cast<uint32_t>(gpu.Vertices.size());
         const auto first_index = static_cast<uint32_t>(gpu.Indices.size());
@@ -142,6 +145,10 @@ GpuMesh& GpuMesh::Of(const Mesh& mesh) {
             AddFacing(slot, Direction(mesh.Vertices[gpu.sources_[i]].Normal));
         FindOneWay(slot, mesh.Vertices, submesh.Indices);
     }
+
+    // Kept as long as the mesh, so without the room that growing them left.
+    gpu.Vertices.shrink_to_fit();
+    gpu.sources_.shrink_to_fit();
 
     std::bitset<Mesh::kMaxBones> used;
     for (const PackedVertex& vertex : gpu.Vertices) {

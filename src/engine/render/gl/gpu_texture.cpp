@@ -82,6 +82,7 @@ GLuint GpuTexture::IdOf(const Texture& texture) {
     if (gpu.target_.ColorTexture()) return gpu.target_.ColorTexture();
     if (!gpu.uploaded_.Id()) {
         gpu.uploaded_ = Upload(texture.Source(), texture.Repeat, texture.Mipmaps);
+        texture.UploadedToDevice();
     } else if (!texture.pasted_.empty()) {
         glBindTexture(GL_TEXTURE_2D, gpu.uploaded_.Id());
         if (texture.Mipmaps) {

@@ -16,6 +16,12 @@ constexpr float kCellSize = 8;
 constexpr float kLargestInCell = kCellSize / 2;
 constexpr uint64_t kLargeThings = ~0ull;
 constexpr size_t kNoCell = ~size_t{0};
+/// A mesh on a few bones is drawn within this many of its sizes of them.
+constexpr float kReachOfSkinnedPart = 2;
+
+float LargestScale(const Mat4& matrix) {
+    return std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+}
 
 uint64_t KeyOf(Vec3 point) {
     constexpr int64_t kSpan = 1 << 20;
@@ -26,11 +32,16 @@ uint64_t KeyOf(Vec3 point) {
 }  // namespace
 
 void KeptRenderers::Update(RenderSystem& system, const IndoorSpace& indoors) {
-    // Taken first, so that a rebuild does not leave the list to grow.
+    // Taken first, so that a rebuild does not leave the lists to grow.
     system.TakeChanges(changed_);
-    if (std::exchange(version_, system.RendererChanges()) != system.RendererChanges()) {
+    const bool recorded = system.TakeEnlistings(enlisted_);
+    rebuilt_ = std::exchange(version_, system.Epoch()) != system.Epoch() || !recorded;
+    if (rebuilt_) {
         Rebuild(system.All<Renderer>(), indoors);
         return;
+    }
+    for (const RenderSystem::Enlisting& enlisting : enlisted_) {
+        enlisting.Added ? Enter(*enlisting.Which, indoors) : Leave(enlisting.Which);
     }
     // Room light is worked out anew for all when the rooms change.
     if (std::exchange(indoors_version_, indoors.Version) != indoors.Version) {
@@ -49,6 +60,8 @@ void KeptRenderers::Update(RenderSystem& system, const IndoorSpace& indoors) {
         members.erase(member);
         at->second = kNoCell;
         loose_.push_back(renderer);
+        // Hearing of its moves would only keep a figure that holds it telling each of its bones of every pose.
+        renderer->StopReportingChanges();
     }
 }
 
@@ -60,6 +73,124 @@ void KeptRenderers::Rebuild(const std::vector<Renderer*>& all, const IndoorSpace
     indoors_version_ = indoors.Version;
     for (Renderer* renderer : all) File(*renderer, indoors);
     std::ranges::sort(cell_of_);
+    figures_.clear();
+    enlisted_.reserve(RenderSystem::kMostEnlistings);
+    hanging_.reserve(all.size());
+    figure_of_.reserve(all.size());
+    figures_.reserve(all.size());
+}
+
+void KeptRenderers::Enter(Renderer& renderer, const IndoorSpace& indoors) {
+    const size_t kept = cell_of_.size();
+    File(renderer, indoors);
+    if (cell_of_.size() == kept) return;
+    const auto last = cell_of_.end() - 1;
+    std::rotate(std::upper_bound(cell_of_.begin(), last, *last), last, cell_of_.end());
+}
+
+void KeptRenderers::Leave(const Renderer* renderer) {
+    const auto at = std::ranges::lower_bound(cell_of_, renderer, {}, &std::pair<const Renderer*, size_t>::first);
+    const bool filed = at != cell_of_.end() && at->first == renderer;
+    if (filed && at->second != kNoCell) {
+        std::erase_if(cells_[at->second].Members, [&](const Member& member) { return member.Owner == renderer; });
+    } else if (const auto loose = std::ranges::find(loose_, renderer); loose != loose_.end()) {
+        loose_.erase(loose);
+    }
+    if (filed) cell_of_.erase(at);
+}
+
+void KeptRenderers::Hang(const Renderer& renderer, Hanging& hanging) {
+    // What the mesh alone decides is kept until the renderer or its mesh changes.
+    if (hanging.Owner != &renderer || hanging.Shape != renderer.GetMesh().get()) {
+        hanging.Owner = &renderer;
+        hanging.Shape = renderer.GetMesh().get();
+        hanging.Skinned = renderer.IsSkinned();
+        const Bounds own = hanging.Shape ? hanging.Shape->GetBounds() : Bounds{};
+        hanging.OwnReach = own.IsEmpty()     ? 0
+                           : hanging.Skinned ? kReachOfSkinnedPart * RadiusOf(own)
+                                             : glm::length(glm::max(glm::abs(own.Min), glm::abs(own.Max)));
+    }
+    hanging.Root = nullptr;
+    hanging.Posed = false;
+    const Node& node = renderer.GetNode();
+    if (!node.IsInFigure() || !hanging.Shape) return;
+    // Up to the first node that a pose moves, the nodes' own transforms, which pose nothing when read, bound how far
+    // the mesh reaches from it. The pose source knows its figure, which spares a walk up the bones.
+    float reach = hanging.OwnReach;
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at != &node && at->IsFigureRoot()) {
+            hanging.Root = at;
+            return;
+        }
+        if (const PoseSource* source = at->GetPoseSource()) {
+            hanging.Root = source->Root();
+            hanging.Posed = hanging.Root != nullptr;
+            hanging.Reach = reach;
+            return;
+        }
+        const Vec3 scale = glm::abs(at->LocalScale());
+        reach = reach * std::max({scale.x, scale.y, scale.z}) + glm::length(at->LocalPosition());
+    }
+}
+
+void KeptRenderers::PlaceFigures() {
+    hanging_.resize(loose_.size());
+    figure_of_.resize(loose_.size());
+    const auto figure_at = [&](const Node* root) {
+        const auto at = std::ranges::lower_bound(figures_, root, {}, &Figure::Root);
+        return at != figures_.end() && at->Root == root ? static_cast<size_t>(at - figures_.begin()) : kNoFigure;
+    };
+    bool known = true;
+    for (size_t i = 0; i < loose_.size(); ++i) {
+        Hang(*loose_[i], hanging_[i]);
+        figure_of_[i] = hanging_[i].Root ? figure_at(hanging_[i].Root) : kNoFigure;
+        known &= !hanging_[i].Root || figure_of_[i] != kNoFigure;
+    }
+    if (!known) {
+        figures_.clear();
+        for (const Hanging& hanging : hanging_) {
+            if (hanging.Root) figures_.push_back({hanging.Root, {}, 0});
+        }
+        std::ranges::sort(figures_, {}, &Figure::Root);
+        const auto repeated = std::ranges::unique(figures_, {}, &Figure::Root);
+        figures_.erase(repeated.begin(), repeated.end());
+        for (size_t i = 0; i < loose_.size(); ++i)
+            figure_of_[i] = hanging_[i].Root ? figure_at(hanging_[i].Root) : kNoFigure;
+    }
+
+    for (Figure& figure : figures_) figure = {figure.Root, {}, 0};
+    for (size_t i = 0; i < loose_.size(); ++i) {
+        const Hanging& hanging = hanging_[i];
+        if (figure_of_[i] == kNoFigure) continue;
+        Figure& figure = figures_[figure_of_[i]];
+        if (hanging.Posed) {
+            figure.Reach = std::max(figure.Reach, hanging.Reach);
+            continue;
+        }
+        // A skinned mesh on a node that no pose moves gives bounds loose enough for any pose, unposed, and the
+        // bones that the other parts hang on lie within them.
+        if (hanging.Skinned) figure.Box.Include(loose_[i]->WorldBounds());
+        figure_of_[i] = kNoFigure;
+    }
+    for (Figure& figure : figures_) {
+        if (!figure.Box.IsEmpty())
+            figure.Box = figure.Box.Grown(figure.Reach * LargestScale(figure.Root->WorldMatrix()));
+    }
+}
+
+void KeptRenderers::JudgeFigures(const View& view, const OcclusionBuffer* walls) const {
+    for (const Figure& figure : figures_) {
+        const Bounds& box = figure.Box;
+        figure.Unseen = !box.IsEmpty() && (!view.Volume.Intersects(box) || (walls && walls->Hides(box)));
+        figure.Distance = box.IsEmpty() ? 0 : DistanceTo(box, view.Position);
+    }
+}
+
+bool KeptRenderers::OutsideFigure(size_t loose) const {
+    if (loose >= figure_of_.size() || figure_of_[loose] == kNoFigure) return false;
+    const Figure& figure = figures_[figure_of_[loose]];
+    // A rigid part is never nearer than its figure's box, so the box tells when it is too far to draw.
+    return figure.Unseen || (!hanging_[loose].Skinned && figure.Distance > loose_[loose]->CullDistance);
 }
 
 bool KeptRenderers::IsSteady(Renderer& renderer, const IndoorSpace& indoors) const {
@@ -86,7 +217,7 @@ void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
 }
 
 template <class Function>
-void KeptRenderers::Visit(const View& view, const OcclusionBuffer* walls, Function&& visit) const {
+void KeptRenderers::Visit(const View& view, const OcclusionBuffer* walls, bool by_figure, Function&& visit) const {
     const auto shown = [&](Found found) {
         return !found.Owner->GetMesh() || !view.Shows(found.Owner->GetNode().Layer()) || visit(found);
     };
@@ -96,13 +227,15 @@ void KeptRenderers::Visit(const View& view, const OcclusionBuffer* walls, Functi
             if (!shown({member.Owner, member.Cache})) return;
         }
     }
-    for (Renderer* renderer : loose_) {
-        if (!shown({renderer, nullptr})) return;
+    if (by_figure) JudgeFigures(view, walls);
+    for (size_t i = 0; i < loose_.size(); ++i) {
+        if (by_figure && OutsideFigure(i)) continue;
+        if (!shown({loose_[i], nullptr})) return;
     }
 }
 
 void KeptRenderers::Collect(const View& view, const OcclusionBuffer* walls, std::vector<Found>& found) const {
-    Visit(view, walls, [&](Found each) {
+    Visit(view, walls, true, [&](Found each) {
         found.push_back(each);
         return true;
     });
@@ -110,7 +243,7 @@ void KeptRenderers::Collect(const View& view, const OcclusionBuffer* walls, std:
 
 bool KeptRenderers::ShowsAny(const View& view) const {
     bool any = false;
-    Visit(view, nullptr, [&](Found) { return !(any = true); });
+    Visit(view, nullptr, false, [&](Found) { return !(any = true); });
     return any;
 }
 
