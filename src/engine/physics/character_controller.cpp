@@ -222,6 +222,13 @@ Vec3 Glide(Physics& physics, Vec3 feet, Vec3 motion, float height, float step, M
 
 }  // namespace
 
+GlidingStructure::GlidingStructure() {
+    // Room for the structure about a crowded corner, so that settling allocates nothing once under way.
+    constexpr int kNearbyRoom = 32;
+    Walls.Proxies.reserve(kNearbyRoom);
+    Floor.Proxies.reserve(kNearbyRoom);
+}
+
 Shape CharacterController::WorldShape() const {
     const Node& node = GetNode();
     const Vec3 scale = glm::abs(node.WorldScale());

@@ -18,6 +18,8 @@ struct MoveContacts {
 /// The structure about a gliding controller's chest and feet, gathered afresh only when it moves out of it or the
 /// structure there changes, as a student settling at a spot moves a little in every step.
 struct GlidingStructure {
+    GlidingStructure();
+
     StructureNearby Walls;
     StructureNearby Floor;
 };
