@@ -367,6 +367,28 @@ TEST_F(DrawingTest, OnlyFiguresThatReachIntoViewArePosed) {
     EXPECT_TRUE(far.GetPoseSource()->IsStale()) << "a figure out of view";
 }
 
+// A figure skinned on the device is sent its bones once a picture, not for each slot of its in each pass.
+TEST_F(DrawingTest, AFigureDrawnAloneGetsItsBonesOnceAPicture) {
+    MeshBuilder b;
+    b.Use({.Shader = Shader::ToonOutline}).Bone(1).Panel({-0.1f, 0, 0}, Vec2(0.2f));
+    b.Use({.Shader = Shader::Toon, .Tint = kGreen}).Bone(1).Panel({0.1f, 0, 0}, Vec2(0.2f));
+    const auto mesh = b.Build();
+    mesh->BindPoses = {Mat4(1), Mat4(1)};
+    // A blend shape, even bent by no amount, keeps it from being skinned into the batch.
+    mesh->BlendShapes.push_back({"Still", std::vector(mesh->Vertices.size(), kZero)});
+    for (const float x : {-0.5f, 0.5f}) {
+        Node& figure = GetScene().NewNode("Figure", {x, 0, 0});
+        figure.Add<SkinnedMeshRenderer>(mesh, Array<Ref<Node>>{figure, figure.AddChild("Bone")})
+            .SetBlendShapeWeight(0, 50);
+    }
+    for (int picture = 0; picture < 2; ++picture) {
+        EXPECT_TRUE(Resembles(At(0.6f, 0), kGreen, 0.2f));
+        EXPECT_EQ(Stats().Passes[static_cast<size_t>(DrawPass::Ink)].Calls, 2) << "each figure is inked";
+        EXPECT_GE(Stats().Calls, 6);
+        EXPECT_EQ(Stats().BoneSendings, 2);
+    }
+}
+
 // The batch places, turns and tints its vertices on the processor, which the device does for a mesh drawn alone.
 TEST_F(DrawingTest, TheBatchPlacesTurnsAndTintsAsTheDeviceDoes) {
     GetScene().NewNode("Sun", kZero, {10, 60, 0}).Add<Light>().Shadows = false;

@@ -35,6 +35,7 @@ Bounds Pose(const SkinnedMeshRenderer& renderer, const Mesh& mesh, RendererCache
     const std::vector<Mat4>& bind_poses = mesh.BindPoses.empty() ? renderer.GetMesh()->BindPoses : mesh.BindPoses;
     const std::vector<uint8_t>& used = GpuMesh::Of(mesh).UsedBones;
     cache.BoneMatrices.resize(used.empty() ? 1 : used.back() + 1);
+    ++cache.BonesPosed;
     Bounds joints;
     for (const uint8_t index : used) {
         const Node* bone =
