@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/pose_work.h"
+
 namespace zv {
 namespace {
 
@@ -67,6 +69,7 @@ void PoseMixer::Mix(const Share& share, float weight) {
 }
 
 void PoseMixer::ApplyPose() {
+    ++PoseWorkDone().Posings;
     for (const Share& share : shares_) {
         float layer_weight = 0;
         for (const Share& other : shares_) layer_weight += other.Layer == share.Layer ? other.Weight : 0;

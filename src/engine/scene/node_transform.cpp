@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pose_work.h"
 #include "engine/scene/scene.h"
 
 namespace zv {
@@ -18,6 +19,11 @@ Vec3 With(Vec3 vector, int axis, float value) {
 }
 
 }  // namespace
+
+PoseWork& PoseWorkDone() {
+    static PoseWork work;
+    return work;
+}
 
 void PoseSource::MarkStale(Node& root) {
     stale_ = true;
@@ -46,7 +52,10 @@ void Node::Regovern(PoseClock* above) {
     governor_ = above;
     seen_generation_ = 0;
     if (above && (clock_ || HasWatchers())) above->Eager = true;
-    if (!std::exchange(world_stale_, true)) NotifyWatchers();
+    if (!std::exchange(world_stale_, true)) {
+        ++PoseWorkDone().Invalidations;
+        NotifyWatchers();
+    }
     if (!clock_) {
         for (Node* child : children_) child->Regovern(above);
     } else if (clock_->Eager) {
@@ -82,6 +91,7 @@ void Node::NotifyWatchers() {
 void Node::InvalidateWorld() {
     if (IsWorldStale()) return;
     world_stale_ = true;
+    ++PoseWorkDone().Invalidations;
     NotifyWatchers();
     if (clock_ && !clock_->Eager) {
         ++clock_->Generation;

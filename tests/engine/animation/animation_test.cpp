@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/animation/clip_library.h"
+#include "engine/scene/pose_work.h"
 #include "support/engine_test.h"
 
 namespace zv {
@@ -204,6 +205,41 @@ TEST_F(AnimationTest, AFigureWhoseWatcherStopsIsStillSeenInEachNewPose) {
         EXPECT_GT(counter.GetNode().Position().x, 0);
     }
     EXPECT_EQ(counter.Moves, heard);
+}
+
+// A picture poses each figure that it shows and reads every bone. The frames after it must have no more to do than
+// if nothing had been drawn: a figure that walks and plays a clip is still posed only when read, and its moves and
+// poses are counts on its clock, not walks of its bones.
+TEST_F(AnimationTest, DrawingAFigureLeavesTheFramesAfterItNoMoreWork) {
+    constexpr int kBones = 64, kFrames = 20;
+    Node* bone = &flag;
+    for (int i = 0; i < kBones; ++i) bone = &bone->AddChild("Bone" + std::to_string(i), {0, 0.05f, 0});
+    animation.AlwaysAnimate = false;
+    animation.Play("test_ramp");
+    RunFrames();
+    for (const bool drawn : {false, true}) {
+        PoseWork frames, pictures;
+        const auto count = [](PoseWork& into, auto&& work) {
+            const PoseWork before = PoseWorkDone();
+            work();
+            into.Posings += PoseWorkDone().Posings - before.Posings;
+            into.Invalidations += PoseWorkDone().Invalidations - before.Invalidations;
+        };
+        for (int frame = 0; frame < kFrames; ++frame) {
+            count(frames, [&] {
+                root.SetPosition({frame * 0.1f, 0, 0});
+                RunFrames();
+            });
+            if (drawn) count(pictures, [&] {
+                    for (const Node* node : root.Descendants()) node->WorldMatrix();
+                });
+        }
+        const char* const how = drawn ? "drawn" : "undrawn";
+        EXPECT_EQ(frames.Posings, 0u) << how;
+        EXPECT_LE(frames.Invalidations, kFrames * 2u) << how;
+        EXPECT_EQ(pictures.Posings, drawn ? kFrames : 0u) << how;
+        EXPECT_LE(pictures.Invalidations, kFrames * 2u) << how;
+    }
 }
 
 TEST_F(AnimationTest, ACopyGoesOnFromTheSameStateWithItsOwnNodes) {

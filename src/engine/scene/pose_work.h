@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zv {
+
+/// The posing work done since the program started, so that tests and benchmarks can tell what a frame cost in counts
+/// that the machine's load cannot change.
+struct PoseWork {
+    /// Poses written into a figure's nodes.
+    uint64_t Posings = 0;
+    /// Nodes that an invalidation marked stale one by one, rather than by a count on their figure's clock.
+    uint64_t Invalidations = 0;
+};
+
+PoseWork& PoseWorkDone();
+
+}  // namespace zv
