@@ -389,40 +389,40 @@ TEST_F(DrawingTest, AFigureDrawnAloneGetsItsBonesOnceAPicture) {
     }
 }
 
-// Only the device places a large body, so its equal vertices are sent as one; one bent by blend shapes keeps them all.
-TEST_F(DrawingTest, ALargeBodyShadesEachDistinctVertexOnceAndLooksTheSame) {
-    constexpr int kCopies = 150;
-    const auto build = [&](bool shaped) {
-        MeshBuilder b;
-        b.Use({.Shader = Shader::Unlit}).Bone(1);
-        for (int copy = 0; copy < kCopies; ++copy) b.Paint(copy % 2 ? kGreen : kWhite).Panel(kZero, Vec2(0.8f));
-        auto mesh = b.Build();
-        mesh->BindPoses = {Mat4(1), Mat4(1)};
-        if (shaped) mesh->BlendShapes.push_back({"Still", std::vector(mesh->Vertices.size(), kZero)});
-        return mesh;
-    };
-    const auto welded = build(false), kept = build(true);
-    ASSERT_GT(welded->Vertices.size(), kMostMovingVertices);
-    EXPECT_EQ(GpuMesh::Of(*welded).Vertices.size(), 8) << "four corners in each of two colours";
-    EXPECT_EQ(GpuMesh::Of(*kept).Vertices.size(), welded->Vertices.size());
-    const GpuMesh &one = GpuMesh::Of(*welded), &all = GpuMesh::Of(*kept);
-    ASSERT_EQ(one.Indices.size(), all.Indices.size());
-    for (size_t i = 0; i < one.Indices.size(); ++i) {
-        EXPECT_EQ(one.Vertices[one.Indices[i]].Tint, all.Vertices[all.Indices[i]].Tint) << "corner " << i;
-        EXPECT_EQ(one.Vertices[one.Indices[i]].Position, all.Vertices[all.Indices[i]].Position) << "corner " << i;
-    }
+// A body to skin is never lit face by face, so its equal vertices are laid out as one, alone or in the batch.
+TEST_F(DrawingTest, ABodyToSkinShadesEachDistinctVertexOnceAndLooksTheSame) {
+    // Four corners in each of two colours, as many times over as it takes to be drawn alone or join the batch.
+    for (const int copies : {150, 20}) {
+        const auto build = [&](bool bound) {
+            MeshBuilder b;
+            b.Use({.Shader = Shader::Unlit}).Bone(1);
+            for (int copy = 0; copy < copies; ++copy) b.Paint(copy % 2 ? kGreen : kWhite).Panel(kZero, Vec2(0.8f));
+            auto mesh = b.Build();
+            // Bound to its bones as they stand, it is skinned as it would be unbound.
+            if (bound) mesh->BindPoses = {Mat4(1), Mat4(1)};
+            return mesh;
+        };
+        const auto welded = build(true), kept = build(false);
+        const GpuMesh &one = GpuMesh::Of(*welded), &all = GpuMesh::Of(*kept);
+        EXPECT_EQ(one.Vertices.size(), 8) << copies;
+        EXPECT_EQ(all.Vertices.size(), kept->Vertices.size()) << copies;
+        ASSERT_EQ(one.Indices.size(), all.Indices.size());
+        for (size_t i = 0; i < one.Indices.size(); ++i) {
+            EXPECT_EQ(one.Vertices[one.Indices[i]].Tint, all.Vertices[all.Indices[i]].Tint) << "corner " << i;
+            EXPECT_EQ(one.Vertices[one.Indices[i]].Position, all.Vertices[all.Indices[i]].Position) << "corner " << i;
+        }
 
-    std::vector<Image> pictures;
-    for (const auto& mesh : {welded, kept}) {
-        Node& figure = GetScene().NewNode("Figure", {0.1f, 0, 0}, {10, 30, 0});
-        auto& body = figure.Add<SkinnedMeshRenderer>(mesh, Array<Ref<Node>>{figure, figure.AddChild("Bone")});
-        if (mesh == kept) body.SetBlendShapeWeight(0, 50);
-        pictures.push_back(Picture());
-        figure.Destroy();
-        RunFrames();
+        std::vector<Image> pictures;
+        for (const auto& mesh : {welded, kept}) {
+            Node& figure = GetScene().NewNode("Figure", {0.1f, 0, 0}, {10, 30, 0});
+            figure.Add<SkinnedMeshRenderer>(mesh, Array<Ref<Node>>{figure, figure.AddChild("Bone")});
+            pictures.push_back(Picture());
+            figure.Destroy();
+            RunFrames();
+        }
+        EXPECT_TRUE(Resembles(ColorAt(pictures[0], 0.55f, 0.5f), kGreen, 0.5f)) << "the last copy, " << copies;
+        EXPECT_TRUE(std::ranges::equal(pictures[0].Pixels(), pictures[1].Pixels())) << copies;
     }
-    EXPECT_TRUE(Resembles(ColorAt(pictures[0], 0.55f, 0.5f), kGreen, 0.5f));
-    EXPECT_TRUE(std::ranges::equal(pictures[0].Pixels(), pictures[1].Pixels())) << "the same picture to the last pixel";
 }
 
 // The batch places, turns and tints its vertices on the processor, which the device does for a mesh drawn alone.

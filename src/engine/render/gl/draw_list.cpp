@@ -13,6 +13,8 @@ constexpr float kSmallestDrawn = 2.5f;
 constexpr float kSmallestOccluder = 10;
 /// Ink is drawn while a metre covers this share of the view's height.
 constexpr float kInkedFrom = 0.085f;
+/// Placing more vertices than this anew in every picture costs more than a call of their own.
+constexpr size_t kMostMovingVertices = 500;
 /// How far a body reaches beyond its bones, as a share of its size.
 constexpr float kFleshShare = 0.35f;
 

@@ -68,10 +68,10 @@ void FindOneWay(GpuMesh::Slot& slot, std::span<const Vertex> vertices, std::span
     slot.Extent = glm::length(box.Size());
 }
 
-/// Whether only the device ever places the mesh: a body to skin too large to join the batch, which would set a
-/// face's room light on its own corners. Then its equal vertices can be one, to be shaded once in each pass.
+/// Whether the mesh's equal vertices can be one, to be placed and shaded once in each pass: those of a body to skin,
+/// which is never asked for its room light face by face, and bends no blend shapes that tell its copies apart.
 bool Welds(const Mesh& mesh) {
-    return !mesh.BindPoses.empty() && mesh.BlendShapes.empty() && mesh.Vertices.size() > kMostMovingVertices;
+    return !mesh.BindPoses.empty() && mesh.BlendShapes.empty();
 }
 
 bool Equal(const PackedVertex& a, const PackedVertex& b) {
