@@ -8,6 +8,14 @@ add_custom_target(zelvire-assets ALL)
 function(zelvire_baked name)
     add_custom_target(bake-${name} DEPENDS ${ARGN})
     add_dependencies(zelvire-assets bake-${name})
+    set_property(GLOBAL APPEND PROPERTY ZELVIRE_BAKED ${ARGN})
+endfunction()
+
+# zelvire_with_assets(TARGET...): building those programs bakes the packaged folder too. Only their links wait for it,
+# as a target's dependency would hold back all their compiling behind the slowest baker.
+function(zelvire_with_assets)
+    get_property(baked GLOBAL PROPERTY ZELVIRE_BAKED)
+    set_property(TARGET ${ARGN} APPEND PROPERTY LINK_DEPENDS ${baked})
 endfunction()
 
 file(GLOB bakers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/bake/*.cmake)

@@ -5,8 +5,6 @@
 # with one seed, both weeks must end in the same store. SHOTS=DIR keeps the pictures of the week's moments.
 set -euo pipefail
 drive=$1/zelvire-drive
-# The castle fight below is a fixed sequence of jumps and lashes, won or lost by the lord's random teleports and
-# attacks, and so by all the random draws of the school days before it: with this seed it is won.
 seed=${SEED:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

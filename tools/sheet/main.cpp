@@ -9,9 +9,55 @@
 #include "sheet/stand_ins.h"
 #include "sheet/tile_sheet.h"
 
+namespace {
+
+// All three command lines are read here, as each file that reads one takes seconds to compile.
+
+/// Gives the exit status of drawing a sheet.
+template <typename Options>
+int Draw(void (*draw)(const Options&), const Options& options) {
+    try {
+        draw(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
+int RunPeopleSheet(int argc, char** argv) {
+    CLI::App app("Draws a contact sheet of people.");
+    zv::PeopleSheetOptions options;
+    app.add_option("who", options.Subjects, "Student ids (7, 1-40), zelvire, girls-outfits, boys-outfits")->required();
+    app.add_option("-o,--output", options.Output, "The PNG file to write");
+    app.add_option("--yaws", options.Yaws, "The sides to show: 0 is the front")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    app.add_option("--clip", options.Clip, "A clip to strike a pose from");
+    app.add_option("--time", options.Time, "The moment of that clip");
+    app.add_option("--show", options.Shown, "Hidden props to show, by name")->delimiter(',')->allow_extra_args(false);
+    app.add_option("--columns", options.Columns, "Pictures in a row")->check(CLI::Range(1, 100));
+    app.add_option("--size", options.Size, "A picture's height in pixels")->check(CLI::Range(64, 2048));
+    app.add_flag("--close", options.CloseUp, "Shows only the head and shoulders");
+    CLI11_PARSE(app, argc, argv);
+    return Draw(zv::DrawPeopleSheet, options);
+}
+
+int RunTileSheet(int argc, char** argv) {
+    CLI::App app("Lays pictures of one size side by side, each with its caption.");
+    zv::TileSheetOptions options;
+    app.add_option("pictures", options.Pictures, "FILE.png or FILE.png=Caption")->required();
+    app.add_option("-o,--output", options.Output, "The PNG file to write");
+    app.add_option("--columns", options.Columns, "Pictures in a row")->check(CLI::Range(1, 100));
+    CLI11_PARSE(app, argc, argv);
+    return Draw(zv::DrawTileSheet, options);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "people") return zv::RunPeopleSheet(argc - 1, argv + 1);
-    if (argc > 1 && std::string_view(argv[1]) == "tile") return zv::RunTileSheet(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "people") return RunPeopleSheet(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "tile") return RunTileSheet(argc - 1, argv + 1);
 
     CLI::App app(
         "Draws a contact sheet of clips, one row for each. \"zelvire-sheet people\" draws people, and "
@@ -32,10 +78,5 @@ int main(int argc, char** argv) {
         ->delimiter(',')
         ->allow_extra_args(false);
     CLI11_PARSE(app, argc, argv);
-    try {
-        zv::DrawClipSheet(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return Draw(zv::DrawClipSheet, options);
 }

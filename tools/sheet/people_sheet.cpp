@@ -1,7 +1,5 @@
 #include "sheet/people_sheet.h"
 
-#include <CLI/CLI.hpp>
-
 #include "content/figures/student_figure.h"
 #include "content/figures/zelvire_figure.h"
 #include "engine/animation/animation.h"
@@ -13,18 +11,6 @@
 
 namespace zv {
 namespace {
-
-struct Options {
-    std::vector<std::string> Subjects;
-    std::string Output = "people.png";
-    std::vector<float> Yaws = {20};
-    std::string Clip;
-    float Time = 0;
-    std::vector<std::string> Shown;
-    int Columns = 10;
-    int Size = 400;
-    bool CloseUp = false;
-};
 
 constexpr std::string_view kOutfitNames[kOutfitCount] = {
     "Uniform1", "Uniform2", "Uniform3", "Uniform4", "Uniform5", "Uniform6", "Robe",    "Swimsuit", "Gym",   "JudoGi",
@@ -64,7 +50,9 @@ void AddStudents(std::vector<Subject>& subjects, const std::string& range) {
     }
 }
 
-void Draw(const Options& options) {
+}  // namespace
+
+void DrawPeopleSheet(const PeopleSheetOptions& options) {
     std::vector<Subject> subjects;
     for (const std::string& name : options.Subjects) {
         if (name == "zelvire") {
@@ -98,32 +86,6 @@ void Draw(const Options& options) {
         root.SetActive(false).Destroy();
     }
     sheet.Save(options.Output);
-}
-
-}  // namespace
-
-int RunPeopleSheet(int argc, char** argv) {
-    CLI::App app("Draws a contact sheet of people.");
-    Options options;
-    app.add_option("who", options.Subjects, "Student ids (7, 1-40), zelvire, girls-outfits, boys-outfits")->required();
-    app.add_option("-o,--output", options.Output, "The PNG file to write");
-    app.add_option("--yaws", options.Yaws, "The sides to show: 0 is the front")
-        ->delimiter(',')
-        ->allow_extra_args(false);
-    app.add_option("--clip", options.Clip, "A clip to strike a pose from");
-    app.add_option("--time", options.Time, "The moment of that clip");
-    app.add_option("--show", options.Shown, "Hidden props to show, by name")->delimiter(',')->allow_extra_args(false);
-    app.add_option("--columns", options.Columns, "Pictures in a row")->check(CLI::Range(1, 100));
-    app.add_option("--size", options.Size, "A picture's height in pixels")->check(CLI::Range(64, 2048));
-    app.add_flag("--close", options.CloseUp, "Shows only the head and shoulders");
-    CLI11_PARSE(app, argc, argv);
-    try {
-        Draw(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
-    return 0;
 }
 
 }  // namespace zv

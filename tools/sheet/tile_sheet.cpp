@@ -1,8 +1,5 @@
 #include "sheet/tile_sheet.h"
 
-#include <fmt/core.h>
-
-#include <CLI/CLI.hpp>
 #include <fstream>
 #include <sstream>
 
@@ -31,33 +28,19 @@ Picture Read(const std::string& entry) {
 
 }  // namespace
 
-int RunTileSheet(int argc, char** argv) {
-    CLI::App app("Lays pictures of one size side by side, each with its caption.");
-    std::vector<std::string> entries;
-    std::string output = "tiles.png";
-    int columns = 8;
-    app.add_option("pictures", entries, "FILE.png or FILE.png=Caption")->required();
-    app.add_option("-o,--output", output, "The PNG file to write");
-    app.add_option("--columns", columns, "Pictures in a row")->check(CLI::Range(1, 100));
-    CLI11_PARSE(app, argc, argv);
-    try {
-        std::vector<Picture> pictures;
-        for (const std::string& entry : entries) pictures.push_back(Read(entry));
-        const glm::ivec2 size(pictures.front().Pixels.Width(), pictures.front().Pixels.Height());
-        // It brings up the asset folder, where the captions' font lies.
-        const Studio studio(size);
-        Sheet sheet(size, columns, static_cast<int>(pictures.size()));
-        for (const Picture& picture : pictures) {
-            if (picture.Pixels.Width() != size.x || picture.Pixels.Height() != size.y)
-                throw Error("\"{}\" is not {}x{}", picture.Caption, size.x, size.y);
-            sheet.Add(picture.Pixels, picture.Caption);
-        }
-        sheet.Save(output);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
+void DrawTileSheet(const TileSheetOptions& options) {
+    std::vector<Picture> pictures;
+    for (const std::string& entry : options.Pictures) pictures.push_back(Read(entry));
+    const glm::ivec2 size(pictures.front().Pixels.Width(), pictures.front().Pixels.Height());
+    // It brings up the asset folder, where the captions' font lies.
+    const Studio studio(size);
+    Sheet sheet(size, options.Columns, static_cast<int>(pictures.size()));
+    for (const Picture& picture : pictures) {
+        if (picture.Pixels.Width() != size.x || picture.Pixels.Height() != size.y)
+            throw Error("\"{}\" is not {}x{}", picture.Caption, size.x, size.y);
+        sheet.Add(picture.Pixels, picture.Caption);
     }
-    return 0;
+    sheet.Save(options.Output);
 }
 
 }  // namespace zv

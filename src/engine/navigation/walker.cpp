@@ -1,8 +1,6 @@
 #include "engine/navigation/walker.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 
 #include "engine/navigation/mover.h"
 #include "engine/navigation/nav_mesh.h"
@@ -19,7 +17,6 @@ constexpr float kLongestNudge = 0.5f;
 /// A goal this little further away than the mesh is, is walked to directly.
 constexpr float kDirectSlack = 0.1f;
 constexpr int kMostLegsInAStep = 6;
-constexpr int kMostPolygonsInAMove = 16;
 constexpr int kCornersAhead = 4;
 constexpr int kStepsBetweenShortCuts = 25;
 constexpr int kStepsBetweenCornerChecks = 5;
@@ -42,6 +39,7 @@ float FlatDistance(Vec3 a, Vec3 b) {
 
 Walker::Walker(Mover& mover, NavMesh& mesh, Physics& physics) : mover_(mover), mesh_(mesh), physics_(physics) {
     corridor_.init(NavMesh::kLongestRoute + 1);
+    earlier_path_.reserve(NavMesh::kLongestRoute + 1);
     // Room for the structure about a crowded corner, so that walking on allocates nothing.
     constexpr int kNearbyRoom = 32;
     floor_nearby_.Proxies.reserve(kNearbyRoom);
@@ -208,24 +206,27 @@ float Walker::Follow(float distance) {
 }
 
 bool Walker::TryMove(Vec3 offset, float least_progress) {
-    // Tried first, because Detour answers a move that it can't place with the nearest wall, however far that is.
+    // Moved first and put back if refused, because Detour answers a move that it can't place with the nearest wall,
+    // however far that is. Asking Detour first and then moving would walk the mesh twice.
     const Vec3 from = CorridorPosition();
     const Vec3 wanted = from + offset;
-    Vec3 reached;
-    std::array<dtPolyRef, kMostPolygonsInAMove> visited;
-    int count = 0;
-    mesh_.Query()->moveAlongSurface(corridor_.getFirstPoly(), &from.x, &wanted.x, mesh_.Filter(), &reached.x,
-                                    visited.data(), &count, kMostPolygonsInAMove);
-    const Vec3 moved = Flat(reached - from);
-    if (glm::dot(moved, heading_) < least_progress || Length(moved) > Length(offset) + kSamePlace) return false;
-
-    const std::span<const dtPolyRef> path(corridor_.getPath(), corridor_.getPathCount());
-    const bool strays = count > 0 && std::ranges::find(path, visited[count - 1]) == path.end();
+    earlier_path_.assign(corridor_.getPath(), corridor_.getPath() + corridor_.getPathCount());
+    const float* target = corridor_.getTarget();
+    const Vec3 earlier_target(target[0], target[1], target[2]);
     corridor_.movePosition(&wanted.x, mesh_.Query(), mesh_.Filter());
+    const Vec3 moved = Flat(CorridorPosition() - from);
+    if (glm::dot(moved, heading_) < least_progress || Length(moved) > Length(offset) + kSamePlace) {
+        corridor_.reset(earlier_path_.front(), &from.x);
+        corridor_.setCorridor(&earlier_target.x, earlier_path_.data(), std::ssize(earlier_path_));
+        return false;
+    }
+
     // A walk along the corridor's edge can slip into a neighbour that is off it. Detour then routes the corridor back
     // by the way it came, and the corner behind, once reached, is dropped as too near: the walker would pace to and
     // fro for ever. A short search from where it is joins the corridor further on instead.
-    if (strays) corridor_.optimizePathTopology(mesh_.Query(), mesh_.Filter());
+    if (std::ranges::find(earlier_path_, corridor_.getFirstPoly()) == earlier_path_.end()) {
+        corridor_.optimizePathTopology(mesh_.Query(), mesh_.Filter());
+    }
     position_ = WithY(CorridorPosition(), position_.y);
     return true;
 }

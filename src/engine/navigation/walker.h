@@ -2,6 +2,8 @@
 
 #include <DetourPathCorridor.h>
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/navigation/fwd.h"
 #include "engine/physics/fwd.h"
@@ -51,6 +53,8 @@ private:
     NavMesh& mesh_;
     Physics& physics_;
     dtPathCorridor corridor_;
+    /// The corridor before a move, to put back if the move is refused.
+    std::vector<dtPolyRef> earlier_path_;
     Leg leg_ = Leg::NoPlan;
     Vec3 position_;
     /// What the node's position read as after the last step.

@@ -200,11 +200,12 @@ private:
 };
 
 /// The light move: one ray for walls, above any furniture, and one for the floor.
-Vec3 Glide(Physics& physics, Vec3 feet, Vec3 motion, float height, float step, MoveContacts& contacts) {
+Vec3 Glide(Physics& physics, Vec3 feet, Vec3 motion, float height, float step, MoveContacts& contacts,
+           GlidingStructure& nearby) {
     Vec3 level = Flat(motion);
     const Vec3 chest = feet + kUp * (height * kAboveFurniture);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto wall = physics.LinecastStructure(chest, chest + level + Normalized(level) * kWallGap);
+        const auto wall = physics.LinecastStructure(chest, chest + level + Normalized(level) * kWallGap, nearby.Walls);
         if (!wall) break;
         contacts.Sides = true;
         const Vec3 normal = Normalized(Flat(wall->Normal));
@@ -212,7 +213,7 @@ Vec3 Glide(Physics& physics, Vec3 feet, Vec3 motion, float height, float step, M
     }
     Vec3 end = feet + level + kUp * motion.y;
     if (motion.y >= 0) return end;
-    if (const auto floor = physics.LinecastStructure(feet + level + kUp * step, end)) {
+    if (const auto floor = physics.LinecastStructure(feet + level + kUp * step, end, nearby.Floor)) {
         contacts.Below = true;
         end.y = std::min(feet.y, SettledHeight(floor->Point.y));
     }
@@ -220,6 +221,13 @@ Vec3 Glide(Physics& physics, Vec3 feet, Vec3 motion, float height, float step, M
 }
 
 }  // namespace
+
+GlidingStructure::GlidingStructure() {
+    // Room for the structure about a crowded corner, so that settling allocates nothing once under way.
+    constexpr int kNearbyRoom = 32;
+    Walls.Proxies.reserve(kNearbyRoom);
+    Floor.Proxies.reserve(kNearbyRoom);
+}
 
 Shape CharacterController::WorldShape() const {
     const Node& node = GetNode();
@@ -238,7 +246,7 @@ MoveContacts CharacterController::Move(Vec3 motion) {
     if (PassesFurniture) {
         contacts_ = {};
         const float height = WorldBounds().Max.y - start.y;
-        end = Glide(Physics::Of(*this), start, motion, height, StepOffset, contacts_);
+        end = Glide(Physics::Of(*this), start, motion, height, StepOffset, contacts_, *gliding_);
     } else {
         self->Set->Update();
         Walk walk(*this, *self, motion);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/structure_nearby.h"
+#include "engine/scene/ref.h"
 
 namespace zv {
 
@@ -11,6 +13,15 @@ struct MoveContacts {
     bool Above = false;
 
     bool Any() const { return Below || Sides || Above; }
+};
+
+/// The structure about a gliding controller's chest and feet, gathered afresh only when it moves out of it or the
+/// structure there changes, as a student settling at a spot moves a little in every step.
+struct GlidingStructure {
+    GlidingStructure();
+
+    StructureNearby Walls;
+    StructureNearby Floor;
 };
 
 /// An upright capsule that walks: it slides along walls, climbs stairs and stands with its node exactly on the floor.
@@ -40,6 +51,7 @@ public:
 private:
     MoveContacts contacts_;
     Vec3 velocity_{0};
+    Transient<GlidingStructure> gliding_;
 };
 
 }  // namespace zv

@@ -77,6 +77,8 @@ public:
     /// is too long ago to tell.
     bool StructureKeptWithin(std::uint64_t revision, const Bounds& box) const;
     std::vector<Proxy*> SolidsOf(const Rigidbody& body) const;
+    /// How many times the trees have been searched, which is what gathering structure once saves.
+    std::uint64_t Searches() const { return searches_; }
 
     void IgnoreLayers(int a, int b, bool ignore);
     LayerMask LayersMeeting(int layer) const { return ~ignored_layers_[layer]; }
@@ -120,6 +122,7 @@ private:
 
     template <class Test, class Visit>
     void Descend(Group group, Test test, Visit visit) {
+        ++searches_;
         const btDbvtNode* node = TreeOf(group).m_root;
         if (!node) return;
         stack_.clear();
@@ -156,6 +159,7 @@ private:
     std::vector<const btDbvtNode*> stack_;
     std::uint64_t next_serial_ = 0;
     std::uint64_t structure_revision_ = 1;
+    std::uint64_t searches_ = 0;
     /// Where the latest changes of structure were, by revision modulo their count. A walker passes among a few
     /// tens of chairs that others move, so this many let it keep what it gathered about it meanwhile.
     static constexpr std::size_t kChangesKept = 64;

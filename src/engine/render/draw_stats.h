@@ -50,6 +50,8 @@ struct DrawStats {
     int Triangles = 0;
     /// Drawn into the sun's shadow map, which is kept for many pictures and is not part of the figures above.
     int ShadowTriangles = 0;
+    /// Figures' bones sent to the device: once for each figure posed, however many slots and passes draw it.
+    int BoneSendings = 0;
     std::array<PassCost, static_cast<size_t>(DrawPass::Count)> Passes{};
 };
 

@@ -1,5 +1,6 @@
 #include "engine/physics/character_controller.h"
 
+#include "engine/physics/collider_set.h"
 #include "engine/physics/physics.h"
 #include "support/engine_test.h"
 #include "support/yard.h"
@@ -108,6 +109,30 @@ TEST_F(ControllerTest, AStudentsPassesSeatsButNotWallsOrFloors) {
     Walk({0.1f, 0, 1}, 5);
     EXPECT_NEAR(girl_.Position().x, 0.5f, 0.01f);
     EXPECT_NEAR(girl_.Position().z, 2.95f, 0.02f);
+    EXPECT_EQ(girl_.Position().y, 0);
+}
+
+// A student settling at her spot moves a centimetre or so in every step; each move must not search the whole school
+// again, and yet must see a wall that has moved since.
+TEST_F(ControllerTest, AStudentSettlingSearchesOnlyWhenSheLeavesWhatSheGatheredOrItChanges) {
+    controller_.PassesFurniture = true;
+    BoxCollider& wall = yard::Block(GetScene(), {-9, 0, 1}, {9, 3, 1.2f});
+    const ColliderSet& colliders = Physics::Of(GetScene()).Colliders();
+    const auto settle = [&](Vec3 spot) {
+        GetScene().Awaken();
+        const std::uint64_t before = colliders.Searches();
+        for (int step = 0; step < 60; ++step) controller_.Move((spot - girl_.Position()) * 0.1f + kGravity * 0.001f);
+        return colliders.Searches() - before;
+    };
+    constexpr std::uint64_t kFewSearches = 8;
+    EXPECT_LE(settle({0, 0, 2}), kFewSearches);
+    EXPECT_GT(girl_.Position().z, 0.85f);
+    EXPECT_LT(girl_.Position().z, 1);
+
+    wall.GetNode().SetZ(1.7f);
+    EXPECT_LE(settle({0, 0, 2}), kFewSearches);
+    EXPECT_GT(girl_.Position().z, 1.45f);
+    EXPECT_LT(girl_.Position().z, 1.6f);
     EXPECT_EQ(girl_.Position().y, 0);
 }
 

@@ -367,6 +367,64 @@ TEST_F(DrawingTest, OnlyFiguresThatReachIntoViewArePosed) {
     EXPECT_TRUE(far.GetPoseSource()->IsStale()) << "a figure out of view";
 }
 
+// A figure skinned on the device is sent its bones once a picture, not for each slot of its in each pass.
+TEST_F(DrawingTest, AFigureDrawnAloneGetsItsBonesOnceAPicture) {
+    MeshBuilder b;
+    b.Use({.Shader = Shader::ToonOutline}).Bone(1).Panel({-0.1f, 0, 0}, Vec2(0.2f));
+    b.Use({.Shader = Shader::Toon, .Tint = kGreen}).Bone(1).Panel({0.1f, 0, 0}, Vec2(0.2f));
+    const auto mesh = b.Build();
+    mesh->BindPoses = {Mat4(1), Mat4(1)};
+    // A blend shape, even bent by no amount, keeps it from being skinned into the batch.
+    mesh->BlendShapes.push_back({"Still", std::vector(mesh->Vertices.size(), kZero)});
+    for (const float x : {-0.5f, 0.5f}) {
+        Node& figure = GetScene().NewNode("Figure", {x, 0, 0});
+        figure.Add<SkinnedMeshRenderer>(mesh, Array<Ref<Node>>{figure, figure.AddChild("Bone")})
+            .SetBlendShapeWeight(0, 50);
+    }
+    for (int picture = 0; picture < 2; ++picture) {
+        EXPECT_TRUE(Resembles(At(0.6f, 0), kGreen, 0.2f));
+        EXPECT_EQ(Stats().Passes[static_cast<size_t>(DrawPass::Ink)].Calls, 2) << "each figure is inked";
+        EXPECT_GE(Stats().Calls, 6);
+        EXPECT_EQ(Stats().BoneSendings, 2);
+    }
+}
+
+// Only the device places a large body, so its equal vertices are sent as one; one bent by blend shapes keeps them all.
+TEST_F(DrawingTest, ALargeBodyShadesEachDistinctVertexOnceAndLooksTheSame) {
+    constexpr int kCopies = 150;
+    const auto build = [&](bool shaped) {
+        MeshBuilder b;
+        b.Use({.Shader = Shader::Unlit}).Bone(1);
+        for (int copy = 0; copy < kCopies; ++copy) b.Paint(copy % 2 ? kGreen : kWhite).Panel(kZero, Vec2(0.8f));
+        auto mesh = b.Build();
+        mesh->BindPoses = {Mat4(1), Mat4(1)};
+        if (shaped) mesh->BlendShapes.push_back({"Still", std::vector(mesh->Vertices.size(), kZero)});
+        return mesh;
+    };
+    const auto welded = build(false), kept = build(true);
+    ASSERT_GT(welded->Vertices.size(), kMostMovingVertices);
+    EXPECT_EQ(GpuMesh::Of(*welded).Vertices.size(), 8) << "four corners in each of two colours";
+    EXPECT_EQ(GpuMesh::Of(*kept).Vertices.size(), welded->Vertices.size());
+    const GpuMesh &one = GpuMesh::Of(*welded), &all = GpuMesh::Of(*kept);
+    ASSERT_EQ(one.Indices.size(), all.Indices.size());
+    for (size_t i = 0; i < one.Indices.size(); ++i) {
+        EXPECT_EQ(one.Vertices[one.Indices[i]].Tint, all.Vertices[all.Indices[i]].Tint) << "corner " << i;
+        EXPECT_EQ(one.Vertices[one.Indices[i]].Position, all.Vertices[all.Indices[i]].Position) << "corner " << i;
+    }
+
+    std::vector<Image> pictures;
+    for (const auto& mesh : {welded, kept}) {
+        Node& figure = GetScene().NewNode("Figure", {0.1f, 0, 0}, {10, 30, 0});
+        auto& body = figure.Add<SkinnedMeshRenderer>(mesh, Array<Ref<Node>>{figure, figure.AddChild("Bone")});
+        if (mesh == kept) body.SetBlendShapeWeight(0, 50);
+        pictures.push_back(Picture());
+        figure.Destroy();
+        RunFrames();
+    }
+    EXPECT_TRUE(Resembles(ColorAt(pictures[0], 0.55f, 0.5f), kGreen, 0.5f));
+    EXPECT_TRUE(std::ranges::equal(pictures[0].Pixels(), pictures[1].Pixels())) << "the same picture to the last pixel";
+}
+
 // The batch places, turns and tints its vertices on the processor, which the device does for a mesh drawn alone.
 TEST_F(DrawingTest, TheBatchPlacesTurnsAndTintsAsTheDeviceDoes) {
     GetScene().NewNode("Sun", kZero, {10, 60, 0}).Add<Light>().Shadows = false;

@@ -62,6 +62,7 @@ const Keyword<Printout> kStats("stats", [](Words&) -> Printout {
             {"draw_calls", driver.GetPainter().Stats().Calls},
             {"triangles", driver.GetPainter().Stats().Triangles},
             {"shadow_triangles", driver.GetPainter().Stats().ShadowTriangles},
+            {"bone_sendings", driver.GetPainter().Stats().BoneSendings},
             {"load_ms", driver.GetRuntime().Cost().LoadMs},
             {"rss_mb", ResidentMegabytes()},
             {"heap_mb", HeapMegabytes()},

@@ -13,8 +13,6 @@ constexpr float kSmallestDrawn = 2.5f;
 constexpr float kSmallestOccluder = 10;
 /// Ink is drawn while a metre covers this share of the view's height.
 constexpr float kInkedFrom = 0.085f;
-/// Placing more vertices than this anew in every picture costs more than a call of their own.
-constexpr size_t kMostMovingVertices = 500;
 /// How far a body reaches beyond its bones, as a share of its size.
 constexpr float kFleshShare = 0.35f;
 
@@ -35,6 +33,7 @@ Bounds Pose(const SkinnedMeshRenderer& renderer, const Mesh& mesh, RendererCache
     const std::vector<Mat4>& bind_poses = mesh.BindPoses.empty() ? renderer.GetMesh()->BindPoses : mesh.BindPoses;
     const std::vector<uint8_t>& used = GpuMesh::Of(mesh).UsedBones;
     cache.BoneMatrices.resize(used.empty() ? 1 : used.back() + 1);
+    ++cache.BonesPosed;
     Bounds joints;
     for (const uint8_t index : used) {
         const Node* bone =

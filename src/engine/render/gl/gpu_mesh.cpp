@@ -2,6 +2,8 @@
 
 #include <bitset>
 #include <cstddef>
+#include <cstring>
+#include <numeric>
 
 #include "engine/render/transforms.h"
 
@@ -64,6 +66,48 @@ void FindOneWay(GpuMesh::Slot& slot, std::span<const Vertex> vertices, std::span
     slot.Lowest = lowest;
     slot.Centre = box.Center();
     slot.Extent = glm::length(box.Size());
+}
+
+/// Whether only the device ever places the mesh: a body to skin too large to join the batch, which would set a
+/// face's room light on its own corners. Then its equal vertices can be one, to be shaded once in each pass.
+bool Welds(const Mesh& mesh) {
+    return !mesh.BindPoses.empty() && mesh.BlendShapes.empty() && mesh.Vertices.size() > kMostMovingVertices;
+}
+
+bool Equal(const PackedVertex& a, const PackedVertex& b) {
+    return std::memcmp(&a, &b, sizeof(PackedVertex)) == 0;
+}
+
+/// Makes each set of equal vertices from `first_vertex` on one, the first of them, keeping their order, and renumbers
+/// the indices from `first_index` on.
+void Weld(std::vector<PackedVertex>& vertices, std::vector<uint32_t>& sources, std::span<uint32_t> indices,
+          uint32_t first_vertex) {
+    static_assert(sizeof(PackedVertex) == 40, "compared byte by byte, so it must have no padding");
+    const auto count = static_cast<uint32_t>(vertices.size()) - first_vertex;
+    const auto at = [&](uint32_t i) -> const PackedVertex& { return vertices[first_vertex + i]; };
+    std::vector<uint32_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](uint32_t a, uint32_t b) {
+        return std::memcmp(&at(a), &at(b), sizeof(PackedVertex)) < 0;
+    });
+    // The first of each vertex's equals; sorted stably, that is the first of its run.
+    std::vector<uint32_t> first(count);
+    for (size_t k = 0; k < count; ++k)
+        first[order[k]] = k > 0 && Equal(at(order[k]), at(order[k - 1])) ? first[order[k - 1]] : order[k];
+    std::vector<uint32_t> renumbered(count);
+    uint32_t kept = first_vertex;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (first[i] != i) {
+            renumbered[i] = renumbered[first[i]];
+            continue;
+        }
+        vertices[kept] = at(i);
+        sources[kept] = sources[first_vertex + i];
+        renumbered[i] = kept++;
+    }
+    vertices.resize(kept);
+    sources.resize(kept);
+    for (uint32_t& index : indices) index = renumbered[index - first_vertex];
 }
 
 PackedVertex Pack(const Vertex& vertex, Vec3 hull) {
@@ -138,6 +182,7 @@ GpuMesh& GpuMesh::Of(const Mesh& mesh) {
             }
             gpu.Indices.push_back(renumbered[index]);
         }
+        if (Welds(mesh)) Weld(gpu.Vertices, gpu.sources_, std::span(gpu.Indices).subspan(first_index), first_vertex);
         GpuMesh::Slot& slot = gpu.Slots.emplace_back();
         slot = {first_vertex, static_cast<uint32_t>(gpu.Vertices.size()) - first_vertex, first_index,
                 static_cast<uint32_t>(submesh.Indices.size())};

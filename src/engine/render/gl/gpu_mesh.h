@@ -24,6 +24,10 @@ struct PackedVertex {
 
 glm::i8vec4 PackSigned(Vec3 direction, float extra);
 
+/// Placing more vertices than this anew in every picture costs more than a call of their own, so a moving mesh with
+/// more is drawn by itself.
+inline constexpr size_t kMostMovingVertices = 500;
+
 /// Buffers of packed vertices and 32-bit indices.
 class VertexBuffers {
 public:

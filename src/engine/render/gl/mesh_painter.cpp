@@ -247,6 +247,17 @@ void MeshPainter::SetMaterial(Program& program, uint32_t features, const Materia
     glPolygonOffset(-1, -4);
 }
 
+void MeshPainter::SendBones(RendererCache& cache) {
+    if (!cache.BoneBuffer.Id()) cache.BoneBuffer = GlObject(GlObject::kBuffer);
+    if (std::exchange(cache.BonesSent, cache.BonesPosed) == cache.BonesPosed) return;
+    static std::array<glm::mat3x4, Mesh::kMaxBones> matrices;
+    std::ranges::copy(cache.BoneMatrices, matrices.begin());
+    glBindBuffer(GL_UNIFORM_BUFFER, cache.BoneBuffer.Id());
+    // Fresh storage, since the device may still be drawing with the last.
+    glBufferData(GL_UNIFORM_BUFFER, sizeof matrices, matrices.data(), GL_STREAM_DRAW);
+    ++CurrentDrawStats().BoneSendings;
+}
+
 void MeshPainter::DrawAlone(Program& program, std::span<const DrawItem> slots, const Material& material) {
     const DrawItem& item = slots.front();
     RendererCache& cache = *item.Cache;
@@ -254,10 +265,8 @@ void MeshPainter::DrawAlone(Program& program, std::span<const DrawItem> slots, c
     program.Set("u_uvTransform", UvTransformOf(material));
     program.Set("u_indoors", cache.Indoors);
     if (item.Owner->IsSkinned()) {
-        static std::array<glm::mat3x4, Mesh::kMaxBones> matrices;
-        std::ranges::copy(cache.BoneMatrices, matrices.begin());
-        glBindBufferBase(GL_UNIFORM_BUFFER, 0, bones_.Id());
-        glBufferData(GL_UNIFORM_BUFFER, sizeof matrices, matrices.data(), GL_STREAM_DRAW);
+        SendBones(cache);
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, cache.BoneBuffer.Id());
     } else {
         program.Set("u_toWorld", cache.ToWorld);
         program.Set("u_normalToWorld", NormalMatrix(cache.ToWorld));

@@ -68,11 +68,12 @@ private:
     /// Queues the indices of a batched run's slots that the eye may see.
     void Queue(std::span<const DrawItem> run);
     void DrawAlone(Program& program, std::span<const DrawItem> slots, const Material& material);
+    /// A figure's bones, once for each time it is posed, for all the calls of its slots in every pass.
+    static void SendBones(RendererCache& cache);
 
     BatchPool& pool_;
     std::vector<Run> runs_;
     std::map<uint32_t, Variant> variants_;
-    GlObject bones_{GlObject::kBuffer};
     View view_;
     Lighting lighting_;
     ShadowLookup shadows_;

@@ -58,6 +58,9 @@ struct RendererCache {
     VertexBuffers ShapedBuffers;
     /// The rows of each bone's matrix, from the mesh's space to the world.
     std::vector<glm::mat3x4> BoneMatrices;
+    /// Rises whenever they are worked out; the device has them in `BoneBuffer` as they were at `BonesSent`.
+    int BonesPosed = 0, BonesSent = -1;
+    GlObject BoneBuffer;
 
 private:
     void Place(const Renderer& renderer, const IndoorSpace& indoors);
