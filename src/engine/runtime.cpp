@@ -91,17 +91,21 @@ void Runtime::EndIfFatal() {
 void Runtime::Draw() {
     if (!painter_) return;
     const Stopwatch stopwatch;
+    const PoseWork work = PoseWorkDone();
     Interpolation& interpolation = scene_->GetSystem<Interpolation>();
     interpolation.BeginPicture();
     painter_->Paint(*scene_);
     interpolation.EndPicture();
     cost_.DrawMs = stopwatch.Milliseconds();
+    cost_.DrawWork = PoseWorkDone() - work;
     cost_.Drew = true;
 }
 
 void Runtime::RunFrame(bool draw) {
     const Stopwatch stopwatch;
+    const PoseWork work = PoseWorkDone();
     cost_.Drew = false;
+    cost_.DrawWork = {};
     Time::BeginFrame();
 
     InputState& input = InputState::Current();
@@ -113,11 +117,14 @@ void Runtime::RunFrame(bool draw) {
     // The scene's first frame has placed everything, so its picture needs what all later ones will; the player still
     // sees the loading screen meanwhile. What the building and this frame needed only for a while has left gaps too.
     double rehearsed_ms = 0;
+    PoseWork rehearsed_work;
     if (std::exchange(first_frame_due_, false)) {
         const Stopwatch rehearsal;
+        const PoseWork before = PoseWorkDone();
         if (painter_) painter_->Rehearse(*scene_);
         GiveBackFreeMemory();
         rehearsed_ms = rehearsal.Milliseconds();
+        rehearsed_work = PoseWorkDone() - before;
     }
     cost_.LoadMs += rehearsed_ms;
     if (painter_ && (draw || painter_->NeedsPicture(*scene_))) Draw();
@@ -125,6 +132,7 @@ void Runtime::RunFrame(bool draw) {
     scene_->FlushDestroyed();
     Prefs::Commit();
     cost_.SimulationMs = stopwatch.Milliseconds() - rehearsed_ms - (cost_.Drew ? cost_.DrawMs : 0);
+    cost_.SimulationWork = PoseWorkDone() - work - rehearsed_work - cost_.DrawWork;
     EndIfFatal();
 
     if (requested_ && frames_until_load_-- <= 0) LoadScene(requested_->Name);

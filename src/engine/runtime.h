@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/pose_work.h"
 #include "engine/scene/scenes.h"
 
 namespace zv {
@@ -40,6 +41,9 @@ struct FrameCost {
     /// Also the first frame's rehearsal of its picture.
     double LoadMs = 0;
     bool Drew = false;
+    /// The posing work of the simulation, and of the picture; counts, which the machine's load cannot change.
+    PoseWork SimulationWork;
+    PoseWork DrawWork;
 };
 
 /// Owns the storage and the current scene, and runs frames. There is one at a time.

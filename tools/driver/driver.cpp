@@ -75,8 +75,10 @@ void Driver::RunFrames(int count) {
         runtime_.RunFrame(options_.DrawEveryFrame);
         const FrameCost& cost = runtime_.Cost();
         Stats.SimulationMs.push_back(cost.SimulationMs);
+        Stats.SimulationWork += cost.SimulationWork;
         if (!cost.Drew) continue;
         Stats.DrawMs.push_back(cost.DrawMs);
+        Stats.DrawWork += cost.DrawWork;
         for (size_t pass = 0; pass < Stats.Passes.size(); ++pass) {
             const PassCost& drawn = painter_->Stats().Passes[pass];
             PassCost& sum = Stats.Passes[pass];

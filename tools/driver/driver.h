@@ -27,6 +27,9 @@ double MainThreadCpuMs();
 struct DriverStats {
     std::vector<double> SimulationMs;
     std::vector<double> DrawMs;
+    /// Summed over the frames, and over the drawn ones.
+    PoseWork SimulationWork;
+    PoseWork DrawWork;
     /// Summed over the drawn frames.
     std::array<PassCost, static_cast<size_t>(DrawPass::Count)> Passes{};
     /// The processor time of all the game's threads, the rasteriser's among them, when the figures were reset.

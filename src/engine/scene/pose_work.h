@@ -11,6 +11,16 @@ struct PoseWork {
     uint64_t Posings = 0;
     /// Nodes that an invalidation marked stale one by one, rather than by a count on their figure's clock.
     uint64_t Invalidations = 0;
+
+    PoseWork& operator+=(const PoseWork& other) {
+        Posings += other.Posings;
+        Invalidations += other.Invalidations;
+        return *this;
+    }
+    /// What was done since `before`.
+    PoseWork operator-(const PoseWork& before) const {
+        return {Posings - before.Posings, Invalidations - before.Invalidations};
+    }
 };
 
 PoseWork& PoseWorkDone();

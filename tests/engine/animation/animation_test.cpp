@@ -222,8 +222,7 @@ TEST_F(AnimationTest, DrawingAFigureLeavesTheFramesAfterItNoMoreWork) {
         const auto count = [](PoseWork& into, auto&& work) {
             const PoseWork before = PoseWorkDone();
             work();
-            into.Posings += PoseWorkDone().Posings - before.Posings;
-            into.Invalidations += PoseWorkDone().Invalidations - before.Invalidations;
+            into += PoseWorkDone() - before;
         };
         for (int frame = 0; frame < kFrames; ++frame) {
             count(frames, [&] {

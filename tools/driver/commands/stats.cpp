@@ -38,6 +38,11 @@ double HeapMegabytes() {
 #endif
 }
 
+/// A count's mean over the frames whose times are listed.
+double PerFrame(uint64_t count, const std::vector<double>& frames) {
+    return frames.empty() ? 0 : static_cast<double>(count) / static_cast<double>(frames.size());
+}
+
 const Keyword<Action> kReset("reset", [](Words& words) -> Action {
     if (!words.Take("stats")) throw ScriptError("only stats can be reset");
     return [](Driver& driver) { driver.Stats = {}; };
@@ -50,6 +55,10 @@ const Keyword<Printout> kStats("stats", [](Words&) -> Printout {
             {"sim_ms_mean", Mean(driver.Stats.SimulationMs)},
             {"sim_ms_p99", Percentile99(driver.Stats.SimulationMs)},
             {"draw_ms_mean", Mean(driver.Stats.DrawMs)},
+            {"sim_posings_mean", PerFrame(driver.Stats.SimulationWork.Posings, driver.Stats.SimulationMs)},
+            {"sim_invalidations_mean", PerFrame(driver.Stats.SimulationWork.Invalidations, driver.Stats.SimulationMs)},
+            {"draw_posings_mean", PerFrame(driver.Stats.DrawWork.Posings, driver.Stats.DrawMs)},
+            {"draw_invalidations_mean", PerFrame(driver.Stats.DrawWork.Invalidations, driver.Stats.DrawMs)},
             {"draw_calls", driver.GetPainter().Stats().Calls},
             {"triangles", driver.GetPainter().Stats().Triangles},
             {"shadow_triangles", driver.GetPainter().Stats().ShadowTriangles},
