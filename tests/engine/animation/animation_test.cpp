@@ -229,7 +229,8 @@ TEST_F(AnimationTest, DrawingAFigureLeavesTheFramesAfterItNoMoreWork) {
                 root.SetPosition({frame * 0.1f, 0, 0});
                 RunFrames();
             });
-            if (drawn) count(pictures, [&] {
+            if (drawn)
+                count(pictures, [&] {
                     for (const Node* node : root.Descendants()) node->WorldMatrix();
                 });
         }
