@@ -87,9 +87,8 @@ void Weld(std::vector<PackedVertex>& vertices, std::vector<uint32_t>& sources, s
     const auto at = [&](uint32_t i) -> const PackedVertex& { return vertices[first_vertex + i]; };
     std::vector<uint32_t> order(count);
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [&](uint32_t a, uint32_t b) {
-        return std::memcmp(&at(a), &at(b), sizeof(PackedVertex)) < 0;
-    });
+    std::ranges::stable_sort(
+        order, [&](uint32_t a, uint32_t b) { return std::memcmp(&at(a), &at(b), sizeof(PackedVertex)) < 0; });
     // The first of each vertex's equals; sorted stably, that is the first of its run.
     std::vector<uint32_t> first(count);
     for (size_t k = 0; k < count; ++k)
