@@ -10,6 +10,8 @@ constexpr float kLift = 0.025f;
 constexpr float kFadeDistance = 45;
 constexpr float kCoarseDistance = 12;
 constexpr float kCoreShare = 0.45f;
+/// How far a pose can carry the bone it follows from the figure's node.
+constexpr float kPoseReach = 2;
 
 }  // namespace
 
@@ -18,6 +20,12 @@ void ContactShadow::Draw(const View& view, FlatPainter& painter) const {
     Vec3 centre = GetNode().Position() + kUp * kLift;
     const float distance = glm::distance(centre, view.Position);
     if (distance > kFadeDistance || view.Position.y < centre.y) return;
+    // A bone that would have to be posed to be read stays within reach of its figure's node in any pose, so a
+    // shadow that can't be seen from there is let be without posing the figure.
+    const PoseSource* pose = Follow ? Follow->GetPoseSource() : nullptr;
+    if (pose && pose->IsStale() &&
+        !view.Volume.Intersects({centre - Radius - kPoseReach, centre + Radius + kPoseReach}))
+        return;
     if (Follow) centre = {Follow->Position().x, centre.y, Follow->Position().z};
     if (!view.Volume.Intersects({centre - Radius, centre + Radius})) return;
 

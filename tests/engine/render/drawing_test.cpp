@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/clip_library.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/batch_pool.h"
 #include "engine/render/highlighter.h"
@@ -338,7 +339,8 @@ TEST_F(DrawingTest, BonesAndBlendShapesMoveVerticesAndStainsFollow) {
     EXPECT_TRUE(Resembles(At(0, 0.5f), kRed, 0.1f)) << "a body dragged from its node still shows";
 }
 
-/// A figure's parts are tested against a box that holds it in any pose, and only those of a figure in view are posed.
+/// A figure's parts and its shadow are tested against a box that holds it in any pose, and only those of a figure in
+/// view are posed.
 TEST_F(DrawingTest, OnlyFiguresThatReachIntoViewArePosed) {
     NamedClip reach{{"test_reach"}, {}};
     reach.Motion.Length = 1;
@@ -356,10 +358,13 @@ TEST_F(DrawingTest, OnlyFiguresThatReachIntoViewArePosed) {
             .Add<MeshRenderer>(MeshBuilder().Panel(kZero, Vec2(0.2f)).Build(),
                                Material{.Shader = Shader::Unlit, .Tint = kGreen});
         root.Add<Animation>("test_reach").AlwaysAnimate = false;
+        // Its shadow follows the arm, which a shadow out of view must not pose it to read.
+        root.Add<ContactShadow>(0.4f, arm);
         return arm;
     };
     Node& near = add_figure({-1.6f, 0, 0});
-    Node& far = add_figure({20, 0, 0});
+    // Below the eye, where its shadow would be seen if it were in view.
+    Node& far = add_figure({20, -1, 0});
     // The first picture lays out every renderer, which poses them all.
     Picture();
     EXPECT_TRUE(Resembles(At(-0.8f, 0), kGreen)) << "a held thing that reaches into view";
