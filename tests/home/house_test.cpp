@@ -5,6 +5,7 @@
 #include "home/house/home_hub.h"
 #include "home/house/home_zelvire_script.h"
 #include "home/scene_test.h"
+#include "state/globals/date_globals.h"
 #include "state/save/save_data.h"
 
 namespace zv {
@@ -43,6 +44,20 @@ TEST_F(HouseTest, TheTimeOfDayDecidesWhatIsOffered) {
     Use(kBed);
     Press(Button::A);
     EXPECT_TRUE(Reaches("CalendarScene", 1.1f));
+}
+
+// A fresh store holds Sunday, which no school week's morning or night is on: the calendar moves it to Monday
+// before she is home. Come home without it, she is on Monday all the same, and so is what follows.
+TEST_F(HouseTest, TheRoomShowsTheStoredSchoolDayAndAFreshStoreStartsOnMonday) {
+    ComeHome(true);
+    EXPECT_TRUE(Shows("MONDAY"));
+    EXPECT_FALSE(Shows("SUNDAY"));
+    EXPECT_EQ(DayOfWeek(DateGlobals::Weekday), DayOfWeek::Monday);
+
+    DateGlobals::Weekday = DayOfWeek::Thursday;
+    ComeHome(false);
+    EXPECT_TRUE(Shows("THURSDAY"));
+    EXPECT_EQ(DayOfWeek(DateGlobals::Weekday), DayOfWeek::Thursday);
 }
 
 TEST_F(HouseTest, SevenHairstylesComeRoundInTurn) {
