@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/widgets.h"
@@ -105,6 +106,40 @@ TEST_F(HouseTest, TheConsoleOffersToPlayOnlyWhatCanBePlayedAndHasTheScreen) {
     Press(Button::B);
     RunSeconds(1);
     EXPECT_TRUE(Shows("8:00 PM"));
+}
+
+// Where she kneels to play, or to look at the scratched disc, her shins and insteps lie on the cushion's top all
+// through the clip: not sunk into it, nor above it.
+TEST_F(HouseTest, SheKneelsOnTheConsoleCushion) {
+    ComeHome(true);
+    const Bounds cushion = GetScene().Find("ConsoleSeat")->GetAllInChildren<Renderer>().at(0)->WorldBounds();
+    const auto lowest_over_cushion = [&] {
+        const auto& body = static_cast<const SkinnedMeshRenderer&>(*Her().MyRenderer);
+        const Mesh& mesh = *body.GetMesh();
+        float lowest = std::numeric_limits<float>::max();
+        for (const Vertex& vertex : mesh.Vertices) {
+            Vec4 at(0);
+            for (int i = 0; i < 4; ++i) {
+                const int bone = vertex.Skin.Bones[i];
+                at += vertex.Skin.Weights[i] *
+                      (body.Bones[bone]->WorldMatrix() * mesh.BindPoses[bone] * Vec4(vertex.Position, 1));
+            }
+            if (at.x > cushion.Min.x && at.x < cushion.Max.x && at.z > cushion.Min.z && at.z < cushion.Max.z)
+                lowest = std::min(lowest, at.y);
+        }
+        return lowest;
+    };
+    for (const bool disc : {false, true}) {
+        // Once the castle's lord is beaten, she comes home to the scratched disc.
+        ZelvaniaGlobals::DraculaDefeated = disc;
+        ComeHome(true);
+        if (!disc) Use(kConsole);
+        for (int sample = 0; sample < 5; ++sample) {
+            ASSERT_FALSE(Her().CanMove);
+            EXPECT_NEAR(lowest_over_cushion(), cushion.Max.y, 0.01f) << disc << " " << sample;
+            RunSeconds(0.4f);
+        }
+    }
 }
 
 TEST_F(HouseTest, TheExitMenuMovesBetweenTheFloors) {
