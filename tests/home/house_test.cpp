@@ -8,6 +8,7 @@
 #include "home/scene_test.h"
 #include "state/globals/date_globals.h"
 #include "state/save/save_data.h"
+#include "support/posed_points.h"
 
 namespace zv {
 namespace {
@@ -114,16 +115,8 @@ TEST_F(HouseTest, SheKneelsOnTheConsoleCushion) {
     ComeHome(true);
     const Bounds cushion = GetScene().Find("ConsoleSeat")->GetAllInChildren<Renderer>().at(0)->WorldBounds();
     const auto lowest_over_cushion = [&] {
-        const auto& body = static_cast<const SkinnedMeshRenderer&>(*Her().MyRenderer);
-        const Mesh& mesh = *body.GetMesh();
         float lowest = std::numeric_limits<float>::max();
-        for (const Vertex& vertex : mesh.Vertices) {
-            Vec4 at(0);
-            for (int i = 0; i < 4; ++i) {
-                const int bone = vertex.Skin.Bones[i];
-                at += vertex.Skin.Weights[i] *
-                      (body.Bones[bone]->WorldMatrix() * mesh.BindPoses[bone] * Vec4(vertex.Position, 1));
-            }
+        for (const Vec3& at : PosedPoints(static_cast<const SkinnedMeshRenderer&>(*Her().MyRenderer))) {
             if (at.x > cushion.Min.x && at.x < cushion.Max.x && at.z > cushion.Min.z && at.z < cushion.Max.z)
                 lowest = std::min(lowest, at.y);
         }
