@@ -19,8 +19,8 @@ constexpr float kIdleSeconds = 10;
 constexpr float kQuickFade = 0.1f, kAirFade = 0.4f, kDramaticFade = 1;
 constexpr float kCrouchPush = -0.5f;
 constexpr float kAirDrift = 10;
-constexpr float kStandingCentre = 0.75f, kStandingHeight = 1.5f;
-constexpr float kCrouchingCentre = 0.5f, kCrouchingHeight = 1;
+constexpr float kStandingCentre = ZelvaniaZelmontScript::kStandingHeight / 2;
+constexpr float kCrouchingCentre = ZelvaniaZelmontScript::kCrouchingHeight / 2;
 
 float SignOf(float value) {
     return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f;
