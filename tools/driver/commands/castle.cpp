@@ -1,4 +1,4 @@
-// Playing the castle game's halls as a player watching the screen would, rather than by buttons fixed in advance.
+// Playing the castle game as a player watching the screen would, rather than by buttons fixed in advance.
 
 #include <optional>
 
