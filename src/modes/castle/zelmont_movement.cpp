@@ -19,8 +19,8 @@ constexpr float kIdleSeconds = 10;
 constexpr float kQuickFade = 0.1f, kAirFade = 0.4f, kDramaticFade = 1;
 constexpr float kCrouchPush = -0.5f;
 constexpr float kAirDrift = 10;
-constexpr float kStandingCentre = 0.75f, kStandingHeight = 1.5f;
-constexpr float kCrouchingCentre = 0.5f, kCrouchingHeight = 1;
+constexpr float kStandingCentre = ZelvaniaZelmontScript::kStandingHeight / 2;
+constexpr float kCrouchingCentre = ZelvaniaZelmontScript::kCrouchingHeight / 2;
 /// A step along the plane that gets less than this share of its way has met a wall.
 constexpr float kWalledShare = 0.5f;
 
