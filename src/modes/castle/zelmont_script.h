@@ -130,6 +130,9 @@ private:
     void UpdateBars();
     void LevelUp();
     void ReadDeveloperKeys();
+
+    /// Her last step along the plane was stopped by a wall, a door or a ledge's face.
+    bool walled_ = false;
 };
 
 }  // namespace zv
