@@ -32,8 +32,18 @@ float Band(float facing) {
     return clamp(facing * 14.0 + 0.5, 0.0, 1.0);
 }
 
+// A call in which nothing lies indoors knows its share of room light to be 0, so that the room's light, which that
+// share would leave out anyway, is not worked out.
+float Indoors() {
+#ifdef OUTDOORS
+    return 0.0;
+#else
+    return v_light.z;
+#endif
+}
+
 vec3 Light() {
-    float indoors = v_light.z;
+    float indoors = Indoors();
     float open = 1.0 - indoors;
     float facing = Band(v_light.x - 0.06);
 #ifdef SHADOWS

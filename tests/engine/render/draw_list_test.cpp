@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_builder.h"
 #include "engine/render/transforms.h"
+#include "engine/render/volumes.h"
 #include "support/picture_test.h"
 
 namespace zv {
@@ -62,6 +63,45 @@ TEST_F(DrawListTest, WhatTheSunsShadowsCannotReachIsMarked) {
     }
     list.Gather(GetScene(), camera.GetView(), false, coarseness);
     EXPECT_TRUE(std::ranges::all_of(list.Opaque, &DrawItem::ReadsShadows)) << "with no shadows";
+}
+
+/// Only what has no vertex with a share of room light is drawn as out of doors, whether or not its box reaches into a
+/// room: in the batch pool each face of such a thing is asked on its own.
+TEST_F(DrawListTest, WhatLiesWhollyOutOfDoorsIsMarked) {
+    const Camera& camera = AddCamera({0, 0, -6});
+    NeedGraphics();
+    GetScene().NewNode("Room").Add<IndoorVolume>(Bounds{{0.5f, -1, -1}, {3, 1, 1}});
+    struct Case {
+        const char* Name;
+        Vec3 Centre;
+        float Width;
+        bool Outdoors;
+    };
+    const Case cases[] = {
+        {"in the open", {-2, 0, 0}, 0.5f, true},
+        {"in the room", {1.5f, 0, 0}, 0.5f, false},
+        {"beside the room, its box reaching in", {0.05f, 0, 0}, 0.7f, true},
+        {"across the room's wall, its middle outside", {0.4f, 0, 0}, 1.2f, false},
+    };
+    std::vector<const Renderer*> renderers;
+    for (const Case& c : cases) {
+        Node& node = GetScene().NewNode(c.Name);
+        node.Add<MeshRenderer>(MeshBuilder().Panel(c.Centre, {c.Width, 1}).Build(),
+                               Material{.Shader = Shader::Toon, .TwoSided = true});
+        renderers.push_back(node.Get<MeshRenderer>().Get());
+    }
+    RunFrames(1);
+
+    DrawList list;
+    list.BeginPicture(GetScene());
+    int coarseness = 0;
+    list.Gather(GetScene(), camera.GetView(), false, coarseness);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto item = std::ranges::find(list.Opaque, renderers[i], &DrawItem::Owner);
+        ASSERT_NE(item, list.Opaque.end()) << cases[i].Name;
+        EXPECT_TRUE(item->BatchOffset.has_value()) << cases[i].Name;
+        EXPECT_EQ(item->Outdoors, cases[i].Outdoors) << cases[i].Name;
+    }
 }
 
 /// Level layers, such as a path laid over paving over a lawn, or a ceiling, go by their height from the eye whatever

@@ -109,6 +109,12 @@ void Paint(std::span<PackedVertex> vertices, int8_t room_light, const Color& tin
     }
 }
 
+/// The slot's entry among those the renderer has in the pool, const or not.
+template <class Cache>
+auto FindPooled(Cache& cache, const Mesh& mesh, int slot) {
+    return std::ranges::find_if(cache.PooledSlots, [&](auto& p) { return p.Shape == &mesh && p.Slot == slot; });
+}
+
 }  // namespace
 
 void BatchPool::BeginPicture() {
@@ -134,7 +140,7 @@ void BatchPool::Empty() {
 
 std::optional<uint32_t> BatchPool::Hold(RendererCache& cache, const Mesh& mesh, int slot, const Material& material,
                                         const IndoorSpace& indoors) {
-    auto pooled = std::ranges::find_if(cache.PooledSlots, [&](auto& p) { return p.Shape == &mesh && p.Slot == slot; });
+    auto pooled = FindPooled(cache, mesh, slot);
     if (pooled == cache.PooledSlots.end()) pooled = cache.PooledSlots.insert(pooled, {&mesh, slot});
 
     const GpuMesh::Slot& range = GpuMesh::Of(mesh).Slots[slot];
@@ -156,7 +162,12 @@ std::optional<uint32_t> BatchPool::Hold(RendererCache& cache, const Mesh& mesh, 
     return pooled->FirstVertex - range.FirstVertex;
 }
 
-void BatchPool::Fill(const RendererCache& cache, const RendererCache::Pooled& pooled, const IndoorSpace& indoors) {
+bool BatchPool::HoldsIndoors(const RendererCache& cache, const Mesh& mesh, int slot) {
+    const auto pooled = FindPooled(cache, mesh, slot);
+    return pooled == cache.PooledSlots.end() || pooled->Indoors;
+}
+
+void BatchPool::Fill(const RendererCache& cache, RendererCache::Pooled& pooled, const IndoorSpace& indoors) {
     const GpuMesh& mesh = GpuMesh::Of(*pooled.Shape);
     const GpuMesh::Slot& range = mesh.Slots[pooled.Slot];
     const auto source = std::span(mesh.Vertices).subspan(range.FirstVertex, range.VertexCount);
@@ -183,6 +194,8 @@ void BatchPool::Fill(const RendererCache& cache, const RendererCache::Pooled& po
         const bool inside = indoors.Contains(middle + Vec3(corner(0).NormalAndGlow) * (kFaceReach / 127));
         for (int k = 0; k < 3; ++k) corner(k).HullAndIndoors.w = inside ? 127 : 0;
     }
+    pooled.Indoors =
+        std::ranges::any_of(placed, [](const PackedVertex& vertex) { return vertex.HullAndIndoors.w != 0; });
 }
 
 void BatchPool::Send() {

@@ -25,6 +25,9 @@ public:
     std::optional<uint32_t> Hold(RendererCache& cache, const Mesh& mesh, int slot, const Material& material,
                                  const IndoorSpace& indoors);
 
+    /// Whether any vertex of the held slot has a share of room light.
+    static bool HoldsIndoors(const RendererCache& cache, const Mesh& mesh, int slot);
+
     void Queue(std::span<const uint32_t> indices, uint32_t offset, bool mirrored);
     size_t QueuedCount() const { return queued_.size(); }
     /// Sends what has been queued, and what has been placed, to be drawn by `DrawQueued`.
@@ -33,7 +36,7 @@ public:
 
 private:
     /// Places the slot's vertices, to be sent before the pool is next drawn.
-    void Fill(const RendererCache& cache, const RendererCache::Pooled& pooled, const IndoorSpace& indoors);
+    void Fill(const RendererCache& cache, RendererCache::Pooled& pooled, const IndoorSpace& indoors);
     void Send();
 
     VertexBuffers buffers_;

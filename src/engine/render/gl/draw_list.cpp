@@ -82,6 +82,12 @@ bool ReadsShadows(const DrawItem& item, const std::optional<SunShadows>& sun) {
     return !sun || item.Owner->IsSkinned() || (FacesSun(item, sun->ToSun) && ReachesMap(item, *sun));
 }
 
+/// Whether every vertex is drawn with no share of room light: in the batch pool that share is each vertex's own, and
+/// otherwise the renderer's.
+bool IsOutdoors(const DrawItem& item) {
+    return item.BatchOffset ? !BatchPool::HoldsIndoors(*item.Cache, *item.Shape, item.Slot) : item.Cache->Indoors == 0;
+}
+
 /// Whether a thing is flat and level, such as paving, a lawn, or a ceiling with its lamps.
 bool IsLevel(const Bounds& box) {
     constexpr float kLevelHeight = 0.05f;
@@ -221,6 +227,7 @@ void DrawList::BatchAndSort(std::span<DrawItem> items, std::optional<Vec3> eye) 
         if (a.BatchOffset && !BatchTogether(*a.Look, *b.Look)) return BatchKey(*a.Look) < BatchKey(*b.Look);
         // What the sun cannot reach is drawn in calls of its own, with a cheaper shader.
         if (a.BatchOffset && a.ReadsShadows != b.ReadsShadows) return a.ReadsShadows;
+        if (a.BatchOffset && a.Outdoors != b.Outdoors) return a.Outdoors;
         return order(a) < order(b);
     });
 }
@@ -303,8 +310,9 @@ void DrawList::Batch(std::span<DrawItem> items) {
         const Mesh& mesh = *item.Shape;
         const bool shaped = !mesh.BlendShapes.empty() && !item.Owner->BlendShapeWeights().empty();
         const bool moving = item.Owner->IsSkinned() || item.Cache->MovedLately();
-        if (shaped || (moving && mesh.Vertices.size() > kMostMovingVertices)) continue;
-        item.BatchOffset = pool_.Hold(*item.Cache, mesh, item.Slot, *item.Look, indoors_);
+        if (!shaped && !(moving && mesh.Vertices.size() > kMostMovingVertices))
+            item.BatchOffset = pool_.Hold(*item.Cache, mesh, item.Slot, *item.Look, indoors_);
+        item.Outdoors = IsOutdoors(item);
     }
 }
 

@@ -22,6 +22,8 @@ struct DrawItem {
     /// False if none of its faces turns towards the sun, or it lies beyond the sun's map, so that its pixels need not
     /// read the sun's shadows.
     bool ReadsShadows = true;
+    /// True if no vertex of it lies indoors, so that its pixels need no room light.
+    bool Outdoors = false;
 };
 using DrawItems = std::vector<DrawItem>;
 
@@ -42,7 +44,7 @@ public:
     void BeginPicture(Scene& scene);
     /// Fills the three lists. A view with too many triangles treats things as farther away than they are, by a number
     /// of steps that its camera keeps in `coarseness` from one picture to the next. With a sun that casts shadows, it
-    /// marks what cannot be in them.
+    /// marks what cannot be in them; and it marks what lies wholly out of doors.
     void Gather(Scene& scene, const View& view, bool occlusion_culling, int& coarseness,
                 const std::optional<SunShadows>& sun = std::nullopt);
     /// Adds the renderer's slots, if the view would show them but for walls.

@@ -24,10 +24,11 @@ enum Feature : uint32_t {
     kHull = 1 << 13,
     kStain = 1 << 14,
     kProjected = 1 << 15,
+    kOutdoors = 1 << 16,
 };
-constexpr std::array kFeatureNames{"BATCHED", "SKINNED", "FOUR_BONES", "TEXTURED", "OVERLAY", "CUTOFF",
-                                   "BLENDED", "REVEAL",  "LIT",        "SHADOWS",  "LAMPS",   "FOG",
-                                   "SOLID",   "HULL",    "STAIN",      "PROJECTED"};
+constexpr std::array kFeatureNames{"BATCHED", "SKINNED", "FOUR_BONES", "TEXTURED",  "OVERLAY", "CUTOFF",
+                                   "BLENDED", "REVEAL",  "LIT",        "SHADOWS",   "LAMPS",   "FOG",
+                                   "SOLID",   "HULL",    "STAIN",      "PROJECTED", "OUTDOORS"};
 
 /// Sent on after this many, so that the setting up of the rest goes on beside the drawing of these. Fewer would cost
 /// more in handing over than they save.
@@ -46,14 +47,19 @@ bool IsLit(Shader shader) {
     return shader != Shader::Unlit && shader != Shader::UnlitTransparent && shader != Shader::Additive;
 }
 
+/// Whether the two are lit by the same shader.
+bool LitAlike(const DrawItem& a, const DrawItem& b) {
+    return a.ReadsShadows == b.ReadsShadows && a.Outdoors == b.Outdoors;
+}
+
 /// Whether `next` can be drawn in the call that `last` is in.
 bool Continues(const DrawItem& last, const DrawItem& next, bool any_material) {
     if (last.BatchOffset && next.BatchOffset)
-        return any_material || (BatchTogether(*last.Look, *next.Look) && last.ReadsShadows == next.ReadsShadows);
+        return any_material || (BatchTogether(*last.Look, *next.Look) && LitAlike(last, next));
     if (last.BatchOffset || next.BatchOffset || last.Owner != next.Owner) return false;
     const auto& slots = GpuMesh::Of(*last.Shape).Slots;
     return slots[last.Slot].FirstIndex + slots[last.Slot].IndexCount == slots[next.Slot].FirstIndex &&
-           (any_material || (*last.Look == *next.Look && last.ReadsShadows == next.ReadsShadows));
+           (any_material || (*last.Look == *next.Look && LitAlike(last, next)));
 }
 
 /// Whether an eye at `eye` sees only the backs of a batched slot's faces.
@@ -199,6 +205,8 @@ uint32_t MeshPainter::FeaturesOf(const DrawItem& item, const Material& material,
     add(kShadows, lit && shadows_.Texture && material.Shader != Shader::Transparent && item.ReadsShadows);
     add(kLamps, lit && lighting_.LampCount > 0);
     add(kFog, lighting_.FogRates != Vec2(0));
+    // A call that stands for another material may join items that are not all out of doors.
+    add(kOutdoors, lit && !instead && item.Outdoors);
     return features;
 }
 

@@ -34,6 +34,8 @@ struct RendererCache {
         int Placement = -1;
         Color Tint;
         Vec4 UvTransform;
+        /// Whether any of its vertices has a share of room light.
+        bool Indoors = false;
     };
 
     /// Brought up to date with the renderer's node.
