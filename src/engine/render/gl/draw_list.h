@@ -54,6 +54,7 @@ public:
     RendererCache& CacheOf(Renderer& renderer) const { return RendererCache::Of(renderer, indoors_); }
     bool IsHidden(const Bounds& bounds) const { return walls_in_use_ && occlusion_.Hides(bounds); }
     BatchPool& Pool() { return pool_; }
+    const KeptRenderers& Kept() const { return kept_; }
     void ForgetScene() { pool_.Empty(); }
 
     DrawItems Opaque, Inked, Blended;
