@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/gl/batch_pool.h"
@@ -60,6 +61,18 @@ public:
     DrawItems Opaque, Inked, Blended;
 
 private:
+    /// Where BatchAndSort puts an item: by these in turn.
+    struct SortKey {
+        bool Batched, BesideTheEye;
+        std::tuple<Shader, const Texture*, const Texture*, float, bool, float, float> Batch;
+        bool Sunless, Level;
+        float Depth;
+        uint32_t Serial;
+        int Slot;
+        auto operator<=>(const SortKey&) const = default;
+    };
+    static SortKey SortKeyOf(const DrawItem& item, std::optional<Vec3> eye);
+
     /// The distance to it, if the view shows it.
     std::optional<float> Admit(Renderer& renderer, RendererCache& cache, const View& view, bool mind_walls);
     void DrawOccluders(Scene& scene, const View& view);
@@ -87,6 +100,8 @@ private:
     BatchPool pool_;
     std::vector<KeptRenderers::Found> candidates_;
     DrawItems found_;
+    std::vector<std::pair<SortKey, uint32_t>> order_;
+    DrawItems sorted_;
     float distance_scale_ = 1;
     /// Of all renderers prepared since the scene's renderers were last looked at afresh.
     size_t slots_ = 0;
