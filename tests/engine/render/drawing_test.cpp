@@ -529,6 +529,8 @@ TEST_F(DrawingTest, ShadowsFollowEveryChangeToTheirCasters) {
          [](MeshRenderer& r) { r.GetNode().SetActive(true); }},
         {"moved", [](MeshRenderer& r) { r.GetNode().SetLocalY(0.1f); }, nullptr},
         {"re-meshed", [&](MeshRenderer& r) { r.SetMesh(small); }, [&](MeshRenderer& r) { r.SetMesh(large); }},
+        {"left without a mesh", [](MeshRenderer& r) { r.SetMesh(nullptr); },
+         [&](MeshRenderer& r) { r.SetMesh(large); }},
         {"casting no shadow", [](MeshRenderer& r) { r.CastShadows = false; },
          [](MeshRenderer& r) { r.CastShadows = true; }},
         {"see-through", [](MeshRenderer& r) { r.GetMaterial().Shader = Shader::Transparent; },

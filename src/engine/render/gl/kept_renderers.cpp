@@ -56,10 +56,13 @@ void KeptRenderers::Update(RenderSystem& system, const IndoorSpace& indoors) {
         std::vector<Member>& members = cells_[at->second].Members;
         const auto member = std::ranges::find(members, renderer, &Member::Owner);
         const auto same = [&](const Bounds& box) { return box.Min == member->Box.Min && box.Max == member->Box.Max; };
-        const RendererCache& cache = RendererCache::Of(*renderer, indoors);
-        if (renderer->GetMesh().get() == member->Shape && same(cache.WorldBounds)) {
-            Measure(*member, cache);
-            continue;
+        // Only a renderer with a mesh can be brought up to date.
+        if (renderer->GetMesh().get() == member->Shape) {
+            const RendererCache& cache = RendererCache::Of(*renderer, indoors);
+            if (same(cache.WorldBounds)) {
+                Measure(*member, cache);
+                continue;
+            }
         }
         members.erase(member);
         at->second = kNoCell;
