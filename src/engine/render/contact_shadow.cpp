@@ -1,5 +1,9 @@
 #include "engine/render/contact_shadow.h"
 
+#include <array>
+#include <cmath>
+#include <span>
+
 #include "engine/render/transforms.h"
 #include "engine/scene/node.h"
 
@@ -12,6 +16,20 @@ constexpr float kCoarseDistance = 12;
 constexpr float kCoreShare = 0.45f;
 /// How far a pose can carry the bone it follows from the figure's node.
 constexpr float kPoseReach = 2;
+constexpr int kCoarseSides = 6, kFineSides = 14;
+
+/// The corners of a ring of that many sides and a radius of one, the first repeated at the end; worked out once,
+/// since every shadow in every picture draws one.
+template <int kSides>
+std::span<const Vec3> Ring() {
+    static const std::array<Vec3, kSides + 1> corners = [] {
+        std::array<Vec3, kSides + 1> made;
+        for (int i = 0; i <= kSides; ++i)
+            made[i] = Vec3(std::cos(kFullTurn * i / kSides), 0, std::sin(kFullTurn * i / kSides));
+        return made;
+    }();
+    return corners;
+}
 
 }  // namespace
 
@@ -32,12 +50,9 @@ void ContactShadow::Draw(const View& view, FlatPainter& painter) const {
     const Color dark = palette::kInk.WithAlpha(Strength * (1 - distance / kFadeDistance));
     const Color clear = dark.WithAlpha(0);
     const bool coarse = distance > kCoarseDistance;
-    const int sides = coarse ? 6 : 14;
-    const auto rim = [&](int i) {
-        return Vec3(std::cos(kFullTurn * i / sides), 0, std::sin(kFullTurn * i / sides)) * Radius;
-    };
-    for (int i = 0; i < sides; ++i) {
-        const Vec3 from = rim(i), to = rim(i + 1);
+    const std::span<const Vec3> ring = coarse ? Ring<kCoarseSides>() : Ring<kFineSides>();
+    for (size_t i = 0; i + 1 < ring.size(); ++i) {
+        const Vec3 from = ring[i] * Radius, to = ring[i + 1] * Radius;
         const FlatVertex middle{centre, {}, dark}, outer_from{centre + from, {}, clear},
             outer_to{centre + to, {}, clear};
         if (coarse) {

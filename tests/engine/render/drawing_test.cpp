@@ -539,6 +539,58 @@ TEST_F(DrawingTest, ShadeIsCoolRoomsAreBrightAndShadowsFollowTheirCasters) {
     EXPECT_TRUE(Resembles(At(0, 0), {0.6f, 0, 0}));
 }
 
+// The sun's map keeps what casts its shadows from picture to picture, and must see every change to them.
+TEST_F(DrawingTest, ShadowsFollowEveryChangeToTheirCasters) {
+    AddSquare(kZero, 2, kWhite, Shader::Toon).CastShadows = false;
+    GetScene().NewNode("Sun").Add<Light>();
+    const auto shaded = [&] { return At(0.5f, 0).r < 0.8f; };
+    const MeshPtr small = MeshBuilder().Panel(kZero, Vec2(0.2f)).Build();
+    // Large enough to cast out of doors, but not indoors, where only larger things do.
+    const MeshPtr large = MeshBuilder().Panel(kZero, Vec2(2.5f)).Build();
+    struct Case {
+        const char* Name;
+        std::function<void(MeshRenderer&)> Change, Undo;
+    };
+    const std::vector<Case> cases{
+        {"disabled", [](MeshRenderer& r) { r.SetEnabled(false); }, [](MeshRenderer& r) { r.SetEnabled(true); }},
+        {"deactivated", [](MeshRenderer& r) { r.GetNode().SetActive(false); },
+         [](MeshRenderer& r) { r.GetNode().SetActive(true); }},
+        {"moved", [](MeshRenderer& r) { r.GetNode().SetLocalY(0.1f); }, nullptr},
+        {"re-meshed", [&](MeshRenderer& r) { r.SetMesh(small); }, [&](MeshRenderer& r) { r.SetMesh(large); }},
+        {"left without a mesh", [](MeshRenderer& r) { r.SetMesh(nullptr); },
+         [&](MeshRenderer& r) { r.SetMesh(large); }},
+        {"casting no shadow", [](MeshRenderer& r) { r.CastShadows = false; },
+         [](MeshRenderer& r) { r.CastShadows = true; }},
+        {"see-through", [](MeshRenderer& r) { r.GetMaterial().Shader = Shader::Transparent; },
+         [](MeshRenderer& r) { r.GetMaterial().Shader = Shader::Unlit; }},
+        {"on a hidden layer", [](MeshRenderer& r) { r.GetNode().SetLayer(5); },
+         [](MeshRenderer& r) { r.GetNode().SetLayer(0); }},
+        // Filed afresh while indoors, so that what it keeps of that must change as it leaves.
+        {"indoors",
+         [&](MeshRenderer& r) {
+             r.GetNode().AddChild("Room").Add<IndoorVolume>(Bounds{Vec3(-2), Vec3(2)});
+             r.SetEnabled(false);
+             r.SetEnabled(true);
+         },
+         [&](MeshRenderer& r) { GetScene().Destroy(*r.GetNode().Find("Room")); }},
+    };
+    camera_.ShowLayer(5, false);
+    for (const Case& test : cases) {
+        MeshRenderer& caster = AddSquare({1.5f, 0, -5}, 2.5f, kWhite);
+        EXPECT_TRUE(shaded()) << test.Name;
+        test.Change(caster);
+        EXPECT_FALSE(shaded()) << test.Name;
+        if (test.Undo) {
+            test.Undo(caster);
+            Picture();
+            EXPECT_TRUE(shaded()) << test.Name << ", and back";
+        }
+        GetScene().Destroy(caster.GetNode());
+        Picture();
+        EXPECT_FALSE(shaded()) << test.Name << ", and destroyed";
+    }
+}
+
 TEST_F(DrawingTest, BothFogsThickenWithDistance) {
     AddSquare({0, 0, 9}, 30, kBlack);
     Environment& environment = Environment::Of(GetScene());

@@ -135,7 +135,8 @@ void DrawList::BeginPicture(Scene& scene) {
         }
     }
     candidates_.reserve(system.All<Renderer>().size());
-    for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended}) list->reserve(slots_);
+    for (DrawItems* list : {&found_, &Opaque, &Inked, &Blended, &sorted_}) list->reserve(slots_);
+    order_.reserve(slots_);
     kept_.PlaceFigures();
     pool_.BeginPicture();
 }
@@ -213,23 +214,35 @@ size_t DrawList::Fill(const View& view) {
 
 void DrawList::BatchAndSort(std::span<DrawItem> items, std::optional<Vec3> eye) {
     Batch(items);
-    // Near things first, so that what they cover is never shaded; a room's shell comes after what stands in it.
-    const auto order = [&](const DrawItem& item) {
-        if (const auto gap = eye ? LevelGap(*item.Cache, *eye) : std::nullopt)
-            return std::tuple(true, *gap, item.Owner->Serial(), item.Slot);
-        return std::tuple(false, item.Distance + item.Cache->Radius, item.Owner->Serial(), item.Slot);
-    };
-    std::ranges::sort(items, [&](const DrawItem& a, const DrawItem& b) {
-        if (a.BatchOffset.has_value() != b.BatchOffset.has_value()) return b.BatchOffset.has_value();
+    // Each item's place is worked out once, not in every comparison, which would read its material and box again.
+    order_.clear();
+    for (uint32_t i = 0; i < items.size(); ++i) order_.emplace_back(SortKeyOf(items[i], eye), i);
+    std::ranges::sort(order_);
+    sorted_.clear();
+    for (const auto& [key, i] : order_) sorted_.push_back(items[i]);
+    std::ranges::copy(sorted_, items.begin());
+}
+
+DrawList::SortKey DrawList::SortKeyOf(const DrawItem& item, std::optional<Vec3> eye) {
+    SortKey key{};
+    // Batched calls come after the others.
+    key.Batched = item.BatchOffset.has_value();
+    if (key.Batched) {
         // The ceiling over the eye is drawn before every other batched call, in calls of its own.
-        if (a.BatchOffset && eye && IsOverhead(*a.Cache, *eye) != IsOverhead(*b.Cache, *eye))
-            return IsOverhead(*a.Cache, *eye);
-        if (a.BatchOffset && !BatchTogether(*a.Look, *b.Look)) return BatchKey(*a.Look) < BatchKey(*b.Look);
+        key.BesideTheEye = eye && !IsOverhead(*item.Cache, *eye);
+        key.Batch = BatchKey(*item.Look);
         // What the sun cannot reach is drawn in calls of its own, with a cheaper shader.
-        if (a.BatchOffset && a.ReadsShadows != b.ReadsShadows) return a.ReadsShadows;
-        if (a.BatchOffset && a.Outdoors != b.Outdoors) return a.Outdoors;
-        return order(a) < order(b);
-    });
+        key.Sunless = !item.ReadsShadows;
+        // So is what lies wholly out of doors, with a shader that leaves out the room light.
+        key.Indoors = !item.Outdoors;
+    }
+    // Near things first, so that what they cover is never shaded; a room's shell comes after what stands in it.
+    const auto gap = eye ? LevelGap(*item.Cache, *eye) : std::nullopt;
+    key.Level = gap.has_value();
+    key.Depth = gap ? *gap : item.Distance + item.Cache->Radius;
+    key.Serial = item.Owner->Serial();
+    key.Slot = item.Slot;
+    return key;
 }
 
 void DrawList::AddUnoccluded(Renderer& renderer, const View& view, DrawItems& items) {

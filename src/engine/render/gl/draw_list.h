@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/gl/batch_pool.h"
@@ -56,11 +57,24 @@ public:
     RendererCache& CacheOf(Renderer& renderer) const { return RendererCache::Of(renderer, indoors_); }
     bool IsHidden(const Bounds& bounds) const { return walls_in_use_ && occlusion_.Hides(bounds); }
     BatchPool& Pool() { return pool_; }
+    const KeptRenderers& Kept() const { return kept_; }
     void ForgetScene() { pool_.Empty(); }
 
     DrawItems Opaque, Inked, Blended;
 
 private:
+    /// Where BatchAndSort puts an item: by these in turn.
+    struct SortKey {
+        bool Batched, BesideTheEye;
+        std::tuple<Shader, const Texture*, const Texture*, float, bool, float, float> Batch;
+        bool Sunless, Indoors, Level;
+        float Depth;
+        uint32_t Serial;
+        int Slot;
+        auto operator<=>(const SortKey&) const = default;
+    };
+    static SortKey SortKeyOf(const DrawItem& item, std::optional<Vec3> eye);
+
     /// The distance to it, if the view shows it.
     std::optional<float> Admit(Renderer& renderer, RendererCache& cache, const View& view, bool mind_walls);
     void DrawOccluders(Scene& scene, const View& view);
@@ -88,6 +102,8 @@ private:
     BatchPool pool_;
     std::vector<KeptRenderers::Found> candidates_;
     DrawItems found_;
+    std::vector<std::pair<SortKey, uint32_t>> order_;
+    DrawItems sorted_;
     float distance_scale_ = 1;
     /// Of all renderers prepared since the scene's renderers were last looked at afresh.
     size_t slots_ = 0;

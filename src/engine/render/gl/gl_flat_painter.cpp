@@ -36,12 +36,20 @@ void GlFlatPainter::SetClip(const std::optional<Rect>& pixels) {
 void GlFlatPainter::Triangles(std::span<const FlatVertex> vertices, const Texture* texture) {
     Change(texture_, texture ? GpuTexture::IdOf(*texture) : 0);
     if (texture && pending_.empty()) held_ = GpuTexture::Hold(*texture);
-    for (const FlatVertex& vertex : vertices) {
-        // With alpha multiplied in, adding is just blending with an alpha of nothing.
-        const Vec4 tint = glm::clamp(vertex.Tint.Rgba(), 0.0f, 1.0f);
-        const Vec4 premultiplied(Vec3(tint) * tint.w, blend_ == FlatBlend::Alpha ? tint.w : 0);
-        pending_.push_back({vertex.Position, vertex.Uv, Pixel::From(ToColor(premultiplied))});
-    }
+    for (const FlatVertex& vertex : vertices)
+        pending_.push_back({vertex.Position, vertex.Uv, Premultiplied(vertex.Tint)});
+}
+
+Pixel GlFlatPainter::Premultiplied(const Color& tint) {
+    if (packed_any_ && tint == last_tint_ && blend_ == last_blend_) return last_packed_;
+    // With alpha multiplied in, adding is just blending with an alpha of nothing.
+    const Vec4 clamped = glm::clamp(tint.Rgba(), 0.0f, 1.0f);
+    const Vec4 premultiplied(Vec3(clamped) * clamped.w, blend_ == FlatBlend::Alpha ? clamped.w : 0);
+    packed_any_ = true;
+    last_tint_ = tint;
+    last_blend_ = blend_;
+    last_packed_ = Pixel::From(ToColor(premultiplied));
+    return last_packed_;
 }
 
 void GlFlatPainter::Flush() {

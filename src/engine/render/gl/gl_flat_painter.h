@@ -32,6 +32,9 @@ private:
         Pixel Tint;
     };
 
+    /// With alpha multiplied in; the corners of a shape mostly share a tint, so the last is kept.
+    Pixel Premultiplied(const Color& tint);
+
     template <class T>
     void Change(T& state, const T& value) {
         if (state != value) Flush();
@@ -50,6 +53,10 @@ private:
     FlatBlend blend_ = FlatBlend::Alpha;
     bool depth_test_ = false;
     GLuint texture_ = 0;
+    Color last_tint_{};
+    FlatBlend last_blend_ = FlatBlend::Alpha;
+    Pixel last_packed_{};
+    bool packed_any_ = false;
     /// Keeps the texture of the pending triangles on the device, should its owner change or drop it meanwhile.
     std::shared_ptr<const GpuTexture> held_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/render/render_system.h"
@@ -46,7 +47,7 @@ void KeptRenderers::Update(RenderSystem& system, const IndoorSpace& indoors) {
     // Room light is worked out anew for all when the rooms change.
     if (std::exchange(indoors_version_, indoors.Version) != indoors.Version) {
         for (Cell& cell : cells_) {
-            for (Member& member : cell.Members) RendererCache::Of(*member.Owner, indoors);
+            for (Member& member : cell.Members) Measure(member, RendererCache::Of(*member.Owner, indoors));
         }
     }
     for (Renderer* renderer : changed_) {
@@ -55,8 +56,14 @@ void KeptRenderers::Update(RenderSystem& system, const IndoorSpace& indoors) {
         std::vector<Member>& members = cells_[at->second].Members;
         const auto member = std::ranges::find(members, renderer, &Member::Owner);
         const auto same = [&](const Bounds& box) { return box.Min == member->Box.Min && box.Max == member->Box.Max; };
-        if (renderer->GetMesh().get() == member->Shape && same(RendererCache::Of(*renderer, indoors).WorldBounds))
-            continue;
+        // Only a renderer with a mesh can be brought up to date.
+        if (renderer->GetMesh().get() == member->Shape) {
+            const RendererCache& cache = RendererCache::Of(*renderer, indoors);
+            if (same(cache.WorldBounds)) {
+                Measure(*member, cache);
+                continue;
+            }
+        }
         members.erase(member);
         at->second = kNoCell;
         loose_.push_back(renderer);
@@ -65,9 +72,18 @@ void KeptRenderers::Update(RenderSystem& system, const IndoorSpace& indoors) {
     }
 }
 
+void KeptRenderers::Measure(Member& member, const RendererCache& cache) {
+    // A size that cannot be told is never passed over.
+    member.Radius = std::isnan(cache.Radius) ? std::numeric_limits<float>::infinity() : cache.Radius;
+    member.Indoors = cache.Indoors > 0;
+}
+
 void KeptRenderers::Rebuild(const std::vector<Renderer*>& all, const IndoorSpace& indoors) {
     // The cells are emptied, not dropped, so that a rebuild in play reuses their room.
-    for (Cell& cell : cells_) cell.Members.clear();
+    for (Cell& cell : cells_) {
+        cell.Members.clear();
+        cell.Largest = 0;
+    }
     cell_of_.clear();
     loose_.clear();
     indoors_version_ = indoors.Version;
@@ -211,7 +227,9 @@ void KeptRenderers::File(Renderer& renderer, const IndoorSpace& indoors) {
     Cell& cell = cells_[found->second];
     if (cell.Members.empty()) cell.Box = cache.WorldBounds;
     cell.Box.Include(cache.WorldBounds);
-    cell.Members.push_back({&renderer, &cache, renderer.GetMesh().get(), cache.WorldBounds});
+    Member& member = cell.Members.emplace_back(Member{&renderer, &cache, renderer.GetMesh().get(), cache.WorldBounds});
+    Measure(member, cache);
+    cell.Largest = std::max(cell.Largest, member.Radius);
     cell_of_.emplace_back(&renderer, found->second);
     renderer.ReportChanges();
 }
@@ -239,6 +257,18 @@ void KeptRenderers::Collect(const View& view, const OcclusionBuffer* walls, std:
         found.push_back(each);
         return true;
     });
+}
+
+void KeptRenderers::CollectLarge(float least, float least_indoors, std::vector<Found>& found) const {
+    const float least_anywhere = std::min(least, least_indoors);
+    for (const Cell& cell : cells_) {
+        if (cell.Largest < least_anywhere) continue;
+        for (const Member& member : cell.Members) {
+            if (member.Radius >= (member.Indoors ? least_indoors : least))
+                found.push_back({member.Owner, member.Cache});
+        }
+    }
+    for (Renderer* renderer : loose_) found.push_back({renderer, nullptr});
 }
 
 bool KeptRenderers::ShowsAny(const View& view) const {

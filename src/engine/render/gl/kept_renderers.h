@@ -31,6 +31,9 @@ public:
     void Collect(const View& view, const OcclusionBuffer* walls, std::vector<Found>& found) const;
     /// Whether Collect would find any, walls aside.
     bool ShowsAny(const View& view) const;
+    /// Adds those that may be as large as that, or `least_indoors` indoors: from the cells, with what they know,
+    /// leaving out the smaller and whole cells of them; then every loose one, which may have grown unheard.
+    void CollectLarge(float least, float least_indoors, std::vector<Found>& found) const;
     /// Whether the last Update looked at every renderer afresh; otherwise it took those that were added.
     bool Rebuilt() const { return rebuilt_; }
     const std::vector<RenderSystem::Enlisting>& Enlisted() const { return enlisted_; }
@@ -42,10 +45,15 @@ private:
         RendererCache* Cache;
         const Mesh* Shape;
         Bounds Box;
+        /// As its cache has them, for passing over small things without reading it.
+        float Radius = 0;
+        bool Indoors = false;
     };
     struct Cell {
         Bounds Box;
         std::vector<Member> Members;
+        /// No member is larger, though one that has left may have been.
+        float Largest = 0;
     };
     /// A figure whose parts hang on its pose.
     struct Figure {
@@ -83,6 +91,7 @@ private:
     /// Whether it stays where it was put.
     bool IsSteady(Renderer& renderer, const IndoorSpace& indoors) const;
     void File(Renderer& renderer, const IndoorSpace& indoors);
+    static void Measure(Member& member, const RendererCache& cache);
     /// Follow an addition and a removal in place.
     void Enter(Renderer& renderer, const IndoorSpace& indoors);
     void Leave(const Renderer* renderer);

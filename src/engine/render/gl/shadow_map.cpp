@@ -16,14 +16,13 @@ constexpr float kSmallestIndoorCaster = 0.03f;
 
 }  // namespace
 
-const ShadowLookup& ShadowMap::Update(Scene& scene, const Light& sun, const View& view, DrawList& list,
-                                      MeshPainter& painter) {
+const ShadowLookup& ShadowMap::Update(const Light& sun, const View& view, DrawList& list, MeshPainter& painter) {
     const Vec3 sunlight = sun.GetNode().Forward();
     const float range = std::max(sun.ShadowRange, 1.0f);
     const bool outdated = range != range_ || Angle(sunlight, sunlight_) > kSunTurnDegrees ||
                           Distance(view.Position, centre_) > range * kCameraTravel;
     range_ = range;
-    const uint64_t signature = FindCasters(scene, view, list);
+    const uint64_t signature = FindCasters(view, list);
     if (!outdated && signature == signature_) return lookup_;
 
     signature_ = signature;
@@ -35,13 +34,16 @@ const ShadowLookup& ShadowMap::Update(Scene& scene, const Light& sun, const View
     return lookup_;
 }
 
-uint64_t ShadowMap::FindCasters(Scene& scene, const View& view, DrawList& list) {
+uint64_t ShadowMap::FindCasters(const View& view, DrawList& list) {
     uint64_t signature = 0;
     casters_.clear();
-    for (Renderer* renderer : scene.GetSystem<RenderSystem>().All<Renderer>()) {
+    candidates_.clear();
+    list.Kept().CollectLarge(range_ * kSmallestCaster, range_ * kSmallestIndoorCaster, candidates_);
+    for (const auto [renderer, kept] : candidates_) {
         if (!renderer->CastShadows || !renderer->GetMesh() || !view.Shows(renderer->GetNode().Layer())) continue;
         if (renderer->IsSkinned() || std::ranges::all_of(renderer->Materials, &Material::IsBlended)) continue;
-        const RendererCache& cache = list.CacheOf(*renderer);
+        // What a cell keeps is current; the rest is brought up to date.
+        const RendererCache& cache = kept ? *kept : list.CacheOf(*renderer);
         if (cache.HasMoved || cache.Radius < range_ * (cache.Indoors > 0 ? kSmallestIndoorCaster : kSmallestCaster))
             continue;
         casters_.push_back(renderer);

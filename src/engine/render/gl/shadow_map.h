@@ -11,16 +11,17 @@ class Light;
 class ShadowMap {
 public:
     /// Changes the bound target if it has to draw.
-    const ShadowLookup& Update(Scene& scene, const Light& sun, const View& view, DrawList& list, MeshPainter& painter);
+    const ShadowLookup& Update(const Light& sun, const View& view, DrawList& list, MeshPainter& painter);
 
 private:
     /// Fills `casters_`, and gives a number that changes when they do.
-    uint64_t FindCasters(Scene& scene, const View& view, DrawList& list);
+    uint64_t FindCasters(const View& view, DrawList& list);
     void Draw(DrawList& list, MeshPainter& painter);
     void Bind();
 
     GlObject texture_, framebuffer_;
     ShadowLookup lookup_;
+    std::vector<KeptRenderers::Found> candidates_;
     std::vector<Renderer*> casters_;
     DrawItems items_;
 

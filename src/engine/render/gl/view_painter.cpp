@@ -53,8 +53,7 @@ bool ViewPainter::Prepare(const Camera& camera, const View& view, int& coarsenes
     if (!shadows_.Texture && sun_shadows) {
         const PassMeter meter(DrawPass::Shadows);
         const Camera* main = Camera::Main(*scene_);
-        shadows_ = shadow_map_.Update(*scene_, *lighting_.Sun, main && main != &camera ? main->GetView() : view, list_,
-                                      meshes_);
+        shadows_ = shadow_map_.Update(*lighting_.Sun, main && main != &camera ? main->GetView() : view, list_, meshes_);
     }
     const PassMeter meter(DrawPass::Gather);
     list_.Gather(
