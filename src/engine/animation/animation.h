@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -78,6 +79,12 @@ public:
     bool IsPlaying() const { return !playing_.empty(); }
     /// True too for a one-shot that has finished, and for a clip at weight 0.
     bool IsPlaying(std::string_view clip) const;
+    /// Whether any playing clip's state satisfies `chosen`. It reads only the few states that play, so asking after a
+    /// set of clips costs no visit to each of them.
+    template <class Predicate>
+    bool AnyPlaying(Predicate&& chosen) const {
+        return std::ranges::any_of(playing_, [&](int index) { return chosen(states_[index]); });
+    }
     bool Finished(std::string_view clip) { return State(clip).Finished(); }
 
     bool Has(std::string_view clip) const;
