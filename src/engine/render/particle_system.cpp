@@ -73,7 +73,13 @@ void ParticleSystem::Play() {
 
 int ParticleSystem::ParticleCount() const {
     const int imminent = starting_ && EmissionEnabled ? std::max(Burst, EmissionRate > 0 ? 1 : 0) : 0;
-    return static_cast<int>(particles_.size()) + imminent;
+    return static_cast<int>(Live().size()) + imminent;
+}
+
+void ParticleSystem::Clear() {
+    particles_.clear();
+    deaths_.clear();
+    first_ = 0;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -81,7 +87,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Spawn(int count, float over_last_seconds) {
-    count = std::min(count, MaxParticles - static_cast<int>(particles_.size()));
+    count = std::min(count, MaxParticles - static_cast<int>(Live().size()));
     if (count <= 0) return;
     const Vec3 position = GetNode().Position();
     const Quat rotation = GetNode().Rotation();
@@ -103,28 +109,59 @@ void ParticleSystem::Spawn(int count, float over_last_seconds) {
                                 StartColor};
         next_death_ = std::min(next_death_, particle.Born + particle.Lifetime);
         particles_.push_back(particle);
+        deaths_.push_back(particle.Born + particle.Lifetime);
     }
     Wake();
 }
 
+// A sky full of petals has some die every frame, mostly among the oldest. One pass over the deaths alone finds the dead
+// and the next to die; then whichever side of the dead is shorter moves over their places, so that the living keep
+// their order without all of them moving.
+void ParticleSystem::DropDead() {
+    next_death_ = std::numeric_limits<double>::infinity();
+    const size_t end = deaths_.size();
+    size_t first_dead = end, last_dead = end;
+    for (size_t i = first_; i < end; ++i) {
+        if (deaths_[i] > clock_) {
+            next_death_ = std::min(next_death_, deaths_[i]);
+            continue;
+        }
+        if (first_dead == end) first_dead = i;
+        last_dead = i;
+    }
+    if (first_dead == end) return;
+    const auto move = [&](size_t from, size_t to) {
+        particles_[to] = particles_[from];
+        deaths_[to] = deaths_[from];
+    };
+    if (last_dead - first_ < end - first_dead) {
+        size_t to = last_dead + 1;
+        for (size_t i = last_dead + 1; i-- > first_;) {
+            if (deaths_[i] > clock_ && --to != i) move(i, to);
+        }
+        first_ = to;
+    } else {
+        size_t to = first_dead;
+        for (size_t i = first_dead; i < end; ++i) {
+            if (deaths_[i] > clock_) move(i, to++);
+        }
+        particles_.resize(to);
+        deaths_.resize(to);
+    }
+    // The places of the dead go once they outnumber the living, so that memory stays within twice what lives.
+    if (first_ > particles_.size() - first_) {
+        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(first_));
+        deaths_.erase(deaths_.begin(), deaths_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
+    }
+}
+
 void ParticleSystem::Advance(float seconds) {
-    if (particles_.empty()) running_out_ = false;
-    if (!emitting_ && particles_.empty()) return;
+    if (Live().empty()) running_out_ = false;
+    if (!emitting_ && Live().empty()) return;
     clock_ += seconds;
 
-    if (clock_ >= next_death_) {
-        // One pass both drops the dead and finds the next to die: a sky full of petals has some die every frame.
-        next_death_ = std::numeric_limits<double>::infinity();
-        size_t kept = 0;
-        for (const Particle& p : particles_) {
-            const double death = p.Born + p.Lifetime;
-            if (death <= clock_) continue;
-            next_death_ = std::min(next_death_, death);
-            if (&particles_[kept] != &p) particles_[kept] = p;
-            ++kept;
-        }
-        particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
-    }
+    if (clock_ >= next_death_) DropDead();
     if (!emitting_) return;
 
     if (!Loop) seconds = std::clamp(Duration - played_for_, 0.0f, seconds);
@@ -147,9 +184,10 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
-    const Vec3 start = particles_.empty() ? GetNode().Position() : particles_[0].Origin;
+    const std::span<const Particle> live = Live();
+    const Vec3 start = live.empty() ? GetNode().Position() : live[0].Origin;
     Bounds bounds{start, start};
-    for (const Particle& particle : particles_) {
+    for (const Particle& particle : live) {
         const Vec3 end = particle.Origin + particle.Velocity * particle.Lifetime;
         bounds = {glm::min(bounds.Min, glm::min(particle.Origin, end)),
                   glm::max(bounds.Max, glm::max(particle.Origin, end))};
@@ -163,7 +201,7 @@ void ParticleSystem::Draw(const View& view, const Lighting& light, FlatPainter& 
     const Texture& texture = MainTexture ? *MainTexture : SoftDot();
     const Vec4 lighting(Lit ? light.Shade + light.Sunlight : Vec3(1), 1);
     painter.SetBlend(Blend);
-    for (const Particle& particle : particles_) {
+    for (const Particle& particle : Live()) {
         const auto age = static_cast<float>(clock_ - particle.Born);
         const float life = age / particle.Lifetime;
         const float size = particle.Size * glm::mix(1.0f, Growth, life);
