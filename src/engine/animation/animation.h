@@ -13,7 +13,9 @@
 namespace zv {
 
 /// How one `Animation` plays one clip. Everything can be read and written at any time, playing or not.
-class ClipState {
+/// What advancing and posing read every frame shares one cache line, and the name, read only to look a clip up, has the
+/// next: a figure's states are visited each frame, and most of them are cold by then.
+class alignas(64) ClipState {
 public:
     /// Seconds. Counts on past the length (and below 0); goes back to 0 when the clip stops.
     float Time = 0.0f;
@@ -32,12 +34,12 @@ public:
 private:
     friend class Animation;
 
-    std::string name_;
     const Clip* clip_ = nullptr;
     bool playing_ = false;
     bool stops_after_fade_ = false;
     float fade_target_ = 0.0f;
     float fade_rate_ = 0.0f;  ///< Weight per second; 0 while not fading.
+    alignas(64) std::string name_;
 };
 
 /// Plays clips of the `ClipLibrary` on the nodes below its own, which it finds by name. It keeps a state only for the
