@@ -73,13 +73,13 @@ void ParticleSystem::Play() {
 
 int ParticleSystem::ParticleCount() const {
     const int imminent = starting_ && EmissionEnabled ? std::max(Burst, EmissionRate > 0 ? 1 : 0) : 0;
-    return static_cast<int>(Live().size()) + imminent;
+    return static_cast<int>(LiveCount()) + imminent;
 }
 
 void ParticleSystem::Clear() {
     particles_.clear();
     deaths_.clear();
-    first_ = 0;
+    gone_ = 0;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -87,7 +87,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Spawn(int count, float over_last_seconds) {
-    count = std::min(count, MaxParticles - static_cast<int>(Live().size()));
+    count = std::min(count, MaxParticles - static_cast<int>(LiveCount()));
     if (count <= 0) return;
     const Vec3 position = GetNode().Position();
     const Quat rotation = GetNode().Rotation();
@@ -114,51 +114,39 @@ void ParticleSystem::Spawn(int count, float over_last_seconds) {
     Wake();
 }
 
-// A sky full of petals has some die every frame, mostly among the oldest. One pass over the deaths alone finds the dead
-// and the next to die; then whichever side of the dead is shorter moves over their places, so that the living keep
-// their order without all of them moving.
+// A sky full of petals has some die every frame, and while the prewarmed ones die they do so anywhere among the rest.
+// One pass over the deaths alone finds the dead and the next to die; the living keep their order and move over the
+// places of the dead only once those are a share of them, so that each death costs a few moves at most.
 void ParticleSystem::DropDead() {
+    constexpr size_t kLivingForEachPlaceKept = 4;
     next_death_ = std::numeric_limits<double>::infinity();
-    const size_t end = deaths_.size();
-    size_t first_dead = end, last_dead = end;
-    for (size_t i = first_; i < end; ++i) {
-        if (deaths_[i] > clock_) {
-            next_death_ = std::min(next_death_, deaths_[i]);
-            continue;
+    for (double& death : deaths_) {
+        if (death > clock_) {
+            next_death_ = std::min(next_death_, death);
+        } else if (death != kGone) {
+            death = kGone;
+            ++gone_;
         }
-        if (first_dead == end) first_dead = i;
-        last_dead = i;
     }
-    if (first_dead == end) return;
-    const auto move = [&](size_t from, size_t to) {
-        particles_[to] = particles_[from];
-        deaths_[to] = deaths_[from];
-    };
-    if (last_dead - first_ < end - first_dead) {
-        size_t to = last_dead + 1;
-        for (size_t i = last_dead + 1; i-- > first_;) {
-            if (deaths_[i] > clock_ && --to != i) move(i, to);
-        }
-        first_ = to;
-    } else {
-        size_t to = first_dead;
-        for (size_t i = first_dead; i < end; ++i) {
-            if (deaths_[i] > clock_) move(i, to++);
-        }
-        particles_.resize(to);
-        deaths_.resize(to);
+    if (gone_ * kLivingForEachPlaceKept <= LiveCount()) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        if (IsGone(i)) continue;
+        particles_[kept] = particles_[i];
+        deaths_[kept] = deaths_[i];
+        ++kept;
     }
-    // The places of the dead go once they outnumber the living, so that memory stays within twice what lives.
-    if (first_ > particles_.size() - first_) {
-        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(first_));
-        deaths_.erase(deaths_.begin(), deaths_.begin() + static_cast<std::ptrdiff_t>(first_));
-        first_ = 0;
-    }
+    particles_.resize(kept);
+    deaths_.resize(kept);
+    gone_ = 0;
 }
 
 void ParticleSystem::Advance(float seconds) {
-    if (Live().empty()) running_out_ = false;
-    if (!emitting_ && Live().empty()) return;
+    if (LiveCount() == 0) {
+        running_out_ = false;
+        Clear();
+    }
+    if (!emitting_ && LiveCount() == 0) return;
     clock_ += seconds;
 
     if (clock_ >= next_death_) DropDead();
@@ -184,10 +172,13 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
-    const std::span<const Particle> live = Live();
-    const Vec3 start = live.empty() ? GetNode().Position() : live[0].Origin;
+    size_t first = 0;
+    while (first < particles_.size() && IsGone(first)) ++first;
+    const Vec3 start = first == particles_.size() ? GetNode().Position() : particles_[first].Origin;
     Bounds bounds{start, start};
-    for (const Particle& particle : live) {
+    for (size_t i = first; i < particles_.size(); ++i) {
+        if (IsGone(i)) continue;
+        const Particle& particle = particles_[i];
         const Vec3 end = particle.Origin + particle.Velocity * particle.Lifetime;
         bounds = {glm::min(bounds.Min, glm::min(particle.Origin, end)),
                   glm::max(bounds.Max, glm::max(particle.Origin, end))};
@@ -201,7 +192,9 @@ void ParticleSystem::Draw(const View& view, const Lighting& light, FlatPainter& 
     const Texture& texture = MainTexture ? *MainTexture : SoftDot();
     const Vec4 lighting(Lit ? light.Shade + light.Sunlight : Vec3(1), 1);
     painter.SetBlend(Blend);
-    for (const Particle& particle : Live()) {
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        if (IsGone(i)) continue;
+        const Particle& particle = particles_[i];
         const auto age = static_cast<float>(clock_ - particle.Born);
         const float life = age / particle.Lifetime;
         const float size = particle.Size * glm::mix(1.0f, Growth, life);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <limits>
 #include <vector>
 
 #include "engine/render/flat_painter.h"
@@ -86,7 +86,7 @@ public:
 
     void Advance(float seconds);
     /// Nothing to advance: neither emitting, nor running out, nor holding particles.
-    bool IsIdle() const { return !emitting_ && !running_out_ && first_ == particles_.size(); }
+    bool IsIdle() const { return !emitting_ && !running_out_ && LiveCount() == 0; }
     /// Holds every live particle.
     Bounds WorldBounds() const;
     void Draw(const View& view, const Lighting& light, FlatPainter& painter) const;
@@ -110,17 +110,20 @@ private:
     friend class RenderSystem;
 
     void Spawn(int count, float over_last_seconds);
-    /// The living, oldest first.
-    std::span<const Particle> Live() const { return std::span(particles_).subspan(first_); }
+    size_t LiveCount() const { return particles_.size() - gone_; }
+    bool IsGone(size_t particle) const { return deaths_[particle] == kGone; }
     void DropDead();
     /// Puts it among those that are advanced, if it is enabled and not there yet.
     void Wake();
 
-    /// From `first_` on: the places before it are those of the dead, kept while that is cheaper than moving the living.
+    /// The death of a particle whose place is kept until the dead are many enough to be worth moving the living for.
+    static constexpr double kGone = -std::numeric_limits<double>::infinity();
+
+    /// Oldest first, among them the places of the dead.
     std::vector<Particle> particles_;
     /// Each particle's death, beside it: finding the dead reads only these.
     std::vector<double> deaths_;
-    size_t first_ = 0;
+    size_t gone_ = 0;
     bool emitting_ = false;
     bool running_out_ = false;
     double clock_ = 0;
