@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/widgets.h"
@@ -5,7 +6,9 @@
 #include "home/house/home_hub.h"
 #include "home/house/home_zelvire_script.h"
 #include "home/scene_test.h"
+#include "state/globals/date_globals.h"
 #include "state/save/save_data.h"
+#include "support/posed_points.h"
 
 namespace zv {
 namespace {
@@ -43,6 +46,20 @@ TEST_F(HouseTest, TheTimeOfDayDecidesWhatIsOffered) {
     Use(kBed);
     Press(Button::A);
     EXPECT_TRUE(Reaches("CalendarScene", 1.1f));
+}
+
+// A fresh store holds Sunday, which no school week's morning or night is on: the calendar moves it to Monday
+// before she is home. Come home without it, she is on Monday all the same, and so is what follows.
+TEST_F(HouseTest, TheRoomShowsTheStoredSchoolDayAndAFreshStoreStartsOnMonday) {
+    ComeHome(true);
+    EXPECT_TRUE(Shows("MONDAY"));
+    EXPECT_FALSE(Shows("SUNDAY"));
+    EXPECT_EQ(DayOfWeek(DateGlobals::Weekday), DayOfWeek::Monday);
+
+    DateGlobals::Weekday = DayOfWeek::Thursday;
+    ComeHome(false);
+    EXPECT_TRUE(Shows("THURSDAY"));
+    EXPECT_EQ(DayOfWeek(DateGlobals::Weekday), DayOfWeek::Thursday);
 }
 
 TEST_F(HouseTest, SevenHairstylesComeRoundInTurn) {
@@ -90,6 +107,32 @@ TEST_F(HouseTest, TheConsoleOffersToPlayOnlyWhatCanBePlayedAndHasTheScreen) {
     Press(Button::B);
     RunSeconds(1);
     EXPECT_TRUE(Shows("8:00 PM"));
+}
+
+// Where she kneels to play, or to look at the scratched disc, her shins and insteps lie on the cushion's top all
+// through the clip: not sunk into it, nor above it.
+TEST_F(HouseTest, SheKneelsOnTheConsoleCushion) {
+    ComeHome(true);
+    const Bounds cushion = GetScene().Find("ConsoleSeat")->GetAllInChildren<Renderer>().at(0)->WorldBounds();
+    const auto lowest_over_cushion = [&] {
+        float lowest = std::numeric_limits<float>::max();
+        for (const Vec3& at : PosedPoints(static_cast<const SkinnedMeshRenderer&>(*Her().MyRenderer))) {
+            if (at.x > cushion.Min.x && at.x < cushion.Max.x && at.z > cushion.Min.z && at.z < cushion.Max.z)
+                lowest = std::min(lowest, at.y);
+        }
+        return lowest;
+    };
+    for (const bool disc : {false, true}) {
+        // Once the castle's lord is beaten, she comes home to the scratched disc.
+        ZelvaniaGlobals::DraculaDefeated = disc;
+        ComeHome(true);
+        if (!disc) Use(kConsole);
+        for (int sample = 0; sample < 5; ++sample) {
+            ASSERT_FALSE(Her().CanMove);
+            EXPECT_NEAR(lowest_over_cushion(), cushion.Max.y, 0.01f) << disc << " " << sample;
+            RunSeconds(0.4f);
+        }
+    }
 }
 
 TEST_F(HouseTest, TheExitMenuMovesBetweenTheFloors) {

@@ -2,12 +2,13 @@
 # the console, through a candlestick, the zombies, the witch and her wall, the jars and the lord, to the win's title
 # and back home; the pictures go into SHOTS.
 
-# The halls are fought with `fight`, which whips what comes near. The lord, who comes and goes above her, is
-# fought by jumping and lashing to either side in turn: jump_lash SIDE (-1 left, 1 right) cracks the whip near the
-# top of a jump, at the height of his head, and the jumping keeps her clear of much of his fire.
-jump_lash() {
-    printf 'axis VaniaHorizontal %s\nframes 1\naxis VaniaHorizontal 0\n' "$1"
-    printf 'press VaniaJump\nrun 0.12\npress VaniaAttack\nrun 0.6\n'
+# Every foe is fought with `fight`, which whips what comes near in the halls, and fights the lord by what he does.
+
+# lord_dialogue: from the arena's first line, the six lines read on to the fight. The lord drinks, and tosses his glass
+# down to shatter on the floor of the arena.
+lord_dialogue() {
+    for ((line = 0; line < 6; ++line)); do printf 'run 1.2\npress A\n'; done
+    printf 'until object "GlassShards(Clone)" 12\nrun 8\n'
 }
 
 castle_win() {
@@ -58,23 +59,17 @@ axis VaniaHorizontal -1
 until text "Every lantern in this hall" 8
 axis VaniaHorizontal 0
 SCRIPT
-    for ((line = 0; line < 6; ++line)); do printf 'run 1.2\npress A\n'; done
-    # The lord drinks, and tosses his glass down to shatter on the floor of the arena.
+    lord_dialogue
     cat <<SCRIPT
-until object "GlassShards(Clone)" 12
-run 8
 shot $shots/castle_lord.png
-SCRIPT
-    for ((round = 0; round < 60; ++round)); do
-        jump_lash -1
-        jump_lash 1
-        ((round != 6)) || echo "shot $shots/castle_fight.png"
-    done
-    cat <<'SCRIPT'
+fight 9
+shot $shots/castle_fight.png
+fight 240
 until scene ZelvaniaTitleScene 30
 expect pref DraculaDefeated 1
-expect pref TaskStatus_14 2
-until text "The Lord of the Keep has fallen." 3
+# The title marks the task done as it starts.
+until pref TaskStatus_14 2 1
+until text "The Lord of the Keep has fallen." 6
 press B
 until text "Disc error" 2
 run 1

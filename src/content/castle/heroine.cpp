@@ -81,7 +81,8 @@ ZelvaniaZelmontScript& AddHeroine(Scene& scene) {
     root.Add<AudioSource>();
 
     auto& heroine = root.Add<ZelvaniaZelmontScript>();
-    heroine.MyController = root.Add<CharacterController>(0.3f, 1.5f, Vec3(0, 0.75f, 0));
+    constexpr float height = ZelvaniaZelmontScript::kStandingHeight;
+    heroine.MyController = root.Add<CharacterController>(0.3f, height, Vec3(0, height / 2, 0));
     heroine.Character = figure.CharacterAnimation;
     heroine.MyRenderer = figure.MyRenderer;
     heroine.Hips = figure[Bone::Hips];

@@ -115,11 +115,14 @@ StudentFigure BuildStudentFigure(Node& root, bool male) {
     AddHandProps(figure);
     AddPhotographTargets(figure);
     AddStudentEffects(figure);
-    if (male) return figure;
-
-    AddToySkeleton(figure);
-    figure.RiggedAccessory = root.AddChild("RiggedAccessory").SetActive(false);
-    figure.RiggedAccessory->Add<RiggedAccessoryAttacher>().Root = figure.Character;
+    if (!male) {
+        AddToySkeleton(figure);
+        figure.RiggedAccessory = root.AddChild("RiggedAccessory").SetActive(false);
+        figure.RiggedAccessory->Add<RiggedAccessoryAttacher>().Root = figure.Character;
+    }
+    // Every hairstyle, outfit, face and thing she may wear or hold, so that one who walks into the camera leaves the
+    // picture whole.
+    for (Renderer* part : root.GetAllInChildren<Renderer>(Search::All)) part->HiddenAtTheEye = true;
     return figure;
 }
 

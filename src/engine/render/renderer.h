@@ -26,6 +26,10 @@ public:
     float SimplestBeyond = 1e9f;
     /// Only large things that stand still cast the sun's shadow; give the others a `ContactShadow`.
     bool CastShadows = true;
+    /// For a passer-by's parts: left out of the picture while the eye is close enough to be inside her (near it, or
+    /// near one of its bones if it is skinned), as when someone walks through the camera, whose lens would show the
+    /// inside of her hair.
+    bool HiddenAtTheEye = false;
 
     Material& GetMaterial(int slot = 0) { return Materials[slot]; }
     /// For every slot.

@@ -8,7 +8,7 @@
 #include "home/house/home_camera_script.h"
 #include "home/house/home_zelvire_script.h"
 #include "player/input/input_manager_script.h"
-#include "state/globals/date_globals.h"
+#include "state/calendar/weekday.h"
 #include "state/globals/event_globals.h"
 #include "state/globals/home_globals.h"
 #include "state/globals/school_globals.h"
@@ -139,8 +139,7 @@ void HomeSleepScript::Update() {
 }
 
 void HomeClockScript::Start() {
-    constexpr const char* kDays[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
-    DayLabel->Text = kDays[std::min(static_cast<size_t>(DateGlobals::Weekday.Get()), std::size(kDays) - 1)];
+    DayLabel->Text = WeekdayText(StoredSchoolDay());
     HourLabel->Text = HomeGlobals::Night ? "8:00 PM" : HomeGlobals::LateForSchool ? "7:30 AM" : "6:30 AM";
 }
 

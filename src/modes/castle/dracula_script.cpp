@@ -24,11 +24,9 @@ namespace {
 constexpr float kArenaLeftX = -38.5f, kArenaRightX = -31;
 constexpr float kFloorY = 6.5f;
 constexpr float kHiddenY = -10;
-constexpr float kContactReach = 0.61f;
 constexpr int kContactDamage = 5;
 constexpr int kDamagePerLevel = 5;
 constexpr float kAttackSeconds = 5;
-constexpr float kCastAt = 4;
 constexpr float kTeleportSeconds = 1;
 constexpr Vec3 kThin{0, 2, 0};
 constexpr float kShrinkSpeed = 0.5f;
@@ -48,10 +46,6 @@ constexpr float kPhotoSpin = 3.6f;
 constexpr float kPhotoShrink = 0.2f;
 constexpr float kPhotoRedden = 0.2f;
 constexpr float kTitleAfter = 1;
-
-const char* AttackClip(int attack) {
-    return attack == 1 ? ZelvaniaDraculaScript::kTripleClip : ZelvaniaDraculaScript::kDoubleClip;
-}
 
 }  // namespace
 

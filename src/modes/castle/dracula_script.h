@@ -24,6 +24,10 @@ public:
     static constexpr const char* kTeleportClip = "DraculaTeleport";
     /// In the asset folder.
     static constexpr const char* kPhotoFile = "Dracula.png";
+    /// How far into its clip an attack has gone when its fire leaves his hand.
+    static constexpr float kCastAt = 4;
+    /// Nearer than this along the floor, his touch hurts her.
+    static constexpr float kContactReach = 0.61f;
 
     WIRED(ZelvaniaCameraScript, ZelvaniaCamera);
     WIRED(ZelvaniaZelmontScript, Zelmont);
@@ -62,6 +66,9 @@ public:
     int AttackID = 0;
     int Frames = 0;
     int Frame = 0;
+
+    /// The clip of attack 1 or 2.
+    static const char* AttackClip(int attack) { return attack == 1 ? kTripleClip : kDoubleClip; }
 
     void TakeDamage();
     void SpawnTeleportEffect();

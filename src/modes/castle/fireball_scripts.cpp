@@ -8,7 +8,6 @@
 namespace zv {
 namespace {
 
-constexpr float kRows[] = {0, 7.5f, 7.16666f, 6.83333f};
 constexpr float kAttackSeconds = 10;
 constexpr float kHighY = 8, kLowY = 7;
 constexpr float kFirstBallAt = 1, kSecondBallAt = 2;
@@ -39,7 +38,7 @@ void ZelvaniaTripleFireballScript::Update() {
         if (!Fireballs[row]) continue;
         Node& ball = *Fireballs[row];
         Vec3 at = ball.Position();
-        at.y = MoveTowards(at.y, kRows[row], step);
+        at.y = MoveTowards(at.y, kRowHeights[row], step);
         at.x += static_cast<float>(Direction) * step;
         ball.SetPosition(at);
     }

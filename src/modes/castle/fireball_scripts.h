@@ -8,6 +8,9 @@ namespace zv {
 /// Three fireballs from the boss's hand that fan into three rows and fly away from the boss.
 class ZelvaniaTripleFireballScript : public Behaviour {
 public:
+    /// The height of each fireball's row, which it falls to as it flies.
+    static constexpr float kRowHeights[] = {0, 7.5f, 7.16666f, 6.83333f};
+
     /// 1 to 3 are the fireballs.
     Array<Ref<Node>> Fireballs;
     Ref<Node> Dracula;

@@ -19,8 +19,10 @@ constexpr float kIdleSeconds = 10;
 constexpr float kQuickFade = 0.1f, kAirFade = 0.4f, kDramaticFade = 1;
 constexpr float kCrouchPush = -0.5f;
 constexpr float kAirDrift = 10;
-constexpr float kStandingCentre = 0.75f, kStandingHeight = 1.5f;
-constexpr float kCrouchingCentre = 0.5f, kCrouchingHeight = 1;
+constexpr float kStandingCentre = ZelvaniaZelmontScript::kStandingHeight / 2;
+constexpr float kCrouchingCentre = ZelvaniaZelmontScript::kCrouchingHeight / 2;
+/// A step along the plane that gets less than this share of its way has met a wall.
+constexpr float kWalledShare = 0.5f;
 
 float SignOf(float value) {
     return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f;
@@ -100,7 +102,12 @@ void ZelvaniaZelmontScript::StepPlay() {
         if (!Crouching) {
             if (inputX != 0) {
                 IdleTimer = kIdleSeconds;
-                Character->CrossFade(speed == walkSpeed ? kWalkClip : kRunClip, kQuickFade);
+                // Against a wall she stands, rather than walking on the spot with her feet in it.
+                if (walled_) {
+                    Character->CrossFade(kIdleClip, kQuickFade).Speed = 1;
+                } else {
+                    Character->CrossFade(speed == walkSpeed ? kWalkClip : kRunClip, kQuickFade);
+                }
             } else {
                 if (IdleTimer > 0) {
                     Character->CrossFade(kIdleClip, kQuickFade).Speed = IdleTimer / kIdleSeconds;
@@ -186,7 +193,10 @@ void ZelvaniaZelmontScript::StepAirborne() {
 
 void ZelvaniaZelmontScript::Move() {
     moveDirection.y -= gravity * Time::Delta();
-    const MoveContacts contacts = MyController->Move(moveDirection * Time::Delta());
+    const Vec3 step = moveDirection * Time::Delta();
+    const float from = GetNode().Position().x;
+    const MoveContacts contacts = MyController->Move(step);
+    walled_ = contacts.Sides && std::abs(GetNode().Position().x - from) < kWalledShare * std::abs(step.x);
     grounded = contacts.Below;
     if (grounded && EnterCutscene) ZelvaniaCamera->Cutscene = Cutscene = true;
     if (contacts.Above && moveDirection.y > 0) moveDirection.y = 0;

@@ -18,6 +18,9 @@ namespace zv {
 /// hits, grows in level from experience and dies. She moves in steps; her whip, bars and levels go by frames.
 class ZelvaniaZelmontScript : public Behaviour {
 public:
+    /// Her controller's height as she stands and as she crouches.
+    static constexpr float kStandingHeight = 1.5f, kCrouchingHeight = 1;
+
     /// The death blood, once she has died.
     Ref<Node> NewBlood;
     WIRED(ZelvaniaCameraScript, ZelvaniaCamera);
@@ -130,6 +133,9 @@ private:
     void UpdateBars();
     void LevelUp();
     void ReadDeveloperKeys();
+
+    /// Her last step along the plane was stopped by a wall, a door or a ledge's face.
+    bool walled_ = false;
 };
 
 }  // namespace zv

@@ -104,19 +104,20 @@ void StudentManagerScript::SetAtmosphere() {
 }
 
 // One portrait in two frames: the figure dresses in the first and is photographed in the second. It dresses as it
-// starts, which is after the first frame's picture, so until then it is kept out of sight at no size; that frame
-// shows the last sitter, who goes only after it.
+// starts, which is after the first frame's picture, so until then it is kept out of sight at no size, and the last
+// sitter stays in front of the camera until she shows.
 void StudentManagerScript::UpdatePortraitStudio() {
     const auto capture = [&] { Screen::Capture(fmt::format("/Portraits/Student_{}.png", NPCsSpawned)); };
     if (Frame == 0 && NPCsSpawned >= NPCsTotal) {
         capture();
         GetNode().SetActive(false);
     } else if (Frame++ > 0) {
+        if (last_sitter_) last_sitter_->SetActive(false).Destroy();
         if (NewStudent) NewStudent->SetLocalScale(1);
         capture();
         Frame = 0;
     } else {
-        if (NewStudent) NewStudent->Destroy();
+        last_sitter_ = NewStudent;
         const int id = NPCsSpawned + 1;
         const bool male = Randomize ? Random::Range(0, 2) == 1 : JSON->Students[id].Gender != 0;
         NewStudent = Instantiate(male ? *PortraitKun : *PortraitChan, kZero);

@@ -167,6 +167,8 @@ private:
 
     /// Class codes and seat numbers.
     std::set<std::pair<int, int>> seats_taken_;
+    /// The portrait studio's sitter before `NewStudent`.
+    Ref<Node> last_sitter_;
 };
 
 }  // namespace zv

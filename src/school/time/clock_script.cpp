@@ -18,7 +18,7 @@
 #include "player/zelvire/zelvire_screen.h"
 #include "player/zelvire/zelvire_state.h"
 #include "school/manager/student_manager_script.h"
-#include "state/globals/date_globals.h"
+#include "state/calendar/weekday.h"
 #include "state/globals/game_globals.h"
 #include "state/globals/school_globals.h"
 
@@ -74,16 +74,13 @@ float OpeningAtmosphere() {
 }  // namespace
 
 std::string ClockScript::GetWeekdayText(DayOfWeek weekday) {
-    constexpr const char* kNames[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY"};
-    const int day = static_cast<int>(weekday);
-    return day >= 0 && day < std::ssize(kNames) ? kNames[day] : "SATURDAY";
+    return WeekdayText(weekday);
 }
 
 void ClockScript::Start() {
     PeriodLabel->Text = kPeriods[0].Label;
     SetTime(StartHour * kMinutesPerHour);
-    if (DateGlobals::Weekday == DayOfWeek::Sunday) DateGlobals::Weekday = DayOfWeek::Monday;
-    DayLabel->Text = GetWeekdayText(DateGlobals::Weekday);
+    DayLabel->Text = GetWeekdayText(StoredSchoolDay());
 
     fade_in_ = OpeningAtmosphere() < 0.5f;
     BloomEffect->Intensity = fade_in_ ? kSettledBloom : 10;

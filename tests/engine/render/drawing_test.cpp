@@ -372,6 +372,34 @@ TEST_F(DrawingTest, OnlyFiguresThatReachIntoViewArePosed) {
     EXPECT_TRUE(far.GetPoseSource()->IsStale()) << "a figure out of view";
 }
 
+// A passer-by who walks into the camera is left out of the picture, rather than filling it with her inside; one
+// not marked so, and a marked one farther off, are drawn.
+TEST_F(DrawingTest, APartHiddenAtTheEyeIsLeftOutOnlyWhileTheEyeIsAtIt) {
+    auto mesh = MeshBuilder().Use({.Shader = Shader::Unlit, .Tint = kGreen}).Bone(1).Panel(kZero, Vec2(4)).Build();
+    mesh->BindPoses = {Mat4(1), Mat4(1)};
+    Node& figure = GetScene().NewNode("Figure");
+    auto& part = figure.AddChild("Body").Add<SkinnedMeshRenderer>(
+        mesh, Array<Ref<Node>>{figure, figure.AddChild("Bone", {0.5f, 0, 0})});
+    // And a rigid one that it carries, just before it.
+    MeshRenderer& carried = AddSquare(kZero, 0.1f, kBlue);
+    carried.GetNode().SetParent(figure);
+    carried.GetNode().SetLocalPosition({0.5f, 0, -0.02f});
+    struct Case {
+        const char* Name;
+        bool Hidden;
+        float Z;
+        bool Drawn;
+    };
+    for (const Case& c :
+         {Case{"unmarked, at the eye", false, -0.85f, true}, Case{"marked, at the eye", true, -0.85f, false},
+          Case{"marked, a metre off", true, 0, true}}) {
+        part.HiddenAtTheEye = carried.HiddenAtTheEye = c.Hidden;
+        figure.SetPosition({-0.5f, 0, c.Z});
+        EXPECT_EQ(Resembles(At(0.8f, 0), kGreen), c.Drawn) << c.Name;
+        EXPECT_EQ(Resembles(At(0, 0), kBlue), c.Drawn) << c.Name;
+    }
+}
+
 // A figure skinned on the device is sent its bones once a picture, not for each slot of its in each pass.
 TEST_F(DrawingTest, AFigureDrawnAloneGetsItsBonesOnceAPicture) {
     MeshBuilder b;

@@ -6,6 +6,7 @@
 #include "modes/castle/castle_level_test.h"
 #include "modes/castle/dracula_script.h"
 #include "modes/castle/zelmont_clips.h"
+#include "support/posed_points.h"
 
 namespace zv {
 namespace {
@@ -42,6 +43,34 @@ TEST_F(ZelmontTest, WalksAndRunsAlongThePlaneFacingHerWay) {
     };
     EXPECT_NEAR(pace(kWalkClip), her.walkSpeed, 0.01f);
     EXPECT_NEAR(pace(kRunClip), her.runSpeed, 0.01f);
+}
+
+// Walked into the gate behind her start, and held against it, nothing of her passes into its door.
+TEST_F(ZelmontTest, TheGateBehindHerStopsHerShortOfItsDoor) {
+    // The door's face up to her height, which its knob, above her head, stands out from.
+    constexpr float kHerHeight = 1.6f;
+    const Node& gate = *GetScene().Find("EastGate");
+    float door = std::numeric_limits<float>::max();
+    for (const Vertex& vertex : gate.Get<Renderer>()->GetMesh()->Vertices) {
+        const Vec3 at = gate.TransformPoint(vertex.Position);
+        if (at.y < kHerHeight) door = std::min(door, at.x);
+    }
+    const auto her_front = [&] {
+        float front = std::numeric_limits<float>::lowest();
+        for (const SkinnedMeshRenderer* part : HerNode().GetAllInChildren<SkinnedMeshRenderer>()) {
+            for (const Vec3& at : PosedPoints(*part)) front = std::max(front, at.x);
+        }
+        return front;
+    };
+    Set(Axis::VaniaHorizontal, 1);
+    RunSeconds(3);
+    for (int sample = 0; sample < 6; ++sample) {
+        EXPECT_LT(her_front(), door) << sample;
+        RunSeconds(0.25f);
+    }
+    Set(Axis::VaniaHorizontal, 0);
+    RunSeconds(1);
+    EXPECT_LT(her_front(), door);
 }
 
 TEST_F(ZelmontTest, HoldingJumpJumpsOnceAndEveryJumpEndsInAHardLanding) {

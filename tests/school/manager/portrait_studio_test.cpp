@@ -51,5 +51,29 @@ TEST_F(PortraitStudioTest, NoSitterIsSeenBeforeSheHasDressed) {
     EXPECT_GT(dressed_frames, 2);
 }
 
+// Whenever the studio is pictured, from the first portrait to the last, one dressed sitter is in front of the camera.
+TEST_F(PortraitStudioTest, EveryPictureShowsOneDressedSitter) {
+    StudentManagerScript& manager = *GetScene().FindFirst<StudentManagerScript>(Search::All);
+    const auto sitters_in_sight = [&] {
+        int seen = 0;
+        for (CosmeticScript* looks : GetScene().FindAll<CosmeticScript>()) {
+            const auto renderers = looks->GetNode().GetAllInChildren<Renderer>();
+            const bool shown = std::ranges::any_of(
+                renderers, [](const Renderer* renderer) { return RadiusOf(renderer->WorldBounds()) > 0; });
+            if (!shown) continue;
+            EXPECT_TRUE(looks->HasStarted()) << "an undressed sitter in sight";
+            ++seen;
+        }
+        return seen;
+    };
+    ASSERT_TRUE(RunUntil([&] { return sitters_in_sight() > 0; }, 1));
+    int frames = 0;
+    for (; manager.GetNode().IsActive(); ++frames) {
+        RunFrames(1);
+        EXPECT_EQ(sitters_in_sight(), 1) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 4);
+}
+
 }  // namespace
 }  // namespace zv

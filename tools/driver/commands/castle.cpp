@@ -1,14 +1,13 @@
-// Playing the castle game's halls as a player watching the screen would, rather than by buttons fixed in advance.
+// Playing the castle game as a player watching the screen would, rather than by buttons fixed in advance.
 
 #include <optional>
 
+#include "driver/commands/castle_duel.h"
+#include "driver/commands/castle_heroine.h"
 #include "driver/registry.h"
-#include "engine/animation/animation.h"
-#include "engine/input/input_state.h"
-#include "engine/scene/scene.h"
 #include "modes/castle/breakable_scripts.h"
+#include "modes/castle/dracula_script.h"
 #include "modes/castle/witch_script.h"
-#include "modes/castle/zelmont_script.h"
 #include "modes/castle/zombie_script.h"
 
 namespace zv {
@@ -39,25 +38,6 @@ std::vector<Vec3> Targets(Scene& scene) {
     return targets;
 }
 
-void Set(Button button, bool down) {
-    InputState::Current().Scripted.Buttons.Set(button, down);
-}
-
-void Set(Axis axis, float value) {
-    InputState::Current().Scripted.Axes[static_cast<size_t>(axis)] = value;
-}
-
-void LetGo() {
-    Set(Button::VaniaAttack, false);
-    Set(Axis::VaniaHorizontal, 0);
-}
-
-ZelvaniaZelmontScript& Heroine(Driver& driver) {
-    const Ref<ZelvaniaZelmontScript> heroine = driver.GetScene().FindFirst<ZelvaniaZelmontScript>();
-    if (!heroine) throw Error("the castle game's heroine is not in this scene");
-    return *heroine;
-}
-
 /// The nearest thing on her floor to either side, if any.
 std::optional<Vec3> Nearest(Scene& scene, const Vec3& here) {
     std::optional<Vec3> nearest;
@@ -75,38 +55,45 @@ bool Steer(Scene& scene, const ZelvaniaZelmontScript& heroine, std::optional<flo
     const std::optional<Vec3> target = Nearest(scene, here);
     if (target && std::abs(target->x - here.x) <= kWhipReach) {
         const bool left = target->x < here.x;
-        const bool faces_left = heroine.Character->GetNode().LocalScale().x > 0;
-        if (faces_left == left) {
-            Set(Button::VaniaAttack, true);
+        if (FacesLeft(heroine) == left) {
+            SetScripted(Button::VaniaAttack, true);
         } else {
-            Set(Axis::VaniaHorizontal, left ? -1.0f : 1.0f);
+            SetScripted(Axis::VaniaHorizontal, left ? -1.0f : 1.0f);
         }
         return false;
     }
     if (!goal) return false;
     const float way = *goal - here.x;
     if (std::abs(way) <= kArrived) return true;
-    Set(Axis::VaniaHorizontal, way < 0 ? -1.0f : 1.0f);
+    SetScripted(Axis::VaniaHorizontal, way < 0 ? -1.0f : 1.0f);
     return false;
 }
 
 /// `fight SECONDS [X]`: plays the castle game's heroine for that long, whipping what comes within reach on her floor;
-/// given X, she walks there meanwhile and it ends when she arrives, failing if she has not in time. It fails if
-/// she dies.
+/// given X, she walks there meanwhile and it ends when she arrives, failing if she has not in time. Once the lord's
+/// fight has begun she fights him instead, and it ends when he falls. It fails if she dies.
 const Keyword<Action> kFight("fight", [](Words& words) -> Action {
     const int frames = FramesIn(words.Seconds());
     const std::optional<float> goal = words.Left() > 0 ? std::optional(words.Number()) : std::nullopt;
     return [frames, goal](Driver& driver) {
         driver.EnsureStarted();
+        LordDuel duel;
         for (int frame = 0; frame < frames; ++frame) {
-            const ZelvaniaZelmontScript& heroine = Heroine(driver);
+            const ZelvaniaZelmontScript& heroine = CastleHeroine(driver);
             if (heroine.Health <= 0) throw Error("she died at x {:.2f}", heroine.GetNode().Position().x);
-            LetGo();
-            // Midway through a lash or a jump, the buttons do nothing.
-            if (!heroine.Attacking && heroine.grounded && Steer(driver.GetScene(), heroine, goal)) return;
+            LetGoOfHeroine();
+            Scene& scene = driver.GetScene();
+            const ZelvaniaDraculaScript* lord = LordDuel::Awake(scene);
+            if (lord && lord->Health <= 0) return;
+            if (lord) {
+                duel.Steer(scene, heroine, *lord);
+            } else if (!heroine.Attacking && heroine.grounded) {
+                // Midway through a lash or a jump, the buttons do nothing.
+                if (Steer(scene, heroine, goal)) return;
+            }
             driver.RunFrames(1);
         }
-        LetGo();
+        LetGoOfHeroine();
         if (goal) throw Error("she did not reach x {:.2f} in time", *goal);
     };
 });

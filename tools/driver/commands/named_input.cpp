@@ -1,5 +1,5 @@
 #include "driver/registry.h"
-#include "engine/input/input_state.h"
+#include "driver/scripted_input.h"
 
 namespace zv {
 namespace {
@@ -10,21 +10,13 @@ Button ReadButton(Words& words) {
     throw ScriptError("there is no button \"{}\"", name);
 }
 
-void Set(Button button, bool down) {
-    InputState::Current().Scripted.Buttons.Set(button, down);
-}
-
-void Set(Axis axis, float value) {
-    InputState::Current().Scripted.Axes[static_cast<size_t>(axis)] = value;
-}
-
 /// Holds the control for some frames, then lets go for one.
 template <class Control, class Value>
 Action Hold(Control control, Value value, int frames) {
     return [=](Driver& driver) {
-        Set(control, value);
+        SetScripted(control, value);
         driver.RunFrames(std::max(frames, 1));
-        Set(control, Value());
+        SetScripted(control, Value());
         driver.RunFrames(1);
     };
 }
@@ -37,20 +29,20 @@ const Keyword<Action> kHold("hold", [](Words& words) {
 });
 
 const Keyword<Action> kDown("down", [](Words& words) -> Action {
-    return [button = ReadButton(words)](Driver&) { Set(button, true); };
+    return [button = ReadButton(words)](Driver&) { SetScripted(button, true); };
 });
 
 const Keyword<Action> kUp("up", [](Words& words) -> Action {
-    return [button = ReadButton(words)](Driver&) { Set(button, false); };
+    return [button = ReadButton(words)](Driver&) { SetScripted(button, false); };
 });
 
 /// Whichever of them a struggle asks for, it is pressed in every other frame.
 const Keyword<Action> kMash("mash", [](Words& words) -> Action {
     return [frames = FramesIn(words.Seconds())](Driver& driver) {
         for (int frame = 0; frame < frames; frame += 2) {
-            for (const Button button : {Button::A, Button::B, Button::X, Button::Y}) Set(button, true);
+            for (const Button button : {Button::A, Button::B, Button::X, Button::Y}) SetScripted(button, true);
             driver.RunFrames(1);
-            for (const Button button : {Button::A, Button::B, Button::X, Button::Y}) Set(button, false);
+            for (const Button button : {Button::A, Button::B, Button::X, Button::Y}) SetScripted(button, false);
             driver.RunFrames(1);
         }
     };
@@ -68,7 +60,7 @@ const Keyword<Action> kAxis("axis", [](Words& words) -> Action {
     const std::string name = words.Text();
     const auto axis = AxisNamed(name);
     if (!axis) throw ScriptError("there is no axis \"{}\"", name);
-    return [axis = *axis, value = words.Number()](Driver&) { Set(axis, value); };
+    return [axis = *axis, value = words.Number()](Driver&) { SetScripted(axis, value); };
 });
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Walking the protagonist about, and reporting on her.
 
 #include "driver/registry.h"
+#include "driver/scripted_input.h"
 #include "engine/core/time.h"
-#include "engine/input/input_state.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
@@ -43,10 +43,6 @@ constexpr int kChecksUntilStuck = 45;
 constexpr int kMostFrames = 600 * Time::kFramesPerSecond;
 constexpr float kCameraTurnShare = 0.08f;
 constexpr float kAimPerDegree = 0.03f;
-
-void Push(Axis axis, float value) {
-    InputState::Current().Scripted.Axes[static_cast<size_t>(axis)] = value;
-}
 
 /// Plays as a player would: pushes the stick along the path, swings the camera behind her, and opens what is shut.
 class Walk {
@@ -102,9 +98,9 @@ private:
     void Steer(const Vec3& way) {
         const float turn =
             DeltaAngle(YawOf(Facet<ZelvireScreen>(zelvire_).MainCamera->GetNode().Forward()), YawOf(way));
-        Push(Axis::Horizontal, std::sin(turn * kDegToRad));
-        Push(Axis::Vertical, std::cos(turn * kDegToRad));
-        Push(Axis::MouseX, turn * kCameraTurnShare / Facet<ZelvireScreen>(zelvire_).OrbitCamera->MouseSpeed);
+        SetScripted(Axis::Horizontal, std::sin(turn * kDegToRad));
+        SetScripted(Axis::Vertical, std::cos(turn * kDegToRad));
+        SetScripted(Axis::MouseX, turn * kCameraTurnShare / Facet<ZelvireScreen>(zelvire_).OrbitCamera->MouseSpeed);
     }
 
     bool FacesShutDoor() const {
@@ -117,20 +113,20 @@ private:
         // Round whoever or whatever is in the way, by each side in turn.
         const float side = setbacks_ / 2 % 2 == 0 ? 100 : -100;
         Steer(Euler(0, side, 0) * (NextCorner() - Here()));
-        Push(Axis::MouseX, 0);
+        SetScripted(Axis::MouseX, 0);
         driver_.RunFrames(kFramesPerCheck);
     }
 
     void OpenDoor() {
         LetGo();
-        InputState::Current().Scripted.Buttons.Set(Button::A, true);
+        SetScripted(Button::A, true);
         for (int frame = 0; frame < Time::kFramesPerSecond && FacesShutDoor(); ++frame) driver_.RunFrames(1);
-        InputState::Current().Scripted.Buttons.Set(Button::A, false);
+        SetScripted(Button::A, false);
         driver_.RunSeconds(0.4f);
     }
 
     static void LetGo() {
-        for (const Axis axis : {Axis::Horizontal, Axis::Vertical, Axis::MouseX}) Push(axis, 0);
+        for (const Axis axis : {Axis::Horizontal, Axis::Vertical, Axis::MouseX}) SetScripted(axis, 0);
     }
 
     Driver& driver_;
@@ -159,8 +155,8 @@ public:
             if (!zelvire_->CanMove) throw Error("she stopped walking at {:.2f} {:.2f}", Here().x, Here().z);
             const Vec3 way = Normalized(Flat(goal - Here()));
             const Vec3 forward = Normalized(Flat(zelvire_->HomeCamera->GetNode().Forward()));
-            Push(Axis::Vertical, glm::dot(way, forward));
-            Push(Axis::Horizontal, glm::dot(way, Vec3(forward.z, 0, -forward.x)));
+            SetScripted(Axis::Vertical, glm::dot(way, forward));
+            SetScripted(Axis::Horizontal, glm::dot(way, Vec3(forward.z, 0, -forward.x)));
             driver_.RunFrames(1);
         }
     }
@@ -175,7 +171,7 @@ private:
     }
 
     static void LetGo() {
-        for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) Push(axis, 0);
+        for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) SetScripted(axis, 0);
     }
 
     Driver& driver_;
@@ -233,12 +229,13 @@ const Keyword<Action> kAim("aim", [](Words& words) -> Action {
                 (box ? box->WorldBounds().Center() : target->Position()) -
                 (Facet<ZelvireState>(zelvire).Aiming ? eye.Position() : Facet<ZelvireMethods>(zelvire).Position());
             const Vec3 wanted = ToEuler(LookRotation(way)), now = eye.EulerAngles();
-            Push(Axis::MouseX, DeltaAngle(now.y, wanted.y) * kAimPerDegree);
-            Push(Axis::MouseY, Facet<ZelvireState>(zelvire).Aiming ? DeltaAngle(wanted.x, now.x) * kAimPerDegree : 0);
+            SetScripted(Axis::MouseX, DeltaAngle(now.y, wanted.y) * kAimPerDegree);
+            SetScripted(Axis::MouseY,
+                        Facet<ZelvireState>(zelvire).Aiming ? DeltaAngle(wanted.x, now.x) * kAimPerDegree : 0);
             driver.RunFrames(1);
         }
-        Push(Axis::MouseX, 0);
-        Push(Axis::MouseY, 0);
+        SetScripted(Axis::MouseX, 0);
+        SetScripted(Axis::MouseY, 0);
     };
 });
 

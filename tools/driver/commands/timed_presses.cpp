@@ -1,6 +1,6 @@
 #include "crime/traps/pickpocket_minigame_script.h"
 #include "driver/registry.h"
-#include "engine/input/input_state.h"
+#include "driver/scripted_input.h"
 #include "engine/scene/scene.h"
 
 namespace zv {
@@ -11,9 +11,9 @@ constexpr Button kAsked[] = {Button::A, Button::B, Button::X, Button::Y};
 constexpr int kWaitFrames = 90;
 
 void Press(Driver& driver, Button button) {
-    InputState::Current().Scripted.Buttons.Set(button, true);
+    SetScripted(button, true);
     driver.RunFrames(1);
-    InputState::Current().Scripted.Buttons.Set(button, false);
+    SetScripted(button, false);
     driver.RunFrames(1);
 }
 

@@ -30,6 +30,9 @@ auto BatchKey(const Material& material) {
                       overlaid ? material.BlendAmount : 0, material.TwoSided, material.Cutoff, material.TearReveal);
 }
 
+/// How near the eye may come to a bone of a skinned part that is `HiddenAtTheEye`, or to a rigid one.
+constexpr float kEyeClearance = 0.4f;
+
 /// Works out the matrices of the bones that the mesh uses, and gives the box around the posed mesh.
 Bounds Pose(const SkinnedMeshRenderer& renderer, const Mesh& mesh, RendererCache& cache) {
     const std::vector<Mat4>& bind_poses = mesh.BindPoses.empty() ? renderer.GetMesh()->BindPoses : mesh.BindPoses;
@@ -47,6 +50,14 @@ Bounds Pose(const SkinnedMeshRenderer& renderer, const Mesh& mesh, RendererCache
     // Few bones say little about where the mesh is.
     constexpr size_t kBonesOfABody = 10;
     return joints.Grown(cache.Radius * (used.size() < kBonesOfABody ? 2 : kFleshShare));
+}
+
+/// Whether a bone that the posed mesh uses is within `kEyeClearance` of the eye.
+bool BoneAtTheEye(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Vec3& eye) {
+    return std::ranges::any_of(GpuMesh::Of(mesh).UsedBones, [&](uint8_t index) {
+        const Node* bone = renderer.Bones.HasIndex(index) ? renderer.Bones[index].Get() : nullptr;
+        return bone && Distance(bone->Position(), eye) < kEyeClearance;
+    });
 }
 
 /// Whether any face of a rigid slot may catch the sun. Its lighting only begins past a slight turn towards the sun;
@@ -265,10 +276,14 @@ std::optional<float> DrawList::Admit(Renderer& renderer, RendererCache& cache, c
         return std::nullopt;
     }
     if (mind_walls && IsHidden(bounds)) return std::nullopt;
+    if (renderer.HiddenAtTheEye && !skinned && distance < kEyeClearance) return std::nullopt;
     if (skinned) {
-        bounds = Pose(static_cast<SkinnedMeshRenderer&>(renderer), MeshAt(renderer, distance, distance_scale_), cache);
+        const auto& figure = static_cast<SkinnedMeshRenderer&>(renderer);
+        const Mesh& mesh = MeshAt(renderer, distance, distance_scale_);
+        bounds = Pose(figure, mesh, cache);
         cache.Indoors = indoors_.Near(bounds.Center());
         if (!view.Volume.Intersects(bounds) || (mind_walls && IsHidden(bounds))) return std::nullopt;
+        if (renderer.HiddenAtTheEye && BoneAtTheEye(figure, mesh, view.Position)) return std::nullopt;
     }
     return distance;
 }
