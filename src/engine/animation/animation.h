@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@
 namespace zv {
 
 /// How one `Animation` plays one clip. Everything can be read and written at any time, playing or not.
-class ClipState {
+/// What advancing and posing read every frame shares one cache line, and the name, read only to look a clip up, has the
+/// next: a figure's states are visited each frame, and most of them are cold by then.
+class alignas(64) ClipState {
 public:
     /// Seconds. Counts on past the length (and below 0); goes back to 0 when the clip stops.
     float Time = 0.0f;
@@ -31,12 +34,12 @@ public:
 private:
     friend class Animation;
 
-    std::string name_;
     const Clip* clip_ = nullptr;
     bool playing_ = false;
     bool stops_after_fade_ = false;
     float fade_target_ = 0.0f;
     float fade_rate_ = 0.0f;  ///< Weight per second; 0 while not fading.
+    alignas(64) std::string name_;
 };
 
 /// Plays clips of the `ClipLibrary` on the nodes below its own, which it finds by name. It keeps a state only for the
@@ -78,6 +81,12 @@ public:
     bool IsPlaying() const { return !playing_.empty(); }
     /// True too for a one-shot that has finished, and for a clip at weight 0.
     bool IsPlaying(std::string_view clip) const;
+    /// Whether any playing clip's state satisfies `chosen`. It reads only the few states that play, so asking after a
+    /// set of clips costs no visit to each of them.
+    template <class Predicate>
+    bool AnyPlaying(Predicate&& chosen) const {
+        return std::ranges::any_of(playing_, [&](int index) { return chosen(states_[index]); });
+    }
     bool Finished(std::string_view clip) { return State(clip).Finished(); }
 
     bool Has(std::string_view clip) const;

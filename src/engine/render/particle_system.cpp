@@ -73,7 +73,13 @@ void ParticleSystem::Play() {
 
 int ParticleSystem::ParticleCount() const {
     const int imminent = starting_ && EmissionEnabled ? std::max(Burst, EmissionRate > 0 ? 1 : 0) : 0;
-    return static_cast<int>(particles_.size()) + imminent;
+    return static_cast<int>(LiveCount()) + imminent;
+}
+
+void ParticleSystem::Clear() {
+    particles_.clear();
+    deaths_.clear();
+    gone_ = 0;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -81,7 +87,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Spawn(int count, float over_last_seconds) {
-    count = std::min(count, MaxParticles - static_cast<int>(particles_.size()));
+    count = std::min(count, MaxParticles - static_cast<int>(LiveCount()));
     if (count <= 0) return;
     const Vec3 position = GetNode().Position();
     const Quat rotation = GetNode().Rotation();
@@ -103,28 +109,47 @@ void ParticleSystem::Spawn(int count, float over_last_seconds) {
                                 StartColor};
         next_death_ = std::min(next_death_, particle.Born + particle.Lifetime);
         particles_.push_back(particle);
+        deaths_.push_back(particle.Born + particle.Lifetime);
     }
     Wake();
 }
 
+// A sky full of petals has some die every frame, and while the prewarmed ones die they do so anywhere among the rest.
+// One pass over the deaths alone finds the dead and the next to die; the living keep their order and move over the
+// places of the dead only once those are a share of them, so that each death costs a few moves at most.
+void ParticleSystem::DropDead() {
+    constexpr size_t kLivingForEachPlaceKept = 4;
+    next_death_ = std::numeric_limits<double>::infinity();
+    for (double& death : deaths_) {
+        if (death > clock_) {
+            next_death_ = std::min(next_death_, death);
+        } else if (death != kGone) {
+            death = kGone;
+            ++gone_;
+        }
+    }
+    if (gone_ * kLivingForEachPlaceKept <= LiveCount()) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        if (IsGone(i)) continue;
+        particles_[kept] = particles_[i];
+        deaths_[kept] = deaths_[i];
+        ++kept;
+    }
+    particles_.resize(kept);
+    deaths_.resize(kept);
+    gone_ = 0;
+}
+
 void ParticleSystem::Advance(float seconds) {
-    if (particles_.empty()) running_out_ = false;
-    if (!emitting_ && particles_.empty()) return;
+    if (LiveCount() == 0) {
+        running_out_ = false;
+        Clear();
+    }
+    if (!emitting_ && LiveCount() == 0) return;
     clock_ += seconds;
 
-    if (clock_ >= next_death_) {
-        // One pass both drops the dead and finds the next to die: a sky full of petals has some die every frame.
-        next_death_ = std::numeric_limits<double>::infinity();
-        size_t kept = 0;
-        for (const Particle& p : particles_) {
-            const double death = p.Born + p.Lifetime;
-            if (death <= clock_) continue;
-            next_death_ = std::min(next_death_, death);
-            if (&particles_[kept] != &p) particles_[kept] = p;
-            ++kept;
-        }
-        particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
-    }
+    if (clock_ >= next_death_) DropDead();
     if (!emitting_) return;
 
     if (!Loop) seconds = std::clamp(Duration - played_for_, 0.0f, seconds);
@@ -147,9 +172,13 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
-    const Vec3 start = particles_.empty() ? GetNode().Position() : particles_[0].Origin;
+    size_t first = 0;
+    while (first < particles_.size() && IsGone(first)) ++first;
+    const Vec3 start = first == particles_.size() ? GetNode().Position() : particles_[first].Origin;
     Bounds bounds{start, start};
-    for (const Particle& particle : particles_) {
+    for (size_t i = first; i < particles_.size(); ++i) {
+        if (IsGone(i)) continue;
+        const Particle& particle = particles_[i];
         const Vec3 end = particle.Origin + particle.Velocity * particle.Lifetime;
         bounds = {glm::min(bounds.Min, glm::min(particle.Origin, end)),
                   glm::max(bounds.Max, glm::max(particle.Origin, end))};
@@ -163,7 +192,9 @@ void ParticleSystem::Draw(const View& view, const Lighting& light, FlatPainter& 
     const Texture& texture = MainTexture ? *MainTexture : SoftDot();
     const Vec4 lighting(Lit ? light.Shade + light.Sunlight : Vec3(1), 1);
     painter.SetBlend(Blend);
-    for (const Particle& particle : particles_) {
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        if (IsGone(i)) continue;
+        const Particle& particle = particles_[i];
         const auto age = static_cast<float>(clock_ - particle.Born);
         const float life = age / particle.Lifetime;
         const float size = particle.Size * glm::mix(1.0f, Growth, life);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/render/flat_painter.h"
@@ -75,7 +76,7 @@ public:
     void Play();
     /// Stops emitting; the particles live on.
     void Stop() { emitting_ = running_out_ = starting_ = false; }
-    void Clear() { particles_.clear(); }
+    void Clear();
     void Emit(int count);
 
     /// From `Play` until `Stop`, or until the frame after one that does not loop has lost its last particle.
@@ -85,7 +86,7 @@ public:
 
     void Advance(float seconds);
     /// Nothing to advance: neither emitting, nor running out, nor holding particles.
-    bool IsIdle() const { return !emitting_ && !running_out_ && particles_.empty(); }
+    bool IsIdle() const { return !emitting_ && !running_out_ && LiveCount() == 0; }
     /// Holds every live particle.
     Bounds WorldBounds() const;
     void Draw(const View& view, const Lighting& light, FlatPainter& painter) const;
@@ -109,10 +110,20 @@ private:
     friend class RenderSystem;
 
     void Spawn(int count, float over_last_seconds);
+    size_t LiveCount() const { return particles_.size() - gone_; }
+    bool IsGone(size_t particle) const { return deaths_[particle] == kGone; }
+    void DropDead();
     /// Puts it among those that are advanced, if it is enabled and not there yet.
     void Wake();
 
+    /// The death of a particle whose place is kept until the dead are many enough to be worth moving the living for.
+    static constexpr double kGone = -std::numeric_limits<double>::infinity();
+
+    /// Oldest first, among them the places of the dead.
     std::vector<Particle> particles_;
+    /// Each particle's death, beside it: finding the dead reads only these.
+    std::vector<double> deaths_;
+    size_t gone_ = 0;
     bool emitting_ = false;
     bool running_out_ = false;
     double clock_ = 0;

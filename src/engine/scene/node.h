@@ -280,6 +280,8 @@ private:
     }
     void ResolveWorld() const;
     void InvalidateWorld();
+    /// Invalidates the children, unless none of them has been worked out since they were last invalidated.
+    void InvalidateChildren();
     /// The clock that the nodes below this one follow.
     PoseClock* ClockBelow() const { return clock_ ? clock_ : governor_; }
     PoseClock& OwnClock();
@@ -306,6 +308,8 @@ private:
     mutable uint32_t seen_generation_ = 0;
     mutable uint32_t world_version_ = 0;
     mutable bool world_stale_ = true;
+    /// False only while every child is known to be stale, so that moving this node again need not look at them.
+    mutable bool children_may_be_fresh_ = true;
     bool watched_ = false;
     bool active_self_ = true;
     bool active_ = true;

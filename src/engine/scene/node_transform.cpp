@@ -31,7 +31,7 @@ void PoseSource::MarkStale(Node& root) {
     PoseClock& clock = root.OwnClock();
     if (clock.Eager && std::exchange(clock.Recheck, false)) clock.Eager = root.KeepsEager();
     if (clock.Eager) {
-        for (Node* child : root.children_) child->InvalidateWorld();
+        root.InvalidateChildren();
     } else {
         ++clock.Generation;
     }
@@ -59,7 +59,7 @@ void Node::Regovern(PoseClock* above) {
     if (!clock_) {
         for (Node* child : children_) child->Regovern(above);
     } else if (clock_->Eager) {
-        for (Node* child : children_) child->InvalidateWorld();
+        InvalidateChildren();
     } else {
         ++clock_->Generation;
     }
@@ -89,6 +89,7 @@ void Node::NotifyWatchers() {
 // A stale node's descendants are all stale, so the walk can stop there. Below a figure's root that is not eager, one
 // count on its clock stands for the whole walk.
 void Node::InvalidateWorld() {
+    ++PoseWorkDone().Visits;
     if (IsWorldStale()) return;
     world_stale_ = true;
     ++PoseWorkDone().Invalidations;
@@ -97,6 +98,13 @@ void Node::InvalidateWorld() {
         ++clock_->Generation;
         return;
     }
+    InvalidateChildren();
+}
+
+// A child becomes fresh only by being worked out, which tells its parent. A node that something moves every frame
+// while nobody reads what hangs on it then costs one look at itself, not one at each child.
+void Node::InvalidateChildren() {
+    if (!std::exchange(children_may_be_fresh_, false)) return;
     for (Node* child : children_) child->InvalidateWorld();
 }
 
@@ -106,6 +114,7 @@ void Node::ResolveWorld() const {
     if (parent_) {
         world_ = parent_->WorldMatrix() * local;
         world_rotation_ = parent_->world_rotation_ * rotation_;
+        parent_->children_may_be_fresh_ = true;
     } else {
         world_ = local;
         world_rotation_ = rotation_;

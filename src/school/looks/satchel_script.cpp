@@ -20,8 +20,9 @@ bool SatchelScript::Seated() const {
         states.clear();
         for (const std::string& clip : SeatedClips) states.push_back(&(*Body)[clip]);
     }
-    return std::ranges::any_of(
-        states, [](const ClipState* state) { return state->IsPlaying() && state->Weight > kMostlyPlaying; });
+    return Body->AnyPlaying([&](const ClipState& state) {
+        return state.Weight > kMostlyPlaying && std::ranges::find(states, &state) != states.end();
+    });
 }
 
 void SatchelScript::LateUpdate() {

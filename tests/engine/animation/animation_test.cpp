@@ -71,6 +71,32 @@ TEST_F(AnimationTest, ARepeatedCrossFadeNeitherRestartsNorSlowsAndRewindsTheOldC
     EXPECT_EQ(stick.LocalPosition().x, 1);
 }
 
+// Asking after the playing clips sees exactly the clips that IsPlaying names, however they came to play or stop.
+TEST_F(AnimationTest, WhatPlaysIsWhatIsPlayingSays) {
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+    } changes[] = {
+        {"played", [&] { animation.Play("test_ramp"); }},
+        {"blended in beside it", [&] { animation.Blend("test_flag", 0.2f, 0); }},
+        {"the first faded out", [&] { animation.CrossFade("test_ten", 0.1f); }},
+        {"finished as a one-shot", [&] { RunFrames(90); }},
+        {"one stopped by name", [&] { animation.Stop("test_flag"); }},
+        {"all stopped", [&] { animation.Stop(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        RunFrames(12);
+        for (const char* clip : {"test_ramp", "test_ten", "test_flag"}) {
+            const ClipState* state = &animation[clip];
+            EXPECT_EQ(animation.AnyPlaying([&](const ClipState& playing) { return &playing == state; }),
+                      animation.IsPlaying(clip))
+                << clip << " once " << change;
+        }
+    }
+    EXPECT_FALSE(animation.AnyPlaying([](const ClipState&) { return true; }));
+}
+
 TEST_F(AnimationTest, AnUpperLayerCoversOnlyItsOwnNodesByItsWeight) {
     ClipState& overlay = animation.Overlay("test_flag", 12);
     animation.CrossFade("test_ten");

@@ -1,5 +1,7 @@
 // What the logic reads back from the drawing code, none of which may need a graphics device.
 #include "engine/render/camera.h"
+#include "engine/render/flat_painter.h"
+#include "engine/render/lighting.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
@@ -99,6 +101,39 @@ TEST_F(RenderSimulationTest, AOneShotIsSeenPlayingAndEmptyOnlyWhenSpent) {
     EXPECT_EQ(burst->Get<ParticleSystem>()->ParticleCount(), 9);
     RunSeconds(0.2f);
     EXPECT_FALSE(burst);
+}
+
+/// Keeps how far along the stream each drawn particle is, in the order drawn.
+class StreamRecorder : public FlatPainter {
+public:
+    std::vector<float> Along;
+    Vec2 Size() const override { return {1280, 720}; }
+    void SetTransform(const Mat4&) override {}
+    void SetClip(const std::optional<Rect>&) override {}
+    void SetBlend(FlatBlend) override {}
+    void SetDepthTest(bool) override {}
+    void Triangles(std::span<const FlatVertex> corners, const Texture*) override {
+        Along.push_back(
+            (corners[0].Position.z + corners[1].Position.z + corners[2].Position.z + corners[5].Position.z) / 4);
+    }
+};
+
+// Particles of random lifetimes die out of turn, some among the oldest and some among the youngest: those left must
+// be drawn oldest first, as they were let go, with none of the dead among them. One a frame, they leave in age order.
+TEST_F(RenderSimulationTest, ParticlesThatDieOutOfTurnLeaveTheOthersInOrder) {
+    auto& stream = GetScene().NewNode("Stream").Add<ParticleSystem>(
+        ParticleSettings{.EmissionRate = 60, .Heading = kForward, .Spread = 0, .Lifetime = {0.05f, 1}, .Size = 0.2f});
+    Camera& camera = GetScene().NewNode("Eye", {0, 2, 0.5f}, {90, 0, 0}).Add<Camera>();
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        StreamRecorder drawn;
+        stream.Draw(camera.GetView(), Lighting(), drawn);
+        ASSERT_EQ(std::ssize(drawn.Along), stream.ParticleCount()) << "in frame " << frame;
+        EXPECT_TRUE(std::ranges::is_sorted(drawn.Along, std::greater{})) << "in frame " << frame;
+        if (frame > 60) {
+            EXPECT_NEAR(stream.ParticleCount(), 60 * 0.525f, 12) << "in frame " << frame;
+        }
+    }
 }
 
 // Only busy systems are advanced, so each way of starting one must wake it: otherwise its particles never come or

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/pose_work.h"
 #include "support/engine_test.h"
 
 namespace zv {
@@ -103,6 +104,35 @@ TEST_F(NodeTest, ReparentingKeepsTheWorldPoseAndSurvivesOddScales) {
     parent.SetLocalScale(0).SetRotation(Quat(0, 0, 0, 0));
     child.SetPosition({7, 8, 9}).SetParent(nullptr);
     EXPECT_EQ(child.Position(), Vec3(1, 2, 3));
+}
+
+// Logic moves a person's node every frame and reads it back, while what hangs on it goes unread: each move must cost a
+// look at that node alone, and still reach a child that was read in between.
+TEST_F(NodeTest, AMoveLooksAtTheChildrenOnlyWhenOneWasReadSinceTheLast) {
+    constexpr int kChildren = 50, kMoves = 20;
+    Node& person = GetScene().NewNode("person");
+    for (int i = 0; i < kChildren; ++i) person.AddChild("part", {0, 0, float(i)}).AddChild("tip", {0, 1, 0});
+    const auto visits_of = [&](float x) {
+        const uint64_t before = PoseWorkDone().Visits;
+        person.SetPosition({x, 0, 0});
+        return PoseWorkDone().Visits - before;
+    };
+    for (const Node* child : person.Children()) child->Child(0).Position();
+    EXPECT_EQ(visits_of(1), 1u + 2 * kChildren);
+
+    uint64_t visits = 0;
+    for (int move = 0; move < kMoves; ++move) {
+        person.Position();
+        visits += visits_of(float(move));
+    }
+    EXPECT_EQ(visits, kMoves);
+
+    for (int move = 0; move < kMoves; ++move) {
+        const Node& tip = person.Child(move * 7 % kChildren).Child(0);
+        const Vec3 before = tip.Position();
+        EXPECT_LE(visits_of(before.x + 1), 3u + kChildren);
+        EXPECT_EQ(tip.Position(), before + kRight);
+    }
 }
 
 TEST_F(NodeTest, AnglesAreLeftHandedAndReadBackAsWritten) {
