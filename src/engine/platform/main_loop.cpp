@@ -76,7 +76,6 @@ private:
         played_ms_ += due * kFrameMs;
         Screen::SetSize(window_.Size());
         for (int frame = 1; frame <= due && !runtime_.QuitRequested(); ++frame) runtime_.RunFrame(frame == due);
-        if (runtime_.Cost().Drew) window_.Present();
         window_.SetCursorLocked(InputState::Current().CursorLocked());
         window_.SetTyping(InputState::Current().Typing());
     }

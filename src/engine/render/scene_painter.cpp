@@ -1,9 +1,11 @@
 #include "engine/render/scene_painter.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_hooks.h"
 #include "engine/render/gl/effects_painter.h"
+#include "engine/render/gl/fence.h"
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/gl/view_painter.h"
 #include "engine/render/image_effects.h"
@@ -55,13 +57,10 @@ EffectPlan PlanOf(const Camera& camera) {
 /// Everything that lives on the graphics device.
 class ScenePainter::Device {
 public:
-    void Paint(Scene& scene) {
+    /// `settle_last` is called before the first drawing, as the rasteriser may still be filling the last picture
+    /// while what goes before it runs.
+    void Paint(Scene& scene, const std::function<void()>& settle_last) {
         RenderSystem& system = scene.GetSystem<RenderSystem>();
-        Picture.Prepare(Screen::Width(), Screen::Height(), kColorAndDepth);
-        Picture.Bind(Picture.Whole());
-        glClearColor(0, 0, 0, 1);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         Metered(DrawPass::Gather, [&] { world_.BeginPicture(scene); });
         std::erase_if(memories_, [](const CameraMemory& memory) { return !memory.Owner; });
 
@@ -70,6 +69,13 @@ public:
         std::ranges::sort(cameras_, {}, [](const Camera* c) { return std::tuple(!c->Target, c->Depth, c->Serial()); });
         layers_ = system.All<ScreenLayer>();
         SortByDepth(layers_);
+
+        settle_last();
+        Picture.Prepare(Screen::Width(), Screen::Height(), kColorAndDepth);
+        Picture.Bind(Picture.Whole());
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
         auto layer = layers_.begin();
         for (const Camera* camera : cameras_) {
@@ -86,6 +92,8 @@ public:
     }
 
     RenderTarget Picture;
+    /// After the last picture's work, until something waits for its pixels.
+    Fence Drawn;
 
 private:
     void PaintLayer(ScreenLayer& layer) {
@@ -148,8 +156,10 @@ private:
     std::vector<ScreenLayer*> layers_;
 };
 
-ScenePainter::ScenePainter(Output output, std::function<void()> open_graphics)
-    : output_(output), open_graphics_(std::move(open_graphics)), rehearsing_(output == Output::Window) {}
+ScenePainter::ScenePainter(Window& window) : window_(&window), rehearsing_(true) {}
+
+ScenePainter::ScenePainter(std::function<void()> open_graphics)
+    : open_graphics_(std::move(open_graphics)), rehearsing_(false) {}
 
 ScenePainter::~ScenePainter() {
     device_.reset();
@@ -165,7 +175,16 @@ ScenePainter::Device& ScenePainter::GetDevice() {
 }
 
 void ScenePainter::ForgetScene() {
-    if (device_) device_->ForgetScene();
+    if (!device_) return;
+    // What the old scene's picture still reads goes with it.
+    Settle();
+    device_->ForgetScene();
+}
+
+void ScenePainter::Settle() {
+    if (!device_ || !device_->Drawn.IsSet()) return;
+    device_->Drawn.Wait();
+    if (window_) window_->Present();
 }
 
 void ScenePainter::SetTimingPasses(bool on) {
@@ -180,7 +199,7 @@ void ScenePainter::PaintReporting(Device& device, Scene& scene) {
     CurrentDrawStats() = {};
     if (PassMeter::Timing) PassMeter::Runs.clear();
     try {
-        device.Paint(scene);
+        device.Paint(scene, [this] { Settle(); });
     } catch (const std::exception& error) {
         Report(Problem::Failure, fmt::format("in drawing: {}", error.what()));
     }
@@ -188,6 +207,7 @@ void ScenePainter::PaintReporting(Device& device, Scene& scene) {
 
 void ScenePainter::Rehearse(Scene& scene) {
     if (!rehearsing_) return;
+    Settle();
     PaintReporting(GetDevice(), scene);
     // Software drawing waits for a finish; the compiling and uploading it set off are then done too.
     glFinish();
@@ -196,15 +216,12 @@ void ScenePainter::Rehearse(Scene& scene) {
 void ScenePainter::Paint(Scene& scene) {
     Device& device = GetDevice();
     PaintReporting(device, scene);
+    // Also when the picture failed before it got to that, so that the window never skips one.
+    Settle();
     stats_ = CurrentDrawStats();
     WriteCaptures(scene);
-
-    if (output_ == Output::Window) {
-        device.Picture.CopyToWindow();
-    } else {
-        // With no swap to wait for it, a picture's time would not include its pixels.
-        glFinish();
-    }
+    if (window_) device.Picture.CopyToWindow();
+    device.Drawn.Set();
     if (const GLenum error = glGetError())
         Report(Problem::Failure, fmt::format("in drawing: OpenGL error {:#x}", error));
 }
@@ -214,6 +231,7 @@ bool ScenePainter::NeedsPicture(Scene& scene) {
 }
 
 Image ScenePainter::ReadPicture() {
+    Settle();
     return GetDevice().Picture.Read();
 }
 
