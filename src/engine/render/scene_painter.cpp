@@ -1,5 +1,7 @@
 #include "engine/render/scene_painter.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -70,6 +72,11 @@ public:
         layers_ = system.All<ScreenLayer>();
         SortByDepth(layers_);
 
+        // The first camera's list, most of the gathering, is made before the wait too.
+        const auto first = std::ranges::find_if(cameras_, [](const Camera* camera) { return camera->HasArea(); });
+        std::optional<Gathered> gathered;
+        if (first != cameras_.end()) gathered = Gather(scene, **first);
+
         settle_last();
         Picture.Prepare(Screen::Width(), Screen::Height(), kColorAndDepth);
         Picture.Bind(Picture.Whole());
@@ -81,7 +88,9 @@ public:
         for (const Camera* camera : cameras_) {
             while (!camera->Target && layer != layers_.end() && (*layer)->ScreenDepth() < camera->Depth)
                 PaintLayer(**layer++);
-            if (camera->HasArea()) PaintCamera(scene, *camera);
+            if (!camera->HasArea()) continue;
+            if (!gathered) gathered = Gather(scene, *camera);
+            PaintCamera(scene, *camera, *std::exchange(gathered, std::nullopt));
         }
         while (layer != layers_.end()) PaintLayer(**layer++);
     }
@@ -104,17 +113,31 @@ private:
         flat_.Flush();
     }
 
-    void PaintCamera(Scene& scene, const Camera& camera) {
+    /// What a camera shows, found before anything is drawn for it.
+    struct Gathered {
+        View Seen;
+        CameraMemory* Memory;
+        bool ShowsMeshes;
+    };
+
+    Gathered Gather(Scene& scene, const Camera& camera) {
         const RenderSystem& system = scene.GetSystem<RenderSystem>();
         const bool freed = system.Look && &camera == Camera::Main(scene);
         const View view = freed ? camera.ViewFrom(system.Look->Position, system.Look->Rotation) : camera.GetView();
+        CameraMemory& memory = MemoryOf(camera);
+        return {view, &memory, world_.Prepare(camera, view, memory.Coarseness)};
+    }
+
+    /// Right after that camera's own gathering, which leaves the painter ready for it.
+    void PaintCamera(Scene& scene, const Camera& camera, const Gathered& gathered) {
+        const RenderSystem& system = scene.GetSystem<RenderSystem>();
+        const View& view = gathered.Seen;
+        CameraMemory& memory = *gathered.Memory;
         RenderTarget& target = camera.Target ? GpuTexture::TargetOf(*camera.Target) : Picture;
         const PixelRect area = AreaOf(camera);
         const EffectPlan plan = PlanOf(camera);
 
-        CameraMemory& memory = MemoryOf(camera);
-        const bool shows_meshes = world_.Prepare(camera, view, memory.Coarseness);
-        const int samples = shows_meshes && ClearsColor(camera) && !camera.Target ? SampleCount() : 0;
+        const int samples = gathered.ShowsMeshes && ClearsColor(camera) && !camera.Target ? SampleCount() : 0;
         if (samples > 0) multisampled_.Prepare(Screen::Width(), Screen::Height(), kColorAndDepth, samples);
         (samples > 0 ? multisampled_ : target).Bind(area);
         world_.Draw(camera, area);
