@@ -207,7 +207,10 @@ void ScenePainter::ForgetScene() {
 void ScenePainter::Settle() {
     if (!device_ || !device_->Drawn.IsSet()) return;
     device_->Drawn.Wait();
-    if (window_) window_->Present();
+    if (!window_) return;
+    // Only now, as the rasteriser would otherwise copy the picture on this thread as soon as it was finished.
+    device_->Picture.CopyToWindow();
+    window_->Present();
 }
 
 void ScenePainter::SetTimingPasses(bool on) {
@@ -243,7 +246,6 @@ void ScenePainter::Paint(Scene& scene) {
     Settle();
     stats_ = CurrentDrawStats();
     WriteCaptures(scene);
-    if (window_) device.Picture.CopyToWindow();
     device.Drawn.Set();
     if (const GLenum error = glGetError())
         Report(Problem::Failure, fmt::format("in drawing: OpenGL error {:#x}", error));

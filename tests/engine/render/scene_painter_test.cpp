@@ -52,7 +52,6 @@ TEST_F(ScenePainterTest, APictureIsFilledWhileTheGameGoesOnAndIsReadWhole) {
             EXPECT_FALSE(DeviceIsIdle()) << test.Name << " " << picture;
         }
         EXPECT_TRUE(Resembles(ColorAt(painter->ReadPicture(), 0.5f, 0.5f), kRed)) << test.Name;
-        EXPECT_TRUE(DeviceIsIdle()) << test.Name;
         GetRuntime().SetPainter(nullptr);
     }
 }
