@@ -33,8 +33,7 @@ public:
 
     /// Of the last picture.
     Image ReadPicture();
-    /// Waits for the last picture's pixels and shows it in the window, unless that has been done.
-    void Settle();
+    void Settle() override;
     const DrawStats& Stats() const { return stats_; }
     /// Times each pass of the pictures that follow, and each call of their meshes, waiting for the device each time.
     static void SetTimingPasses(bool on);
