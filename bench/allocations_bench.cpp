@@ -28,7 +28,7 @@ constexpr int kPrintedStacks = 256;
 void SteadyDrawnSchoolFrame(benchmark::State& state) {
     const TemporaryFolder data;
     const Window window(Window::Kind::Offscreen, Screen::Size());
-    ScenePainter painter(ScenePainter::Output::Memory);
+    ScenePainter painter;
     Runtime runtime({.DataFolder = data.Path(), .SceneList = GameScenes()});
     runtime.SetPainter(&painter);
     Prefs::SetInt("HighPopulation", 1);

@@ -18,7 +18,7 @@ enum class Variant { Plain, NoShadows, Bloom, Dread, Multisampled, Indoors, Turn
 void BusyPicture(benchmark::State& state, Variant variant) {
     const TemporaryFolder data;
     const Window window(Window::Kind::Offscreen, Screen::Size());
-    ScenePainter painter(ScenePainter::Output::Memory);
+    ScenePainter painter;
     Runtime runtime({data.Path()});
     runtime.SetPainter(&painter);
     Scene& scene = runtime.GetScene();

@@ -29,7 +29,7 @@ void Play(const std::string& scene, const std::string& data) {
     Window window(Window::Kind::OnScreen, kWindowSize, "Zelvire");
     const AudioDevice speakers(AudioDevice::Kind::Speakers);
     Runtime runtime({data.empty() ? UsualDataFolder() : data, {}, std::random_device()(), GameScenes()});
-    ScenePainter painter(ScenePainter::Output::Window);
+    ScenePainter painter(window);
     runtime.SetPainter(&painter);
     Screen::SetSize(window.Size());
     if (!painter.IsSoftware()) Screen::SetAntiAliasing(kSamplesWithGraphicsCard);

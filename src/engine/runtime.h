@@ -22,6 +22,9 @@ public:
     virtual void Rehearse(Scene& /*scene*/) {}
     /// The scene it drew has gone: what was kept for it goes too, so that the next scene starts with the room it had.
     virtual void ForgetScene() {}
+    /// Waits for the last picture's pixels and shows it, unless that has been done; a picture's pixels may still be
+    /// filled after it has been painted.
+    virtual void Settle() {}
 };
 
 struct RuntimeOptions {
@@ -61,6 +64,7 @@ public:
     /// Replaces the scene at once; call it only between frames.
     void LoadScene(std::string_view name);
     void SetPainter(Painter* painter) { painter_ = painter; }
+    Painter* GetPainter() { return painter_; }
 
     void RunFrame(bool draw = false);
     /// Draws the scene as it stands.

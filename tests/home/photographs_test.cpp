@@ -117,7 +117,7 @@ TEST_F(PhotographsTest, AStudentPosesOnlyForACameraCloseBy) {
 }
 
 TEST_F(PhotographsTest, ASlotIsTakenOnlyByAPictureThatWasWritten) {
-    ScenePainter painter(ScenePainter::Output::Memory, [] { NeedGraphics(); });
+    ScenePainter painter([] { NeedGraphics(); });
     Stage({1});
     const Ref<Node> face = Facet<Behaviour>(Stand(1, InCorridor(0), kEast)).GetNode().FindDescendant("Face");
     GetRuntime().SetPainter(&painter);

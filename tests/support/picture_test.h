@@ -22,7 +22,7 @@ protected:
     const DrawStats& Stats() const { return painter_.Stats(); }
 
 private:
-    ScenePainter painter_{ScenePainter::Output::Memory, [] { NeedGraphics(); }};
+    ScenePainter painter_{[] { NeedGraphics(); }};
 };
 
 /// The colour at a point of the picture, 0..1 from the bottom left.

@@ -120,7 +120,7 @@ void StagedSchoolTest::Pass(float seconds) {
 void StagedSchoolTest::Shot(std::string_view name) {
     const char* folder = std::getenv("ZELVIRE_SHOTS");
     if (!folder) return;
-    if (!painter_) painter_ = std::make_unique<ScenePainter>(ScenePainter::Output::Memory, [] { NeedGraphics(); });
+    if (!painter_) painter_ = std::make_unique<ScenePainter>([] { NeedGraphics(); });
     GetRuntime().SetPainter(painter_.get());
     GetRuntime().RunFrame(true);
     WriteFile(fmt::format("{}/{}.png", folder, name), painter_->ReadPicture().EncodePng());

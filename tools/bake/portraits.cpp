@@ -19,7 +19,7 @@ constexpr int kSamples = 4;
 void Bake(const std::filesystem::path& packaged) {
     const TemporaryFolder data;
     const Window window(Window::Kind::Offscreen, kPortraitSize);
-    ScenePainter painter(ScenePainter::Output::Memory);
+    ScenePainter painter;
     Runtime runtime(
         {.DataFolder = data.Path(), .PackagedFolder = packaged, .SceneList = {{"PortraitScene", BuildPortraitScene}}});
     Screen::SetSize(kPortraitSize);

@@ -33,7 +33,7 @@ int FramesIn(float seconds) {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), runtime_(options_.Game) {
     Screen::SetSize(options_.Size);
-    painter_ = std::make_unique<ScenePainter>(ScenePainter::Output::Memory, [this] { NeedGraphics(); });
+    painter_ = std::make_unique<ScenePainter>([this] { NeedGraphics(); });
     runtime_.SetPainter(painter_.get());
     SetDrawEveryFrame(options_.DrawEveryFrame);
 }

@@ -15,8 +15,7 @@ constexpr float kCaptionSize = 13.0f;
 
 }  // namespace
 
-Studio::Studio(glm::ivec2 picture_size)
-    : runtime_({data_.Path()}), window_(Window::Kind::Offscreen, picture_size), painter_(ScenePainter::Output::Memory) {
+Studio::Studio(glm::ivec2 picture_size) : runtime_({data_.Path()}), window_(Window::Kind::Offscreen, picture_size) {
     Screen::SetSize(picture_size);
     Screen::SetAntiAliasing(4);
     runtime_.SetPainter(&painter_);

@@ -57,10 +57,15 @@ private:
     }
 
     void SetInBackground(bool in_background) {
+        if (in_background) ShowLastPicture();
         in_background_ = in_background;
         played_ms_ = clock_.Milliseconds();
         AudioDevice::SetPaused(in_background);
         Prefs::Commit();
+    }
+
+    void ShowLastPicture() {
+        if (Painter* painter = runtime_.GetPainter()) painter->Settle();
     }
 
     void RunDueFrames() {
@@ -70,13 +75,14 @@ private:
         // Under a frame-rate cap, each picture waits for several frames.
         const int cap = Screen::TargetFrameRate();
         if (due < std::clamp(cap > 0 ? Time::kFramesPerSecond / cap : 1, 1, kMostFramesPerPicture)) {
+            // With time to spare, the last picture need not wait for the next one to be shown.
+            ShowLastPicture();
             SDL_Delay(1);
             return;
         }
         played_ms_ += due * kFrameMs;
         Screen::SetSize(window_.Size());
         for (int frame = 1; frame <= due && !runtime_.QuitRequested(); ++frame) runtime_.RunFrame(frame == due);
-        if (runtime_.Cost().Drew) window_.Present();
         window_.SetCursorLocked(InputState::Current().CursorLocked());
         window_.SetTyping(InputState::Current().Typing());
     }

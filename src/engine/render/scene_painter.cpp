@@ -1,9 +1,13 @@
 #include "engine/render/scene_painter.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_hooks.h"
 #include "engine/render/gl/effects_painter.h"
+#include "engine/render/gl/fence.h"
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/gl/view_painter.h"
 #include "engine/render/image_effects.h"
@@ -55,13 +59,10 @@ EffectPlan PlanOf(const Camera& camera) {
 /// Everything that lives on the graphics device.
 class ScenePainter::Device {
 public:
-    void Paint(Scene& scene) {
+    /// `settle_last` is called before the first drawing, as the rasteriser may still be filling the last picture
+    /// while what goes before it runs.
+    void Paint(Scene& scene, const std::function<void()>& settle_last) {
         RenderSystem& system = scene.GetSystem<RenderSystem>();
-        Picture.Prepare(Screen::Width(), Screen::Height(), kColorAndDepth);
-        Picture.Bind(Picture.Whole());
-        glClearColor(0, 0, 0, 1);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         Metered(DrawPass::Gather, [&] { world_.BeginPicture(scene); });
         std::erase_if(memories_, [](const CameraMemory& memory) { return !memory.Owner; });
 
@@ -71,11 +72,25 @@ public:
         layers_ = system.All<ScreenLayer>();
         SortByDepth(layers_);
 
+        // The first camera's list, most of the gathering, is made before the wait too.
+        const auto first = std::ranges::find_if(cameras_, [](const Camera* camera) { return camera->HasArea(); });
+        std::optional<Gathered> gathered;
+        if (first != cameras_.end()) gathered = Gather(scene, **first);
+
+        settle_last();
+        Picture.Prepare(Screen::Width(), Screen::Height(), kColorAndDepth);
+        Picture.Bind(Picture.Whole());
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
         auto layer = layers_.begin();
         for (const Camera* camera : cameras_) {
             while (!camera->Target && layer != layers_.end() && (*layer)->ScreenDepth() < camera->Depth)
                 PaintLayer(**layer++);
-            if (camera->HasArea()) PaintCamera(scene, *camera);
+            if (!camera->HasArea()) continue;
+            if (!gathered) gathered = Gather(scene, *camera);
+            PaintCamera(scene, *camera, *std::exchange(gathered, std::nullopt));
         }
         while (layer != layers_.end()) PaintLayer(**layer++);
     }
@@ -86,6 +101,8 @@ public:
     }
 
     RenderTarget Picture;
+    /// After the last picture's work, until something waits for its pixels.
+    Fence Drawn;
 
 private:
     void PaintLayer(ScreenLayer& layer) {
@@ -96,17 +113,31 @@ private:
         flat_.Flush();
     }
 
-    void PaintCamera(Scene& scene, const Camera& camera) {
+    /// What a camera shows, found before anything is drawn for it.
+    struct Gathered {
+        View Seen;
+        CameraMemory* Memory;
+        bool ShowsMeshes;
+    };
+
+    Gathered Gather(Scene& scene, const Camera& camera) {
         const RenderSystem& system = scene.GetSystem<RenderSystem>();
         const bool freed = system.Look && &camera == Camera::Main(scene);
         const View view = freed ? camera.ViewFrom(system.Look->Position, system.Look->Rotation) : camera.GetView();
+        CameraMemory& memory = MemoryOf(camera);
+        return {view, &memory, world_.Prepare(camera, view, memory.Coarseness)};
+    }
+
+    /// Right after that camera's own gathering, which leaves the painter ready for it.
+    void PaintCamera(Scene& scene, const Camera& camera, const Gathered& gathered) {
+        const RenderSystem& system = scene.GetSystem<RenderSystem>();
+        const View& view = gathered.Seen;
+        CameraMemory& memory = *gathered.Memory;
         RenderTarget& target = camera.Target ? GpuTexture::TargetOf(*camera.Target) : Picture;
         const PixelRect area = AreaOf(camera);
         const EffectPlan plan = PlanOf(camera);
 
-        CameraMemory& memory = MemoryOf(camera);
-        const bool shows_meshes = world_.Prepare(camera, view, memory.Coarseness);
-        const int samples = shows_meshes && ClearsColor(camera) && !camera.Target ? SampleCount() : 0;
+        const int samples = gathered.ShowsMeshes && ClearsColor(camera) && !camera.Target ? SampleCount() : 0;
         if (samples > 0) multisampled_.Prepare(Screen::Width(), Screen::Height(), kColorAndDepth, samples);
         (samples > 0 ? multisampled_ : target).Bind(area);
         world_.Draw(camera, area);
@@ -148,8 +179,10 @@ private:
     std::vector<ScreenLayer*> layers_;
 };
 
-ScenePainter::ScenePainter(Output output, std::function<void()> open_graphics)
-    : output_(output), open_graphics_(std::move(open_graphics)), rehearsing_(output == Output::Window) {}
+ScenePainter::ScenePainter(Window& window) : window_(&window), rehearsing_(true) {}
+
+ScenePainter::ScenePainter(std::function<void()> open_graphics)
+    : open_graphics_(std::move(open_graphics)), rehearsing_(false) {}
 
 ScenePainter::~ScenePainter() {
     device_.reset();
@@ -165,7 +198,19 @@ ScenePainter::Device& ScenePainter::GetDevice() {
 }
 
 void ScenePainter::ForgetScene() {
-    if (device_) device_->ForgetScene();
+    if (!device_) return;
+    // What the old scene's picture still reads goes with it.
+    Settle();
+    device_->ForgetScene();
+}
+
+void ScenePainter::Settle() {
+    if (!device_ || !device_->Drawn.IsSet()) return;
+    device_->Drawn.Wait();
+    if (!window_) return;
+    // Only now, as the rasteriser would otherwise copy the picture on this thread as soon as it was finished.
+    device_->Picture.CopyToWindow();
+    window_->Present();
 }
 
 void ScenePainter::SetTimingPasses(bool on) {
@@ -180,7 +225,7 @@ void ScenePainter::PaintReporting(Device& device, Scene& scene) {
     CurrentDrawStats() = {};
     if (PassMeter::Timing) PassMeter::Runs.clear();
     try {
-        device.Paint(scene);
+        device.Paint(scene, [this] { Settle(); });
     } catch (const std::exception& error) {
         Report(Problem::Failure, fmt::format("in drawing: {}", error.what()));
     }
@@ -188,6 +233,7 @@ void ScenePainter::PaintReporting(Device& device, Scene& scene) {
 
 void ScenePainter::Rehearse(Scene& scene) {
     if (!rehearsing_) return;
+    Settle();
     PaintReporting(GetDevice(), scene);
     // Software drawing waits for a finish; the compiling and uploading it set off are then done too.
     glFinish();
@@ -196,15 +242,11 @@ void ScenePainter::Rehearse(Scene& scene) {
 void ScenePainter::Paint(Scene& scene) {
     Device& device = GetDevice();
     PaintReporting(device, scene);
+    // Also when the picture failed before it got to that, so that the window never skips one.
+    Settle();
     stats_ = CurrentDrawStats();
     WriteCaptures(scene);
-
-    if (output_ == Output::Window) {
-        device.Picture.CopyToWindow();
-    } else {
-        // With no swap to wait for it, a picture's time would not include its pixels.
-        glFinish();
-    }
+    device.Drawn.Set();
     if (const GLenum error = glGetError())
         Report(Problem::Failure, fmt::format("in drawing: OpenGL error {:#x}", error));
 }
@@ -214,6 +256,7 @@ bool ScenePainter::NeedsPicture(Scene& scene) {
 }
 
 Image ScenePainter::ReadPicture() {
+    Settle();
     return GetDevice().Picture.Read();
 }
 

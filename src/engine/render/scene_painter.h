@@ -10,14 +10,18 @@
 
 namespace zv {
 
+class Window;
+
 /// Draws a scene's cameras and screen layers with OpenGL ES, at `Screen::Size()`. There is one at a time, and it must
-/// go before its window does.
+/// go before its window does. The game goes on while the rasteriser fills a picture's pixels; they are waited for
+/// only where something needs them: a capture, the window, the next picture and the scene's end.
 class ScenePainter final : public Painter {
 public:
-    enum class Output { Window, Memory };
-
-    /// `open_graphics` is called before the first picture, for an owner that makes the context only when needed.
-    explicit ScenePainter(Output output, std::function<void()> open_graphics = {});
+    /// Shows each picture in the window, just before the next is drawn.
+    explicit ScenePainter(Window& window);
+    /// Keeps the pictures for `ReadPicture`. `open_graphics` is called before the first picture, for an owner that
+    /// makes the context only when needed.
+    explicit ScenePainter(std::function<void()> open_graphics = {});
     ~ScenePainter() override;
 
     void Paint(Scene& scene) override;
@@ -29,6 +33,7 @@ public:
 
     /// Of the last picture.
     Image ReadPicture();
+    void Settle() override;
     const DrawStats& Stats() const { return stats_; }
     /// Times each pass of the pictures that follow, and each call of their meshes, waiting for the device each time.
     static void SetTimingPasses(bool on);
@@ -44,7 +49,7 @@ private:
     void WriteCaptures(Scene& scene);
     void PaintReporting(Device& device, Scene& scene);
 
-    Output output_;
+    Window* window_ = nullptr;
     std::function<void()> open_graphics_;
     std::unique_ptr<Device> device_;
     DrawStats stats_;
