@@ -49,15 +49,15 @@ void Animation::OnDisable() {
     std::erase(GetScene().GetSystem<AnimationSystem>().Running, this);
 }
 
-// A recent answer stands only while its state still has the name asked after, which a reused or copied string and
-// a copied component cannot change: names are unique and states are never removed.
+// A recent answer stands only while the string asked with still holds its state's name, since a string can be
+// rewritten or reused. Names are unique and states are never removed, so the state stays where it was found.
 int Animation::Known(std::string_view clip) const {
-    RecentName& recent = recent_[RecentSlot(clip.data(), kRecentNames)];
-    if (recent.Data == clip.data() && recent.Index >= 0 && states_[recent.Index].name_ == clip) return recent.Index;
+    RecentName& recent = (*recent_)[RecentSlot(clip.data(), kRecentNames)];
+    if (recent.Data == clip.data() && recent.Name && *recent.Name == clip) return recent.Index;
     const std::size_t hash = HashOf(clip);
     for (int i = 0; i < std::ssize(name_hashes_); ++i) {
         if (name_hashes_[i] == hash && states_[i].name_ == clip) {
-            recent = {clip.data(), i};
+            recent = {clip.data(), &states_[i].name_, i};
             return i;
         }
     }
@@ -70,7 +70,7 @@ int Animation::IndexOf(std::string_view clip) {
         const Clip* shared = ClipLibrary::Shared().Find(clip);
         if (!shared) throw Error("There is no clip \"{}\"", clip);
         index = NewState(*shared, clip);
-        recent_[RecentSlot(clip.data(), kRecentNames)] = {clip.data(), index};
+        (*recent_)[RecentSlot(clip.data(), kRecentNames)] = {clip.data(), &states_[index].name_, index};
     }
     return index;
 }
