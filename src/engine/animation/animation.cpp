@@ -1,6 +1,7 @@
 #include "engine/animation/animation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/animation/clip_library.h"
@@ -32,6 +33,12 @@ std::size_t HashOf(std::string_view name) {
     return std::hash<std::string_view>()(name);
 }
 
+/// Mixes every bit of the address in, since the strings asked with often lie a fixed stride apart.
+std::size_t RecentSlot(const char* data, std::size_t slots) {
+    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(data) * kGoldenRatio) >> 32) % slots;
+}
+
 }  // namespace
 
 void Animation::OnEnable() {
@@ -42,11 +49,17 @@ void Animation::OnDisable() {
     std::erase(GetScene().GetSystem<AnimationSystem>().Running, this);
 }
 
+// A recent answer stands only while the string asked with still holds its state's name, since a string can be
+// rewritten or reused. Names are unique and states are never removed, so the state stays where it was found.
 int Animation::Known(std::string_view clip) const {
-    if (last_used_ >= 0 && states_[last_used_].name_ == clip) return last_used_;
+    RecentName& recent = (*recent_)[RecentSlot(clip.data(), kRecentNames)];
+    if (recent.Data == clip.data() && recent.Name && *recent.Name == clip) return recent.Index;
     const std::size_t hash = HashOf(clip);
     for (int i = 0; i < std::ssize(name_hashes_); ++i) {
-        if (name_hashes_[i] == hash && states_[i].name_ == clip) return i;
+        if (name_hashes_[i] == hash && states_[i].name_ == clip) {
+            recent = {clip.data(), &states_[i].name_, i};
+            return i;
+        }
     }
     return -1;
 }
@@ -57,8 +70,9 @@ int Animation::IndexOf(std::string_view clip) {
         const Clip* shared = ClipLibrary::Shared().Find(clip);
         if (!shared) throw Error("There is no clip \"{}\"", clip);
         index = NewState(*shared, clip);
+        (*recent_)[RecentSlot(clip.data(), kRecentNames)] = {clip.data(), &states_[index].name_, index};
     }
-    return last_used_ = index;
+    return index;
 }
 
 int Animation::NewState(const Clip& clip, std::string_view name) {

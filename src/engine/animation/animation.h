@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -109,7 +110,16 @@ private:
     std::deque<ClipState> states_;
     std::vector<std::size_t> name_hashes_;  ///< Of `states_`.
     std::vector<int> playing_;
-    int last_used_ = -1;
+    /// The states last found, by where the name asked after lies: callers ask with the same few strings in every
+    /// step, so most lookups end here without hashing the name or visiting the states. A copy starts afresh, since
+    /// these point into this component's own states.
+    struct RecentName {
+        const char* Data = nullptr;
+        const std::string* Name = nullptr;
+        int Index = -1;
+    };
+    static constexpr std::size_t kRecentNames = 16;
+    mutable Transient<std::array<RecentName, kRecentNames>> recent_;
     Transient<PoseMixer> mixer_;
 
     int Known(std::string_view clip) const;

@@ -283,6 +283,25 @@ TEST_F(AnimationTest, ACopyGoesOnFromTheSameStateWithItsOwnNodes) {
               (std::vector<std::string>{"test_ramp", "test_ten", "test_flag", "alias"}));
 }
 
+// Callers keep their clip names in strings that they look up by every step, and sometimes rewrite.
+TEST_F(AnimationTest, AStringAskedWithAgainFindsTheClipItNowNames) {
+    std::string walk = "test_ramp";
+    animation.Play(walk).Speed = 2;
+    walk = "test_flag";
+    EXPECT_EQ(animation[walk].Name(), "test_flag");
+    EXPECT_EQ(animation[walk].Speed, 1);
+    walk = "test_ramp";
+    EXPECT_EQ(animation[walk].Speed, 2);
+
+    Node& copy = Instantiate(root);
+    Animation& copied = *copy.Get<Animation>();
+    root.Destroy();
+    RunFrames();
+    copied[walk].Speed = 3;
+    EXPECT_EQ(copied.State(walk).Speed, 3);
+    EXPECT_FALSE(copied.IsPlaying("test_flag"));
+}
+
 TEST_F(AnimationTest, AnUnknownNameThrows) {
     EXPECT_FALSE(animation.Has("nonsense"));
     EXPECT_THROW(animation.CrossFade("nonsense"), Error);
