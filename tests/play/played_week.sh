@@ -27,8 +27,8 @@ SCRIPT
 pick() {
     printf 'axis Horizontal %s\naxis Vertical %s\nuntil text "%s" 1\npress A\naxis Horizontal 0\naxis Vertical 0\n' "$@"
 }
-# snap NAME: a picture of this moment.
-snap() { echo "shot $shots/$1.png"; }
+# snap NAME: a picture of this moment, in the folder of the week being played.
+snap() { echo "shot $week_shots/$1.png"; }
 # taps DIRECTION N
 taps() { for ((tap = 0; tap < $2; ++tap)); do echo "tap $1"; done; }
 # lesson: at the classroom door, every study point into biology.
@@ -533,7 +533,7 @@ until text "Talk" 8
 SCRIPT
     go_home
     # At night, the castle game won on her console.
-    castle_win "$shots"
+    castle_win "$week_shots"
     quit
 }
 
@@ -732,9 +732,12 @@ play() {
 }
 
 sittings=${DAYS:-monday tuesday midweek}
-# The two weeks side by side, each in its own folder.
+# The two weeks side by side, each in its own folder. They reach each moment together, so only the first takes its
+# pictures where they are kept: two players writing one file at once collide.
 for week in first second; do
     mkdir "$work/$week"
+    week_shots=$shots
+    [ $week = first ] || week_shots=$work/$week-pictures
     play "$work/$week" $sittings >"$work/$week.store" &
 done
 failed=0
