@@ -73,9 +73,21 @@ void Scheduler::RunSteps() {
     }
 }
 
+// In a drawn frame the picture has pushed nearly every behaviour out of the caches, so the loop asks for the ones a few
+// calls ahead, and for their nodes, while the current one runs; otherwise each call begins by waiting on memory.
 template <void (Behaviour::*Method)()>
 void Scheduler::Run(const Phase& phase) {
-    for (Behaviour* behaviour : phase.Behaviours) {
+    constexpr size_t kObjectsAhead = 8;
+    constexpr size_t kNodesAhead = 4;
+    const std::vector<Behaviour*>& list = phase.Behaviours;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kObjectsAhead < list.size()) {
+            const Behaviour* ahead = list[i + kObjectsAhead];
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->running_);
+        }
+        if (i + kNodesAhead < list.size()) __builtin_prefetch(list[i + kNodesAhead]->node_);
+        Behaviour* behaviour = list[i];
         if (!behaviour->IsRunning()) continue;
         Guarded(*behaviour, [&] { (behaviour->*Method)(); });
         scene_.Awaken();
