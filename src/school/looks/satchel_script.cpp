@@ -20,9 +20,9 @@ bool SatchelScript::Seated() const {
         states.clear();
         for (const std::string& clip : SeatedClips) states.push_back(&(*Body)[clip]);
     }
-    return Body->AnyPlaying([&](const ClipState& state) {
-        return state.Weight > kMostlyPlaying && std::ranges::find(states, &state) != states.end();
-    });
+    // Asked of the few seated states themselves, which were looked up once, and not through the animation's list.
+    return std::ranges::any_of(
+        states, [](const ClipState* state) { return state->IsPlaying() && state->Weight > kMostlyPlaying; });
 }
 
 void SatchelScript::LateUpdate() {
