@@ -1,4 +1,5 @@
 #include "engine/animation/animation.h"
+#include "engine/animation/clip_library.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
@@ -9,6 +10,7 @@
 #include "school/student/student_clips.h"
 #include "school/student/student_identity.h"
 #include "school/student/student_methods.h"
+#include "support/engine_test.h"
 #include "support/staged_school_test.h"
 
 namespace zv {
@@ -53,6 +55,53 @@ TEST_F(SatchelTest, ASeatedPupilsSatchelStandsBesideTheSeatAndGoesBackOnWhenTheP
     EXPECT_EQ(satchel.Satchel->Parent(), &*satchel.Back);
     EXPECT_GT(satchel.Satchel->Position().y - Facet<StudentMethods>(pupil).Position().y, 0.9f);
     EXPECT_GT(AboveTheBag(satchel), 0.08f) << "worn without its straps";
+}
+
+/// A bare wearer: a body that can sit or walk, and her satchel on her back.
+class SatchelSeatTest : public EngineTest {
+protected:
+    Node& root = GetScene().NewNode("Pupil");
+    Node& back = root.AddChild("Back");
+    Node& set_down = root.AddChild("SetDown");
+    Node& bag = back.AddChild("Bag");
+    Animation& body = root.Add<Animation>();
+    SatchelScript& satchel = root.Add<SatchelScript>();
+
+    SatchelSeatTest() {
+        for (const char* name : {"test_sit", "test_walk"}) {
+            NamedClip clip{{name}, {}};
+            clip.Motion.Length = 1;
+            ClipLibrary::Shared().Add(std::move(clip));
+        }
+        satchel.Body = body;
+        satchel.Satchel = bag;
+        satchel.Back = back;
+        satchel.SetDown = set_down;
+        satchel.Model = bag.Add<MeshRenderer>();
+        satchel.SeatedClips = {"test_sit"};
+    }
+};
+
+// Only a seated clip that plays and outweighs the rest counts: a weight written on a stopped clip does not.
+TEST_F(SatchelSeatTest, OnlyASeatedClipThatPlaysMostlyPutsTheSatchelDown) {
+    const struct {
+        const char* Played;
+        float SitWeight;
+        bool Stopped;
+        bool SetDown;
+    } cases[] = {{"test_sit", 1, false, true},
+                 {"test_sit", 0.5f, false, false},
+                 {"test_sit", 1, true, false},
+                 {"test_walk", 1, false, false}};
+    for (const auto& [played, sit_weight, stopped, seated] : cases) {
+        body.Stop();
+        body.Play(played);
+        if (stopped) body.Stop("test_sit");
+        body["test_sit"].Weight = sit_weight;
+        RunFrames();
+        EXPECT_EQ(satchel.Seated(), seated) << played << " " << sit_weight << " " << stopped;
+        EXPECT_EQ(bag.Parent(), seated ? &set_down : &back) << played << " " << sit_weight << " " << stopped;
+    }
 }
 
 }  // namespace

@@ -15,12 +15,14 @@ constexpr float kMostlyPlaying = 0.5f;
 }  // namespace
 
 bool SatchelScript::Seated() const {
+    // The states last as long as the animation; a lost one throws here rather than leave them dangling.
+    Animation& body = *Body;
     std::vector<const ClipState*>& states = *seated_states_;
     if (states.size() != SeatedClips.size()) {
         states.clear();
-        for (const std::string& clip : SeatedClips) states.push_back(&(*Body)[clip]);
+        for (const std::string& clip : SeatedClips) states.push_back(&body[clip]);
     }
-    // Asked of the few seated states themselves, which were looked up once, and not through the animation's list.
+    // Asked of the few seated states themselves, which were looked up once, not through the animation's playing list.
     return std::ranges::any_of(
         states, [](const ClipState* state) { return state->IsPlaying() && state->Weight > kMostlyPlaying; });
 }
