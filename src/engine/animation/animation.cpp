@@ -41,6 +41,20 @@ std::size_t RecentSlot(const char* data, std::size_t slots) {
 
 }  // namespace
 
+Animation::Animation(const Animation& original)
+    : Component(original),
+      AlwaysAnimate(original.AlwaysAnimate),
+      Unscaled(original.Unscaled),
+      states_(original.states_) {
+    // The lists point into the states, so they are made again over the copies, in the same order.
+    for (ClipState& state : states_) names_.push_back({HashOf(state.name_), &state});
+    for (const ClipState* playing : original.playing_) {
+        const auto at = std::ranges::find(original.names_, playing, &NamedState::State) - original.names_.begin();
+        playing_.push_back(names_[at].State);
+    }
+    mixer_->Expect(states_.size());
+}
+
 void Animation::OnEnable() {
     GetScene().GetSystem<AnimationSystem>().Running.push_back(this);
 }
@@ -51,49 +65,48 @@ void Animation::OnDisable() {
 
 // A recent answer stands only while the string asked with still holds its state's name, since a string can be
 // rewritten or reused. Names are unique and states are never removed, so the state stays where it was found.
-int Animation::Known(std::string_view clip) const {
+ClipState* Animation::Known(std::string_view clip) const {
     RecentName& recent = (*recent_)[RecentSlot(clip.data(), kRecentNames)];
-    if (recent.Data == clip.data() && recent.Name && *recent.Name == clip) return recent.Index;
+    if (recent.Data == clip.data() && recent.State && recent.State->name_ == clip) return recent.State;
     const std::size_t hash = HashOf(clip);
-    for (int i = 0; i < std::ssize(name_hashes_); ++i) {
-        if (name_hashes_[i] == hash && states_[i].name_ == clip) {
-            recent = {clip.data(), &states_[i].name_, i};
-            return i;
+    for (const auto& [name_hash, state] : names_) {
+        if (name_hash == hash && state->name_ == clip) {
+            recent = {clip.data(), state};
+            return state;
         }
     }
-    return -1;
+    return nullptr;
 }
 
-int Animation::IndexOf(std::string_view clip) {
-    int index = Known(clip);
-    if (index < 0) {
-        const Clip* shared = ClipLibrary::Shared().Find(clip);
-        if (!shared) throw Error("There is no clip \"{}\"", clip);
-        index = NewState(*shared, clip);
-        (*recent_)[RecentSlot(clip.data(), kRecentNames)] = {clip.data(), &states_[index].name_, index};
-    }
-    return index;
+ClipState& Animation::StateOf(std::string_view clip) {
+    if (ClipState* known = Known(clip)) return *known;
+    const Clip* shared = ClipLibrary::Shared().Find(clip);
+    if (!shared) throw Error("There is no clip \"{}\"", clip);
+    ClipState& state = NewState(*shared, clip);
+    (*recent_)[RecentSlot(clip.data(), kRecentNames)] = {clip.data(), &state};
+    return state;
 }
 
-int Animation::NewState(const Clip& clip, std::string_view name) {
+// Room for mixing is made here rather than in every frame, since only a new state or clip can need more.
+ClipState& Animation::NewState(const Clip& clip, std::string_view name) {
     ClipState& state = states_.emplace_back();
     state.name_ = name;
     state.clip_ = &clip;
     state.Wrap = clip.Wrap;
-    name_hashes_.push_back(HashOf(name));
-    return static_cast<int>(states_.size()) - 1;
+    names_.push_back({HashOf(name), &state});
+    mixer_->Expect(states_.size());
+    return state;
 }
 
 ClipState& Animation::operator[](std::string_view clip) {
-    return states_[IndexOf(clip)];
+    return StateOf(clip);
 }
 
-ClipState& Animation::Begin(int index) {
-    ClipState& state = states_[index];
+ClipState& Animation::Begin(ClipState& state) {
     if (!state.playing_) {
         state.playing_ = true;
         state.Weight = 0;
-        playing_.push_back(index);
+        playing_.push_back(&state);
     }
     state.stops_after_fade_ = false;
     return state;
@@ -101,8 +114,8 @@ ClipState& Animation::Begin(int index) {
 
 template <class Predicate>
 void Animation::StopIf(Predicate stops) {
-    std::erase_if(playing_, [&](int index) {
-        ClipState& state = states_[index];
+    std::erase_if(playing_, [&](ClipState* playing) {
+        ClipState& state = *playing;
         if (!stops(state)) return false;
         state.playing_ = state.stops_after_fade_ = false;
         state.Time = state.Weight = state.fade_rate_ = 0;
@@ -119,12 +132,11 @@ ClipState& Animation::Play(std::string_view clip) {
 ClipState& Animation::CrossFade(std::string_view clip, float seconds) {
     if (seconds <= 0) return Play(clip);
     ClipState& state = Blend(clip, 1, seconds);
-    for (const int index : playing_) {
-        ClipState& other = states_[index];
-        if (other.Layer != state.Layer || &other == &state) continue;
-        other.fade_target_ = 0;
-        other.fade_rate_ = state.fade_rate_;
-        other.stops_after_fade_ = true;
+    for (ClipState* other : playing_) {
+        if (other->Layer != state.Layer || other == &state) continue;
+        other->fade_target_ = 0;
+        other->fade_rate_ = state.fade_rate_;
+        other->stops_after_fade_ = true;
     }
     return state;
 }
@@ -143,7 +155,7 @@ ClipState& Animation::Stride(std::string_view clip, float metres_per_second, flo
 }
 
 ClipState& Animation::Blend(std::string_view clip, float weight, float seconds) {
-    ClipState& state = Begin(IndexOf(clip));
+    ClipState& state = Begin(StateOf(clip));
     state.fade_target_ = weight;
     state.fade_rate_ = seconds > 0 ? 1 / seconds : 0;
     if (seconds <= 0) state.Weight = weight;
@@ -168,24 +180,26 @@ void Animation::Stop(std::string_view clip) {
 }
 
 bool Animation::IsPlaying(std::string_view clip) const {
-    const int index = Known(clip);
-    if (index < 0 && !Has(clip)) throw Error("There is no clip \"{}\"", clip);
-    return index >= 0 && states_[index].playing_;
+    const ClipState* state = Known(clip);
+    if (!state && !Has(clip)) throw Error("There is no clip \"{}\"", clip);
+    return state && state->playing_;
 }
 
 bool Animation::Has(std::string_view clip) const {
-    return Known(clip) >= 0 || ClipLibrary::Shared().Find(clip);
+    return Known(clip) || ClipLibrary::Shared().Find(clip);
 }
 
 void Animation::AddClip(const Clip& clip, std::string_view name) {
-    const int index = Known(name);
-    if (index < 0) {
+    ClipState* state = Known(name);
+    if (!state) {
         NewState(clip, name);
         return;
     }
     Stop(name);
-    states_[index].clip_ = &clip;
-    states_[index].Wrap = clip.Wrap;
+    state->clip_ = &clip;
+    state->Wrap = clip.Wrap;
+    // The new clip may move nodes that no clip of these states did.
+    mixer_->Expect(states_.size());
 }
 
 std::vector<std::string> Animation::ClipNames() {
@@ -207,14 +221,13 @@ std::vector<std::string> Animation::ClipNames() {
 
 void Animation::Advance(float seconds) {
     bool faded_out = false;
-    for (const int index : playing_) {
-        ClipState& state = states_[index];
-        state.Time += state.Speed * seconds;
-        if (state.fade_rate_ == 0) continue;
-        state.Weight = MoveTowards(state.Weight, state.fade_target_, state.fade_rate_ * seconds);
-        if (state.Weight != state.fade_target_) continue;
-        state.fade_rate_ = 0;
-        faded_out |= state.stops_after_fade_;
+    for (ClipState* state : playing_) {
+        state->Time += state->Speed * seconds;
+        if (state->fade_rate_ == 0) continue;
+        state->Weight = MoveTowards(state->Weight, state->fade_target_, state->fade_rate_ * seconds);
+        if (state->Weight != state->fade_target_) continue;
+        state->fade_rate_ = 0;
+        faded_out |= state->stops_after_fade_;
     }
     if (faded_out) StopIf([](const ClipState& state) { return state.stops_after_fade_ && state.fade_rate_ == 0; });
 }
@@ -223,14 +236,12 @@ void Animation::PublishPose() {
     // Weights that logic eases towards 0 never quite get there.
     constexpr float kUnseenWeight = 1e-3f;
     bool shows_any = false;
-    mixer_->Expect(states_.size());
-    for (const int index : playing_) {
-        const ClipState& state = states_[index];
-        if (!(state.Weight > kUnseenWeight)) continue;
+    for (const ClipState* state : playing_) {
+        if (!(state->Weight > kUnseenWeight)) continue;
         // With nothing to show, a pose that nobody has looked at yet stays due.
         if (!std::exchange(shows_any, true)) mixer_->Clear();
-        mixer_->Add(GetNode(), *state.clip_, ClipPhase(state.Time, state.Length(), state.Wrap), state.Weight,
-                    state.Layer);
+        mixer_->Add(GetNode(), *state->clip_, ClipPhase(state->Time, state->Length(), state->Wrap), state->Weight,
+                    state->Layer);
     }
     if (shows_any) mixer_->MarkStale(GetNode());
 }

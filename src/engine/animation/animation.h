@@ -58,6 +58,8 @@ public:
     Animation() = default;
     /// Starts out playing `clip`.
     explicit Animation(std::string_view clip) { Play(clip); }
+    /// Goes on from the same states, with its own nodes.
+    Animation(const Animation& original);
 
     /// The reference stays good as long as this component.
     ClipState& operator[](std::string_view clip);
@@ -86,7 +88,7 @@ public:
     /// set of clips costs no visit to each of them.
     template <class Predicate>
     bool AnyPlaying(Predicate&& chosen) const {
-        return std::ranges::any_of(playing_, [&](int index) { return chosen(states_[index]); });
+        return std::ranges::any_of(playing_, [&](const ClipState* state) { return chosen(*state); });
     }
     bool Finished(std::string_view clip) { return State(clip).Finished(); }
 
@@ -107,25 +109,30 @@ public:
 private:
     friend class AnimationSystem;
 
+    /// What each frame reads, the playing states and the mixer's lists, fills the two lines after the component's
+    /// own fields: every figure is visited in each frame, and most are cold by then. A figure at rest costs one.
+    alignas(64) std::vector<ClipState*> playing_;
+    Transient<PoseMixer> mixer_;
     std::deque<ClipState> states_;
-    std::vector<std::size_t> name_hashes_;  ///< Of `states_`.
-    std::vector<int> playing_;
+    struct NamedState {
+        std::size_t Hash;
+        ClipState* State;
+    };
+    std::vector<NamedState> names_;  ///< Of `states_`, in their order.
     /// The states last found, by where the name asked after lies: callers ask with the same few strings in every
     /// step, so most lookups end here without hashing the name or visiting the states. A copy starts afresh, since
     /// these point into this component's own states.
     struct RecentName {
         const char* Data = nullptr;
-        const std::string* Name = nullptr;
-        int Index = -1;
+        ClipState* State = nullptr;
     };
     static constexpr std::size_t kRecentNames = 16;
     mutable Transient<std::array<RecentName, kRecentNames>> recent_;
-    Transient<PoseMixer> mixer_;
 
-    int Known(std::string_view clip) const;
-    int IndexOf(std::string_view clip);
-    int NewState(const Clip& clip, std::string_view name);
-    ClipState& Begin(int index);
+    ClipState* Known(std::string_view clip) const;
+    ClipState& StateOf(std::string_view clip);
+    ClipState& NewState(const Clip& clip, std::string_view name);
+    ClipState& Begin(ClipState& state);
     void Advance(float seconds);
     void PublishPose();
     template <class Predicate>
