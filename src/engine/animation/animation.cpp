@@ -63,15 +63,21 @@ void Animation::OnDisable() {
     std::erase(GetScene().GetSystem<AnimationSystem>().Running, this);
 }
 
+Animation::RecentSet& Animation::RecentSetOf(std::string_view clip) const {
+    return (*recent_)[RecentSlot(clip.data(), kRecentSets)];
+}
+
 // A recent answer stands only while the string asked with still holds its state's name, since a string can be
 // rewritten or reused. Names are unique and states are never removed, so the state stays where it was found.
 ClipState* Animation::Known(std::string_view clip) const {
-    RecentName& recent = (*recent_)[RecentSlot(clip.data(), kRecentNames)];
-    if (recent.Data == clip.data() && recent.State && recent.State->name_ == clip) return recent.State;
+    RecentSet& recent = RecentSetOf(clip);
+    for (const RecentName& way : recent.Ways) {
+        if (way.Data == clip.data() && way.State && way.State->name_ == clip) return way.State;
+    }
     const std::size_t hash = HashOf(clip);
     for (const auto& [name_hash, state] : names_) {
         if (name_hash == hash && state->name_ == clip) {
-            recent = {clip.data(), state};
+            recent.Remember({clip.data(), state});
             return state;
         }
     }
@@ -83,7 +89,7 @@ ClipState& Animation::StateOf(std::string_view clip) {
     const Clip* shared = ClipLibrary::Shared().Find(clip);
     if (!shared) throw Error("There is no clip \"{}\"", clip);
     ClipState& state = NewState(*shared, clip);
-    (*recent_)[RecentSlot(clip.data(), kRecentNames)] = {clip.data(), &state};
+    RecentSetOf(clip).Remember({clip.data(), &state});
     return state;
 }
 

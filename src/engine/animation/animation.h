@@ -126,8 +126,18 @@ private:
         const char* Data = nullptr;
         ClipState* State = nullptr;
     };
-    static constexpr std::size_t kRecentNames = 16;
-    mutable Transient<std::array<RecentName, kRecentNames>> recent_;
+    /// A line holds a set of four, newest first, so that a figure's few strings seldom push each other out.
+    struct alignas(64) RecentSet {
+        std::array<RecentName, 4> Ways;
+        void Remember(const RecentName& found) {
+            std::shift_right(Ways.begin(), Ways.end(), 1);
+            Ways.front() = found;
+        }
+    };
+    static constexpr std::size_t kRecentSets = 4;
+    mutable Transient<std::array<RecentSet, kRecentSets>> recent_;
+
+    RecentSet& RecentSetOf(std::string_view clip) const;
 
     ClipState* Known(std::string_view clip) const;
     ClipState& StateOf(std::string_view clip);
