@@ -302,6 +302,17 @@ TEST_F(AnimationTest, AStringAskedWithAgainFindsTheClipItNowNames) {
     EXPECT_FALSE(copied.IsPlaying("test_flag"));
 }
 
+// More strings than the recent lookups hold, asked with in turn and rewritten between the rounds, still find what
+// they name.
+TEST_F(AnimationTest, ManyStringsAskedWithInTurnEachFindTheClipTheyName) {
+    const char* const clips[] = {"test_ramp", "test_ten", "test_flag"};
+    std::vector<std::string> asked(24);
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < asked.size(); ++i) asked[i] = clips[(i + round) % 3];
+        for (const std::string& name : asked) EXPECT_EQ(animation[name].Name(), name) << "in round " << round;
+    }
+}
+
 TEST_F(AnimationTest, AnUnknownNameThrows) {
     EXPECT_FALSE(animation.Has("nonsense"));
     EXPECT_THROW(animation.CrossFade("nonsense"), Error);
