@@ -29,10 +29,6 @@ public:
 
 namespace {
 
-std::size_t HashOf(std::string_view name) {
-    return std::hash<std::string_view>()(name);
-}
-
 /// Mixes every bit of the address in, since the strings asked with often lie a fixed stride apart.
 std::size_t RecentSlot(const char* data, std::size_t slots) {
     constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15ull;
@@ -47,11 +43,8 @@ Animation::Animation(const Animation& original)
       Unscaled(original.Unscaled),
       states_(original.states_) {
     // The lists point into the states, so they are made again over the copies, in the same order.
-    for (ClipState& state : states_) names_.push_back({HashOf(state.name_), &state});
-    for (const ClipState* playing : original.playing_) {
-        const auto at = std::ranges::find(original.names_, playing, &NamedState::State) - original.names_.begin();
-        playing_.push_back(names_[at].State);
-    }
+    for (ClipState& state : states_) by_name_.emplace(state.name_, &state);
+    for (const ClipState* playing : original.playing_) playing_.push_back(by_name_.at(playing->name_));
     mixer_->Expect(states_.size());
 }
 
@@ -74,14 +67,10 @@ ClipState* Animation::Known(std::string_view clip) const {
     for (const RecentName& way : recent.Ways) {
         if (way.Data == clip.data() && way.State && way.State->name_ == clip) return way.State;
     }
-    const std::size_t hash = HashOf(clip);
-    for (const auto& [name_hash, state] : names_) {
-        if (name_hash == hash && state->name_ == clip) {
-            recent.Remember({clip.data(), state});
-            return state;
-        }
-    }
-    return nullptr;
+    const auto found = by_name_.find(clip);
+    if (found == by_name_.end()) return nullptr;
+    recent.Remember({clip.data(), found->second});
+    return found->second;
 }
 
 ClipState& Animation::StateOf(std::string_view clip) {
@@ -99,7 +88,7 @@ ClipState& Animation::NewState(const Clip& clip, std::string_view name) {
     state.name_ = name;
     state.clip_ = &clip;
     state.Wrap = clip.Wrap;
-    names_.push_back({HashOf(name), &state});
+    by_name_.emplace(state.name_, &state);
     mixer_->Expect(states_.size());
     return state;
 }

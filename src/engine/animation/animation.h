@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/clip.h"
@@ -114,11 +115,8 @@ private:
     alignas(64) std::vector<ClipState*> playing_;
     Transient<PoseMixer> mixer_;
     std::deque<ClipState> states_;
-    struct NamedState {
-        std::size_t Hash;
-        ClipState* State;
-    };
-    std::vector<NamedState> names_;  ///< Of `states_`, in their order.
+    /// Keyed by the states' own names.
+    std::unordered_map<std::string_view, ClipState*> by_name_;
     /// The states last found, by where the name asked after lies: callers ask with the same few strings in every
     /// step, so most lookups end here without hashing the name or visiting the states. A copy starts afresh, since
     /// these point into this component's own states.
@@ -134,7 +132,7 @@ private:
             Ways.front() = found;
         }
     };
-    static constexpr std::size_t kRecentSets = 4;
+    static constexpr std::size_t kRecentSets = 8;
     mutable Transient<std::array<RecentSet, kRecentSets>> recent_;
 
     RecentSet& RecentSetOf(std::string_view clip) const;
