@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <utility>
 
 #include "engine/animation/clip_library.h"
@@ -35,6 +37,13 @@ std::size_t RecentSlot(const char* data, std::size_t slots) {
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(data) * kGoldenRatio) >> 32) % slots;
 }
 
+/// Every name that a state has had, each once and for as long as the program runs.
+const std::string& SharedName(std::string_view name) {
+    static std::set<std::string, std::less<>> names;
+    const auto found = names.find(name);
+    return found != names.end() ? *found : *names.emplace(name).first;
+}
+
 }  // namespace
 
 Animation::Animation(const Animation& original)
@@ -43,8 +52,8 @@ Animation::Animation(const Animation& original)
       Unscaled(original.Unscaled),
       states_(original.states_) {
     // The lists point into the states, so they are made again over the copies, in the same order.
-    for (ClipState& state : states_) by_name_.emplace(state.name_, &state);
-    for (const ClipState* playing : original.playing_) playing_.push_back(by_name_.at(playing->name_));
+    for (ClipState& state : states_) by_name_.emplace(*state.name_, &state);
+    for (const ClipState* playing : original.playing_) playing_.push_back(by_name_.at(*playing->name_));
     mixer_->Expect(states_.size());
 }
 
@@ -65,7 +74,7 @@ Animation::RecentSet& Animation::RecentSetOf(std::string_view clip) const {
 ClipState* Animation::Known(std::string_view clip) const {
     RecentSet& recent = RecentSetOf(clip);
     for (const RecentName& way : recent.Ways) {
-        if (way.Data == clip.data() && way.State && way.State->name_ == clip) return way.State;
+        if (way.Data == clip.data() && way.State && *way.State->name_ == clip) return way.State;
     }
     const auto found = by_name_.find(clip);
     if (found == by_name_.end()) return nullptr;
@@ -85,10 +94,10 @@ ClipState& Animation::StateOf(std::string_view clip) {
 // Room for mixing is made here rather than in every frame, since only a new state or clip can need more.
 ClipState& Animation::NewState(const Clip& clip, std::string_view name) {
     ClipState& state = states_.emplace_back();
-    state.name_ = name;
+    state.name_ = &SharedName(name);
     state.clip_ = &clip;
     state.Wrap = clip.Wrap;
-    by_name_.emplace(state.name_, &state);
+    by_name_.emplace(*state.name_, &state);
     mixer_->Expect(states_.size());
     return state;
 }
@@ -209,7 +218,7 @@ std::vector<std::string> Animation::ClipNames() {
         if (!tracks.empty() && fits(tracks.front())) names.emplace_back(name);
     }
     for (const ClipState& state : states_) {
-        if (!library.Find(state.name_)) names.push_back(state.name_);
+        if (!library.Find(*state.name_)) names.push_back(*state.name_);
     }
     return names;
 }

@@ -15,8 +15,8 @@
 namespace zv {
 
 /// How one `Animation` plays one clip. Everything can be read and written at any time, playing or not.
-/// What advancing and posing read every frame shares one cache line, and the name, read only to look a clip up, has the
-/// next: a figure's states are visited each frame, and most of them are cold by then.
+/// A state fills one cache line, since a figure's states are visited each frame and most of them are cold by then. Its
+/// name is held once for every figure, so that looking a clip up compares with a copy that others keep warm.
 class alignas(64) ClipState {
 public:
     /// Seconds. Counts on past the length (and below 0); goes back to 0 when the clip stops.
@@ -27,7 +27,7 @@ public:
     int Layer = 0;
     WrapMode Wrap = WrapMode::Once;
 
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return *name_; }
     const Clip& GetClip() const { return *clip_; }
     float Length() const { return clip_->Length; }
     bool Finished() const { return Time >= Length(); }
@@ -41,7 +41,7 @@ private:
     bool stops_after_fade_ = false;
     float fade_target_ = 0.0f;
     float fade_rate_ = 0.0f;  ///< Weight per second; 0 while not fading.
-    alignas(64) std::string name_;
+    const std::string* name_ = nullptr;
 };
 
 /// Plays clips of the `ClipLibrary` on the nodes below its own, which it finds by name. It keeps a state only for the
