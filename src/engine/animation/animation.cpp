@@ -51,7 +51,8 @@ Animation::Animation(const Animation& original)
       AlwaysAnimate(original.AlwaysAnimate),
       Unscaled(original.Unscaled),
       states_(original.states_) {
-    // The lists point into the states, so they are made again over the copies, in the same order.
+    // The map and the playing list point into the states, so they are made again over the copies; the playing order
+    // stays, since the pose is mixed in it.
     for (ClipState& state : states_) by_name_.emplace(*state.name_, &state);
     for (const ClipState* playing : original.playing_) playing_.push_back(by_name_.at(*playing->name_));
     mixer_->Expect(states_.size());

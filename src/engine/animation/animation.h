@@ -115,7 +115,7 @@ private:
     alignas(64) std::vector<ClipState*> playing_;
     Transient<PoseMixer> mixer_;
     std::deque<ClipState> states_;
-    /// Keyed by the states' own names.
+    /// The states by their names, for what the recent lookups miss.
     std::unordered_map<std::string_view, ClipState*> by_name_;
     /// The states last found, by where the name asked after lies: callers ask with the same few strings in every
     /// step, so most lookups end here without hashing the name or visiting the states. A copy starts afresh, since
